@@ -1,0 +1,86 @@
+#include "engine/document.h"
+
+#include <algorithm>
+#include <unicode/uchar.h>
+
+#include "anonymizer/unicode.h"
+#include "engine/lexicon.h"
+
+namespace nimbrel::engine {
+
+namespace {
+
+TokenKind classify(char32_t c) {
+    if (c < 0x80) {
+        if ((c | 0x20) >= 'a' && (c | 0x20) <= 'z') return TokenKind::word;
+        if (c >= '0' && c <= '9') return TokenKind::number;
+        if (c == ' ' || (c >= 0x09 && c <= 0x0D) || (c >= 0x1C && c <= 0x1F)) return TokenKind::space;
+        return TokenKind::punct;
+    }
+    if (is_whitespace(c)) return TokenKind::space;
+    const auto mask = U_GET_GC_MASK(static_cast<UChar32>(c));
+    if (mask & (U_GC_L_MASK | U_GC_M_MASK)) return TokenKind::word;
+    if (mask & U_GC_ND_MASK) return TokenKind::number;
+    return TokenKind::punct;
+}
+
+bool is_line_end(char32_t c) {
+    return c == U'\n' || c == U'\r' || c == 0x85 || c == 0x2028 || c == 0x2029 || c == 0x0B || c == 0x0C;
+}
+
+}  // namespace
+
+Document::Document(const Text& text) : text_(text) {
+    tokens_.reserve(text.size() / 3 + 1);
+    const std::size_t n = text.size();
+    std::size_t i = 0;
+    while (i < n) {
+        const TokenKind k = classify(text[i]);
+        std::size_t j = i + 1;
+        std::uint32_t nl = 0;
+        if (k == TokenKind::space) {
+            // CR LF counts as one line end.
+            if (is_line_end(text[i])) ++nl;
+            while (j < n && classify(text[j]) == TokenKind::space) {
+                if (is_line_end(text[j]) && !(text[j] == U'\n' && text[j - 1] == U'\r')) ++nl;
+                ++j;
+            }
+        } else if (k != TokenKind::punct) {
+            while (j < n && classify(text[j]) == k) ++j;
+        }
+        tokens_.push_back(Token{static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(j), k,
+                                static_cast<std::uint8_t>(std::min<std::uint32_t>(nl, 255))});
+        i = j;
+    }
+    keys_.resize(tokens_.size());
+    key_done_.assign(tokens_.size(), false);
+}
+
+std::size_t Document::token_at(std::size_t pos) const {
+    auto it = std::upper_bound(tokens_.begin(), tokens_.end(), pos,
+                               [](std::size_t p, const Token& t) { return p < t.start; });
+    return static_cast<std::size_t>(it - tokens_.begin()) - 1;
+}
+
+const std::string& Document::key(std::size_t i) const {
+    if (!key_done_[i]) {
+        keys_[i] = lexicon_key(view(tokens_[i]));
+        key_done_[i] = true;
+    }
+    return keys_[i];
+}
+
+bool Document::is_capitalized(std::size_t i) const {
+    return is_word(i) && is_uppercase_letter(text_[tokens_[i].start]);
+}
+
+bool Document::is_all_caps(std::size_t i) const {
+    if (!is_word(i)) return false;
+    const Token& t = tokens_[i];
+    if (t.end - t.start < 2) return false;
+    for (std::size_t p = t.start; p < t.end; ++p)
+        if (is_letter(text_[p]) && !is_uppercase_letter(text_[p])) return false;
+    return true;
+}
+
+}  // namespace nimbrel::engine

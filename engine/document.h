@@ -1,0 +1,64 @@
+// A text cut into tokens, shared by every recognizer of one call.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "anonymizer/text.h"
+
+namespace nimbrel::engine {
+
+enum class TokenKind : std::uint8_t {
+    word,    // a run of letters (and combining marks)
+    number,  // a run of decimal digits
+    space,   // a run of whitespace; `newlines` counts the line ends in it
+    punct,   // any other single character
+};
+
+struct Token {
+    std::uint32_t start;  // code-point offsets into the text
+    std::uint32_t end;
+    TokenKind kind;
+    std::uint8_t newlines;  // for space tokens: line ends inside (capped at 255)
+};
+
+class Document {
+public:
+    explicit Document(const Text& text);
+
+    const Text& text() const { return text_; }
+    const std::vector<Token>& tokens() const { return tokens_; }
+    std::size_t size() const { return tokens_.size(); }
+    const Token& operator[](std::size_t i) const { return tokens_[i]; }
+
+    TextView view(const Token& t) const { return TextView(text_).substr(t.start, t.end - t.start); }
+    TextView view(std::size_t start, std::size_t end) const {
+        return TextView(text_).substr(start, end - start);
+    }
+    // The index of the token that contains code point `pos`.
+    std::size_t token_at(std::size_t pos) const;
+
+    // Key form (folded UTF-8) of token i; computed once and cached.
+    const std::string& key(std::size_t i) const;
+
+    bool is_word(std::size_t i) const { return i < tokens_.size() && tokens_[i].kind == TokenKind::word; }
+    bool is_number(std::size_t i) const { return i < tokens_.size() && tokens_[i].kind == TokenKind::number; }
+    bool is_space(std::size_t i) const { return i < tokens_.size() && tokens_[i].kind == TokenKind::space; }
+    // True when token i is the single character c.
+    bool is_char(std::size_t i, char32_t c) const {
+        return i < tokens_.size() && tokens_[i].kind == TokenKind::punct && text_[tokens_[i].start] == c;
+    }
+    // True when token i is a word starting with an upper-case letter.
+    bool is_capitalized(std::size_t i) const;
+    // True when every letter of word token i is upper case (and it has two or more).
+    bool is_all_caps(std::size_t i) const;
+
+private:
+    const Text& text_;
+    std::vector<Token> tokens_;
+    mutable std::vector<std::string> keys_;
+    mutable std::vector<bool> key_done_;
+};
+
+}  // namespace nimbrel::engine

@@ -1,0 +1,72 @@
+#include "engine/engine.h"
+
+#include <algorithm>
+
+#include "anonymizer/error.h"
+#include "engine/document.h"
+#include "engine/groups.h"
+#include "engine/lexicon.h"
+#include "engine/recognizer.h"
+#include "engine/resolve.h"
+
+namespace nimbrel {
+
+using namespace engine;
+
+namespace {
+
+const RecognizerList& recognizers() {
+    static const RecognizerList list = [] {
+        RecognizerList l;
+        add_pattern_recognizers(l);
+        add_entity_recognizers(l);
+        return l;
+    }();
+    return list;
+}
+
+GroupMask active_groups(const std::optional<GroupSet>& enabled, const std::optional<GroupSet>& disabled) {
+    GroupMask m = ALL_GROUPS;
+    if (enabled) {
+        m = 0;
+        for (const auto& k : *enabled)
+            if (auto g = group_from_key(k)) m |= bit(*g);
+    }
+    if (disabled)
+        for (const auto& k : *disabled)
+            if (auto g = group_from_key(k)) m &= ~bit(*g);
+    return m;
+}
+
+}  // namespace
+
+Engine::Engine(const std::string& cache_path, bool build_lookup_data) {
+    if (build_lookup_data)
+        throw Error("Deze versie bouwt de opzoekgegevens van de engine niet zelf; ze worden meegeleverd.");
+    lexicon_ = std::make_unique<Lexicon>(Lexicon::load(lexicon_path_in(cache_path)));
+    recognizers();
+}
+
+Engine::~Engine() = default;
+
+DeidentifyResult Engine::deidentify(const Text& text, const std::optional<GroupSet>& enabled,
+                                    const std::optional<GroupSet>& disabled) const {
+    const GroupMask active = active_groups(enabled, disabled);
+    std::vector<Candidate> candidates;
+    if (active != 0 && !text.empty()) {
+        const Document doc(text);
+        const RecognizerContext ctx{doc, *lexicon_, active};
+        for (const auto& r : recognizers()) {
+            if ((r->groups() & active) == 0) continue;
+            const std::size_t before = candidates.size();
+            r->find(ctx, candidates);
+            // Drop candidates of groups that do not run in this call.
+            auto it = std::remove_if(candidates.begin() + static_cast<std::ptrdiff_t>(before), candidates.end(),
+                                     [&](const Candidate& c) { return (active & bit(c.group)) == 0; });
+            candidates.erase(it, candidates.end());
+        }
+    }
+    return render(text, resolve_overlaps(std::move(candidates)));
+}
+
+}  // namespace nimbrel

@@ -1,0 +1,73 @@
+// The de-identification engine for Dutch text.
+//
+// Engine finds names, places, institutions, dates, ages, identifiers, phone
+// numbers, e-mail addresses and URLs and replaces each find by a numbered
+// text such as "{PERSOON-1}". The core talks to it through DeidEngine, so
+// that tests can put a fake in its place.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "anonymizer/text.h"
+
+namespace nimbrel {
+
+// A set of group keys (keys of FILTER_GROUPS).
+using GroupSet = std::set<std::string>;
+
+// One find: code-point offsets [start, end) into the input, the text found,
+// its tag ("persoon", "datum", ...) and its group key ("names", "dates", ...).
+struct Annotation {
+    std::size_t start = 0;
+    std::size_t end = 0;
+    Text text;
+    std::string tag;
+    std::string group;
+};
+
+struct DeidentifyResult {
+    Text deidentified_text;
+    // Absent counts as a result without finds.
+    std::optional<std::vector<Annotation>> annotations;
+};
+
+class DeidEngine {
+public:
+    virtual ~DeidEngine() = default;
+
+    // Returns the text with every find replaced, and the finds in text order.
+    // A group in `disabled` is not detected; when `enabled` is present, only
+    // its groups run. Keeps no state from one call to the next; one call at
+    // a time.
+    virtual DeidentifyResult deidentify(const Text& text,
+                                        const std::optional<GroupSet>& enabled,
+                                        const std::optional<GroupSet>& disabled) const = 0;
+};
+
+namespace engine {
+class Lexicon;
+}
+
+class Engine final : public DeidEngine {
+public:
+    // Loads the prebuilt lookup file from `cache_path` (build_lookup_data
+    // false). Throws Error when the file is missing, damaged or of another
+    // format version. The lookup file is produced by the project's build;
+    // build_lookup_data true is refused with Error.
+    Engine(const std::string& cache_path, bool build_lookup_data = false);
+    ~Engine() override;
+
+    DeidentifyResult deidentify(const Text& text,
+                                const std::optional<GroupSet>& enabled,
+                                const std::optional<GroupSet>& disabled) const override;
+
+private:
+    std::unique_ptr<engine::Lexicon> lexicon_;
+};
+
+}  // namespace nimbrel

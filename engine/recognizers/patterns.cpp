@@ -1,0 +1,7 @@
+#include "engine/recognizer.h"
+
+namespace nimbrel::engine {
+
+void add_pattern_recognizers(RecognizerList&) {}
+
+}  // namespace nimbrel::engine
