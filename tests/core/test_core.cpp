@@ -1,0 +1,205 @@
+// The shared engine, its cache folders and warm-up, statistics, Anonymizer.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "anonymizer/core.h"
+#include "anonymizer/enums.h"
+#include "anonymizer/error.h"
+#include "anonymizer/text_io.h"
+#include "engine/lexicon.h"
+#include "support/test_support.h"
+
+using namespace nimbrel;
+using namespace nimbrel::testing;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Records every call; replaces nothing, tags from a fixed list.
+struct FakeEngine : DeidEngine {
+    mutable int calls = 0;
+    mutable std::optional<GroupSet> last_enabled, last_disabled;
+    std::string cache_path;
+    DeidentifyResult deidentify(const Text& text, const std::optional<GroupSet>& enabled,
+                                const std::optional<GroupSet>& disabled) const override {
+        ++calls;
+        last_enabled = enabled;
+        last_disabled = disabled;
+        DeidentifyResult r;
+        r.deidentified_text = U"[" + text + U"]";
+        r.annotations = std::vector<Annotation>{{0, 1, U"x", "datum", "dates"}};
+        return r;
+    }
+};
+
+// Installs a factory that makes FakeEngines (or fails while `fail` is set).
+struct FakeEngineScope {
+    ScopedLocalAppData appdata;
+    int made = 0;
+    bool fail = false;
+    FakeEngine* last = nullptr;
+    FakeEngineScope() {
+        reset_engine_for_testing();
+        set_engine_factory_for_testing([this](const std::string& cache) -> std::unique_ptr<DeidEngine> {
+            if (fail) throw Error("engine kapot");
+            auto e = std::make_unique<FakeEngine>();
+            e->cache_path = cache;
+            last = e.get();
+            ++made;
+            return e;
+        });
+    }
+    ~FakeEngineScope() {
+        set_engine_factory_for_testing(nullptr);
+        reset_engine_for_testing();
+    }
+};
+
+}  // namespace
+
+TEST(FilterGroups, KeysAndLabelsInOrder) {
+    ASSERT_EQ(FILTER_GROUPS.size(), 9u);
+    EXPECT_EQ(FILTER_GROUPS[0].key, "names");
+    EXPECT_EQ(FILTER_GROUPS[0].label, "Namen (persoon/pati\xC3\xABnt)");
+    EXPECT_EQ(FILTER_GROUPS[8].key, "urls");
+    EXPECT_EQ(FILTER_GROUPS[8].label, "URL\xE2\x80\x99s / websites");
+    EXPECT_EQ(static_cast<int>(administrative_unit::GEMEENTE), 3);
+}
+
+TEST(ComputeStats, CountsTagsInFirstAppearanceOrder) {
+    DeidentifyResult r;
+    r.annotations = std::vector<Annotation>{{0, 1, U"a", "T", ""}, {1, 2, U"b", "U", ""},
+                                            {2, 3, U"c", "T", ""}, {3, 4, U"d", "", ""}};
+    const RunStats s = compute_stats(r);
+    ASSERT_EQ(s.by_type.size(), 2u);
+    EXPECT_EQ(s.by_type[0], (std::pair<std::string, long long>{"T", 2}));
+    EXPECT_EQ(s.by_type[1], (std::pair<std::string, long long>{"U", 1}));
+    EXPECT_EQ(s.total(), 3);
+
+    EXPECT_EQ(compute_stats(DeidentifyResult{}).total(), 0);
+    EXPECT_TRUE(compute_stats(DeidentifyResult{}).by_type.empty());
+}
+
+TEST(CacheDirs, PerUserFolderFollowsLocalAppDataOrHome) {
+    {
+        ScopedLocalAppData appdata;
+        const fs::path dir = persistent_cache_dir();
+        EXPECT_EQ(dir, appdata.dir().path() / "VelmoraQuarn" / "Nimbrel" / "engine_cache");
+        EXPECT_TRUE(fs::is_directory(dir));
+    }
+    TempDir home;
+    const char* old_home = std::getenv("HOME");
+    const std::string saved = old_home ? old_home : "";
+    const char* old_app = std::getenv("LOCALAPPDATA");
+    const std::string saved_app = old_app ? old_app : "";
+    unsetenv("LOCALAPPDATA");
+    setenv("HOME", home.str().c_str(), 1);
+    EXPECT_EQ(fs::path(persistent_cache_dir()),
+              home.path() / "AppData" / "Local" / "VelmoraQuarn" / "Nimbrel" / "engine_cache");
+    setenv("HOME", saved.c_str(), 1);
+    if (old_app) setenv("LOCALAPPDATA", saved_app.c_str(), 1);
+}
+
+TEST(CacheDirs, SeedsOnlyAnEmptyFolder) {
+    ScopedLocalAppData appdata;
+    const fs::path seed_file = fs::path(bundled_cache_dir()) / "cache" / engine::LEXICON_FILE_NAME;
+    ASSERT_TRUE(fs::exists(seed_file)) << "the build makes the seed's lookup file";
+
+    const fs::path user = ensure_cache_seeded();
+    EXPECT_TRUE(fs::exists(user / "cache" / engine::LEXICON_FILE_NAME));
+
+    // A folder holding anything is left alone.
+    ScopedLocalAppData other;
+    const fs::path user2 = persistent_cache_dir();
+    write_text_file((user2 / "unrelated.txt").string(), U"x");
+    ensure_cache_seeded();
+    EXPECT_FALSE(fs::exists(user2 / "cache"));
+}
+
+TEST(SharedEngine, SameInstanceAndRetryAfterFailure) {
+    FakeEngineScope scope;
+    scope.fail = true;
+    EXPECT_THROW(get_engine(), Error);
+    EXPECT_THROW(warmup_engine(), Error);
+    EXPECT_EQ(scope.made, 0);
+
+    scope.fail = false;
+    DeidEngine& a = get_engine();
+    DeidEngine& b = get_engine();
+    EXPECT_EQ(&a, &b);
+    EXPECT_EQ(scope.made, 1);
+    EXPECT_EQ(scope.last->cache_path, persistent_cache_dir());
+}
+
+TEST(SharedEngine, WarmupRunsOnceWithAnEmptyDisabledSet) {
+    FakeEngineScope scope;
+    warmup_engine();
+    ASSERT_NE(scope.last, nullptr);
+    EXPECT_EQ(scope.last->calls, 1);
+    EXPECT_FALSE(scope.last->last_enabled.has_value());
+    ASSERT_TRUE(scope.last->last_disabled.has_value());
+    EXPECT_TRUE(scope.last->last_disabled->empty());
+    warmup_engine();
+    EXPECT_EQ(scope.last->calls, 1);
+}
+
+TEST(SharedEngine, DamagedPerUserLookupFileIsSeededAfresh) {
+    ScopedLocalAppData appdata;
+    reset_engine_for_testing();
+    const fs::path user = ensure_cache_seeded();
+    const fs::path file = user / "cache" / engine::LEXICON_FILE_NAME;
+    std::string bytes = read_bytes(file);
+    bytes[bytes.size() / 2] ^= 0x5A;
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+    EXPECT_FALSE(engine::Lexicon::check_file(file.string()).empty());
+    EXPECT_NO_THROW(get_engine());
+    EXPECT_TRUE(engine::Lexicon::check_file(file.string()).empty());
+    reset_engine_for_testing();
+}
+
+TEST(Anonymizer, HandsGroupsThroughAndAddsNothingWithoutLists) {
+    FakeEngineScope scope;
+    GroupSet all;
+    for (const auto& g : FILTER_GROUPS) all.insert(std::string(g.key));
+    const Anonymizer a(std::nullopt, all);
+    const auto [text, stats] = a.anonymize(U"tekst");
+    EXPECT_EQ(text, U"[tekst]");
+    EXPECT_EQ(stats.get("datum"), 1);
+    EXPECT_EQ(stats.total(), 1);
+    EXPECT_FALSE(scope.last->last_enabled.has_value());
+    EXPECT_EQ(scope.last->last_disabled, all);
+
+    const Anonymizer none;
+    none.anonymize(U"x");
+    EXPECT_FALSE(scope.last->last_disabled.has_value());
+}
+
+TEST(Anonymizer, EngineFailureSurfacesAtConstruction) {
+    FakeEngineScope scope;
+    scope.fail = true;
+    EXPECT_THROW(Anonymizer(), Error);
+}
+
+TEST(Lexicon, RoundTripAndRefusals) {
+    TempDir dir;
+    const std::string path = (dir.path() / "x.lookup").string();
+    engine::write_lexicon({{"jan", engine::LEX_FIRST_NAME}, {"den haag", engine::LEX_PLACE}}, path);
+    const auto lx = engine::Lexicon::load(path);
+    EXPECT_EQ(lx.lookup("jan"), engine::LEX_FIRST_NAME);
+    EXPECT_EQ(lx.lookup_word(U"JAN"), engine::LEX_FIRST_NAME);
+    EXPECT_EQ(lx.lookup("den haag"), engine::LEX_PLACE);
+    EXPECT_EQ(lx.lookup("piet"), 0u);
+
+    std::string bytes = read_bytes(path);
+    std::string damaged = bytes;
+    damaged[damaged.size() - 2] ^= 1;
+    std::string other_version = bytes;
+    other_version[8] = 99;
+    for (const auto& b : {damaged, other_version, bytes.substr(0, bytes.size() - 3)}) {
+        dir.write("bad.lookup", b);
+        EXPECT_THROW(engine::Lexicon::load((dir.path() / "bad.lookup").string()), engine::LexiconUnusable);
+    }
+    EXPECT_THROW(engine::Lexicon::load((dir.path() / "none.lookup").string()), Error);
+}
