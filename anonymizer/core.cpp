@@ -83,7 +83,9 @@ std::string bundled_cache_dir() {
 
 std::string persistent_cache_dir() {
     fs::path base;
-    if (const char* v = std::getenv("LOCALAPPDATA")) {
+    // An empty value counts as unset: it would put the cache below whatever
+    // folder the program happens to run in.
+    if (const char* v = std::getenv("LOCALAPPDATA"); v && *v) {
         base = v;
     } else {
         const char* home = std::getenv("HOME");

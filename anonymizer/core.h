@@ -43,7 +43,8 @@ RunStats compute_stats(const DeidentifyResult& result);
 // of the build tree.
 std::string bundled_cache_dir();
 
-// The per-user engine cache: $LOCALAPPDATA (or ~/AppData/Local when unset)
+// The per-user engine cache: $LOCALAPPDATA (or ~/AppData/Local when unset
+// or empty)
 // /VelmoraQuarn/Nimbrel/engine_cache. Creates it, with its parents, on every
 // call.
 std::string persistent_cache_dir();
