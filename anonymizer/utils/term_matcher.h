@@ -1,0 +1,78 @@
+// The matcher behind both kinds of list pattern: an ordered alternation of
+// literal terms, matched case-insensitively character by character (two
+// characters match when their simple case foldings are equal, so one
+// character never matches two), with a boundary test on either side.
+//
+// At a start position the alternatives are tried in their order and the
+// first one that matches there and passes the trailing test wins; it need not
+// be the longest. Matches are found left to right without overlap.
+//
+// All alternatives sit in one trie over simple-folded code points; every
+// terminal node holds the lowest order index of the alternatives that end
+// there. One walk from a start position collects every alternative that
+// matches there, so a scan costs the text length times the depth of the
+// trie, whatever the number of alternatives.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "anonymizer/text.h"
+
+namespace nimbrel {
+
+enum class MatchBoundary {
+    // "\b" before and after: a position where exactly one neighbour is a word
+    // character (letter, number, underscore); the text's ends count as
+    // non-word characters.
+    Word,
+    // Neither the character before the match nor the one after it may be a
+    // name character (word character, U+0027, U+2019); the text's ends
+    // count as no name character.
+    NameChar,
+};
+
+struct TermMatch {
+    std::size_t begin = 0;
+    std::size_t end = 0;          // one past the last matched code point
+    std::uint32_t alternative = 0;  // index into alternatives()
+
+    bool operator==(const TermMatch&) const = default;
+};
+
+class TermMatcher {
+public:
+    TermMatcher() = default;
+    // Empty alternatives are kept in alternatives() but never match.
+    TermMatcher(std::vector<Text> alternatives, MatchBoundary boundary);
+
+    // Every match in `text`, left to right; each is the leftmost one that
+    // starts at or after the end of the one before.
+    std::vector<TermMatch> find_all(TextView text) const;
+
+    const std::vector<Text>& alternatives() const { return alternatives_; }
+    MatchBoundary boundary() const { return boundary_; }
+    std::size_t node_count() const { return nodes_.size(); }
+
+private:
+    static constexpr std::int32_t kNoTerminal = -1;
+    static constexpr char32_t kRootDense = 0x250;  // Latin ranges, direct table at the root
+
+    struct Node {
+        std::uint32_t first_child = 0;  // children are nodes [first_child, first_child + child_count)
+        std::uint32_t child_count = 0;
+        std::int32_t terminal = kNoTerminal;
+    };
+
+    void build();
+    std::uint32_t child(std::uint32_t node, char32_t c) const;
+
+    std::vector<Text> alternatives_;
+    MatchBoundary boundary_ = MatchBoundary::Word;
+    std::vector<Node> nodes_;
+    std::vector<char32_t> labels_;          // label of each node (the root's is unused)
+    std::vector<std::uint32_t> root_dense_;  // child of the root per code point below kRootDense, 0 if none
+};
+
+}  // namespace nimbrel
