@@ -1,0 +1,54 @@
+// Name alias patterns: every person of a list is recognised under its full
+// canonical name, its first part and its last part, and each form found maps
+// back to the canonical name, so that all mentions of one person can share
+// one pseudonym. A form shared by several persons is, by default, dropped.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "anonymizer/text.h"
+#include "anonymizer/utils/extra_pattern.h"
+#include "anonymizer/utils/term_matcher.h"
+#include "anonymizer/utils/text_hash.h"
+
+namespace nimbrel {
+
+struct NameAliasOptions {
+    bool include_first = true;  // first parts become aliases
+    bool include_last = true;   // last parts become aliases
+    bool include_full = true;   // full canonical names become aliases
+    bool unique_only = true;    // drop an alias key shared by several canonical names
+    long long min_alias_len = 3;  // shorter aliases (code points, before folding) are not added
+};
+
+struct NameAliasPattern {
+    // Alternatives: the alias keys (case-folded aliases), longest first and,
+    // among equally long keys, in the order in which they were first
+    // created. Name-character look-behind and look-ahead on either side.
+    TermMatcher pattern;
+    // Alias key to the canonical full name as written in the list; its keys
+    // are exactly the alternatives of `pattern`.
+    TextMap<Text> alias_to_canonical;
+    // Alias keys dropped because several canonical names shared them, in the
+    // order in which they were first created. For inspection only.
+    std::vector<Text> ambiguous_aliases;
+
+    std::vector<TermMatch> find_all(TextView text) const { return pattern.find_all(text); }
+};
+
+// The alias pattern of `names` (full names, raw or canonical, in order).
+// Null when nothing is left to match.
+std::shared_ptr<const NameAliasPattern> build_name_alias_pattern_from_names(
+    const std::vector<Text>& names, const NameAliasOptions& options = {});
+
+// The alias pattern of the lines of the name list file at `pad`, used as
+// they are (not merged). Null for an absent or empty path, a missing file, a
+// file without entries, or nothing to match. Reading errors pass out as
+// Error.
+std::shared_ptr<const NameAliasPattern> build_name_alias_pattern(
+    const std::optional<std::string>& pad, const NameAliasOptions& options = {});
+
+}  // namespace nimbrel
