@@ -1,0 +1,60 @@
+#include "anonymizer/utils/pseudonyms.h"
+
+#include <string>
+
+#include "anonymizer/unicode.h"
+
+namespace nimbrel {
+
+Text normalize_entity_type(const std::optional<Text>& entity_type) {
+    static const Text kDefault = U"persoon";
+    const Text& t = (!entity_type || entity_type->empty()) ? kDefault : *entity_type;
+    return to_lower(trim(t));
+}
+
+Text term_key(TextView term) { return case_fold(trim(term)); }
+
+Text format_pseudonym(TextView normalized_type, long long number) {
+    std::string digits = std::to_string(number);
+    if (digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');
+    Text out = U"<";
+    out += to_upper(normalized_type);
+    out += U'_';
+    for (char d : digits) out.push_back(static_cast<char32_t>(d));
+    out += U'>';
+    return out;
+}
+
+Text ExtraNamesContext::pseudonym_for(const std::optional<Text>& entity_type, TextView term) {
+    const Text t = normalize_entity_type(entity_type);
+    TextMap<Text>& by_key = mapping[t];
+    Text key = term_key(term);
+    if (auto it = by_key.find(key); it != by_key.end()) return it->second;
+    const long long n = ++counters[t];
+    Text pseudonym = format_pseudonym(t, n);
+    by_key.emplace(std::move(key), pseudonym);
+    return pseudonym;
+}
+
+long long ExtraNamesContext::counter(const Text& normalized_type) const {
+    auto it = counters.find(normalized_type);
+    return it == counters.end() ? 0 : it->second;
+}
+
+long long ExtraNamesContext::occurrences_of(const Text& normalized_type) const {
+    for (const auto& [type, n] : occurrences)
+        if (type == normalized_type) return n;
+    return 0;
+}
+
+void ExtraNamesContext::count_occurrence(const Text& normalized_type) {
+    for (auto& [type, n] : occurrences) {
+        if (type == normalized_type) {
+            ++n;
+            return;
+        }
+    }
+    occurrences.emplace_back(normalized_type, 1);
+}
+
+}  // namespace nimbrel
