@@ -17,16 +17,21 @@ constexpr std::size_t HEADER_SIZE = 8 + 4 + 4 + 8 + 8;
 constexpr std::size_t ENTRY_SIZE = 16;
 
 std::uint64_t checksum(const std::uint8_t* p, std::size_t n) {
-    // 64-bit multiply-xor hash over 8-byte words, then the tail.
-    std::uint64_t h = 0x9E3779B97F4A7C15ull ^ n;
+    // Four independent multiply-rotate lanes over 32-byte blocks, so that the
+    // check of a large file runs at memory speed; then the tail.
+    std::uint64_t lane[4] = {0x9E3779B97F4A7C15ull ^ n, 0xC2B2AE3D27D4EB4Full, 0x165667B19E3779F9ull,
+                             0x27D4EB2F165667C5ull};
     std::size_t i = 0;
-    for (; i + 8 <= n; i += 8) {
-        std::uint64_t w;
-        std::memcpy(&w, p + i, 8);
-        h ^= w * 0xBF58476D1CE4E5B9ull;
-        h = (h << 31) | (h >> 33);
-        h *= 0x94D049BB133111EBull;
+    for (; i + 32 <= n; i += 32) {
+        for (int k = 0; k < 4; ++k) {
+            std::uint64_t w;
+            std::memcpy(&w, p + i + 8 * k, 8);
+            lane[k] ^= w * 0xBF58476D1CE4E5B9ull;
+            lane[k] = (lane[k] << 31) | (lane[k] >> 33);
+            lane[k] *= 0x94D049BB133111EBull;
+        }
     }
+    std::uint64_t h = lane[0] ^ (lane[1] * 3) ^ (lane[2] * 5) ^ (lane[3] * 7);
     for (; i < n; ++i) {
         h ^= p[i];
         h *= 0x100000001B3ull;
@@ -135,8 +140,9 @@ Lexicon Lexicon::load(const std::string& path) {
     if (!f) throw Error("Het opzoekbestand van de engine ontbreekt of kan niet worden gelezen: " + path);
     const auto size = static_cast<std::size_t>(f.tellg());
     f.seekg(0);
-    lx.storage_.resize((size + 7) / 8);
-    auto* data = reinterpret_cast<std::uint8_t*>(lx.storage_.data());
+    // Left uninitialised: the read fills it, and zeroing 30 MB costs time.
+    lx.storage_.reset(new std::uint64_t[(size + 7) / 8]);
+    auto* data = reinterpret_cast<std::uint8_t*>(lx.storage_.get());
     if (!f.read(reinterpret_cast<char*>(data), static_cast<std::streamsize>(size)))
         throw Error("Het opzoekbestand van de engine kan niet worden gelezen: " + path);
     const std::string reason = validate(data, size);

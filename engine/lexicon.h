@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -75,7 +76,7 @@ public:
     std::size_t size() const { return entry_count_; }
 
 private:
-    std::vector<std::uint64_t> storage_;  // the whole file, 8-byte aligned
+    std::unique_ptr<std::uint64_t[]> storage_;  // the whole file, 8-byte aligned
     const std::uint8_t* entries_ = nullptr;
     const std::uint32_t* slots_ = nullptr;
     const char* blob_ = nullptr;
