@@ -1,0 +1,211 @@
+// Ages of persons: "45 jaar", "45 jr", "2,5 jaar", "45-jarige", "8 maanden
+// oud" (span "8 maanden"), "leeftijd 45", "leeftijd: 14 maanden".
+//
+// A number of years is taken as an age unless the words around it make it a
+// duration ("sinds 3 jaar", "al 2 jaar", "5 jaar geleden", "3 jaar lang",
+// "gedurende 2 jaar"). Months, weeks and days count as an age only with a
+// marker: "oud" after, "leeftijd" before, or a child word before "van"
+// ("een meisje van 8 maanden").
+#include "engine/recognizers/pattern_recognizers.h"
+#include "engine/recognizers/pattern_util.h"
+
+namespace nimbrel::engine {
+
+using namespace pat;
+
+namespace {
+
+constexpr long MAX_AGE = 125;
+
+enum class Unit { none, jarige, years, small };
+
+Unit unit_of(std::string_view w) {
+    if (in(w, {"jarige", "jarig", "jarigen"})) return Unit::jarige;
+    if (in(w, {"jaar", "jr", "jaren", "jrs"})) return Unit::years;
+    if (in(w, {"maanden", "maand", "mnd", "mndn", "weken", "week", "wk", "wkn", "dagen", "dag", "dgn", "dg"}))
+        return Unit::small;
+    return Unit::none;
+}
+
+// Words before a number of years that make it a duration. Adverbs such as
+// "ruim" or "ca." in between are skipped.
+bool is_duration_word_before(std::string_view w) {
+    return in(w, {"sinds", "sedert", "al", "reeds", "gedurende", "afgelopen", "laatste", "voorbije", "voorgaande",
+                  "komende", "eerste", "eerstvolgende", "volgende", "binnen", "na", "over", "per", "elke", "iedere",
+                  "ieder", "om", "de", "die", "deze", "het", "in", "voor", "nog", "maximaal", "minimaal", "minstens",
+                  "max", "min", "tenminste", "langer", "korter", "dan", "vanaf", "tot", "totaal", "a", "of", "en",
+                  "rookt", "rookte", "gerookt", "roken", "woont", "woonde", "gewoond", "werkt", "werkte", "gewerkt",
+                  "getrouwd", "duurt", "duurde", "geduurd", "bekend", "bestaand", "bestaande", "jarenlang",
+                  "enkele", "paar", "aantal", "meerdere", "vele"});
+}
+
+bool is_adverb(std::string_view w) {
+    return in(w, {"ruim", "bijna", "ongeveer", "circa", "ca", "ong", "plm", "zo", "n", "pakweg", "ruwweg", "zeker",
+                  "krap", "goed", "amper", "nauwelijks", "net"});
+}
+
+// Nouns that a "van" + duration word makes a duration ("een periode van 2
+// jaar").
+bool is_period_noun(std::string_view w) {
+    return in(w, {"periode", "duur", "termijn", "tijd", "tijdsbestek", "interval", "looptijd", "gebruik",
+                  "behandeling", "behandelduur", "kuur", "traject", "wachttijd", "opname", "followup", "follow",
+                  "up", "verblijf", "huwelijk", "relatie", "ziekte", "ziekteduur", "verzuim", "pauze", "stop",
+                  "overleving", "levensverwachting", "garantie", "contract", "dienstverband"});
+}
+
+// Words after a number of years that make it a duration.
+bool is_duration_word_after(std::string_view w) {
+    return in(w, {"geleden", "lang", "later", "eerder", "terug", "daarna", "daarvoor", "nadien", "ervoor", "erna",
+                  "na", "durend", "durende", "bestaand", "bestaande", "bestaat", "getrouwd", "samen", "samenwonend",
+                  "gestopt", "gerookt", "rookt", "rookte", "roken", "follow", "fu", "tijd", "periode", "interval",
+                  "achter", "oude", "ouder", "jonger", "voordien", "nadat", "sindsdien", "rookvrij", "abstinent", "clean", "droog", "stabiel", "klachtenvrij", "recidiefvrij",
+                  "ziektevrij", "werkzaam", "woonachtig", "gebruik", "behandeld", "bekend", "lid", "elke", "per",
+                  "x", "maal", "keer"});
+}
+
+// Child words before "van" + months, weeks or days ("een baby van 6 weken").
+bool is_child_word(std::string_view w) {
+    return in(w, {"baby", "babytje", "zuigeling", "meisje", "meisjes", "jongen", "jongetje", "jongentje", "kind",
+                  "kindje", "zoon", "zoontje", "dochter", "dochtertje", "neonaat", "pasgeborene", "peuter",
+                  "tweeling", "broertje", "zusje", "broer", "zus", "patientje", "patient", "patiente", "leeftijd"});
+}
+
+bool is_age_word(std::string_view w) { return in(w, {"leeftijd", "lft", "lt", "age", "leeftijdscategorie"}); }
+
+class AgeRecognizer final : public Recognizer {
+public:
+    GroupMask groups() const override { return bit(Group::ages); }
+
+    void find(const RecognizerContext& ctx, std::vector<Candidate>& out) const override {
+        const Document& d = ctx.doc;
+        for (std::size_t i = 0; i < d.size(); ++i)
+            if (d[i].kind == TokenKind::number) at_number(d, i, out);
+    }
+
+private:
+    static void at_number(const Document& d, std::size_t i, std::vector<Candidate>& out) {
+        const std::size_t nd = ndigits(d, i);
+        if (nd == 0 || nd > 3 || value(d, i) > MAX_AGE) return;
+        // Part of a longer number, a range (2-3 jaar) or a fraction.
+        if (i > 0 && (d.is_word(i - 1) || d.is_number(i - 1))) return;
+        if (i >= 2 && d.is_number(i - 2) &&
+            punct_is(d, i - 1, [](char32_t c) {
+                return is_dash(c) || c == U'/' || c == U',' || c == U'.' || c == U':' || c == U'+';
+            }))
+            return;
+        if (i > 0 && punct_is(d, i - 1, [](char32_t c) { return c == U'+' || c == U'#'; })) return;
+
+        // Decimal ages: 2,5 jaar.
+        std::size_t num_end = i + 1;
+        if (punct_is(d, num_end, [](char32_t c) { return c == U',' || c == U'.'; }) && ndigits(d, num_end + 1) == 1)
+            num_end += 2;
+        if (continues_as_number(d, num_end)) return;
+
+        // The unit: "45 jaar", "45-jarige", "45jr".
+        std::size_t u = num_end;
+        if (u < d.size() && ((d.is_space(u) && d[u].newlines == 0 && len(d[u]) <= 2) || punct_is(d, u, is_dash)))
+            ++u;
+        WordBuf ub;
+        const Unit unit = d.is_word(u) ? unit_of(lower(d, u, ub)) : Unit::none;
+        if (unit == Unit::none) {
+            // "leeftijd 45", "leeftijd: 45"
+            // Without a colon a small number after "leeftijd" is more often
+            // the points of a score item ("leeftijd 1").
+            if (num_end == i + 1 && !d.is_word(u) && age_word_before(d, i) && (value(d, i) >= 10 || colon_before(d, i)))
+                emit(out, d[i].start, d[i].end, Group::ages);
+            return;
+        }
+        // A dash joins only "-jarige".
+        if (punct_is(d, u - 1, is_dash) && unit != Unit::jarige) return;
+        const std::size_t start = d[i].start, end = d[u].end;
+        if (unit == Unit::jarige) {
+            emit(out, start, end, Group::ages);
+            return;
+        }
+
+        std::size_t after = next_solid(d, u);
+        if (after != NPOS && punct_is(d, after, [](char32_t c) { return c == U'.'; }) && d.is_word(after + 1) == false)
+            after = next_solid(d, after);
+        WordBuf ab;
+        const std::string_view next_word = after != NPOS ? lower(d, after, ab) : std::string_view{};
+        if (next_word == "oud") {
+            emit(out, start, end, Group::ages);
+            return;
+        }
+        if (age_word_before(d, i)) {
+            emit(out, start, end, Group::ages);
+            return;
+        }
+        if (unit == Unit::small) {
+            if (child_van_before(d, i)) emit(out, start, end, Group::ages);
+            return;
+        }
+        if (is_duration_word_after(next_word)) return;
+        if (duration_before(d, i)) return;
+        emit(out, start, end, Group::ages);
+    }
+
+    // A digit glued on, or a connector and a digit: not a plain number.
+    static bool continues_as_number(const Document& d, std::size_t k) {
+        if (k >= d.size()) return false;
+        if (d.is_number(k)) return true;
+        return punct_is(d, k, [](char32_t c) { return c == U'/' || c == U',' || c == U'.' || c == U':' || is_dash(c); }) &&
+               d.is_number(k + 1);
+    }
+
+    // "leeftijd", "leeftijd:", "leeftijd van", "lft." right before token i.
+    static bool age_word_before(const Document& d, std::size_t i) {
+        std::size_t j = prev_solid(d, i);
+        if (j != NPOS && punct_is(d, j, [](char32_t c) { return c == U':' || c == U'=' || c == U'.'; }))
+            j = prev_solid(d, j);
+        if (j != NPOS && word_in(d, j, {"van"})) j = prev_solid(d, j);
+        if (j == NPOS) return false;
+        WordBuf b;
+        return is_age_word(lower(d, j, b));
+    }
+
+    static bool colon_before(const Document& d, std::size_t i) {
+        const std::size_t j = prev_solid(d, i);
+        return j != NPOS && punct_is(d, j, [](char32_t c) { return c == U':' || c == U'='; });
+    }
+
+    // "een meisje van 8 maanden"
+    static bool child_van_before(const Document& d, std::size_t i) {
+        const std::size_t j = prev_solid(d, i);
+        if (j == NPOS || !word_in(d, j, {"van"})) return false;
+        const std::size_t k = prev_solid(d, j);
+        WordBuf b;
+        return k != NPOS && is_child_word(lower(d, k, b));
+    }
+
+    static bool duration_before(const Document& d, std::size_t i) {
+        std::size_t j = i;
+        for (int steps = 0; steps < 4; ++steps) {
+            j = prev_solid(d, j);
+            if (j == NPOS) return false;
+            if (d.is_word(j)) {
+                WordBuf b;
+                const auto w = lower(d, j, b);
+                if (is_duration_word_before(w)) return true;
+                if (w == "van") {
+                    const std::size_t k = prev_solid(d, j);
+                    WordBuf b2;
+                    return k != NPOS && is_period_noun(lower(d, k, b2));
+                }
+                if (!is_adverb(w)) return false;
+            } else if (punct_is(d, j, [](char32_t c) { return c == U'\u00B1' || c == U'~' || c == U'>' || c == U'<' ||
+                                                              c == U'\u2265' || c == U'\u2264'; })) {
+                return true;
+            } else if (!punct_is(d, j, [](char32_t c) { return c == U'.' || is_apostrophe(c); })) {
+                return false;
+            }
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<Recognizer> make_age_recognizer() { return std::make_unique<AgeRecognizer>(); }
+
+}  // namespace nimbrel::engine

@@ -1,0 +1,352 @@
+// Dates: numeric day-month-year (12-03-2021, 12/3/21, 12.03.2021, 1-2-'96),
+// ISO dates (2021-03-12), day and month without a year (12/3, 26-09), day
+// with month name or abbreviation (12 maart 2021, 3 jan, 12 mrt '21, 12 nov.
+// 2023), month and year (april 2020) and a month name alone used as a date
+// (sinds september).
+//
+// Left alone: dosage schemes (1-0-1), blood pressures (RR 140/90), scores
+// (VAS 7/10), ranges with a unit (2-3 dagen, 3-4dd), times (14.30, 14:30)
+// and years on their own.
+#include "engine/recognizers/pattern_recognizers.h"
+#include "engine/recognizers/pattern_util.h"
+
+namespace nimbrel::engine {
+
+using namespace pat;
+
+namespace {
+
+struct MonthWord {
+    std::string_view word;
+    int month;
+    bool abbreviation;
+};
+
+constexpr MonthWord MONTH_WORDS[] = {
+    {"januari", 1, false},   {"februari", 2, false}, {"maart", 3, false},     {"april", 4, false},
+    {"mei", 5, false},       {"juni", 6, false},     {"juli", 7, false},      {"augustus", 8, false},
+    {"september", 9, false}, {"oktober", 10, false}, {"november", 11, false}, {"december", 12, false},
+    {"jan", 1, true},        {"feb", 2, true},       {"febr", 2, true},       {"mrt", 3, true},
+    {"apr", 4, true},        {"jun", 6, true},       {"jul", 7, true},        {"aug", 8, true},
+    {"sep", 9, true},        {"sept", 9, true},      {"okt", 10, true},       {"oct", 10, true},
+    {"nov", 11, true},       {"dec", 12, true},
+};
+
+// The month word at token i, or nullptr. Accepts lower case, a capital
+// initial and all capitals.
+const MonthWord* month_word(const Document& d, std::size_t i) {
+    if (!d.is_word(i)) return nullptr;
+    const Token& t = d[i];
+    const std::size_t n = len(t);
+    if (n < 3 || n > 9) return nullptr;
+    const char32_t first = d.text()[t.start] | 0x20;
+    if (first != U'j' && first != U'f' && first != U'm' && first != U'a' && first != U's' && first != U'o' &&
+        first != U'n' && first != U'd')
+        return nullptr;
+    // Mixed case inside the word ("MaArt", "JuLi") is not a month.
+    bool upper_rest = false, lower_rest = false;
+    for (std::size_t p = t.start + 1; p < t.end; ++p) {
+        const char32_t c = d.text()[p];
+        if (is_ascii_upper(c)) upper_rest = true;
+        else if (is_ascii_lower(c)) lower_rest = true;
+        else return nullptr;
+    }
+    if (upper_rest && lower_rest) return nullptr;
+    WordBuf b;
+    const auto w = lower(d, i, b);
+    for (const auto& m : MONTH_WORDS)
+        if (m.word == w) return &m;
+    return nullptr;
+}
+
+bool is_weekday(const Document& d, std::size_t i) {
+    return word_in(d, i,
+                   {"maandag", "dinsdag", "woensdag", "donderdag", "vrijdag", "zaterdag", "zondag", "ma", "di", "wo",
+                    "do", "vr", "za", "zo"});
+}
+
+// Two-digit year after an apostrophe: '96. Returns the token after the year
+// digits, or NPOS.
+std::size_t apostrophe_year(const Document& d, std::size_t i) {
+    if (punct_is(d, i, is_apostrophe) && ndigits(d, i + 1) == 2) return i + 2;
+    return NPOS;
+}
+
+bool four_digit_year(const Document& d, std::size_t i) {
+    if (ndigits(d, i) != 4) return false;
+    const long y = value(d, i);
+    return y >= 1800 && y <= 2199;
+}
+
+// A connector inside digit chains.
+bool is_chain_char(char32_t c) { return is_dash(c) || c == U'/' || c == U'.' || c == U',' || c == U':'; }
+
+// The numeric item ending before token `end` (exclusive) continues: a
+// connector and a digit, or letters or digits glued to it.
+bool continues_after(const Document& d, std::size_t end) {
+    if (end >= d.size()) return false;
+    if (d.is_word(end) || d.is_number(end)) return true;
+    return punct_is(d, end, is_chain_char) && d.is_number(end + 1);
+}
+
+// The numeric item starting at token `start` is the tail of a longer item.
+bool continues_before(const Document& d, std::size_t start) {
+    if (start == 0) return false;
+    if (d.is_word(start - 1) || d.is_number(start - 1)) return true;
+    if (punct_is(d, start - 1, [](char32_t c) { return c == U'+' || c == U'#' || c == U'@'; })) return true;
+    return start >= 2 && punct_is(d, start - 1, is_chain_char) && d.is_number(start - 2);
+}
+
+// The number at token i is glued to letters or is the fraction of a decimal
+// (1,5 or 2.5); a dash before it is fine ("10-12 maart").
+bool decimal_before(const Document& d, std::size_t i) {
+    if (i == 0) return false;
+    if (d.is_word(i - 1) || d.is_number(i - 1)) return true;
+    return i >= 2 && punct_is(d, i - 1, [](char32_t c) { return c == U',' || c == U'.' || c == U'/'; }) &&
+           d.is_number(i - 2);
+}
+
+// Words before a fraction that make it a score or a measurement.
+bool is_score_word(std::string_view w) {
+    return ends_with(w, "score") || ends_with(w, "test") || ends_with(w, "schaal") || ends_with(w, "index") ||
+           in(w, {"vas", "nrs", "mrc", "kracht", "spierkracht", "apgar", "gcs", "emv", "ciwa", "mmse", "moca",
+                  "visus", "rr", "tensie", "bloeddruk", "bd", "pijn", "cijfer", "rapportcijfer", "sat", "saturatie",
+                  "ratio", "verhouding", "stand", "uitslag", "score", "punten", "items", "fio", "fio2", "peep",
+                  "pols", "hf", "ademfrequentie", "af", "nihss", "bmi", "pap", "gleason", "tnm", "grade", "graad",
+                  "klasse", "nyha", "asa", "mas", "bishop", "cts", "dosis", "dosering", "schema"});
+}
+
+// A score word among the three words before token i on its line.
+bool score_context(const Document& d, std::size_t i) {
+    std::size_t j = i;
+    for (int words = 0; words < 3;) {
+        j = prev_solid(d, j);
+        if (j == NPOS) return false;
+        if (d.is_word(j)) {
+            WordBuf b;
+            if (is_score_word(lower(d, j, b))) return true;
+            ++words;
+        } else if (d.is_number(j)) {
+            return false;
+        } else if (!punct_is(d, j, [](char32_t c) { return c == U':' || c == U'=' || c == U'.' || c == U'('; })) {
+            return false;
+        }
+    }
+    return false;
+}
+
+// Units and counted things after a number pair that make it a range or a
+// fraction (2-3 dagen, 1/2 tablet, 3-4 x per dag).
+bool is_unit_word(std::string_view w) {
+    return in(w, {"dd", "x", "xd", "keer", "maal", "mg", "mcg", "ug", "g", "gr", "gram", "ml", "cc", "l", "liter",
+                  "mmol", "mol", "e", "ie", "eh", "eenheden", "mmhg", "kg", "cm", "mm", "m", "km", "min", "minuten",
+                  "minuut", "sec", "seconden", "u", "uur", "uren", "dag", "dagen", "dg", "dgn", "week", "weken", "wk",
+                  "wkn", "mnd", "maand", "maanden", "jaar", "jr", "jaren", "tablet", "tabletten", "tabl", "tab",
+                  "caps", "capsule", "capsules", "stuk", "stuks", "deel", "delen", "druppels", "dr", "pufjes", "puf",
+                  "puffs", "pogingen", "zakjes", "sachets", "ampul", "ampullen", "eetlepels", "theelepels", "el",
+                  "tl", "per", "procent", "graden", "slagen", "bpm", "kcal", "sigaretten", "glazen", "eh", "kopjes",
+                  "kop", "potjes", "flessen", "blikjes", "vingers", "cm2", "porties", "nachten", "keren", "patienten",
+                  "punten", "jarige", "jarigen", "voor", "van"});
+}
+
+bool unit_after(const Document& d, std::size_t end) {
+    const std::size_t j = next_solid(d, end - 1);
+    if (j == NPOS) return false;
+    if (punct_is(d, j, [](char32_t c) { return c == U'%' || c == U'\u00D7'; })) return true;
+    WordBuf b;
+    return d.is_word(j) && is_unit_word(lower(d, j, b));
+}
+
+// hh:mm or hh.mm starting at token i.
+bool time_at(const Document& d, std::size_t i) {
+    return i != NPOS && ndigits(d, i) >= 1 && ndigits(d, i) <= 2 &&
+           punct_is(d, i + 1, [](char32_t c) { return c == U':' || c == U'.'; }) && ndigits(d, i + 2) == 2;
+}
+
+// Words right before a date without a year that mark it as a date.
+bool date_context_before(const Document& d, std::size_t start) {
+    const std::size_t j = prev_solid(d, start);
+    if (j == NPOS) return false;
+    if (punct_is(d, j, [](char32_t c) { return c == U'(' || c == U'['; })) return true;
+    if (is_weekday(d, j)) return true;
+    if (punct_is(d, j, [](char32_t c) { return c == U'.' || c == U':'; })) {
+        // d.d. 12-3, geb.: 12-3, datum: 12-3
+        const std::size_t k = prev_solid(d, j);
+        return k != NPOS && word_in(d, k, {"d", "dd", "geb", "datum", "dat", "gezien", "opname", "ontslag"});
+    }
+    return word_in(d, j,
+                   {"op", "per", "sinds", "sedert", "vanaf", "tot", "m", "tm", "dd", "datum", "dat", "geb", "geboren",
+                    "na", "voor", "van", "vanaf", "tussen", "opname", "ontslag", "controle", "afspraak", "gezien",
+                    "uiterlijk", "rond", "omstreeks", "d"});
+}
+
+bool date_context_after(const Document& d, std::size_t end) {
+    const std::size_t j = next_solid(d, end - 1);
+    if (j == NPOS) return false;
+    if (time_at(d, j)) return true;
+    if (word_in(d, j, {"om"})) return true;
+    // 3/7 - 5/7/2023: a range of dates
+    if (punct_is(d, j, is_dash)) {
+        const std::size_t k = next_solid(d, j);
+        return k != NPOS && ndigits(d, k) >= 1 && ndigits(d, k) <= 2 &&
+               punct_is(d, k + 1, [](char32_t c) { return is_dash(c) || c == U'/'; });
+    }
+    return false;
+}
+
+class DateRecognizer final : public Recognizer {
+public:
+    GroupMask groups() const override { return bit(Group::dates); }
+
+    void find(const RecognizerContext& ctx, std::vector<Candidate>& out) const override {
+        const Document& d = ctx.doc;
+        for (std::size_t i = 0; i < d.size(); ++i) {
+            const Token& t = d[i];
+            if (t.kind == TokenKind::number) numeric(d, i, out);
+            else if (t.kind == TokenKind::word) named(d, i, out);
+        }
+    }
+
+private:
+    // Dates made of numbers only, starting at number token i.
+    static void numeric(const Document& d, std::size_t i, std::vector<Candidate>& out) {
+        const std::size_t n1 = ndigits(d, i);
+        if (n1 == 0 || n1 > 4 || i + 2 >= d.size()) return;
+        if (!d.is_number(i + 2)) return;
+        const char32_t sep = d.text()[d[i + 1].start];
+        if (d[i + 1].kind != TokenKind::punct) return;
+        const bool dash = is_dash(sep);
+        if (!dash && sep != U'/' && sep != U'.') return;
+        if (continues_before(d, i)) return;
+        auto same_sep = [&](std::size_t k) {
+            return k < d.size() && d[k].kind == TokenKind::punct &&
+                   (dash ? is_dash(d.text()[d[k].start]) : d.text()[d[k].start] == sep);
+        };
+        const std::size_t n2 = ndigits(d, i + 2);
+        if (n2 == 0 || n2 > 2) return;
+        const long a = value(d, i), b = value(d, i + 2);
+
+        // Three parts: d-m-y or y-m-d.
+        if (same_sep(i + 3)) {
+            std::size_t end_tok = NPOS;
+            long y = -1, day = -1, month = -1;
+            bool full_year = false;
+            if (n1 == 4) {
+                const std::size_t n3 = ndigits(d, i + 4);
+                if (n3 >= 1 && n3 <= 2 && four_digit_year(d, i)) {
+                    y = a, month = b, day = value(d, i + 4), end_tok = i + 5, full_year = true;
+                }
+            } else if (n1 <= 2) {
+                day = a, month = b;
+                if (four_digit_year(d, i + 4)) {
+                    y = value(d, i + 4), end_tok = i + 5, full_year = true;
+                } else if (ndigits(d, i + 4) == 2) {
+                    y = value(d, i + 4), end_tok = i + 5;
+                } else if (std::size_t k = apostrophe_year(d, i + 4); k != NPOS) {
+                    y = value(d, k - 1), end_tok = k;
+                }
+            }
+            if (end_tok == NPOS || continues_after(d, end_tok)) return;
+            if (!valid_day(day, month, full_year ? y : -1)) return;
+            if (!full_year && score_context(d, i)) return;
+            emit(out, d[i].start, d[end_tok - 1].end, Group::dates);
+            return;
+        }
+
+        // Two parts: day and month, with - or /.
+        if (n1 > 2 || sep == U'.') return;
+        if (continues_after(d, i + 3)) return;
+        if (!valid_day(a, b)) return;
+        if (a == 24 && b == 7 && !dash) return;  // "24/7": day and night
+        if (score_context(d, i) || unit_after(d, i + 3)) return;
+        if (dash) {
+            // A dash between two small numbers is usually a range (2-3); take
+            // it as a date when it cannot be one or the context says so.
+            const bool leading_zero = d.text()[d[i].start] == U'0' || d.text()[d[i + 2].start] == U'0';
+            if (!(a > b || leading_zero || date_context_before(d, i) || date_context_after(d, i + 3))) return;
+        }
+        emit(out, d[i].start, d[i + 2].end, Group::dates);
+    }
+
+    // Dates around a month word at token i.
+    static void named(const Document& d, std::size_t i, std::vector<Candidate>& out) {
+        const MonthWord* mw = month_word(d, i);
+        if (!mw) return;
+        // "jan" and "dec" in capitals or capitalised are as often names or
+        // abbreviations of other things; a capitalised month name directly
+        // followed by a capitalised word is a name ("April Jansen").
+        std::size_t start = d[i].start;
+        std::size_t end = d[i].end;
+        bool has_day = false, has_year = false;
+
+        // The day before: "12 maart", "12-mrt", "12maart", "10-12 maart".
+        long day = -1;
+        std::size_t k = i;
+        if (k > 0 && (d.is_space(k - 1) && d[k - 1].newlines == 0 && len(d[k - 1]) <= 2)) --k;
+        else if (k > 0 && punct_is(d, k - 1, [](char32_t c) { return is_dash(c) || c == U'.'; })) --k;
+        if (k > 0 && ndigits(d, k - 1) >= 1 && ndigits(d, k - 1) <= 2 && !decimal_before(d, k - 1)) {
+            day = value(d, k - 1);
+            if (valid_day(day, mw->month)) {
+                start = d[k - 1].start;
+                has_day = true;
+            }
+        }
+
+        // The year after: "maart 2021", "mrt '21", "nov. 2023", "12-mrt-2021".
+        std::size_t j = i + 1;
+        const bool dot = punct_is(d, j, [](char32_t c) { return c == U'.'; });
+        if (dot) ++j;
+        std::size_t y_end = NPOS;
+        if (j < d.size() && ((d.is_space(j) && d[j].newlines == 0 && len(d[j]) <= 2) ||
+                             (!dot && punct_is(d, j, is_dash)))) {
+            if (four_digit_year(d, j + 1) && !continues_after(d, j + 2)) y_end = j + 2;
+            else if (std::size_t a = apostrophe_year(d, j + 1); a != NPOS && !continues_after(d, a)) y_end = a;
+        }
+        if (y_end != NPOS) {
+            end = d[y_end - 1].end;
+            has_year = true;
+        }
+        if (has_day && has_year) {
+            const long year = value(d, y_end - 1);
+            if (!valid_day(day, mw->month, ndigits(d, y_end - 1) == 4 ? year : -1)) return;
+        }
+
+        if (!has_day && !has_year) {
+            if (!month_alone(d, i, *mw)) return;
+        }
+        emit(out, start, end, Group::dates);
+    }
+
+    // A month word without day or year is a date when it is a full month
+    // name, or an abbreviation in a date context (sinds febr, (okt)).
+    static bool month_alone(const Document& d, std::size_t i, const MonthWord& mw) {
+        const bool capital = is_ascii_upper(d.text()[d[i].start]);
+        const std::size_t next = next_solid(d, i);
+        const std::size_t prev = prev_solid(d, i);
+        if (capital) {
+            // "April Jansen", "mevr. Juni": a name, not a date.
+            if (next != NPOS && d.is_capitalized(next) && !month_word(d, next)) return false;
+            if (prev != NPOS && punct_is(d, prev, [](char32_t c) { return c == U'.'; })) {
+                const std::size_t p2 = prev_solid(d, prev);
+                if (p2 != NPOS && word_in(d, p2, {"mw", "mevr", "dhr", "hr", "dr", "drs", "prof", "zr", "mr", "ir"}))
+                    return false;
+            }
+            if (prev != NPOS && word_in(d, prev, {"mevrouw", "heer", "zuster", "dochter", "zoon", "broer", "zus"}))
+                return false;
+        }
+        if (!mw.abbreviation) return true;
+        if (mw.month == 1) return false;  // "jan" alone is a first name
+        if (prev == NPOS) return false;
+        if (punct_is(d, prev, [](char32_t c) { return c == U'('; })) return true;
+        return word_in(d, prev,
+                       {"in", "sinds", "sedert", "eind", "einde", "begin", "medio", "half", "halverwege", "tot", "vanaf",
+                        "per", "na", "voor", "rond", "m", "tm", "van", "tussen", "vorige", "afgelopen", "komende",
+                        "volgende", "uiterlijk"});
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<Recognizer> make_date_recognizer() { return std::make_unique<DateRecognizer>(); }
+
+}  // namespace nimbrel::engine

@@ -1,0 +1,297 @@
+// Identifiers: the BSN (nine digits passing the eleven-test, also written as
+// 1234.56.782 or 123 456 782), numbers of six or more digits after an
+// identifier word (patiëntnummer, pat.nr., dossiernummer, ID, BIG, AGB,
+// zaaknummer, lab-, order- and personeelsnummer, ...; codes such as
+// "RX23-558210" included) and Dutch or Belgian bank account numbers (IBAN).
+// Only the number itself is the span.
+#include "engine/recognizers/pattern_recognizers.h"
+#include "engine/recognizers/pattern_util.h"
+
+namespace nimbrel::engine {
+
+using namespace pat;
+
+namespace {
+
+constexpr std::size_t MIN_DIGITS = 6;
+
+// Words that stand for an identifying number on their own.
+bool is_id_word(std::string_view w) {
+    return in(w, {"bsn", "big", "agb", "uzi", "mrn", "iban", "id", "pid", "sofi", "sofinummer",
+                  "burgerservicenummer", "registratie", "registratienr", "zaak", "dossier", "polis", "epd", "his",
+                  "ziekenhuisnr", "accessie", "accession", "ref", "referentie", "kenmerk", "klantnr", "bsnr"});
+}
+
+// Stems before "nummer"/"nr" that do not make a personal number.
+bool is_excluded_stem(std::string_view s) {
+    return in(s, {"tel", "telefoon", "telefonisch", "fax", "mobiel", "mobiele", "mob", "gsm", "toestel", "huis", "kamer",
+                  "bed", "lot", "batch", "charge", "versie", "artikel", "bus", "postbus", "kvk", "btw", "route", "lijn",
+                  "pagina", "blz", "volg", "serie", "kanaal", "bestel", "factuur", "huisnummer", "kamernummer",
+                  "noodnummer", "alarmnummer", "spoed", "nood", "alarm", "service", "informatie", "algemeen",
+                  "algemene", "centrale", "direct", "directe", "priv", "prive", "werk", "thuis", "contact", "bel",
+                  "het", "dit", "dat", "ons", "onze", "uw", "een", "zijn", "haar", "hun"});
+}
+
+enum class Cue { none, weak, strong };
+
+// The cue strength of word token k: "patiëntnr", "dossiernummer", "BSN",
+// "nr" after "pat.", "nummer" alone.
+Cue cue_at(const Document& d, std::size_t k) {
+    WordBuf b;
+    const auto w = lower(d, k, b);
+    if (w.empty()) return Cue::none;
+    if (is_id_word(w)) return Cue::strong;
+    std::string_view stem;
+    if (ends_with(w, "nummer")) stem = w.substr(0, w.size() - 6);
+    else if (ends_with(w, "nr")) stem = w.substr(0, w.size() - 2);
+    else if (w == "no") stem = {};
+    else return Cue::none;
+    if (stem.size() > 1 && stem.back() == 's') {
+        // "personeelsnr", "onderzoeksnummer": also test without the s.
+        if (is_excluded_stem(stem.substr(0, stem.size() - 1))) return Cue::none;
+    }
+    if (!stem.empty()) return is_excluded_stem(stem) ? Cue::none : Cue::strong;
+    // "nr" or "nummer" alone: the word before it ("pat.nr", "HIS-nr").
+    std::size_t j = k;
+    if (j > 0 && (d.is_space(j - 1) || punct_is(d, j - 1, [](char32_t c) { return c == U'.' || is_dash(c); }))) --j;
+    if (j > 0 && d.is_space(j - 1) && punct_is(d, j, [](char32_t c) { return c == U'.'; })) --j;
+    if (j > 0 && d.is_word(j - 1)) {
+        WordBuf pb;
+        const auto p = lower(d, j - 1, pb);
+        if (is_excluded_stem(p)) return Cue::none;
+        if (in(p, {"pat", "pt", "patient", "client", "cl", "dossier", "reg", "zkh", "ziekenhuis", "his", "lab",
+                   "order", "aanvraag", "pers", "personeel", "medewerker", "polis", "klant", "relatie"}) ||
+            is_id_word(p))
+            return Cue::strong;
+    }
+    return Cue::weak;
+}
+
+// The strongest cue among the words just before token `start` on its line:
+// up to two other words and some punctuation may come between ("Polisnr.
+// zorgverzekering: 1234567", "Cliëntnr JGZ: 1234567").
+Cue cue_before(const Document& d, std::size_t start) {
+    std::size_t j = start;
+    int words = 0;
+    for (int steps = 0; steps < 8; ++steps) {
+        j = prev_solid(d, j);
+        if (j == NPOS) return Cue::none;
+        if (d.is_word(j)) {
+            const Cue c = cue_at(d, j);
+            if (c != Cue::none) return c;
+            if (++words > 2) return Cue::none;
+        } else if (!punct_is(d, j, [](char32_t c) {
+                       return c == U':' || c == U'.' || c == U'#' || is_dash(c) || c == U'(' || c == U'=' ||
+                              c == U'/' || c == U'\u00B0';
+                   })) {
+            return Cue::none;
+        }
+    }
+    return Cue::none;
+}
+
+bool is_code_connector(char32_t c) { return is_dash(c) || c == U'.' || c == U'/'; }
+
+struct Code {
+    std::size_t end_tok;  // one past the last token
+    std::size_t digits;
+    std::size_t letters;
+    std::size_t groups;         // digit groups
+    std::size_t group_size[2];  // digits of the first two groups
+    char first[2];              // the first two digits
+};
+
+// A code of digits and letters with single connectors, starting at token i:
+// "1234567", "RX23-558210", "1234.56.782".
+Code read_code(const Document& d, std::size_t i) {
+    Code c{i, 0, 0, 0, {0, 0}, {0, 0}};
+    std::size_t k = i;
+    while (k < d.size()) {
+        if (is_digits(d, k)) {
+            for (std::size_t p = d[k].start; p < d[k].end && c.digits + (p - d[k].start) < 2; ++p)
+                c.first[c.digits + (p - d[k].start)] = static_cast<char>(d.text()[p]);
+            if (c.groups < 2) c.group_size[c.groups] = len(d[k]);
+            ++c.groups;
+            c.digits += len(d[k]);
+        } else if (d.is_word(k) && len(d[k]) <= 5) {
+            for (std::size_t p = d[k].start; p < d[k].end; ++p)
+                if (!is_ascii_alpha(d.text()[p])) return c;
+            c.letters += len(d[k]);
+        } else {
+            break;
+        }
+        c.end_tok = ++k;
+        if (k < d.size() && (d.is_number(k) || d.is_word(k))) continue;  // RX23: letters and digits glued
+        if (punct_is(d, k, is_code_connector) && (is_digits(d, k + 1) || d.is_word(k + 1))) ++k;
+        else break;
+    }
+    return c;
+}
+
+// Eleven-test of nine digits.
+bool eleven_test(const char* digits) {
+    long sum = 0;
+    for (int i = 0; i < 8; ++i) sum += (9 - i) * (digits[i] - '0');
+    sum -= digits[8] - '0';
+    if (sum == 0) return false;
+    return sum % 11 == 0;
+}
+
+// A 10-digit number starting with 0 but not 00 looks like a phone number.
+bool looks_like_phone(const Code& c) {
+    return c.letters == 0 && c.digits == 10 && c.first[0] == '0' && c.first[1] != '0';
+}
+
+// Three groups of digits shaped like d-m-y: a date, not a number.
+bool looks_like_date(const Code& c) {
+    return c.letters == 0 && c.groups == 3 && c.group_size[0] <= 2 && c.group_size[1] <= 2;
+}
+
+class IdentifierRecognizer final : public Recognizer {
+public:
+    GroupMask groups() const override { return bit(Group::identifiers); }
+
+    void find(const RecognizerContext& ctx, std::vector<Candidate>& out) const override {
+        const Document& d = ctx.doc;
+        for (std::size_t i = 0; i < d.size(); ++i) {
+            const Token& t = d[i];
+            if (t.kind == TokenKind::number) {
+                if (!starts_item(d, i)) continue;
+                if (after_cue(d, i, out)) continue;
+                bsn(d, i, out);
+            } else if (t.kind == TokenKind::word && is_ascii_upper(d.text()[t.start])) {
+                if (!starts_item(d, i)) continue;
+                if (iban(d, i, out)) continue;
+                if (len(t) <= 5 && (is_digits(d, i + 1) ||
+                                    (punct_is(d, i + 1, is_code_connector) && is_digits(d, i + 2))))
+                    after_cue(d, i, out);
+            }
+        }
+    }
+
+private:
+    // Token i is not glued to a preceding word, number or code.
+    static bool starts_item(const Document& d, std::size_t i) {
+        if (i == 0) return true;
+        if (d.is_word(i - 1) || d.is_number(i - 1)) return false;
+        if (punct_is(d, i - 1, [](char32_t c) { return c == U'+' || c == U'@' || c == U'_' || c == U'/'; }))
+            return false;
+        if (punct_is(d, i - 1, [](char32_t c) { return is_code_connector(c) || c == U','; }) &&
+            (i >= 2 && (d.is_number(i - 2) || d.is_word(i - 2)))) {
+            // "pat.nr.1234567": a dot after the cue word is fine.
+            return punct_is(d, i - 1, [](char32_t c) { return c == U'.' || c == U'-'; }) && d.is_word(i - 2) &&
+                   cue_at(d, i - 2) != Cue::none;
+        }
+        return true;
+    }
+
+    static bool after_cue(const Document& d, std::size_t i, std::vector<Candidate>& out) {
+        const Code c = read_code(d, i);
+        if (c.digits < MIN_DIGITS || c.letters > c.digits) return false;
+        if (c.end_tok < d.size() && (d.is_word(c.end_tok) || d.is_number(c.end_tok))) return false;
+        const Cue cue = cue_before(d, i);
+        if (cue == Cue::none) return false;
+        if (cue == Cue::weak && looks_like_phone(c)) return false;
+        if (looks_like_date(c)) return false;
+        emit(out, d[i].start, d[c.end_tok - 1].end, Group::identifiers);
+        return true;
+    }
+
+    // Nine digits passing the eleven-test, plain or grouped 4-2-3 / 3-3-3
+    // with dots or single spaces.
+    static void bsn(const Document& d, std::size_t i, std::vector<Candidate>& out) {
+        char digits[9];
+        std::size_t n = 0, k = i, last = i;
+        char32_t sep = 0;
+        for (int groups = 0; groups < 3 && k < d.size(); ++groups) {
+            const std::size_t g = ndigits(d, k);
+            if (g == 0 || n + g > 9) return;
+            for (std::size_t p = d[k].start; p < d[k].end; ++p) digits[n++] = static_cast<char>(d.text()[p]);
+            last = k;
+            if (n == 9) break;
+            // The next group after one dot or one space.
+            if (k + 2 >= d.size()) return;
+            char32_t s = 0;
+            if (punct_is(d, k + 1, [](char32_t c) { return c == U'.'; })) s = U'.';
+            else if (d.is_space(k + 1) && d[k + 1].newlines == 0 && len(d[k + 1]) == 1) s = U' ';
+            else return;
+            if (sep && s != sep) return;
+            sep = s;
+            k += 2;
+        }
+        if (n != 9) return;
+        // Grouped forms: 4-2-3 or 3-3-3 only.
+        if (last != i) {
+            const std::size_t g1 = ndigits(d, i), g2 = ndigits(d, i + 2);
+            if (!((g1 == 4 && g2 == 2) || (g1 == 3 && g2 == 3))) return;
+        }
+        // Not the head of a longer number or code.
+        const std::size_t e = last + 1;
+        if (e < d.size()) {
+            if (d.is_word(e) || d.is_number(e)) return;
+            if (punct_is(d, e, [](char32_t c) { return is_code_connector(c) || c == U','; }) &&
+                e + 1 < d.size() && d.is_number(e + 1))
+                return;
+            // A space and another group of digits: part of a longer number.
+            if (sep == U' ' && d.is_space(e) && d[e].newlines == 0 && len(d[e]) == 1 && is_digits(d, e + 1) &&
+                ndigits(d, e + 1) <= 4)
+                return;
+        }
+        if (!eleven_test(digits)) return;
+        emit(out, d[i].start, d[last].end, Group::identifiers);
+    }
+
+    // NL91 ABNA 0417 1643 00 / NL91ABNA0417164300; BE68 5390 0754 7034.
+    static bool iban(const Document& d, std::size_t i, std::vector<Candidate>& out) {
+        const Text& s = d.text();
+        const std::size_t p0 = d[i].start;
+        if (p0 + 2 > s.size()) return false;
+        const char32_t c0 = s[p0], c1 = s[p0 + 1];
+        std::size_t want;
+        if (c0 == U'N' && c1 == U'L') want = 18;
+        else if (c0 == U'B' && c1 == U'E') want = 16;
+        else return false;
+        char buf[20];
+        std::size_t n = 0, p = p0;
+        while (p < s.size() && n < want) {
+            const char32_t c = s[p];
+            if (is_ascii_alnum(c)) {
+                buf[n++] = static_cast<char>(c);
+                ++p;
+            } else if (c == U' ' && n % 4 == 0 && n > 0 && p + 1 < s.size() && is_ascii_alnum(s[p + 1])) {
+                ++p;
+            } else {
+                break;
+            }
+        }
+        if (n != want || (p < s.size() && is_ascii_alnum(s[p]))) return false;
+        // Shape: CC dd then letters (NL) or digits (BE).
+        for (std::size_t k = 2; k < 4; ++k)
+            if (!is_ascii_digit(static_cast<unsigned char>(buf[k]))) return false;
+        if (want == 18) {
+            for (std::size_t k = 4; k < 8; ++k)
+                if (!is_ascii_upper(static_cast<unsigned char>(buf[k]))) return false;
+            for (std::size_t k = 8; k < 18; ++k)
+                if (!is_ascii_digit(static_cast<unsigned char>(buf[k]))) return false;
+        } else {
+            for (std::size_t k = 4; k < 16; ++k)
+                if (!is_ascii_digit(static_cast<unsigned char>(buf[k]))) return false;
+        }
+        // ISO 7064 mod 97: move the first four characters to the end.
+        int rem = 0;
+        for (std::size_t k = 0; k < want; ++k) {
+            const char c = buf[(k + 4) % want];
+            if (c >= '0' && c <= '9') rem = (rem * 10 + (c - '0')) % 97;
+            else rem = (rem * 100 + (c - 'A' + 10)) % 97;
+        }
+        if (rem != 1) return false;
+        emit(out, p0, p, Group::identifiers);
+        return true;
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<Recognizer> make_identifier_recognizer() { return std::make_unique<IdentifierRecognizer>(); }
+
+}  // namespace nimbrel::engine

@@ -1,0 +1,158 @@
+// Small helpers shared by the pattern recognizers (dates, ages, identifiers,
+// phone numbers, e-mail addresses, URLs). They look at tokens and code points
+// directly and never consult the lexicon, so that the pattern groups stay
+// cheap and independent of the word lists.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <string_view>
+
+#include "engine/document.h"
+#include "engine/recognizer.h"
+
+namespace nimbrel::engine::pat {
+
+inline constexpr std::size_t NPOS = static_cast<std::size_t>(-1);
+
+inline bool is_ascii_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
+inline bool is_ascii_alpha(char32_t c) { return (c | 0x20) >= U'a' && (c | 0x20) <= U'z'; }
+inline bool is_ascii_alnum(char32_t c) { return is_ascii_digit(c) || is_ascii_alpha(c); }
+inline bool is_ascii_lower(char32_t c) { return c >= U'a' && c <= U'z'; }
+inline bool is_ascii_upper(char32_t c) { return c >= U'A' && c <= U'Z'; }
+inline bool is_apostrophe(char32_t c) { return c == U'\'' || c == U'\u2019' || c == U'\u2018' || c == U'`'; }
+inline bool is_dash(char32_t c) { return c == U'-' || c == U'\u2013' || c == U'\u2010' || c == U'\u2011'; }
+
+// The code point at `pos`, or 0 outside the text.
+inline char32_t at(const Document& d, std::size_t pos) {
+    return pos < d.text().size() ? d.text()[pos] : 0;
+}
+
+inline std::size_t len(const Token& t) { return t.end - t.start; }
+
+// A number token made of ASCII digits only.
+inline bool is_digits(const Document& d, std::size_t i) {
+    if (!d.is_number(i)) return false;
+    const Token& t = d[i];
+    for (std::size_t p = t.start; p < t.end; ++p)
+        if (!is_ascii_digit(d.text()[p])) return false;
+    return true;
+}
+
+// Number of digits of token i when it is an ASCII number token, else 0.
+inline std::size_t ndigits(const Document& d, std::size_t i) { return is_digits(d, i) ? len(d[i]) : 0; }
+
+// The value of an ASCII number token of at most 9 digits, else -1.
+inline long value(const Document& d, std::size_t i) {
+    if (!is_digits(d, i) || len(d[i]) > 9) return -1;
+    long v = 0;
+    for (std::size_t p = d[i].start; p < d[i].end; ++p) v = v * 10 + static_cast<long>(d.text()[p] - U'0');
+    return v;
+}
+
+// True when token i is a punctuation token whose character satisfies pred.
+template <class Pred>
+bool punct_is(const Document& d, std::size_t i, Pred pred) {
+    return i < d.size() && d[i].kind == TokenKind::punct && pred(d.text()[d[i].start]);
+}
+
+// A space token without a line end.
+inline bool is_inline_space(const Document& d, std::size_t i) {
+    return d.is_space(i) && d[i].newlines == 0;
+}
+
+// Index of the first token after i that is not space (crossing line ends
+// only when `lines` is set); NPOS at the end.
+inline std::size_t next_solid(const Document& d, std::size_t i, bool lines = false) {
+    std::size_t j = i + 1;
+    while (j < d.size() && d.is_space(j)) {
+        if (!lines && d[j].newlines) return NPOS;
+        ++j;
+    }
+    return j < d.size() ? j : NPOS;
+}
+
+// Index of the last token before i that is not space (same rule); NPOS at the
+// start.
+inline std::size_t prev_solid(const Document& d, std::size_t i, bool lines = false) {
+    std::size_t j = i;
+    while (j > 0) {
+        --j;
+        if (!d.is_space(j)) return j;
+        if (!lines && d[j].newlines) return NPOS;
+    }
+    return NPOS;
+}
+
+// The lower-case ASCII form of a word token, with the diacritics of Latin
+// letters dropped ("Patiëntnr" -> "patientnr"); empty when the word holds
+// another character or is longer than the buffer.
+struct WordBuf {
+    std::array<char, 40> chars;
+};
+
+inline char fold_latin(char32_t c) {
+    if (c < 0x80) return is_ascii_alpha(c) ? static_cast<char>(c | 0x20) : 0;
+    switch (c) {
+        case U'à': case U'á': case U'â': case U'ä': case U'À': case U'Á': case U'Â': case U'Ä': return 'a';
+        case U'è': case U'é': case U'ê': case U'ë': case U'È': case U'É': case U'Ê': case U'Ë': return 'e';
+        case U'ì': case U'í': case U'î': case U'ï': case U'Ì': case U'Í': case U'Î': case U'Ï': return 'i';
+        case U'ò': case U'ó': case U'ô': case U'ö': case U'Ò': case U'Ó': case U'Ô': case U'Ö': return 'o';
+        case U'ù': case U'ú': case U'û': case U'ü': case U'Ù': case U'Ú': case U'Û': case U'Ü': return 'u';
+        case U'ç': case U'Ç': return 'c';
+        case U'ñ': case U'Ñ': return 'n';
+        default: return 0;
+    }
+}
+
+inline std::string_view lower(const Document& d, std::size_t i, WordBuf& buf) {
+    if (!d.is_word(i)) return {};
+    const Token& t = d[i];
+    if (len(t) > buf.chars.size()) return {};
+    std::size_t n = 0;
+    for (std::size_t p = t.start; p < t.end; ++p) {
+        const char c = fold_latin(d.text()[p]);
+        if (!c) return {};
+        buf.chars[n++] = c;
+    }
+    return std::string_view(buf.chars.data(), n);
+}
+
+// True when word token i, folded as above, is one of `words`.
+inline bool word_in(const Document& d, std::size_t i, std::initializer_list<std::string_view> words) {
+    WordBuf b;
+    const auto w = lower(d, i, b);
+    if (w.empty()) return false;
+    for (auto x : words)
+        if (w == x) return true;
+    return false;
+}
+
+inline bool ends_with(std::string_view s, std::string_view suffix) {
+    return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
+}
+
+inline bool in(std::string_view w, std::initializer_list<std::string_view> words) {
+    for (auto x : words)
+        if (w == x) return true;
+    return false;
+}
+
+// Calendar checks.
+inline bool is_leap(long y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+// Day d of month m is valid; y < 0 means the year is unknown (29 Feb allowed).
+inline bool valid_day(long d, long m, long y = -1) {
+    if (m < 1 || m > 12 || d < 1) return false;
+    static constexpr int DAYS[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (d > DAYS[m - 1]) return false;
+    if (m == 2 && d == 29 && y >= 0 && !is_leap(y)) return false;
+    return true;
+}
+
+inline void emit(std::vector<Candidate>& out, std::size_t start, std::size_t end, Group g) {
+    if (end > start) out.push_back(Candidate{start, end, g});
+}
+
+}  // namespace nimbrel::engine::pat

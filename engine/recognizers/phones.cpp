@@ -1,0 +1,225 @@
+// Phone and fax numbers: Dutch national numbers of ten digits in any usual
+// grouping (06-12345678, 06 12 34 56 78, 010-1234567, 088 123 45 67,
+// 0499 37 12 00, 0495 - 53 82 16, (010) 123 45 67, 06.12.34.56.78), the
+// 0800/0900/0906/0909 numbers (eight or eleven digits) and international
+// numbers (+31 6 12345678, +31 (0)20 123 4567, 0031 6 1234 5678, +32 ...).
+//
+// A number is read as digit groups joined by spaces, one dash or slash after
+// the area code, or dots throughout; dates (02-11-1956, 01.01.1956) do not
+// fit that shape.
+#include "engine/recognizers/pattern_recognizers.h"
+#include "engine/recognizers/pattern_util.h"
+
+namespace nimbrel::engine {
+
+using namespace pat;
+
+namespace {
+
+constexpr std::size_t MAX_DIGITS = 15;
+
+struct Reading {
+    char digits[MAX_DIGITS + 1];
+    std::size_t n = 0;
+    // Candidate ends: after each digit group.
+    struct Stop {
+        std::size_t end_pos;  // code point after the group
+        std::size_t end_tok;  // token after the group
+        std::size_t digits;   // digits so far (without a "(0)")
+        int dashes;           // '-' or '/' separators so far
+        int dots;
+        int spaces;
+        bool dash_after_first;  // every dash so far came right after the first group
+        std::size_t first_group;
+        std::size_t max_group;  // longest group after the first
+    };
+    Stop stops[12];
+    std::size_t nstops = 0;
+};
+
+// Reads digit groups from number token k. `trunk` allows "(0)" after the
+// first group (international numbers).
+void read_groups(const Document& d, std::size_t k, bool trunk, Reading& r) {
+    int dashes = 0, dots = 0, spaces = 0;
+    bool dash_after_first = true;
+    std::size_t first_group = 0, max_group = 0;
+    for (;;) {
+        const std::size_t g = ndigits(d, k);
+        if (g == 0 || r.n + g > MAX_DIGITS) return;
+        for (std::size_t p = d[k].start; p < d[k].end; ++p) r.digits[r.n++] = static_cast<char>(d.text()[p]);
+        if (r.nstops == 0) first_group = g;
+        else max_group = std::max(max_group, g);
+        if (r.nstops == sizeof(r.stops) / sizeof(r.stops[0])) return;
+        r.stops[r.nstops++] = Reading::Stop{d[k].end, k + 1, r.n, dashes, dots, spaces, dash_after_first,
+                                            first_group, max_group};
+        // The separator to the next group.
+        std::size_t j = k + 1;
+        bool space_before = false;
+        if (j < d.size() && d.is_space(j) && d[j].newlines == 0 && len(d[j]) <= 2) {
+            space_before = true;
+            ++j;
+        }
+        if (trunk && r.nstops == 1 && punct_is(d, j, [](char32_t c) { return c == U'('; }) && ndigits(d, j + 1) == 1 &&
+            d.text()[d[j + 1].start] == U'0' && punct_is(d, j + 2, [](char32_t c) { return c == U')'; })) {
+            // +31 (0)20 ...
+            j += 3;
+            if (j < d.size() && d.is_space(j) && d[j].newlines == 0 && len(d[j]) == 1) ++j;
+            ++spaces;
+        } else if (punct_is(d, j, [](char32_t c) { return is_dash(c) || c == U'/'; })) {
+            ++j;
+            if (j < d.size() && d.is_space(j) && d[j].newlines == 0 && len(d[j]) <= 2) ++j;
+            if (dashes > 0 || r.nstops > 1) dash_after_first = false;
+            ++dashes;
+        } else if (!space_before && punct_is(d, j, [](char32_t c) { return c == U'.'; })) {
+            ++j;
+            ++dots;
+        } else if (space_before) {
+            ++spaces;
+        } else {
+            return;
+        }
+        if (!is_digits(d, j)) return;
+        k = j;
+    }
+}
+
+// The number does not run on into letters or digits.
+bool clean_end(const Document& d, std::size_t end_tok) {
+    if (end_tok >= d.size()) return true;
+    if (d.is_word(end_tok) || d.is_number(end_tok)) return false;
+    return !(punct_is(d, end_tok, [](char32_t c) { return is_dash(c) || c == U'/' || c == U'.' || c == U','; }) &&
+             d.is_number(end_tok + 1));
+}
+
+// Token i does not continue a word, number or code before it.
+bool clean_start(const Document& d, std::size_t i) {
+    if (i == 0) return true;
+    if (d.is_word(i - 1) || d.is_number(i - 1)) return false;
+    if (punct_is(d, i - 1, [](char32_t c) { return c == U'+' || c == U'_' || c == U'@' || c == U'='; }))
+        return false;
+    return !(i >= 2 && punct_is(d, i - 1, [](char32_t c) { return is_dash(c) || c == U'/' || c == U'.' || c == U','; }) &&
+             d.is_number(i - 2));
+}
+
+bool special_prefix(const char* s) {
+    return s[0] == '0' && (s[1] == '8' || s[1] == '9') && s[2] == '0' &&
+           (s[3] == '0' || s[3] == '6' || s[3] == '9');
+}
+
+class PhoneRecognizer final : public Recognizer {
+public:
+    GroupMask groups() const override { return bit(Group::phone_numbers); }
+
+    void find(const RecognizerContext& ctx, std::vector<Candidate>& out) const override {
+        const Document& d = ctx.doc;
+        for (std::size_t i = 0; i < d.size(); ++i) {
+            const Token& t = d[i];
+            if (t.kind == TokenKind::number) {
+                if (d.text()[t.start] == U'0' && clean_start(d, i)) national_or_00(d, i, d[i].start, out);
+            } else if (t.kind == TokenKind::punct) {
+                const char32_t c = d.text()[t.start];
+                if (c == U'+' && is_digits(d, i + 1) && clean_start(d, i)) international(d, i, out);
+                else if (c == U'(' && is_digits(d, i + 1) && d.text()[d[i + 1].start] == U'0') parenthesised(d, i, out);
+            }
+        }
+    }
+
+private:
+    // 010-1234567, 06 12 34 56 78, 0800-1234, 0031 6 1234 5678.
+    static void national_or_00(const Document& d, std::size_t i, std::size_t start, std::vector<Candidate>& out) {
+        Reading r;
+        const bool intl = len(d[i]) >= 2 && d.text()[d[i].start + 1] == U'0';
+        read_groups(d, i, intl, r);
+        if (r.n < 2) return;
+        if (intl) {
+            // 00 + country code: the country code ends the first group
+            // (0031 6 ...), or the whole number is unbroken (0031612345678).
+            for (std::size_t s = r.nstops; s-- > 0;) {
+                const auto& st = r.stops[s];
+                if (st.dots || !clean_end(d, st.end_tok)) continue;
+                const bool grouped = r.stops[0].digits >= 3 && r.stops[0].digits <= 5 && s > 0;
+                const bool unbroken = s == 0 && r.n >= 12 && r.digits[2] == '3' &&
+                                      (r.digits[3] == '1' || r.digits[3] == '2');
+                if (!grouped && !unbroken) continue;
+                if (valid_international(r.digits + 2, st.digits - 2, grouped ? r.stops[0].digits - 2 : 2)) {
+                    emit(out, start, st.end_pos, Group::phone_numbers);
+                    return;
+                }
+            }
+            return;
+        }
+        for (std::size_t s = r.nstops; s-- > 0;) {
+            const auto& st = r.stops[s];
+            if (!clean_end(d, st.end_tok)) continue;
+            if (!national_shape(st)) continue;
+            const bool special = st.digits >= 4 && special_prefix(r.digits);
+            if (special ? (st.digits == 8 || st.digits == 11) : st.digits == 10) {
+                emit(out, start, st.end_pos, Group::phone_numbers);
+                return;
+            }
+        }
+    }
+
+    // One dash or slash, right after the area code, or dots throughout.
+    static bool national_shape(const Reading::Stop& st) {
+        if (st.dots) return st.dashes == 0 && st.spaces == 0;
+        if (st.dashes > 1) return false;
+        if (st.dashes == 1 && !st.dash_after_first) return false;
+        if (st.max_group > 8) return false;
+        // A first group of more than four digits only stands alone or before
+        // the last few digits (0612345678, 061234 5678 is odd but seen).
+        return st.first_group <= 4 || st.digits == st.first_group || st.first_group >= 6;
+    }
+
+    // (010) 123 45 67, (0113) 23 45 00
+    static void parenthesised(const Document& d, std::size_t i, std::vector<Candidate>& out) {
+        const std::size_t g = ndigits(d, i + 1);
+        if (g < 2 || g > 4 || !punct_is(d, i + 2, [](char32_t c) { return c == U')'; })) return;
+        std::size_t j = i + 3;
+        if (j < d.size() && d.is_space(j) && d[j].newlines == 0 && len(d[j]) <= 2) ++j;
+        else if (punct_is(d, j, is_dash)) ++j;
+        if (!is_digits(d, j)) return;
+        Reading r;
+        read_groups(d, j, false, r);
+        for (std::size_t s = r.nstops; s-- > 0;) {
+            const auto& st = r.stops[s];
+            if (!clean_end(d, st.end_tok) || st.dashes || st.dots) continue;
+            if (g + st.digits == 10) {
+                emit(out, d[i].start, st.end_pos, Group::phone_numbers);
+                return;
+            }
+        }
+    }
+
+    // +31 6 12345678, +31 (0)20 123 4567, +32 2 123 45 67, +381 63 482 1190
+    static void international(const Document& d, std::size_t i, std::vector<Candidate>& out) {
+        Reading r;
+        read_groups(d, i + 1, true, r);
+        for (std::size_t s = r.nstops; s-- > 0;) {
+            const auto& st = r.stops[s];
+            if (st.dots || !clean_end(d, st.end_tok)) continue;
+            const std::size_t cc = s > 0 ? r.stops[0].digits : 2;
+            if (s > 0 && cc > 3) continue;
+            if (s == 0 && !(r.digits[0] == '3' && (r.digits[1] == '1' || r.digits[1] == '2'))) continue;
+            if (valid_international(r.digits, st.digits, cc)) {
+                emit(out, d[i].start, st.end_pos, Group::phone_numbers);
+                return;
+            }
+        }
+    }
+
+    // `digits` after the + (or 00), `cc` of them the country code.
+    static bool valid_international(const char* digits, std::size_t n, std::size_t cc) {
+        if (cc < 1 || cc > 3 || n <= cc || digits[0] == '0') return false;
+        const std::size_t rest = n - cc;
+        if (cc == 2 && digits[0] == '3' && digits[1] == '1') return rest == 9 && digits[2] != '0';
+        if (cc == 2 && digits[0] == '3' && digits[1] == '2') return rest == 8 || rest == 9;
+        return n >= 8 && n <= 15 && rest >= 6;
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<Recognizer> make_phone_recognizer() { return std::make_unique<PhoneRecognizer>(); }
+
+}  // namespace nimbrel::engine
