@@ -1,0 +1,332 @@
+#include "engine/recognizers/dutch_context.h"
+
+#include <unordered_map>
+
+namespace nimbrel::engine::dutch {
+
+namespace {
+
+struct Entry {
+    const char* words;  // space separated, folded
+    std::uint32_t flags;
+};
+
+// Context words by category. Keys are folded (lower case) UTF-8.
+const Entry CONTEXT_TABLE[] = {
+    {"dhr mw mevr mvr mej mr dr drs prof ir ing zr apr ds hr jhr mgr dokter zuster", CW_TITLE},
+    {"heer mevrouw meneer mejuffrouw juffrouw amice", CW_COURTESY},
+    {"dochter zoon broer zus zuster zusje broertje zusjes broertjes moeder vader ouder partner "
+     "echtgenoot echtgenote man vrouw oma opa grootmoeder grootvader tante oom neef nicht "
+     "kleinzoon kleindochter kleinkind schoonzoon schoondochter schoonmoeder schoonvader schoonzus "
+     "schoonbroer zwager stiefvader stiefmoeder stiefzoon stiefdochter pleegmoeder pleegvader "
+     "pleegzoon pleegdochter vriend vriendin vriendje vriendinnetje buurman buurvrouw buren "
+     "mantelzorger verloofde weduwe weduwnaar tweelingbroer tweelingzus mama papa mam pap "
+     "patiënt patiënte pt pat cliënt cliënte client bewoner bewoonster betrokkene roepnaam "
+     "genaamd collega leidinggevende huisgenoot huisgenote kamergenoot contactpersoon "
+     "mentor bewindvoerder curator voogd gezinsvoogd kind kinderen baby zoontje dochtertje "
+     "kleinzoontje kleindochtertje echtgenoten",
+     CW_RELATION},
+    {"arts huisarts verpleegkundige vpk verzorgende verzorger fysiotherapeut fysio ergotherapeut "
+     "logopedist logopediste diëtist diëtiste psycholoog psychologe psychiater orthopedagoog "
+     "casemanager consulent jeugdconsulent wijkverpleegkundige doktersassistente doktersassistent "
+     "assistente assistent praktijkondersteuner poh specialist juf juffrouw meester docent docente "
+     "leerkracht coach begeleider begeleidster echoscopist verloskundige kraamverzorgende triagist "
+     "apotheker tandarts geriater kinderarts anesthesioloog radioloog oogarts supervisor sup aios "
+     "anios haio coassistent arts-assistent spv tolk advocaat notaris wondconsulent secretaresse "
+     "pastor pastoor dominee imam chirurg internist cardioloog neuroloog longarts uroloog "
+     "gynaecoloog dermatoloog reumatoloog oncoloog orthopeed maatschappelijk werker ambulancier "
+     "nachtdienst avonddienst dagdienst teamleider afdelingshoofd manager directeur trainer "
+     "behandelaar regiebehandelaar hulpverlener zorgverlener ib'er ib evv evv'er gedragswetenschapper "
+     "verslavingsarts bedrijfsarts jeugdarts sportarts klinisch chemicus apothekersassistente "
+     "stagiair stagiaire student co-assistent mondhygiënist podotherapeut ergotherapeute",
+     CW_ROLE},
+    {"patiënt patient patiënte pt pat naam betreft cliënt client cliënte bewoner bewoonster kind "
+     "moeder vader ouders ouder partner aanvrager verwijzer huisarts arts behandelaar behandelaars "
+     "behandelaren regiebehandelaar psychiater psycholoog radioloog operateur assistent "
+     "anesthesioloog anesthesist contactpersoon triagist beller melder jeugdconsulent "
+     "verpleegkundige wijkverpleegkundige door aan van cc supervisor sup zorgverlener mentor "
+     "bewindvoerder opsteller auteur voorschrijver tolk echtgenoot echtgenote dochter zoon broer "
+     "zus broertje zusje verloskundige casemanager consulent fysiotherapeut gezien geautoriseerd "
+     "verslag verslaglegging ondertekend arts-assistent spreekuur naasten familie begeleider "
+     "aios anios haio specialist apotheker kinderarts geriater chirurg internist cardioloog neuroloog "
+     "longarts uroloog gynaecoloog dermatoloog reumatoloog oncoloog orthopeed oogarts "
+     "contactpersonen naam patiënt ingevuld afzender geadresseerde",
+     CW_LABEL},
+    {"te in uit naar woonachtig wonend woont woonde wonen geboren vanuit nabij locatie gemeente "
+     "omgeving richting vestiging woonplaats plaats geboorteplaats verhuisd verhuist regio",
+     CW_PLACE_PREP},
+    {"van de der den het t ter ten te vd v.d el al ben bin ibn da das del della di do dos du la le "
+     "les lo von zu zum zur vanden vander vanden op in aan bij uit onder over voor tot",
+     CW_INFIX},
+    {"ziekenhuis gasthuis kliniek huisartsenpraktijk praktijk huisartsen huisartsenpost "
+     "huisartsengroep apotheek verpleeghuis zorgcentrum woonzorgcentrum zorggroep ggz ggd jgz "
+     "thuiszorg revalidatiecentrum stichting basisschool school obs cbs rkbs pcbs sbo ikc "
+     "kinderdagverblijf kdv peuterspeelzaal bso gezondheidscentrum kraamzorg "
+     "verloskundigenpraktijk umc mc instituut hogeschool universiteit lyceum college gymnasium "
+     "academie bureau uitzendbureau restaurant hotel bedrijf hospice centrum polikliniek "
+     "verzorgingshuis tandartspraktijk fysiotherapie fysiotherapiepraktijk zorgboerderij "
+     "dagbesteding woongroep gemeente",
+     CW_INST_TYPE},
+    {"burgemeester dokter dr prins prinses koning koningin graaf gravin hertog hertogin generaal "
+     "kolonel kapitein admiraal president minister pastoor kapelaan pater deken kardinaal bisschop "
+     "paus professor prof meester mr notaris jonkheer jhr baron lange korte oude nieuwe grote kleine "
+     "hoge lage noorder zuider ooster wester binnen buiten sint st heilige onze lieve vrouwe burg "
+     "mgr ds gen kon pr ir ing jan van de der den het ter ten op aan in 's 't",
+     CW_STREET_QUAL},
+    {"straat laan weg plein singel gracht kade dijk park hof dreef pad steeg baan markt wal ring "
+     "plantsoen erf boulevard allee haven dam brink straatweg",
+     CW_STREET_TYPE},
+    {"ziekte syndroom teken test fenomeen reflex methode manoeuvre proef classificatie score "
+     "schaal criteria index morbus m volgens sign type vetlichaam driehoek cyste fractuur protocol "
+     "graad stadium klasse kanaal lis ligament orgaan cel cellen bundel knoop regel wet operatie "
+     "procedure techniek tumor parese verlamming kramp contractuur tetralogie anomalie disease "
+     "sarcoom lymfoom ataxie dystrofie zone zones punt punten lijn lijnen hoek afwijking "
+     "reactie effect principe ladder schema model formule vergelijking halter",
+     CW_EPONYM_HEAD},
+    {"januari februari maart april mei juni juli augustus september oktober november december "
+     "jan feb febr mrt apr jun jul aug sep sept okt nov dec maandag dinsdag woensdag donderdag "
+     "vrijdag zaterdag zondag ma di wo do vr za zo",
+     CW_MONTH_DAY},
+    {"friesland fryslân drenthe overijssel flevoland gelderland noord-holland zuid-holland zeeland "
+     "noord-brabant brabant limburg holland randstad veluwe twente achterhoek betuwe kempen peel "
+     "gooi zaanstreek bollenstreek westland nederland vlaanderen wallonië europa",
+     CW_NOT_PLACE},
+    {"sint st heilige onze lieve prins prinses koning koningin graaf hertog dokter burgemeester "
+     "pastoor pater broeder zuster moeder vader oom tante oma opa heer mevrouw van de der den het "
+     "ter ten",
+     CW_NOT_GIVEN},
+    {"noord zuid oost west midden centrum noordoost noordwest zuidoost zuidwest boven beneden",
+     CW_DIRECTION},
+    {"medisch medische academisch academische algemeen algemene universitair universitaire "
+     "psychiatrisch psychiatrische service regionaal regionale streek stichting katholiek "
+     "katholieke protestants christelijk christelijke openbare openbaar",
+     CW_INST_QUAL},
+    {"werkt werkte werkzaam werken gewerkt ontslagen dienst stage baan werkgever werkend "
+     "vrijwilligerswerk vrijwilliger",
+     CW_WORK_PREP},
+    {"beste geachte lieve waarde hallo hoi dag", CW_GREETING},
+};
+
+const std::unordered_map<std::string, std::uint32_t>& context_table() {
+    static const std::unordered_map<std::string, std::uint32_t> table = [] {
+        std::unordered_map<std::string, std::uint32_t> t;
+        for (const auto& e : CONTEXT_TABLE) {
+            std::string_view s(e.words);
+            std::size_t p = 0;
+            while (p < s.size()) {
+                std::size_t q = s.find(' ', p);
+                if (q == std::string_view::npos) q = s.size();
+                if (q > p) t[std::string(s.substr(p, q - p))] |= e.flags;
+                p = q + 1;
+            }
+        }
+        return t;
+    }();
+    return table;
+}
+
+bool ends_with(std::string_view s, std::string_view suffix) {
+    return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+const std::string_view STREET_SUFFIXES[] = {
+    "straat", "laan", "weg", "plein", "singel", "gracht", "kade", "dijk", "park", "hof", "dreef",
+    "pad", "steeg", "baan", "markt", "wal", "ring", "plantsoen", "erf", "boulevard", "allee",
+    "haven", "spoor", "brink", "straatje", "laantje", "pleintje", "hoven", "gaarde", "veld",
+    "akker", "kamp", "weide", "horst", "oord", "burcht", "poort", "wijk", "rade", "hoek", "berg",
+    "dal", "zoom", "stede", "kwartier", "kanaal", "dam", "vaart", "tuin", "tuinen", "wei", "donk",
+};
+
+const std::string_view INSTITUTION_SUFFIXES[] = {
+    "ziekenhuis", "gasthuis", "kliniek", "praktijk", "centrum", "zorg", "apotheek", "verpleeghuis",
+    "hospice", "dienst", "diensten", "bedrijf", "bedrijven", "groep", "school", "scholen", "college",
+    "lyceum", "netwerk", "huisartsenpost", "bureau", "instituut", "stichting", "vereniging",
+    "speelzaal", "dagverblijf", "opvang", "hulp", "werf", "erij", "kantoor", "fabriek", "therapie",
+    "huisartsen", "verzorgingshuis", "academie", "universiteit",
+};
+
+// Compounds that end in a type word but name a kind of place, not one place.
+const std::string_view GENERIC_INSTITUTION_WORDS[] = {
+    "mantelzorg", "nazorg", "zorg", "zelfzorg", "mondzorg", "huisartsenzorg", "crisisdienst",
+    "nachtdienst", "dagdienst", "avonddienst", "weekenddienst", "diensten", "dienst",
+    "buitendienst", "spoedeisende", "eerstehulp", "hulp", "therapie", "fysiotherapie",
+    "psychotherapie", "chemotherapie", "radiotherapie", "immunotherapie", "ergotherapie",
+    "hormoontherapie", "oefentherapie", "lichttherapie", "fototherapie", "zuurstoftherapie",
+    "infuustherapie", "groep", "leeftijdsgroep", "risicogroep", "doelgroep", "bloedgroep",
+    "centrum", "stadscentrum", "dorpscentrum", "winkelcentrum", "school", "middelbare", "centra",
+    "werkgroep", "praktijk", "kantoor", "erij", "bedrijf",
+};
+
+}  // namespace
+
+std::uint32_t context_flags(std::string_view key) {
+    const auto& t = context_table();
+    auto it = t.find(std::string(key));
+    return it == t.end() ? 0 : it->second;
+}
+
+bool has_street_suffix(std::string_view key) {
+    for (auto suf : STREET_SUFFIXES)
+        if (key.size() > suf.size() + 1 && ends_with(key, suf)) return true;
+    return false;
+}
+
+bool institution_type_word(std::string_view key, bool* bare) {
+    if (bare) *bare = false;
+    if (context_flags(key) & CW_INST_TYPE) {
+        if (bare) *bare = true;
+        return true;
+    }
+    for (auto suf : INSTITUTION_SUFFIXES)
+        if (key.size() > suf.size() + 2 && ends_with(key, suf)) {
+            for (auto g : GENERIC_INSTITUTION_WORDS)
+                if (key == g) return false;
+            return true;
+        }
+    return false;
+}
+
+bool hospital_compound(std::string_view key, std::string_view* prefix) {
+    for (std::string_view suf : {std::string_view("ziekenhuis"), std::string_view("gasthuis")})
+        if (key.size() > suf.size() + 2 && ends_with(key, suf)) {
+            if (prefix) *prefix = key.substr(0, key.size() - suf.size());
+            return true;
+        }
+    return false;
+}
+
+Scan::Scan(const Document& d, const Lexicon& l) : doc(d), lex(l) {
+    keys_.resize(d.size());
+    lex_.assign(d.size(), 0);
+    ctx_.assign(d.size(), 0);
+}
+
+const std::string& Scan::key(std::size_t i) const {
+    std::string& k = keys_[i];
+    if (k.empty()) {
+        const Token& t = doc[i];
+        bool ascii = true;
+        for (std::size_t p = t.start; p < t.end; ++p)
+            if (doc.text()[p] >= 0x80) { ascii = false; break; }
+        if (ascii) {
+            k.reserve(t.end - t.start);
+            for (std::size_t p = t.start; p < t.end; ++p) {
+                char c = static_cast<char>(doc.text()[p]);
+                if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+                k.push_back(c);
+            }
+        } else {
+            k = doc.key(i);
+        }
+    }
+    return k;
+}
+
+std::uint32_t Scan::lex_flags(std::size_t i) const {
+    if (i >= doc.size() || !doc.is_word(i)) return 0;
+    std::uint32_t& f = lex_[i];
+    if (!(f & 0x80000000u)) f = lex.lookup(key(i)) | 0x80000000u;
+    return f & 0x7FFFFFFFu;
+}
+
+std::uint32_t Scan::ctx(std::size_t i) const {
+    if (i >= doc.size() || !doc.is_word(i)) return 0;
+    std::uint32_t& f = ctx_[i];
+    if (!(f & 0x80000000u)) f = context_flags(key(i)) | 0x80000000u;
+    return f & 0x7FFFFFFFu;
+}
+
+std::size_t Scan::next(std::size_t i, bool same_line) const {
+    for (std::size_t j = i + 1; j < doc.size(); ++j) {
+        if (!doc.is_space(j)) return j;
+        if (same_line && doc[j].newlines > 0) return NONE;
+    }
+    return NONE;
+}
+
+std::size_t Scan::prev(std::size_t i, bool same_line) const {
+    for (std::size_t j = i; j-- > 0;) {
+        if (!doc.is_space(j)) return j;
+        if (same_line && doc[j].newlines > 0) return NONE;
+    }
+    return NONE;
+}
+
+bool Scan::line_start(std::size_t i) const {
+    if (i == 0) return true;
+    const std::size_t j = i - 1;
+    if (!doc.is_space(j)) return false;
+    return doc[j].newlines > 0 || j == 0;
+}
+
+bool Scan::sentence_start(std::size_t i) const {
+    std::size_t p = prev(i);
+    while (p != NONE && (ch(p, U'(') || ch(p, U'"') || ch(p, U'\'') || ch(p, U'-') || ch(p, U'*') ||
+                         ch(p, U'\u2022') || ch(p, U'\u201C') || ch(p, U'\u2018')))
+        p = prev(p);
+    if (p == NONE) return true;
+    return ch(p, U'.') || ch(p, U'!') || ch(p, U'?') || ch(p, U':') || ch(p, U';');
+}
+
+namespace {
+
+// Abbreviated given names written as an initial with more than one letter.
+bool multi_letter_initial(std::string_view k) {
+    return k == "th" || k == "ch" || k == "chr" || k == "ph" || k == "joh" || k == "jac" || k == "wm" ||
+           k == "fr" || k == "ij" || k == "corn" || k == "hub" || k == "ant" || k == "jos" || k == "gerh" ||
+           k == "mich" || k == "theo" || k == "alb";
+}
+
+}  // namespace
+
+std::size_t parse_initials(const Scan& s, std::size_t i) {
+    std::size_t end = i;
+    std::size_t j = i;
+    for (int count = 0; count < 6; ++count) {
+        if (!s.word(j) || !s.cap(j) || !s.ch(j + 1, U'.')) break;
+        const std::size_t n = s.len(j);
+        if (n > 1 && !(multi_letter_initial(s.key(j)) && !s.caps(j)) && !(n == 2 && s.key(j) == "ij")) break;
+        end = j + 2;
+        // "J.W." continues directly; "J. W." after one space.
+        if (s.word(end)) { j = end; continue; }
+        if (s.inline_space(end) && s.word(end + 1) && s.ch(end + 2, U'.') && s.cap(end + 1) &&
+            (s.len(end + 1) == 1 || multi_letter_initial(s.key(end + 1)))) {
+            j = end + 1;
+            continue;
+        }
+        break;
+    }
+    return end;
+}
+
+std::size_t parse_infixes(const Scan& s, std::size_t i) {
+    // Words that are infixes only before another infix ("in 't", "op de").
+    auto weak = [](std::string_view k) {
+        return k == "in" || k == "op" || k == "aan" || k == "bij" || k == "uit" || k == "onder" ||
+               k == "over" || k == "voor" || k == "tot";
+    };
+    auto is_t = [&](std::size_t j) {  // 't or ’t
+        return (s.ch(j, U'\'') || s.ch(j, U'\u2019')) && s.word(j + 1) && s.key(j + 1) == "t";
+    };
+    std::size_t j = i, end = i;
+    bool need_more = false;
+    for (int count = 0; count < 4; ++count) {
+        std::size_t after;
+        if (is_t(j)) {
+            after = j + 2;
+            need_more = false;
+        } else if (s.word(j) && s.ctx_has(j, CW_INFIX) && s.key(j) != "t") {
+            after = j + 1;
+            // "v.d." style
+            need_more = weak(s.key(j));
+        } else {
+            break;
+        }
+        if (!need_more) end = after;
+        if (!s.inline_space(after)) break;
+        j = after + 1;
+    }
+    return end;
+}
+
+}  // namespace nimbrel::engine::dutch

@@ -1,0 +1,126 @@
+// Shared ground for the recognizers of names, places and institutions: a
+// per-call view of the tokens with cached lexicon flags, the Dutch context
+// words (titles, relation words, prepositions of place, institution types,
+// ...) and small token-walking helpers.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/document.h"
+#include "engine/lexicon.h"
+#include "engine/recognizer.h"
+
+namespace nimbrel::engine::dutch {
+
+inline constexpr std::size_t NONE = static_cast<std::size_t>(-1);
+
+// Categories of context words (a word may have several).
+enum CtxFlag : std::uint32_t {
+    CW_TITLE = 1u << 0,        // dhr, mw, dr, prof, ... (abbreviated, dot optional)
+    CW_COURTESY = 1u << 1,     // heer, mevrouw, meneer, amice
+    CW_RELATION = 1u << 2,     // dochter, zoon, echtgenote, buurvrouw, ...
+    CW_ROLE = 1u << 3,         // verpleegkundige, fysiotherapeut, juf, ...
+    CW_LABEL = 1u << 4,        // patiënt, naam, betreft: a person field before ':'
+    CW_PLACE_PREP = 1u << 5,   // te, in, uit, woonachtig, geboren, ...
+    CW_INFIX = 1u << 6,        // van, de, der, ter, 't, el, ...
+    CW_INST_TYPE = 1u << 7,    // ziekenhuis, apotheek, huisartsenpraktijk, ...
+    CW_STREET_QUAL = 1u << 8,  // burgemeester, lange, prins, ... may begin a street name
+    CW_STREET_TYPE = 1u << 9,  // laan, straat, plein, ... a street word on its own
+    CW_EPONYM_HEAD = 1u << 10, // ziekte, syndroom, teken, test, ... "X van <name>"
+    CW_MONTH_DAY = 1u << 11,   // month and weekday names and abbreviations
+    CW_NOT_PLACE = 1u << 12,   // provinces and regions: never a place find
+    CW_NOT_GIVEN = 1u << 13,   // words that never start a person's name (sint, prins, ...)
+    CW_DIRECTION = 1u << 14,   // noord, zuid, oost, west, midden, centrum: parts of names
+    CW_INST_QUAL = 1u << 15,   // medisch, academisch, algemeen: begins an institution name
+    CW_WORK_PREP = 1u << 16,   // werkt/werkzaam ... bij: an employer follows
+    CW_GREETING = 1u << 17,    // beste, geachte, lieve, waarde: a name may follow
+};
+
+// The context categories of a key (folded word), 0 when none.
+std::uint32_t context_flags(std::string_view key);
+
+// True when `key` (folded) ends in a street suffix (straat, laan, weg, ...)
+// and has something before it.
+bool has_street_suffix(std::string_view key);
+// True when `key` is a compound ending in an institution type word
+// (ziekenhuis, praktijk, centrum, zorg, kliniek, ...) or is one. Sets
+// `generic` when the word is only a type word or a generic compound.
+bool institution_type_word(std::string_view key, bool* bare = nullptr);
+// True when `key` ends in "ziekenhuis" or "gasthuis" after a name part
+// ("maasziekenhuis"); the part before is stored in `prefix`.
+bool hospital_compound(std::string_view key, std::string_view* prefix);
+
+// Per-call token view with cached keys and flags.
+class Scan {
+public:
+    Scan(const Document& doc, const Lexicon& lex);
+
+    const Document& doc;
+    const Lexicon& lex;
+
+    std::size_t size() const { return doc.size(); }
+    bool word(std::size_t i) const { return doc.is_word(i); }
+    bool number(std::size_t i) const { return doc.is_number(i); }
+    bool ch(std::size_t i, char32_t c) const { return doc.is_char(i, c); }
+    bool cap(std::size_t i) const { return doc.is_capitalized(i); }
+    bool caps(std::size_t i) const { return doc.is_all_caps(i); }
+    // Lower case first letter.
+    bool lower(std::size_t i) const { return word(i) && !cap(i); }
+    std::size_t len(std::size_t i) const { return doc[i].end - doc[i].start; }
+    char32_t first(std::size_t i) const { return doc.text()[doc[i].start]; }
+
+    // Folded key of token i (cached).
+    const std::string& key(std::size_t i) const;
+    // Lexicon flags of word token i (cached), 0 for other tokens.
+    std::uint32_t lex_flags(std::size_t i) const;
+    // Context flags of word token i (cached).
+    std::uint32_t ctx(std::size_t i) const;
+    bool lex_has(std::size_t i, std::uint32_t f) const { return (lex_flags(i) & f) != 0; }
+    bool ctx_has(std::size_t i, std::uint32_t f) const { return (ctx(i) & f) != 0; }
+
+    // A word that is an ordinary Dutch word (common or frequent list).
+    bool common(std::size_t i) const { return lex_has(i, LEX_COMMON_WORD | LEX_FREQUENT_WORD); }
+
+    // Token i is a space without line end, at most `max_len` long.
+    bool inline_space(std::size_t i, std::size_t max_len = 1) const {
+        return doc.is_space(i) && doc[i].newlines == 0 && len(i) <= max_len;
+    }
+    // The next token after i that is not a space; NONE at the end or, with
+    // same_line, when a line end comes first.
+    std::size_t next(std::size_t i, bool same_line = true) const;
+    // The previous token before i that is not a space (same rules).
+    std::size_t prev(std::size_t i, bool same_line = true) const;
+    // True when token i starts a line (only spaces without line end, or
+    // nothing, before it on its line).
+    bool line_start(std::size_t i) const;
+    // True when token i begins a sentence: at a line start, or after . ! ? :
+    // or an opening bracket/quote/dash at a sentence start.
+    bool sentence_start(std::size_t i) const;
+
+    // The text of tokens [a, b) as code-point offsets.
+    std::size_t start_of(std::size_t i) const { return doc[i].start; }
+    std::size_t end_of(std::size_t i) const { return doc[i].end; }
+
+private:
+    mutable std::vector<std::string> keys_;
+    mutable std::vector<std::uint32_t> lex_;  // bit 31 marks "computed"
+    mutable std::vector<std::uint32_t> ctx_;
+};
+
+// Initials at token i ("J.", "J.W.M.", "J. W.", "Th."): returns the token
+// index after the last dot, or i when there are none.
+std::size_t parse_initials(const Scan& s, std::size_t i);
+
+// A run of name infixes at i ("van der", "van 't", "in 't", "op de", "el"):
+// returns the index after it (before the space that follows), or i.
+std::size_t parse_infixes(const Scan& s, std::size_t i);
+
+// Appends a candidate for tokens [a, b).
+inline void emit(const Scan& s, std::vector<Candidate>& out, std::size_t a, std::size_t b, Group g) {
+    out.push_back(Candidate{s.start_of(a), s.end_of(b - 1), g});
+}
+
+}  // namespace nimbrel::engine::dutch

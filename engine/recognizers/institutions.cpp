@@ -1,0 +1,276 @@
+// Named institutions: hospitals, practices, care homes, pharmacies, schools,
+// employers.
+//
+// - Listed institutions (the lookup data), also of several words.
+// - A type word followed by a capitalised name: "Huisartsenpraktijk De
+//   Linde", "apotheek Het Slot", "GGZ Amstelstroom", "Thuiszorg Betuwe-Zuid";
+//   the type word is inside the span, a leading article is not. Compounds
+//   of a type word count as type words ("Verloskundigenpraktijk",
+//   "Transportbedrijf", "Kraamzorg").
+// - A capitalised name before a capitalised type word: "Rivierenland
+//   Gasthuis", "Sint Gerardus Ziekenhuis", "Vechtdal Hartcentrum"; with a
+//   qualifier only ("Medisch Centrum", "Service Apotheek") the name follows.
+// - One word ending in ziekenhuis/gasthuis after a name part:
+//   "Amstelgasthuis", "Sint Jorisziekenhuis".
+// - An employer after "werkt ... bij".
+// - A name part found with a type word, later written alone.
+#include <algorithm>
+#include <string>
+#include <unordered_set>
+
+#include "engine/recognizers/entities_impl.h"
+
+namespace nimbrel::engine::dutch {
+
+namespace {
+
+bool is_apos(const Scan& s, std::size_t i) { return s.ch(i, U'\'') || s.ch(i, U'\u2019'); }
+
+// A word that can be part of an institution's name.
+bool name_word(const Scan& s, std::size_t i) {
+    if (!s.word(i) || !s.cap(i)) return false;
+    if (s.ch(i + 1, U':')) return false;
+    if (s.ctx_has(i, CW_MONTH_DAY | CW_TITLE) && !s.ctx_has(i, CW_STREET_QUAL)) return false;
+    if (s.ctx_has(i, CW_LABEL | CW_RELATION | CW_ROLE) && s.common(i) && !s.ctx_has(i, CW_DIRECTION)) return false;
+    if (s.lex_has(i, LEX_MEDICAL_WORD) && !s.lex_has(i, LEX_PLACE | LEX_SURNAME | LEX_INSTITUTION)) return false;
+    return true;
+}
+
+// The name after a type word, starting at token j: returns the token index
+// after the name and the number of content words, or j when none.
+std::size_t parse_name_after(const Scan& s, std::size_t j, int* content) {
+    std::size_t end = j;
+    int n = 0;
+    std::size_t i = j;
+    for (int guard = 0; guard < 8; ++guard) {
+        // Articles "De", "Het", "Den", "'t" before a name word.
+        std::size_t w = i;
+        if (is_apos(s, w) && s.word(w + 1) && s.key(w + 1) == "t" && s.inline_space(w + 2)) w = w + 3;
+        else if (s.word(w) && s.cap(w) && (s.key(w) == "de" || s.key(w) == "het" || s.key(w) == "den") &&
+                 s.inline_space(w + 1))
+            w = w + 2;
+        else if (s.word(w) && s.cap(w) && (s.key(w) == "st" || s.key(w) == "sint") ) {
+            if (s.ch(w + 1, U'.') && s.inline_space(w + 2)) w = w + 3;
+            else if (s.inline_space(w + 1) || s.ch(w + 1, U'-')) w = w + 2;
+        }
+        if (!name_word(s, w)) break;
+        if (w != i && s.ctx_has(w, CW_INFIX) && !s.caps(w)) break;
+        std::size_t e = w + 1;
+        // Hyphen compounds: "Betuwe-Zuid", "Gelre-IJssel", "Duin- en Bollenstreek"
+        while (s.ch(e, U'-')) {
+            if (s.word(e + 1) && s.cap(e + 1)) { e = e + 2; continue; }
+            if (s.inline_space(e + 1) && s.word(e + 2) && s.key(e + 2) == "en" && s.inline_space(e + 3) &&
+                name_word(s, e + 4)) {
+                e = e + 5;
+                continue;
+            }
+            break;
+        }
+        ++n;
+        end = e;
+        i = e;
+        // Joiners: "&", "en", "e.o.", "Zn."
+        if (!s.inline_space(i)) break;
+        std::size_t k = i + 1;
+        if (s.ch(k, U'&') && s.inline_space(k + 1)) {
+            if (s.word(k + 2) && s.key(k + 2) == "zn" && s.ch(k + 3, U'.')) { end = k + 4; break; }
+            if (name_word(s, k + 2)) { i = k + 2; continue; }
+            break;
+        }
+        if (s.word(k) && s.key(k) == "en" && s.inline_space(k + 1) && name_word(s, k + 2)) {
+            i = k + 2;
+            continue;
+        }
+        if (s.word(k) && s.key(k) == "e" && s.ch(k + 1, U'.') && s.word(k + 2) && s.key(k + 2) == "o" &&
+            s.ch(k + 3, U'.')) {
+            end = k + 4;
+            break;
+        }
+        if (name_word(s, k) && !institution_type_word(s.key(k))) {
+            // A place after a complete name ends it ("... Ziekenhuis Lisse") only
+            // for name-first institutions; here the words run on.
+            i = k;
+            continue;
+        }
+        break;
+    }
+    if (content) *content = n;
+    return end;
+}
+
+// Capitalised name words before token t (a capitalised type word) on the
+// same line: returns the first token of the name, or t. `proper` tells
+// whether any of them is more than a qualifier.
+std::size_t parse_name_before(const Scan& s, std::size_t t, bool* proper) {
+    std::size_t begin = t;
+    *proper = false;
+    std::size_t j = t;
+    for (int guard = 0; guard < 4; ++guard) {
+        if (j < 2 || !s.inline_space(j - 1)) break;
+        std::size_t w = j - 2;
+        // hyphen compound ending at w
+        std::size_t f = w;
+        while (f >= 2 && s.ch(f - 1, U'-') && s.word(f - 2)) f -= 2;
+        if (!s.word(f) || !s.cap(f)) break;
+        if (s.ctx_has(f, CW_TITLE | CW_LABEL | CW_MONTH_DAY | CW_PLACE_PREP | CW_RELATION | CW_ROLE) &&
+            !s.ctx_has(f, CW_STREET_QUAL))
+            break;
+        const bool qual = s.ctx_has(f, CW_INST_QUAL);
+        const bool saint = s.key(f) == "sint" || s.key(f) == "st";
+        if (!qual && !saint && f == w && s.common(f) && !s.lex_has(f, LEX_PLACE | LEX_INSTITUTION))
+            break;
+        if (s.lex_has(f, LEX_MEDICAL_WORD) && !s.lex_has(f, LEX_PLACE | LEX_INSTITUTION)) break;
+        if (!qual) *proper = true;
+        begin = f;
+        j = f;
+        if (s.line_start(f)) break;
+    }
+    return begin;
+}
+
+struct Found {
+    std::size_t a, b;
+    std::size_t name_a, name_b;  // the name part, for later short mentions
+};
+
+}  // namespace
+
+void find_institutions(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
+    const std::size_t n_tok = s.size();
+    std::vector<Found> found;
+    auto add = [&](std::size_t a, std::size_t b, std::size_t na, std::size_t nb) {
+        emit(s, out, a, b, Group::institutions);
+        st.institutions.push_back({a, b});
+        found.push_back({a, b, na, nb});
+    };
+
+    for (std::size_t i = 0; i < n_tok; ++i) {
+        if (!s.word(i)) continue;
+
+        // Listed institutions, longest match.
+        if (s.cap(i)) {
+            std::string k;
+            std::size_t best = NONE, j = i;
+            for (int words = 0; words < 6 && j < n_tok; ++words) {
+                if (!s.word(j)) break;
+                k += s.key(j);
+                const std::uint32_t f = s.lex.lookup(k);
+                if ((f & LEX_INSTITUTION) && (j > i || !s.common(i))) best = j + 1;
+                if (s.ch(j + 1, U'-') && s.word(j + 2)) { k += '-'; j += 2; continue; }
+                if ((f & LEX_PREFIX) && s.inline_space(j + 1) && s.word(j + 2)) { k += ' '; j += 2; continue; }
+                break;
+            }
+            if (best != NONE) {
+                add(i, best, i, best);
+                i = best - 1;
+                continue;
+            }
+        }
+
+        bool bare = false;
+        const std::string& key = s.key(i);
+        const bool type = institution_type_word(key, &bare);
+
+        // One word: "Amstelgasthuis", with "Sint" before it.
+        std::string_view prefix;
+        if (s.cap(i) && hospital_compound(key, &prefix) && !s.common(i)) {
+            std::size_t a = i;
+            if (i >= 2 && s.inline_space(i - 1) && s.word(i - 2) &&
+                (s.key(i - 2) == "sint" || s.key(i - 2) == "st"))
+                a = i - 2;
+            else if (i >= 3 && s.inline_space(i - 1) && s.ch(i - 2, U'.') && s.word(i - 3) && s.key(i - 3) == "st")
+                a = i - 3;
+            add(a, i + 1, a, i + 1);
+            continue;
+        }
+        if (!type) continue;
+        if (s.ch(i + 1, U':')) continue;  // a label "Apotheek: ..."
+        // A hyphenated prefix belongs to something else ("SEH-arts").
+        if (i >= 1 && s.ch(i - 1, U'-')) continue;
+
+        // Name-first: "Rivierenland Gasthuis", or a qualifier: "Medisch Centrum X".
+        std::size_t begin = i;
+        bool proper = false;
+        if (s.cap(i)) begin = parse_name_before(s, i, &proper);
+
+        if (begin < i && proper) {
+            // The name stands before the type word; a place after it is a
+            // separate find, a name of its own kind continues ("Noord").
+            std::size_t end = i + 1;
+            if (s.inline_space(end) && s.word(end + 1) && s.ctx_has(end + 1, CW_DIRECTION) && s.cap(end + 1))
+                end = end + 2;
+            add(begin, end, begin, i);
+            i = end - 1;
+            continue;
+        }
+        // Type-first (possibly after a qualifier): the name follows.
+        if (!s.inline_space(i + 1)) continue;
+        int content = 0;
+        const std::size_t end = parse_name_after(s, i + 2, &content);
+        if (content == 0) continue;
+        add(begin, end, i + 2, end);
+        i = end - 1;
+    }
+
+    // Employers: "werkt als lasser bij X", "ontslagen bij X".
+    for (std::size_t i = 0; i < n_tok; ++i) {
+        if (!s.word(i) || s.key(i) != "bij" || !s.inline_space(i + 1)) continue;
+        bool work = false;
+        std::size_t p = i;
+        for (int back = 0; back < 6; ++back) {
+            p = s.prev(p);
+            if (p == NONE || !s.word(p)) break;
+            if (s.ctx_has(p, CW_WORK_PREP)) { work = true; break; }
+        }
+        if (!work) continue;
+        const std::size_t a = i + 2;
+        if (!s.word(a) || !s.cap(a)) continue;
+        if (s.lex_has(a, LEX_FIRST_NAME) && !s.common(a)) continue;  // a person
+        if (s.ctx_has(a, CW_TITLE)) continue;
+        int content = 0;
+        const std::size_t end = parse_name_after(s, a, &content);
+        if (content == 0) continue;
+        // One word that is a place is the place.
+        if (content == 1 && end == a + 1 && s.lex_has(a, LEX_PLACE)) continue;
+        add(a, end, a, end);
+        i = end - 1;
+    }
+
+    // Short mentions: the name part of an institution found above, alone.
+    std::unordered_set<std::string> parts;
+    for (const auto& f : found) {
+        if (f.name_b - f.name_a != 1 && !(f.name_b - f.name_a == 3 && s.ch(f.name_a + 1, U'-'))) continue;
+        bool place = false;
+        std::string k;
+        for (std::size_t t = f.name_a; t < f.name_b; ++t) k += s.word(t) ? s.key(t) : std::string("-");
+        if (f.name_b - f.name_a == 1) {
+            const std::size_t t = f.name_a;
+            place = s.lex_has(t, LEX_PLACE | LEX_PLACE_ABROAD | LEX_COUNTRY | LEX_FIRST_NAME | LEX_SURNAME) ||
+                    s.common(t) || s.ctx_has(t, CW_NOT_PLACE | CW_DIRECTION) ||
+                    institution_type_word(s.key(t));
+        } else {
+            place = (s.lex.lookup(k) & (LEX_PLACE | LEX_PLACE_ABROAD)) != 0;
+        }
+        if (!place && f.b - f.a > f.name_b - f.name_a) parts.insert(k);
+    }
+    if (parts.empty()) return;
+    std::size_t covered_until = 0;
+    std::vector<TokenRange> sorted = st.institutions;
+    std::sort(sorted.begin(), sorted.end());
+    std::size_t si = 0;
+    for (std::size_t i = 0; i < n_tok; ++i) {
+        while (si < sorted.size() && sorted[si].first <= i) {
+            covered_until = std::max(covered_until, sorted[si].second);
+            ++si;
+        }
+        if (i < covered_until || !s.word(i) || !s.cap(i)) continue;
+        if (parts.count(s.key(i)) && !(s.ch(i + 1, U'-') && s.word(i + 2))) {
+            emit(s, out, i, i + 1, Group::institutions);
+        } else if (s.ch(i + 1, U'-') && s.word(i + 2) && parts.count(s.key(i) + "-" + s.key(i + 2))) {
+            emit(s, out, i, i + 3, Group::institutions);
+            i += 2;
+        }
+    }
+}
+
+}  // namespace nimbrel::engine::dutch

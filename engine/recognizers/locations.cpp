@@ -1,0 +1,319 @@
+// Places, street addresses and postal codes.
+//
+// - Postal codes: four digits (not starting with 0) and two capitals, with or
+//   without a space ("3512 AB", "3512AB"); shapes that are also a year and an
+//   abbreviation ("2019 CT") need an address around them.
+// - Street with house number: a capitalised word ending in a street word
+//   (straat, laan, weg, ...) or a listed street, extended backwards over
+//   qualifiers and infixes ("Burgemeester Meslaan", "Dokter van Heesweg",
+//   "Laan van Meerdervoort"), then the number and its addition ("12a",
+//   "101-III", "9 bis", "88 A"). A listed street that is also an ordinary
+//   word needs an address around it (a postal code after it).
+// - Places from the gazetteer, also of several words ("Bergen op Zoom",
+//   "'s-Gravenhage"). A place that is also an ordinary word ("Best", "Ede")
+//   needs context: a preposition of place, a postal code before it, or the
+//   "Place, date" line of a letter.
+#include "engine/recognizers/entities_impl.h"
+
+namespace nimbrel::engine::dutch {
+
+namespace {
+
+bool is_year_like(const Scan& s, std::size_t n) {
+    const std::string& k = s.key(n);
+    return k.size() == 4 && (k.compare(0, 2, "19") == 0 || k.compare(0, 2, "20") == 0);
+}
+
+// Letter pairs after four digits that are units or abbreviations, not postal codes.
+bool unit_pair(std::string_view k) {
+    static const std::string_view pairs[] = {"ie", "sa", "sd", "ss", "ml", "mg", "kg", "cm", "mm", "km",
+                                             "hz", "ms", "mu", "nm", "ug", "iu", "eh", "ke", "gy",
+                                             "pt", "ct", "mr", "ok", "ic", "ha", "dm", "ht", "af", "en",
+                                             "of", "in", "op", "om", "te", "uu", "am", "pm", "bc", "ad"};
+    for (auto p : pairs)
+        if (k == p) return true;
+    return false;
+}
+
+// A postal code at number token n: returns the token index after it, or n.
+std::size_t postal_code_at(const Scan& s, std::size_t n, bool* strong) {
+    if (!s.number(n) || s.len(n) != 4 || s.first(n) == U'0') return n;
+    if (n > 0 && (s.word(n - 1) || s.number(n - 1) || s.ch(n - 1, U'.') || s.ch(n - 1, U',') ||
+                  s.ch(n - 1, U'-') || s.ch(n - 1, U'/') || s.ch(n - 1, U'+')))
+        return n;
+    std::size_t w = n + 1;
+    bool spaced = false;
+    if (s.inline_space(w)) {
+        w = w + 1;
+        spaced = true;
+    }
+    if (!s.word(w) || s.len(w) != 2) return n;
+    // Not followed by more letters/digits glued to it.
+    if (s.number(w + 1) || s.ch(w + 1, U'-') || s.ch(w + 1, U'@')) return n;
+    const bool upper = s.caps(w);
+    const bool lower = !s.cap(w) && s.lower(w);
+    if (!upper && !lower) return n;
+    if (lower && spaced) return n;
+    // Context: a capitalised word (the place) after it on the line, or an
+    // address before it.
+    bool place_after = false;
+    if (std::size_t p = s.next(w); p != NONE && s.word(p) && s.cap(p)) place_after = true;
+    if (std::size_t p = s.next(w); p != NONE && s.ch(p, U'\'') ) place_after = true;  // 's-Gravenhage
+    bool address_before = false;
+    if (std::size_t p = s.prev(n); p != NONE && (s.ch(p, U',') || s.ch(p, U':'))) address_before = true;
+    if (s.line_start(n)) address_before = true;
+    const bool context = place_after || address_before;
+    if (lower && !context) return n;
+    if (upper && (unit_pair(s.key(w)) || is_year_like(s, n)) && !(place_after && address_before) &&
+        !(place_after && !is_year_like(s, n)))
+        return n;
+    if (strong) *strong = context;
+    return w + 1;
+}
+
+// The house number and addition starting at number token n; returns the
+// index after it or n when token n cannot be a house number.
+std::size_t house_number_at(const Scan& s, std::size_t n) {
+    if (!s.number(n) || s.len(n) > 5) return n;
+    std::size_t e = n + 1;
+    // Measurements and times are not house numbers.
+    if (s.ch(e, U':') && s.number(e + 1)) return n;
+    if ((s.ch(e, U',') || s.ch(e, U'.')) && s.number(e + 1)) return n;
+    if (s.ch(e, U'/') || s.ch(e, U'%')) return n;
+    if (s.word(e)) {
+        // Glued letters: "12a", "12A", "12hs", "12bis"; not a unit ("12mg").
+        const std::string& k = s.key(e);
+        if (s.len(e) == 1 || k == "hs" || k == "bis" || k == "ab") e = e + 1;
+        else return n;
+    } else if (s.inline_space(e) && s.word(e + 1)) {
+        const std::string& k = s.key(e + 1);
+        const bool single_cap = s.len(e + 1) == 1 && s.cap(e + 1) && !s.ch(e + 2, U'.') && !s.word(e + 2);
+        if (k == "bis" || k == "hs" || single_cap) {
+            // "88 A" only when the line or the address part ends there.
+            std::size_t after = s.next(e + 1);
+            if (k == "bis" || k == "hs" || after == NONE || s.ch(after, U',') || s.ch(after, U')'))
+                e = e + 2;
+        }
+    }
+    // "-3", "-III", "-B", "-A", "-5" (a range of numbers)
+    if (s.ch(e, U'-') || s.ch(e, U'/')) {
+        const std::size_t a = e + 1;
+        if (s.number(a) && s.len(a) <= 4) e = a + 1;
+        else if (s.word(a) && s.len(a) <= 4 && (s.caps(a) || s.len(a) == 1 || s.key(a) == "hs" || s.key(a) == "bis"))
+            e = a + 1;
+    }
+    return e;
+}
+
+}  // namespace
+
+void find_locations(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
+    const std::size_t n_tok = s.size();
+    std::vector<std::uint8_t> after_postal(n_tok, 0);  // token follows a postal code
+
+    // Postal codes and streets with a house number.
+    for (std::size_t i = 0; i < n_tok; ++i) {
+        if (!s.number(i)) continue;
+        bool strong = false;
+        const std::size_t pe = postal_code_at(s, i, &strong);
+        if (pe > i) {
+            emit(s, out, i, pe, Group::locations);
+            st.postal_codes.push_back({i, pe});
+            if (std::size_t p = s.next(pe - 1); p != NONE) after_postal[p] = 1;
+            i = pe - 1;
+            continue;
+        }
+        // Street: the word before the number.
+        if (i < 2 || !s.inline_space(i - 1, 2) || !s.word(i - 2)) continue;
+        std::size_t w = i - 2;
+        const std::size_t he = house_number_at(s, i);
+        if (he == i) continue;
+        // The street's last word may be a hyphen compound ("Ringbaan-Oost").
+        std::size_t first = w;
+        while (first >= 2 && s.ch(first - 1, U'-') && s.word(first - 2)) first -= 2;
+        bool street_word = false, listed = false, listed_common = false;
+        for (std::size_t k = first; k <= w; k += 2) {
+            if (has_street_suffix(s.key(k)) || s.ctx_has(k, CW_STREET_TYPE)) street_word = true;
+        }
+        if (!s.cap(first) && !street_word) continue;
+        if (!s.cap(first)) continue;
+        if (s.lex_has(w, LEX_MEDICAL_WORD | LEX_EPONYM) && !s.lex_has(w, LEX_STREET)) continue;
+        if (s.lex_has(first, LEX_STREET) || s.lex_has(w, LEX_STREET)) {
+            listed = true;
+            listed_common = s.common(w) || s.lex_has(w, LEX_FIRST_NAME | LEX_SURNAME | LEX_PLACE);
+        }
+        // Extend backwards over qualifiers, names and infixes on the same line.
+        std::size_t begin = first;
+        std::size_t j = first;
+        std::size_t pending_infix = NONE;  // an infix waits for a capitalised word before it
+        for (int guard = 0; guard < 5; ++guard) {
+            if (j < 2 || !s.inline_space(j - 1)) break;
+            std::size_t p = j - 2;
+            // "Dr." "Burg." "St.": an abbreviation with its dot
+            if (s.ch(p, U'.') && p >= 1 && s.word(p - 1) && s.cap(p - 1) && s.len(p - 1) <= 5 &&
+                s.ctx_has(p - 1, CW_STREET_QUAL | CW_TITLE)) {
+                begin = p - 1;
+                pending_infix = NONE;
+                j = p - 1;
+                continue;
+            }
+            // "2e Jan Steenstraat"
+            if (s.word(p) && (s.key(p) == "e" || s.key(p) == "ste" || s.key(p) == "de") && p >= 1 &&
+                s.number(p - 1) && s.len(p - 1) <= 2) {
+                begin = p - 1;
+                pending_infix = NONE;
+                j = p - 1;
+                continue;
+            }
+            if (!s.word(p)) break;
+            if (!s.cap(p) && (s.ctx_has(p, CW_INFIX) || s.key(p) == "t")) {
+                if (pending_infix == NONE) pending_infix = j;
+                if (s.key(p) == "t" && p >= 1 && (s.ch(p - 1, U'\'') || s.ch(p - 1, U'\u2019'))) p -= 1;
+                j = p;
+                continue;
+            }
+            if (!s.cap(p)) break;
+            if (s.ch(p + 1, U':')) break;
+            const bool qual = s.ctx_has(p, CW_STREET_QUAL) || s.ctx_has(p, CW_STREET_TYPE) ||
+                              s.lex_has(p, LEX_FIRST_NAME | LEX_SURNAME) || !s.common(p);
+            if (!qual || s.ctx_has(p, CW_TITLE | CW_LABEL | CW_PLACE_PREP | CW_MONTH_DAY) &&
+                             !s.ctx_has(p, CW_STREET_QUAL))
+                break;
+            if (s.lex_has(p, LEX_PLACE) && !s.lex_has(p, LEX_STREET | LEX_FIRST_NAME | LEX_SURNAME) &&
+                !s.ctx_has(p, CW_STREET_QUAL))
+                break;
+            begin = p;
+            pending_infix = NONE;
+            if (s.ctx_has(p, CW_STREET_TYPE)) street_word = true;
+            j = p;
+        }
+        (void)pending_infix;
+        // A multi-word street from the list ("laan van meerdervoort").
+        if (!listed && begin < first) {
+            std::string k;
+            for (std::size_t t = begin; t <= w; ++t) {
+                if (s.doc.is_space(t)) k += ' ';
+                else k += s.word(t) ? s.key(t) : to_utf8(Text(s.doc.view(s.doc[t])));
+            }
+            if (s.lex.lookup(k) & LEX_STREET) listed = true;
+        }
+        if (!street_word && !listed) continue;
+        if (!street_word && listed_common) {
+            // An ordinary word that is also a street: only in an address.
+            bool addr = false;
+            std::size_t p = s.next(he - 1, false);
+            if (p != NONE && s.ch(p, U',')) p = s.next(p, false);
+            if (p != NONE && s.number(p)) {
+                std::size_t pe2 = postal_code_at(s, p, nullptr);
+                addr = pe2 > p;
+            }
+            if (std::size_t q = s.prev(begin); q != NONE && s.ch(q, U':')) {
+                std::size_t lab = s.prev(q);
+                if (lab != NONE && s.word(lab) && (s.key(lab) == "adres" || s.key(lab) == "woonadres")) addr = true;
+            }
+            if (!addr) continue;
+        }
+        emit(s, out, begin, he, Group::locations);
+        st.streets.push_back({begin, he});
+        i = he - 1;
+    }
+
+    // Places from the gazetteer.
+    for (std::size_t i = 0; i < n_tok; ++i) {
+        const bool apos = (s.ch(i, U'\'') || s.ch(i, U'\u2019')) && s.word(i + 1) &&
+                          (s.key(i + 1) == "s" || s.key(i + 1) == "t");
+        if (!apos && !(s.word(i) && s.cap(i))) continue;
+        // Longest match over up to five words joined by spaces or hyphens.
+        std::string k;
+        std::size_t best_end = NONE;
+        std::uint32_t best_flags = 0;
+        std::size_t j = i;
+        int words = 0;
+        while (j < n_tok && words < 6) {
+            if (s.word(j)) {
+                k += s.key(j);
+                ++words;
+                const std::uint32_t f = s.lex.lookup(k);
+                if (f & (LEX_PLACE | LEX_PLACE_ABROAD | LEX_COUNTRY)) {
+                    best_end = j + 1;
+                    best_flags = f;
+                }
+                const std::size_t nx = j + 1;
+                if (s.ch(nx, U'-') && s.word(nx + 1)) { k += '-'; j = nx + 1; continue; }
+                if (s.inline_space(nx) && s.word(nx + 1) && (f & LEX_PREFIX)) { k += ' '; j = nx + 1; continue; }
+                if (s.inline_space(nx) && (s.ch(nx + 1, U'\'') || s.ch(nx + 1, U'\u2019')) && (f & LEX_PREFIX)) {
+                    k += ' ';
+                    j = nx + 1;
+                    continue;
+                }
+                break;
+            } else if (s.ch(j, U'\'') || s.ch(j, U'\u2019')) {
+                k += '\'';
+                j = j + 1;
+            } else {
+                break;
+            }
+        }
+        if (best_end == NONE) continue;
+        const std::size_t last = best_end - 1;
+        if (best_flags & LEX_COUNTRY) { i = last; continue; }
+        bool ok = true;
+        const std::size_t single = (last == i) ? i : NONE;
+        if (single != NONE) {
+            if (s.ctx_has(i, CW_NOT_PLACE | CW_MONTH_DAY | CW_TITLE)) ok = false;
+            // A capitalised word glued to a hyphen compound is part of something else.
+            if (s.ch(i + 1, U'-') && s.word(i + 2)) ok = false;
+            if (i >= 1 && s.ch(i - 1, U'-') && i >= 2 && s.word(i - 2)) ok = false;
+        } else if (s.ctx_has(i, CW_NOT_PLACE) && best_end == i + 3 && s.ch(i + 1, U'-')) {
+            ok = false;  // "Noord-Holland"
+        }
+        if (!ok) continue;
+        {
+            std::string full;
+            for (std::size_t t = i; t < best_end; ++t) full += s.doc.is_space(t) ? std::string(" ") : s.key(t);
+            if (context_flags(full) & CW_NOT_PLACE) continue;
+        }
+        // Is the place also an ordinary word or a person's name?
+        bool ambiguous = false;
+        if (single != NONE) {
+            ambiguous = s.common(i) || s.ctx_has(i, CW_INFIX | CW_INST_TYPE | CW_RELATION | CW_ROLE) ||
+                        (s.caps(i) && s.len(i) <= 3);
+            if (!(best_flags & LEX_PLACE) && (s.lex_has(i, LEX_FIRST_NAME | LEX_SURNAME))) ambiguous = true;
+            if (s.lex_has(i, LEX_MEDICAL_WORD | LEX_EPONYM)) ambiguous = true;
+        }
+        if (ambiguous) {
+            bool context = after_postal[i] != 0;
+            std::size_t p = s.prev(i);
+            if (p != NONE && s.word(p) && s.ctx_has(p, CW_PLACE_PREP)) context = true;
+            if (p != NONE && s.ch(p, U':')) {
+                std::size_t lab = s.prev(p);
+                if (lab != NONE && s.word(lab) && s.ctx_has(lab, CW_PLACE_PREP)) context = true;
+            }
+            // "Best, 14 april 2023": the place and date line of a letter.
+            if (s.line_start(i)) {
+                std::size_t q = s.next(last);
+                if (q != NONE && s.ch(q, U',')) {
+                    std::size_t r = s.next(q);
+                    if (r != NONE && s.number(r)) context = true;
+                }
+                if (q == NONE && s.caps(i) == false && p == NONE && s.lex_has(i, LEX_PLACE) &&
+                    !s.lex_has(i, LEX_FREQUENT_WORD)) {
+                    // A place alone on its line, below an address.
+                    std::size_t back = s.prev(i, false);
+                    if (back != NONE && (s.word(back) || s.number(back))) {
+                        // previous line ends in a postal code or a street
+                        for (const auto& pc : st.postal_codes)
+                            if (pc.second - 1 == back) context = true;
+                    }
+                }
+            }
+            // After an institution name and a dash or comma: "Ziekenhuis X, Best"
+            if (!context) continue;
+        }
+        emit(s, out, i, best_end, Group::locations);
+        st.places.push_back({i, best_end});
+        i = last;
+    }
+}
+
+}  // namespace nimbrel::engine::dutch

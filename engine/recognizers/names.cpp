@@ -1,0 +1,521 @@
+// Names of persons.
+//
+// A name is a chain of units on one line: initials ("J.W.M."), given names
+// and a surname, where a unit may start with infixes ("van der", "in 't")
+// and may be a hyphen compound ("Schipper-Koomen", "Tjon-A-Fat",
+// "Mulder-van Ee"). Chains are taken
+// - after a title or courtesy word (dhr., mw., dr., de heer, mevrouw): any
+//   capitalised chain, also ordinary words ("dr. Kok"); titles stay outside;
+// - after a relation, role or field word (dochter, verzorgende, Patiënt:):
+//   a chain whose first word is a known name or not an ordinary word;
+// - initials followed by a surname anywhere ("T. Bakker"), but not a
+//   disease ("M. Bechterew") or an ordinary word ("vitamine D. Daarna");
+// - a known given name followed by a surname ("Petra Molenaar");
+// - the "SURNAME, Given" form of a header;
+// - a known given name alone that is no ordinary word, place or eponym.
+// A second pass marks the later mentions of surnames and given names found
+// in the text ("Mulder", "Van der Heijden").
+#include <string>
+#include <unordered_set>
+
+#include "engine/recognizers/entities_impl.h"
+
+namespace nimbrel::engine::dutch {
+
+namespace {
+
+bool is_apos(const Scan& s, std::size_t i) { return s.ch(i, U'\'') || s.ch(i, U'\u2019'); }
+
+bool ends_with(std::string_view k, std::string_view suf) {
+    return k.size() > suf.size() && k.compare(k.size() - suf.size(), suf.size(), suf) == 0;
+}
+
+// A word naming a person's role or profession ("verpleegkundige",
+// "kinderarts", "fysiotherapeut").
+bool role_word(const Scan& s, std::size_t i) {
+    if (!s.word(i)) return false;
+    if (s.ctx_has(i, CW_ROLE)) return true;
+    const std::string& k = s.key(i);
+    for (std::string_view suf : {"verpleegkundige", "kundige", "arts", "therapeut", "consulent", "loog",
+                                 "iater", "assistent", "assistente", "begeleider", "medewerker",
+                                 "ondersteuner", "specialist", "chirurg", "verzorgende", "loge"})
+        if (ends_with(k, suf)) return true;
+    return false;
+}
+
+enum class Mode { strong, medium, plain };
+
+// The word tokens of a hyphen compound start at w: returns the index after
+// the compound. Parts after a hyphen may start with infixes
+// ("Mulder-van Ee") or be a single capital ("Tjon-A-Fat").
+std::size_t compound_end(const Scan& s, std::size_t w) {
+    std::size_t e = w + 1;
+    while (s.ch(e, U'-')) {
+        const std::size_t a = e + 1;
+        if (s.word(a) && s.cap(a) && !s.ch(a + 1, U'.')) {
+            e = a + 1;
+            continue;
+        }
+        const std::size_t inf = parse_infixes(s, a);
+        if (inf > a && s.inline_space(inf) && s.word(inf + 1) && s.cap(inf + 1)) {
+            e = inf + 2;
+            continue;
+        }
+        break;
+    }
+    return e;
+}
+
+// A word that never belongs to a person's name.
+bool never_name(const Scan& s, std::size_t w) {
+    if (s.ctx_has(w, CW_TITLE | CW_COURTESY) && !s.lex_has(w, LEX_SURNAME)) return true;
+    if (s.ctx_has(w, CW_MONTH_DAY)) {
+        const std::size_t p = s.prev(w), n = s.next(w);
+        if ((p != NONE && s.number(p)) || (n != NONE && s.number(n))) return true;
+    }
+    if (s.lex_has(w, LEX_COUNTRY)) return true;
+    if (s.lex_has(w, LEX_MEDICAL_WORD) && !s.lex_has(w, LEX_SURNAME | LEX_FIRST_NAME)) return true;
+    if (s.lex_has(w, LEX_EPONYM) && !s.lex_has(w, LEX_SURNAME | LEX_FIRST_NAME)) return true;
+    if (institution_type_word(s.key(w))) return true;
+    if (has_street_suffix(s.key(w)) && !s.lex_has(w, LEX_SURNAME)) return true;
+    return false;
+}
+
+// A word that can stand as a person's name on its own merits: listed as a
+// name, or no ordinary word.
+bool namelike(const Scan& s, std::size_t w) {
+    if (s.lex_has(w, LEX_FIRST_NAME | LEX_SURNAME) && !s.lex_has(w, LEX_FREQUENT_WORD)) return true;
+    return !s.common(w);
+}
+
+struct Unit {
+    std::size_t begin, word, end;  // infixes from begin, main word at `word`, compound to end
+    bool infix;
+};
+
+// One unit at j: [infixes] word[-compound]. With `lower`, the main word may
+// be lower case ("dr. van leeuwen").
+bool parse_unit(const Scan& s, std::size_t j, bool lower, Unit& u) {
+    std::size_t w = j;
+    const std::size_t inf = parse_infixes(s, j);
+    bool infix = false;
+    if (inf > j) {
+        if (!s.inline_space(inf)) return false;
+        w = inf + 1;
+        infix = true;
+    }
+    if (!s.word(w)) return false;
+    if (s.len(w) == 1 && s.ch(w + 1, U'.')) return false;  // an initial
+    if (!s.cap(w)) {
+        if (!lower) return false;
+        if (s.ctx_has(w, CW_INFIX)) return false;
+        if (infix) {
+            if (!s.lex_has(w, LEX_SURNAME | LEX_FIRST_NAME) || s.lex_has(w, LEX_FREQUENT_WORD)) return false;
+        } else {
+            if (!s.lex_has(w, LEX_FIRST_NAME) || s.common(w)) return false;
+        }
+    }
+    // A capitalised infix alone is no name ("De", "Van").
+    if (s.ctx_has(w, CW_INFIX) && !infix && s.len(w) <= 3 && !s.lex_has(w, LEX_SURNAME)) return false;
+    if (s.ctx_has(w, CW_INFIX) && !s.lex_has(w, LEX_SURNAME | LEX_FIRST_NAME)) return false;
+    u.begin = j;
+    u.word = w;
+    u.end = compound_end(s, w);
+    u.infix = infix;
+    // A compound with a lower-case tail is a term ("Baker-cyste").
+    if (s.ch(u.end, U'-') && s.word(u.end + 1) && !s.cap(u.end + 1)) return false;
+    return true;
+}
+
+// Checks every word of a compound.
+bool compound_ok(const Scan& s, const Unit& u) {
+    for (std::size_t t = u.word; t < u.end; ++t)
+        if (s.word(t) && s.cap(t) && s.len(t) > 1 && never_name(s, t)) return false;
+    return true;
+}
+
+// The name after a trigger at chain start j; returns the end token or j.
+std::size_t parse_after_trigger(const Scan& s, std::size_t j, Mode mode) {
+    // Initials and a surname.
+    const std::size_t ie = parse_initials(s, j);
+    if (ie > j) {
+        if (!s.inline_space(ie)) return ie;  // initials alone after a title: "dhr. J.W."
+        Unit u;
+        if (parse_unit(s, ie + 1, mode == Mode::strong, u) && compound_ok(s, u)) return u.end;
+        return ie;
+    }
+    std::size_t end = j, pos = j;
+    for (int n = 0; n < 4; ++n) {
+        Unit u;
+        if (!parse_unit(s, pos, mode == Mode::strong || (mode == Mode::medium && n == 0), u)) break;
+        if (!compound_ok(s, u)) break;
+        const std::size_t w = u.word;
+        if (n == 0) {
+            if (mode == Mode::medium && !u.infix && !namelike(s, w)) break;
+            if (mode == Mode::medium && s.lex_has(w, LEX_PLACE) && !s.lex_has(w, LEX_FIRST_NAME | LEX_SURNAME))
+                break;
+            if (u.infix && (s.key(u.begin) == "te" || s.key(u.begin) == "in") &&
+                s.lex_has(w, LEX_PLACE) && !s.lex_has(w, LEX_SURNAME))
+                break;
+            if (s.ctx_has(w, CW_RELATION | CW_ROLE | CW_LABEL) && s.common(w)) break;
+        } else {
+            if (!u.infix && !namelike(s, w)) break;
+            if (s.lex_has(w, LEX_PLACE) && !s.lex_has(w, LEX_SURNAME | LEX_FIRST_NAME)) break;
+        }
+        end = u.end;
+        if (u.infix) break;
+        if (!s.inline_space(end)) break;
+        pos = end + 1;
+    }
+    // Given names followed by initials of a middle name ("Sjoerd Y.") only
+    // in the header form; elsewhere the chain ends here.
+    return end;
+}
+
+// The index of a trigger before chain start j, and its strength; NONE when
+// there is none.
+bool trigger_before(const Scan& s, std::size_t j, Mode& mode) {
+    if (j < 2 || !s.inline_space(j - 1, 3)) return false;
+    std::size_t p = j - 2;
+    // "dhr." "Dr" "mw."
+    if (s.ch(p, U'.') && p >= 1 && s.word(p - 1)) {
+        if (s.ctx_has(p - 1, CW_TITLE)) { mode = Mode::strong; return true; }
+        if (s.key(p - 1) == "sup" || s.key(p - 1) == "pt" || s.key(p - 1) == "pat") { mode = Mode::medium; return true; }
+        return false;
+    }
+    if (s.ch(p, U':')) {
+        // "Patiënt:", "Contactpersoon 1:", "SEH-arts:"
+        std::size_t l = s.prev(p);
+        if (l != NONE && s.number(l)) l = s.prev(l);
+        if (l != NONE && s.word(l) && (s.ctx_has(l, CW_LABEL | CW_RELATION) || role_word(s, l))) {
+            mode = Mode::medium;
+            return true;
+        }
+        return false;
+    }
+    if (s.ch(p, U'(')) return false;
+    if (!s.word(p)) return false;
+    if (s.ctx_has(p, CW_TITLE)) {
+        // Titles without their dot: "Dr Jansen", "dhr Jansen"
+        mode = Mode::strong;
+        return s.len(p) <= 4 || s.ctx_has(p, CW_COURTESY);
+    }
+    if (s.ctx_has(p, CW_COURTESY)) { mode = Mode::strong; return true; }
+    if (s.ctx_has(p, CW_RELATION | CW_GREETING) || role_word(s, p)) { mode = Mode::medium; return true; }
+    // "EVV'er", "IB'er": a person noun
+    if (s.key(p) == "er" && p >= 2 && is_apos(s, p - 1) && s.word(p - 2)) { mode = Mode::medium; return true; }
+    return false;
+}
+
+// A word directly after an eponym head: "volgens X", "ziekte van X", "M. X".
+bool eponym_context(const Scan& s, std::size_t w) {
+    std::size_t p = s.prev(w);
+    if (p == NONE) return false;
+    if (s.word(p) && s.ctx_has(p, CW_EPONYM_HEAD)) return true;
+    if (s.word(p) && s.key(p) == "van") {
+        std::size_t q = s.prev(p);
+        if (q != NONE && s.word(q) && !s.cap(q) &&
+            (s.ctx_has(q, CW_EPONYM_HEAD) || s.lex_has(q, LEX_MEDICAL_WORD)))
+            return true;
+    }
+    if (s.ch(p, U'.') && p >= 1 && s.word(p - 1) && s.len(p - 1) == 1 && s.key(p - 1) == "m") {
+        std::size_t q = s.prev(p - 1);
+        if (q == NONE || !(s.word(q) && s.ctx_has(q, CW_TITLE | CW_COURTESY)) ) return true;
+    }
+    return false;
+}
+
+struct NameFind {
+    std::size_t a, b;
+};
+
+}  // namespace
+
+void find_names(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
+    const std::size_t n_tok = s.size();
+    // Tokens inside a street or an institution are not searched for names.
+    std::vector<std::uint8_t> shielded(n_tok, 0);
+    for (const auto& r : st.streets)
+        for (std::size_t t = r.first; t < r.second; ++t) shielded[t] = 1;
+    for (const auto& r : st.institutions)
+        for (std::size_t t = r.first; t < r.second; ++t) shielded[t] = 1;
+
+    std::vector<NameFind> finds;
+    auto add = [&](std::size_t a, std::size_t b) {
+        if (b <= a) return;
+        emit(s, out, a, b, Group::names);
+        finds.push_back({a, b});
+    };
+
+    std::size_t done_until = 0;  // tokens before this are inside a find
+    for (std::size_t i = 0; i < n_tok; ++i) {
+        if (!s.word(i) || shielded[i]) continue;
+        if (i < done_until) continue;
+        const bool capital = s.cap(i);
+
+        // 1. After a trigger word.
+        Mode mode = Mode::plain;
+        if (trigger_before(s, i, mode)) {
+            const std::size_t e = parse_after_trigger(s, i, mode);
+            if (e > i && !(parse_initials(s, i) == e)) {
+                add(i, e);
+                done_until = e;
+                i = e - 1;
+                continue;
+            }
+        }
+
+        // 2. Header form: "HOEKSTRA, Sjoerd Y.", "KODDE, M.A.", "Jansen, Piet" after a label.
+        if (capital) {
+            const std::size_t inf = parse_infixes(s, i);
+            std::size_t w = inf > i && s.inline_space(inf) ? inf + 1 : i;
+            if (s.word(w) && s.cap(w)) {
+                const std::size_t ce = compound_end(s, w);
+                const std::size_t p = s.prev(i);
+                const bool after_label = p != NONE && s.ch(p, U':');
+                const bool header_pos = s.line_start(i) || after_label;
+                if (header_pos && (s.caps(w) || after_label) && s.ch(ce, U',') && s.inline_space(ce + 1, 3) &&
+                    (namelike(s, w) || s.lex_has(w, LEX_SURNAME)) && !never_name(s, w)) {
+                    const std::size_t g = ce + 2;
+                    std::size_t e = parse_initials(s, g);
+                    if (e == g && s.word(g) && s.cap(g) && s.lex_has(g, LEX_FIRST_NAME) && !never_name(s, g)) {
+                        e = compound_end(s, g);
+                        // more given names and initials: "Sjoerd Y."
+                        while (s.inline_space(e)) {
+                            const std::size_t ie = parse_initials(s, e + 1);
+                            if (ie > e + 1) { e = ie; continue; }
+                            if (s.word(e + 1) && s.cap(e + 1) && s.lex_has(e + 1, LEX_FIRST_NAME) &&
+                                !never_name(s, e + 1)) {
+                                e = compound_end(s, e + 1);
+                                continue;
+                            }
+                            break;
+                        }
+                    }
+                    if (e > g) {
+                        add(i, e);
+                        done_until = e;
+                        i = e - 1;
+                        continue;
+                    }
+                }
+            }
+        }
+
+        if (!capital) continue;
+
+        // 3. Initials and a surname.
+        {
+            const std::size_t ie = parse_initials(s, i);
+            if (ie > i && s.inline_space(ie)) {
+                Unit u;
+                if (parse_unit(s, ie + 1, false, u) && compound_ok(s, u)) {
+                    const std::size_t w = u.word;
+                    bool ok = true;
+                    const bool single_m = ie == i + 2 && s.key(i) == "m";
+                    if (single_m && (s.lex_has(w, LEX_EPONYM) || !s.lex_has(w, LEX_SURNAME))) ok = false;
+                    if (!u.infix && s.common(w) && !s.lex_has(w, LEX_SURNAME)) ok = false;
+                    if (!u.infix && s.lex_has(w, LEX_FREQUENT_WORD) && !s.lex_has(w, LEX_SURNAME | LEX_FIRST_NAME))
+                        ok = false;
+                    // "vitamine D. Daarna": one capital after a lower-case word
+                    // needs a listed surname.
+                    if (ie == i + 2 && !u.infix) {
+                        const std::size_t p = s.prev(i);
+                        if (p != NONE && s.word(p) && !s.cap(p) && !s.ctx_has(p, CW_RELATION | CW_ROLE | CW_INFIX) &&
+                            !role_word(s, p) && !s.lex_has(w, LEX_SURNAME))
+                            ok = false;
+                    }
+                    if (ok) {
+                        std::size_t e = u.end;
+                        add(i, e);
+                        done_until = e;
+                        i = e - 1;
+                        continue;
+                    }
+                }
+            }
+        }
+
+        // 4. A known given name and a surname: "Petra Molenaar", "Sanne van Dongen".
+        if (s.lex_has(i, LEX_FIRST_NAME) && !s.lex_has(i, LEX_FREQUENT_WORD) &&
+            !s.ctx_has(i, CW_NOT_GIVEN | CW_INFIX | CW_TITLE | CW_COURTESY) && !never_name(s, i) &&
+            !(s.caps(i) && s.len(i) <= 3)) {
+            Unit first;
+            if (parse_unit(s, i, false, first) && !first.infix) {
+                bool given_ok = true;
+                for (std::size_t t = first.word; t < first.end; ++t)
+                    if (s.word(t) && s.len(t) > 1 && !s.lex_has(t, LEX_FIRST_NAME)) given_ok = false;
+                std::size_t end = first.end;
+                std::size_t pos = first.end;
+                int units = 1;
+                bool surname_ok = false;
+                while (given_ok && units < 4 && s.inline_space(pos)) {
+                    Unit u;
+                    if (!parse_unit(s, pos + 1, false, u) || !compound_ok(s, u)) break;
+                    const std::size_t w = u.word;
+                    if (s.ctx_has(w, CW_RELATION | CW_ROLE | CW_LABEL | CW_MONTH_DAY)) break;
+                    if (s.lex_has(w, LEX_PLACE | LEX_PLACE_ABROAD) && !s.lex_has(w, LEX_SURNAME | LEX_FIRST_NAME)) break;
+                    bool good;
+                    if (u.infix) good = true;
+                    else if (s.common(i) || s.lex_has(i, LEX_PLACE)) good = s.lex_has(w, LEX_SURNAME) && !s.common(w);
+                    else good = namelike(s, w);
+                    if (!good) break;
+                    end = u.end;
+                    surname_ok = true;
+                    ++units;
+                    if (u.infix) break;
+                    pos = u.end;
+                }
+                if (surname_ok) {
+                    add(i, end);
+                    done_until = end;
+                    i = end - 1;
+                    continue;
+                }
+            }
+        }
+
+        // 5. Two or more unknown capitalised words before ", <role>" at a line start.
+        if (s.line_start(i) || (s.prev(i) != NONE && s.ch(s.prev(i), U'/'))) {
+            std::size_t pos = i, end = i;
+            int units = 0;
+            while (units < 4) {
+                Unit u;
+                if (!parse_unit(s, pos, false, u) || !compound_ok(s, u)) break;
+                if (!u.infix && !namelike(s, u.word)) break;
+                end = u.end;
+                ++units;
+                if (u.infix || !s.inline_space(end)) break;
+                pos = end + 1;
+            }
+            if (units >= 2 && s.ch(end, U',')) {
+                std::size_t r = s.next(end);
+                bool role = false;
+                for (int k = 0; k < 3 && r != NONE && !s.doc.is_space(r); ++k, ++r)
+                    if (role_word(s, r)) role = true;
+                if (role) {
+                    add(i, end);
+                    done_until = end;
+                    i = end - 1;
+                    continue;
+                }
+            }
+        }
+
+        // 6. A known given name alone.
+        if (s.lex_has(i, LEX_FIRST_NAME) && !s.common(i) &&
+            !s.lex_has(i, LEX_PLACE | LEX_PLACE_ABROAD | LEX_COUNTRY | LEX_EPONYM | LEX_MEDICAL_WORD |
+                              LEX_INSTITUTION | LEX_STREET) &&
+            !s.ctx_has(i, CW_NOT_GIVEN | CW_TITLE | CW_COURTESY | CW_MONTH_DAY | CW_INFIX | CW_INST_TYPE |
+                              CW_ROLE | CW_LABEL | CW_RELATION | CW_NOT_PLACE | CW_DIRECTION) &&
+            !s.caps(i) && !never_name(s, i) && !eponym_context(s, i)) {
+            const std::size_t e = compound_end(s, i);
+            bool ok = true;
+            if (s.ch(e, U'-') && s.word(e + 1)) ok = false;        // "Bruce-protocol"
+            if (s.inline_space(e) && s.number(e + 1)) ok = false;  // a score: "Braden 12"
+            if (e > i + 1)
+                for (std::size_t t = i; t < e; ++t)
+                    if (s.word(t) && !s.lex_has(t, LEX_FIRST_NAME)) ok = false;
+            if (ok) {
+                add(i, e);
+                done_until = e;
+                i = e - 1;
+                continue;
+            }
+        }
+    }
+
+    // Later mentions of the names found: surnames with their infixes
+    // ("Van der Heijden"), single surnames and given names.
+    std::unordered_set<std::string> full, single;
+    for (const auto& f : finds) {
+        std::size_t t = f.a;
+        // skip initials
+        const std::size_t ie = parse_initials(s, t);
+        if (ie > t) t = s.inline_space(ie) ? ie + 1 : ie;
+        while (t < f.b) {
+            Unit u;
+            if (!parse_unit(s, t, true, u) || u.end > f.b) break;
+            if (u.infix) {
+                std::string k;
+                for (std::size_t x = u.begin; x < u.end; ++x)
+                    k += s.doc.is_space(x) ? std::string(" ") : (s.word(x) ? s.key(x) : std::string(1, char(s.first(x))));
+                full.insert(k);
+            }
+            for (std::size_t x = u.word; x < u.end; ++x)
+                if (s.word(x) && s.len(x) > 1 && !s.ctx_has(x, CW_INFIX) && !s.lex_has(x, LEX_FREQUENT_WORD))
+                    single.insert(s.key(x));
+            if (u.end == u.word + 1 || true) {
+                // whole compound too ("Schipper-Koomen")
+            }
+            t = u.end;
+            if (s.inline_space(t)) ++t;
+            else break;
+        }
+        // a header "SURNAME, Given"
+        if (s.ch(t, U',')) {
+            for (std::size_t x = t; x < f.b; ++x)
+                if (s.word(x) && s.len(x) > 1 && !s.ctx_has(x, CW_INFIX)) single.insert(s.key(x));
+        }
+    }
+    if (full.empty() && single.empty()) return;
+
+    std::vector<std::uint8_t> taken(n_tok, 0);
+    for (const auto& f : finds)
+        for (std::size_t t = f.a; t < f.b; ++t) taken[t] = 1;
+    for (std::size_t i = 0; i < n_tok; ++i) {
+        if (!s.word(i) || taken[i] || shielded[i]) continue;
+        // An infixed surname: "Van der Heijden", "van Dam".
+        if (!full.empty() && (s.ctx_has(i, CW_INFIX) || is_apos(s, i))) {
+            Unit u;
+            if (parse_unit(s, i, false, u) && u.infix) {
+                std::string k;
+                for (std::size_t x = u.begin; x < u.end; ++x)
+                    k += s.doc.is_space(x) ? std::string(" ") : (s.word(x) ? s.key(x) : std::string(1, char(s.first(x))));
+                bool inside = false;
+                for (std::size_t x = u.begin; x < u.end; ++x) inside |= taken[x] || shielded[x];
+                if (full.count(k) && !inside) {
+                    // Only as a name: capitalised first infix, or after a word that is no eponym head.
+                    if (s.cap(i) || !eponym_context(s, u.word)) {
+                        add(u.begin, u.end);
+                        for (std::size_t x = u.begin; x < u.end; ++x) taken[x] = 1;
+                        i = u.end - 1;
+                        continue;
+                    }
+                }
+            }
+        }
+        if (!s.cap(i) || single.empty()) continue;
+        if (s.caps(i) && s.len(i) <= 3) continue;
+        const std::string& k = s.key(i);
+        std::size_t e = i + 1;
+        if (single.count(k)) {
+            if (s.ch(e, U'-') && s.word(e + 1) && !s.cap(e + 1)) continue;  // a term
+            if (eponym_context(s, i)) continue;
+            if (s.common(i) && s.sentence_start(i)) continue;
+            if (s.lex_has(i, LEX_PLACE)) {
+                const std::size_t p = s.prev(i);
+                if (p != NONE && s.word(p) && s.ctx_has(p, CW_PLACE_PREP)) continue;
+            }
+            // The compound around it is one unit: "Hendrikx-Creemers" is found whole above.
+            std::size_t a = i;
+            e = compound_end(s, i);
+            bool all_known = true;
+            for (std::size_t x = a; x < e; ++x)
+                if (s.word(x) && !single.count(s.key(x)) && !(s.len(x) == 1)) all_known = false;
+            if (!all_known) e = i + 1;
+            bool inside = false;
+            for (std::size_t x = a; x < e; ++x) inside |= taken[x] || shielded[x];
+            if (inside) continue;
+            add(a, e);
+            for (std::size_t x = a; x < e; ++x) taken[x] = 1;
+            i = e - 1;
+        } else if (k.size() > 2 && k.back() == 's' && single.count(k.substr(0, k.size() - 1)) &&
+                   !s.common(i)) {
+            // "Daans vrouw": the name without the genitive s.
+            out.push_back(Candidate{s.start_of(i), s.end_of(i) - 1, Group::names});
+        }
+    }
+}
+
+}  // namespace nimbrel::engine::dutch
