@@ -36,7 +36,7 @@ bool is_duration_word_before(std::string_view w) {
                   "max", "min", "tenminste", "langer", "korter", "dan", "vanaf", "tot", "totaal", "a", "of", "en",
                   "rookt", "rookte", "gerookt", "roken", "woont", "woonde", "gewoond", "werkt", "werkte", "gewerkt",
                   "getrouwd", "duurt", "duurde", "geduurd", "bekend", "bestaand", "bestaande", "jarenlang",
-                  "enkele", "paar", "aantal", "meerdere", "vele"});
+                  "enkele", "paar", "aantal", "meerdere", "vele", "x", "maal", "keer"});
 }
 
 bool is_adverb(std::string_view w) {
@@ -58,7 +58,7 @@ bool is_duration_word_after(std::string_view w) {
     return in(w, {"geleden", "lang", "later", "eerder", "terug", "daarna", "daarvoor", "nadien", "ervoor", "erna",
                   "na", "durend", "durende", "bestaand", "bestaande", "bestaat", "getrouwd", "samen", "samenwonend",
                   "gestopt", "gerookt", "rookt", "rookte", "roken", "follow", "fu", "tijd", "periode", "interval",
-                  "achter", "oude", "ouder", "jonger", "voordien", "nadat", "sindsdien", "rookvrij", "abstinent", "clean", "droog", "stabiel", "klachtenvrij", "recidiefvrij",
+                  "achter", "ouder", "jonger", "voordien", "nadat", "sindsdien", "rookvrij", "abstinent", "clean", "droog", "stabiel", "klachtenvrij", "recidiefvrij",
                   "ziektevrij", "werkzaam", "woonachtig", "gebruik", "behandeld", "bekend", "lid", "elke", "per",
                   "x", "maal", "keer"});
 }
@@ -128,7 +128,7 @@ private:
             after = next_solid(d, after);
         WordBuf ab;
         const std::string_view next_word = after != NPOS ? lower(d, after, ab) : std::string_view{};
-        if (next_word == "oud") {
+        if (next_word == "oud" || next_word == "oude") {
             emit(out, start, end, Group::ages);
             return;
         }

@@ -146,7 +146,7 @@ bool is_unit_word(std::string_view w) {
                   "puffs", "pogingen", "zakjes", "sachets", "ampul", "ampullen", "eetlepels", "theelepels", "el",
                   "tl", "per", "procent", "graden", "slagen", "bpm", "kcal", "sigaretten", "glazen", "eh", "kopjes",
                   "kop", "potjes", "flessen", "blikjes", "vingers", "cm2", "porties", "nachten", "keren", "patienten",
-                  "punten", "jarige", "jarigen", "voor", "van"});
+                  "punten", "jarige", "jarigen", "van"});
 }
 
 bool unit_after(const Document& d, std::size_t end) {

@@ -1,0 +1,59 @@
+#include "test_patterns_util.h"
+
+namespace nimbrel::testing {
+namespace {
+
+TEST(PatternAges, Ages) {
+    check_table("ages", {
+        {"de heer Jansen (66 jaar) op de poli", {"66 jaar"}},
+        {"mw. De Groot, 57 jr.", {"57 jr"}},
+        {"dhr. Bakker, 62 jaar, op het spreekuur", {"62 jaar"}},
+        {"Hij is 45 jaar oud.", {"45 jaar"}},
+        {"een 74-jarige vrouw", {"74-jarige"}},
+        {"een 74 jarige vrouw", {"74 jarige"}},
+        {"overleden op 58-jarige leeftijd", {"58-jarige"}},
+        {"vader MI op 52 jaar", {"52 jaar"}},
+        {"Broertje (2,5 jaar) verkouden", {"2,5 jaar"}},
+        {"een meisje van 8 maanden oud", {"8 maanden"}},
+        {"een baby van 6 weken met koorts", {"6 weken"}},
+        {"bij ontslag 5 dagen oud", {"5 dagen"}},
+        {"Leeftijd: 82 jaar", {"82 jaar"}},
+        {"leeftijd: 14 maanden", {"14 maanden"}},
+        {"leeftijd 45", {"45"}},
+        {"Leeftijd: 8", {"8"}},
+        {"cannabis sinds hij 16 jaar was", {"16 jaar"}},
+        {"een man van ruim 80 jaar", {"80 jaar"}},
+        {"een 45 jaar oude man", {"45 jaar"}},
+        {"Klinische informatie: 61 jr, sinds 3 dg pijn", {"61 jr"}},
+    });
+}
+
+TEST(PatternAges, Durations) {
+    check_none("ages", {
+        "sinds 3 jaar klachten",
+        "al 2 jaar toenemende pijn",
+        "5 jaar geleden geopereerd",
+        "3 jaar lang gerookt",
+        "gedurende 2 jaar behandeld",
+        "sinds ca. 3 jaar",
+        "Sinds ruim 10 jaar",
+        "na 2 jaar gestopt",
+        "controle over 1 jaar",
+        "de afgelopen 2 jaar",
+        "een periode van 2 jaar",
+        "klachten 2-3 jaar",
+        "om de 2 jaar een controle",
+        "1x per 3 jaar",
+        "ticagrelor 12 maanden",
+        "controle over 3 maanden",
+        "sinds 4 dagen koorts",
+        "Ctrl 3 mnd.",
+        "de stad is 750 jaar",
+        "CHA2DS2-VASc 5 (HT, DM, leeftijd 1)",
+        "40+1 wk",
+        "rookt 20 sig/dag x 30 jaar",
+    });
+}
+
+}  // namespace
+}  // namespace nimbrel::testing

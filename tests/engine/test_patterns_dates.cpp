@@ -1,0 +1,87 @@
+#include "test_patterns_util.h"
+
+namespace nimbrel::testing {
+namespace {
+
+TEST(PatternDates, NumericDates) {
+    check_table("dates", {
+        {"Gezien op 12-03-2021.", {"12-03-2021"}},
+        {"geb. 1-2-'96 te Gouda", {"1-2-'96"}},
+        {"geb. 12/3/21, opname 7/9/2023", {"12/3/21", "7/9/2023"}},
+        {"Geboren 12.03.1962", {"12.03.1962"}},
+        {"Afname: 2021-04-02 07:52", {"2021-04-02"}},
+        {"Datum 29-02-2024", {"29-02-2024"}},
+        {"Controle 20-10. Daarna stop.", {"20-10"}},
+        {"prednison t/m 22-11, daarna stop", {"22-11"}},
+        {"ophogen per 26-09.", {"26-09"}},
+        {"controle (19-03)", {"19-03"}},
+        {"op 3/7 appendectomie", {"3/7"}},
+        {"Afspraak 3/7 voor controle", {"3/7"}},
+        {"Opname 3/7 - 5/7/2023 ivm appendicitis", {"3/7", "5/7/2023"}},
+        {"ma 6/11 08:15 - dienst", {"6/11"}},
+        {"vr 10-11 08:15 overdracht", {"10-11"}},
+        {"7-3 koortsvrij", {"7-3"}},
+        {"sinds 13-02 ijzer", {"13-02"}},
+    });
+}
+
+TEST(PatternDates, MonthNames) {
+    check_table("dates", {
+        {"Best, 14 april 2023", {"14 april 2023"}},
+        {"opname 12 mrt '21 ivm val", {"12 mrt '21"}},
+        {"val van trap (12 nov. 2023)", {"12 nov. 2023"}},
+        {"gezien op 3 jan. Daarna", {"3 jan"}},
+        {"geboren 13 sept 1985", {"13 sept 1985"}},
+        {"geboren 5 JUNI 1941", {"5 JUNI 1941"}},
+        {"op 12-mrt-2021 gevallen", {"12-mrt-2021"}},
+        {"laatste controle april 2020", {"april 2020"}},
+        {"sinds val (nov. 2023) pijn", {"nov. 2023"}},
+        {"Sinds eind maart onregelmatig", {"maart"}},
+        {"Sinds september verzuim", {"september"}},
+        {"MMSE (juni) 16/30", {"juni"}},
+        {"EAI 0,9 (okt). Pijnscore 4.", {"okt"}},
+        {"Sinds febr acamprosaat", {"febr"}},
+        {"Periode: januari t/m april 2024", {"januari", "april 2024"}},
+        {"op 4 december en 19 augustus", {"4 december", "19 augustus"}},
+        {"tussen 10-12 maart", {"12 maart"}},
+    });
+}
+
+TEST(PatternDates, LookAlikes) {
+    check_none("dates", {
+        "paracetamol 1-0-1",
+        "metoprolol 2dd 50mg",
+        "paracetamol 3-4dd 2 tabl",
+        "acamprosaat 2-2-2",
+        "schema 1-1-1-1",
+        "RR 140/90 mmHg",
+        "RR 90/60, pols 80/min",
+        "VAS 7/10",
+        "NRS 3/10 in rust",
+        "pijnscore 8/10",
+        "kracht 4/5 bdz",
+        "kloktekentest 2/5",
+        "Apgar 8/9/10",
+        "spoed 24/7 bereikbaar",
+        "1/2 tablet per dag",
+        "om 14:30 uur",
+        "om 14.30 uur",
+        "om 10.10 uur gezien",
+        "hypertensie (2014)",
+        "in 2019 geopereerd",
+        "2-3 dagen koorts",
+        "controle over 4-6 weken",
+        "10-12 mg per dag",
+        "31-02-2021",
+        "32-01-2020",
+        "12-13-2020",
+        "Hb 8.9, kreat 94",
+        "E4M6V5, G2P1, AD 40+1 wk",
+        "ICD-10 F32.1",
+        "dr. Jan Smit",
+        "Jan belde terug",
+    });
+}
+
+}  // namespace
+}  // namespace nimbrel::testing

@@ -1,0 +1,38 @@
+// The pattern groups together: which group wins where their shapes meet,
+// numbering of equal finds, and the enabled/disabled sets.
+#include "test_patterns_util.h"
+
+namespace nimbrel::testing {
+namespace {
+
+const GroupSet PATTERN_GROUPS{"dates", "ages", "identifiers", "phone_numbers", "email_addresses", "urls"};
+
+std::string run(const std::string& text, const std::optional<GroupSet>& enabled = PATTERN_GROUPS,
+                const std::optional<GroupSet>& disabled = std::nullopt) {
+    return U8(pattern_engine().deidentify(T(text), enabled, disabled).deidentified_text);
+}
+
+TEST(PatternEngine, GroupsMeet) {
+    const std::vector<std::pair<std::string, std::string>> table = {
+        {"geb. 06-12-2023, tel. 06-12345678", "geb. {DATUM-1}, tel. {TELEFOONNUMMER-1}"},
+        {"Pat.nr: 0123456789", "Pat.nr: {IDENTIFICATIE-1}"},
+        {"poli@example.nl | www.example.nl", "{E-MAILADRES-1} | {URL-1}"},
+        {"dhr. X (45 jaar), geb. 12-03-1978, BSN 628194821",
+         "dhr. X ({LEEFTIJD-1}), geb. {DATUM-1}, BSN {IDENTIFICATIE-1}"},
+    };
+    for (const auto& [in, out] : table) EXPECT_EQ(run(in), out) << "in: " << in;
+}
+
+TEST(PatternEngine, EqualFindsShareANumber) {
+    EXPECT_EQ(run("12 maart 2021, 3-4-2021 en 12 Maart  2021"), "{DATUM-1}, {DATUM-2} en {DATUM-1}");
+}
+
+TEST(PatternEngine, EnabledAndDisabled) {
+    const std::string text = "geb. 12-03-1978, tel. 06-12345678";
+    EXPECT_EQ(run(text, GroupSet{"dates"}), "geb. {DATUM-1}, tel. 06-12345678");
+    EXPECT_EQ(run(text, std::nullopt, GroupSet{"dates"}), "geb. 12-03-1978, tel. {TELEFOONNUMMER-1}");
+    EXPECT_EQ(run(text, GroupSet{}), text);
+}
+
+}  // namespace
+}  // namespace nimbrel::testing
