@@ -32,7 +32,7 @@ const Entry CONTEXT_TABLE[] = {
      "assistente assistent praktijkondersteuner poh specialist juf juffrouw meester docent docente "
      "leerkracht coach begeleider begeleidster echoscopist verloskundige kraamverzorgende triagist "
      "apotheker tandarts geriater kinderarts anesthesioloog radioloog oogarts supervisor sup aios "
-     "anios haio coassistent arts-assistent spv tolk advocaat notaris wondconsulent secretaresse "
+     "anios haio coassistent arts-assistent spv advocaat notaris wondconsulent secretaresse "
      "pastor pastoor dominee imam chirurg internist cardioloog neuroloog longarts uroloog "
      "gynaecoloog dermatoloog reumatoloog oncoloog orthopeed maatschappelijk werker ambulancier "
      "nachtdienst avonddienst dagdienst teamleider afdelingshoofd manager directeur trainer "
@@ -56,16 +56,16 @@ const Entry CONTEXT_TABLE[] = {
      "omgeving richting vestiging woonplaats plaats geboorteplaats verhuisd verhuist regio",
      CW_PLACE_PREP},
     {"van de der den het t ter ten te vd v.d el al ben bin ibn da das del della di do dos du la le "
-     "les lo von zu zum zur vanden vander vanden op in aan bij uit onder over voor tot",
+     "les lo von zu zum zur vanden vander op in aan bij uit onder over voor tot olde",
      CW_INFIX},
     {"ziekenhuis gasthuis kliniek huisartsenpraktijk praktijk huisartsen huisartsenpost "
      "huisartsengroep apotheek verpleeghuis zorgcentrum woonzorgcentrum zorggroep ggz ggd jgz "
      "thuiszorg revalidatiecentrum stichting basisschool school obs cbs rkbs pcbs sbo ikc "
      "kinderdagverblijf kdv peuterspeelzaal bso gezondheidscentrum kraamzorg "
      "verloskundigenpraktijk umc mc instituut hogeschool universiteit lyceum college gymnasium "
-     "academie bureau uitzendbureau restaurant hotel bedrijf hospice centrum polikliniek "
+     "academie bureau uitzendbureau restaurant hotel bedrijf hospice centrum "
      "verzorgingshuis tandartspraktijk fysiotherapie fysiotherapiepraktijk zorgboerderij "
-     "dagbesteding woongroep gemeente",
+     "dagbesteding woongroep",
      CW_INST_TYPE},
     {"burgemeester dokter dr prins prinses koning koningin graaf gravin hertog hertogin generaal "
      "kolonel kapitein admiraal president minister pastoor kapelaan pater deken kardinaal bisschop "
@@ -104,7 +104,23 @@ const Entry CONTEXT_TABLE[] = {
     {"werkt werkte werkzaam werken gewerkt ontslagen dienst stage baan werkgever werkend "
      "vrijwilligerswerk vrijwilliger",
      CW_WORK_PREP},
-    {"beste geachte lieve waarde hallo hoi dag", CW_GREETING},
+    {"beste geachte lieve waarde hallo hoi", CW_GREETING},
+    {"de het een den der des ik jij je u hij zij ze wij we jullie hun hen hem haar mij me mijn jouw "
+     "uw zijn ons onze dit dat deze die wat wie welk welke waar wanneer hoe waarom en of maar want "
+     "dus omdat als dan toen terwijl hoewel tenzij totdat zodat nadat voordat sinds doordat aan "
+     "achter bij binnen boven buiten door in langs met na naar naast om onder op over per rond "
+     "tegen tot tussen uit van via voor vanaf zonder tijdens wegens niet geen wel ook nog al toch "
+     "zo zeer erg heel veel weinig meer minder meest niets iets alles iemand niemand ieder elke "
+     "elk alle beide er hier daar daarna daarom daarnaast daarbij daarop daarin verder later eerst "
+     "nu straks gisteren vandaag morgen altijd nooit soms vaak is was waren ben bent wordt worden "
+     "werd werden heeft hebben had hadden kan kunnen kon konden moet moeten moest wil willen wilde "
+     "zal zullen zou zouden mag mogen mocht gaat gaan ging doet doen deed komt komen kwam laat "
+     "laten geeft geven gaf zegt zeggen zei ja nee graag zeker misschien waarschijnlijk mogelijk "
+     "echter bovendien ongeveer circa ca reeds inmiddels wederom opnieuw eventueel tevens "
+     "alsnog eveneens inclusief exclusief volgens zoals alsook indien mits waarbij waarin waarop "
+     "hierbij hierin hiervoor daarvoor daarmee hiermee start stop nieuw nieuwe geen enkele "
+     "verdere overige andere ander sommige diverse enkele meerdere velen anders",
+     CW_FUNCTION},
 };
 
 const std::unordered_map<std::string, std::uint32_t>& context_table() {
@@ -154,7 +170,8 @@ const std::string_view GENERIC_INSTITUTION_WORDS[] = {
     "hormoontherapie", "oefentherapie", "lichttherapie", "fototherapie", "zuurstoftherapie",
     "infuustherapie", "groep", "leeftijdsgroep", "risicogroep", "doelgroep", "bloedgroep",
     "centrum", "stadscentrum", "dorpscentrum", "winkelcentrum", "school", "middelbare", "centra",
-    "werkgroep", "praktijk", "kantoor", "erij", "bedrijf",
+    "werkgroep", "praktijk", "kantoor", "erij", "bedrijf", "polikliniek", "poliklinieken", "dagkliniek",
+    "consultatiebureau", "spreekuur",
 };
 
 }  // namespace

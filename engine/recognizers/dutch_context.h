@@ -37,6 +37,7 @@ enum CtxFlag : std::uint32_t {
     CW_INST_QUAL = 1u << 15,   // medisch, academisch, algemeen: begins an institution name
     CW_WORK_PREP = 1u << 16,   // werkt/werkzaam ... bij: an employer follows
     CW_GREETING = 1u << 17,    // beste, geachte, lieve, waarde: a name may follow
+    CW_FUNCTION = 1u << 18,    // function words and frequent adverbs/verbs: never a name
 };
 
 // The context categories of a key (folded word), 0 when none.
@@ -81,8 +82,13 @@ public:
     bool lex_has(std::size_t i, std::uint32_t f) const { return (lex_flags(i) & f) != 0; }
     bool ctx_has(std::size_t i, std::uint32_t f) const { return (ctx(i) & f) != 0; }
 
-    // A word that is an ordinary Dutch word (common or frequent list).
+    // A word that is an ordinary Dutch word (common or frequent list); the
+    // word lists also hold names used as words ("roos", "mark").
     bool common(std::size_t i) const { return lex_has(i, LEX_COMMON_WORD | LEX_FREQUENT_WORD); }
+    // An ordinary word that is not listed as a name either.
+    bool plain(std::size_t i) const { return common(i) && !lex_has(i, LEX_FIRST_NAME | LEX_SURNAME); }
+    // A function word (article, pronoun, preposition, auxiliary, ...).
+    bool func(std::size_t i) const { return ctx_has(i, CW_FUNCTION); }
 
     // Token i is a space without line end, at most `max_len` long.
     bool inline_space(std::size_t i, std::size_t max_len = 1) const {

@@ -49,6 +49,9 @@ std::size_t parse_name_after(const Scan& s, std::size_t j, int* content) {
         else if (s.word(w) && s.cap(w) && (s.key(w) == "de" || s.key(w) == "het" || s.key(w) == "den") &&
                  s.inline_space(w + 1))
             w = w + 2;
+        else if (s.word(w) && s.cap(w) && s.ctx_has(w, CW_INFIX) && parse_infixes(s, w) > w &&
+                 s.inline_space(parse_infixes(s, w)))
+            w = parse_infixes(s, w) + 1;  // "Van Aken", "Van der Valk"
         else if (s.word(w) && s.cap(w) && (s.key(w) == "st" || s.key(w) == "sint") ) {
             if (s.ch(w + 1, U'.') && s.inline_space(w + 2)) w = w + 3;
             else if (s.inline_space(w + 1) || s.ch(w + 1, U'-')) w = w + 2;
@@ -117,8 +120,12 @@ std::size_t parse_name_before(const Scan& s, std::size_t t, bool* proper) {
             break;
         const bool qual = s.ctx_has(f, CW_INST_QUAL);
         const bool saint = s.key(f) == "sint" || s.key(f) == "st";
-        if (!qual && !saint && f == w && s.common(f) && !s.lex_has(f, LEX_PLACE | LEX_INSTITUTION))
+        if (!qual && !saint && f == w && s.common(f) && s.lex_has(f, LEX_FREQUENT_WORD) &&
+            !s.lex_has(f, LEX_PLACE | LEX_INSTITUTION))
             break;
+        if (s.func(f)) break;
+        // an acronym such as a department before the name
+        if (s.caps(f) && s.len(f) <= 4 && !s.lex_has(f, LEX_PLACE | LEX_INSTITUTION)) break;
         if (s.lex_has(f, LEX_MEDICAL_WORD) && !s.lex_has(f, LEX_PLACE | LEX_INSTITUTION)) break;
         if (!qual) *proper = true;
         begin = f;
@@ -159,6 +166,13 @@ void find_institutions(const Scan& s, std::vector<Candidate>& out, EntityState& 
                 if (s.ch(j + 1, U'-') && s.word(j + 2)) { k += '-'; j += 2; continue; }
                 if ((f & LEX_PREFIX) && s.inline_space(j + 1) && s.word(j + 2)) { k += ' '; j += 2; continue; }
                 break;
+            }
+            // A listed acronym ("MCL") before a lower-case word or a number is
+            // some other abbreviation.
+            if (best == i + 1 && s.caps(i) && s.len(i) <= 4) {
+                const std::size_t nx = s.next(i);
+                if (nx != NONE && (s.number(nx) || (s.lower(nx) && !s.ctx_has(nx, CW_PLACE_PREP))))
+                    best = NONE;
             }
             if (best != NONE) {
                 add(i, best, i, best);
@@ -208,6 +222,8 @@ void find_institutions(const Scan& s, std::vector<Candidate>& out, EntityState& 
         int content = 0;
         const std::size_t end = parse_name_after(s, i + 2, &content);
         if (content == 0) continue;
+        // "consultatiebureau Katwijk": a lower-case type word before a place only is no name.
+        if (!s.cap(i) && begin == i && end == i + 3 && s.lex_has(i + 2, LEX_PLACE)) continue;
         add(begin, end, i + 2, end);
         i = end - 1;
     }
@@ -217,9 +233,9 @@ void find_institutions(const Scan& s, std::vector<Candidate>& out, EntityState& 
         if (!s.word(i) || s.key(i) != "bij" || !s.inline_space(i + 1)) continue;
         bool work = false;
         std::size_t p = i;
-        for (int back = 0; back < 6; ++back) {
+        for (int back = 0; back < 10; ++back) {
             p = s.prev(p);
-            if (p == NONE || !s.word(p)) break;
+            if (p == NONE || !(s.word(p) || s.number(p))) break;
             if (s.ctx_has(p, CW_WORK_PREP)) { work = true; break; }
         }
         if (!work) continue;

@@ -176,9 +176,10 @@ void find_locations(const Scan& s, std::vector<Candidate>& out, EntityState& st)
             if (s.ch(p + 1, U':')) break;
             const bool qual = s.ctx_has(p, CW_STREET_QUAL) || s.ctx_has(p, CW_STREET_TYPE) ||
                               s.lex_has(p, LEX_FIRST_NAME | LEX_SURNAME) || !s.common(p);
-            if (!qual || s.ctx_has(p, CW_TITLE | CW_LABEL | CW_PLACE_PREP | CW_MONTH_DAY) &&
-                             !s.ctx_has(p, CW_STREET_QUAL))
+            if (!qual || (s.ctx_has(p, CW_TITLE | CW_LABEL | CW_PLACE_PREP | CW_MONTH_DAY) &&
+                          !s.ctx_has(p, CW_STREET_QUAL)))
                 break;
+            if (s.func(p) && !s.ctx_has(p, CW_STREET_QUAL)) break;
             if (s.lex_has(p, LEX_PLACE) && !s.lex_has(p, LEX_STREET | LEX_FIRST_NAME | LEX_SURNAME) &&
                 !s.ctx_has(p, CW_STREET_QUAL))
                 break;
@@ -267,6 +268,9 @@ void find_locations(const Scan& s, std::vector<Candidate>& out, EntityState& st)
         } else if (s.ctx_has(i, CW_NOT_PLACE) && best_end == i + 3 && s.ch(i + 1, U'-')) {
             ok = false;  // "Noord-Holland"
         }
+        if (const std::size_t p = s.prev(i); p != NONE && s.word(p) &&
+            (s.key(p) == "afdeling" || s.key(p) == "kamer" || s.key(p) == "unit"))
+            ok = false;  // a ward: "afdeling De Kempen"
         if (!ok) continue;
         {
             std::string full;
@@ -307,7 +311,13 @@ void find_locations(const Scan& s, std::vector<Candidate>& out, EntityState& st)
                     }
                 }
             }
-            // After an institution name and a dash or comma: "Ziekenhuis X, Best"
+            // Inside a sentence, after a comma or bracket, a capitalised word
+            // that is not among the most frequent words is the place:
+            // "..., afdeling Longziekten, Weert".
+            if (!context && p != NONE && (s.ch(p, U',') || s.ch(p, U'(') || s.ch(p, U'-')) &&
+                !s.lex_has(i, LEX_FREQUENT_WORD | LEX_EPONYM | LEX_MEDICAL_WORD) && (best_flags & LEX_PLACE) &&
+                !s.caps(i) && !s.sentence_start(i))
+                context = true;
             if (!context) continue;
         }
         emit(s, out, i, best_end, Group::locations);

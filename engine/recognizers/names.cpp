@@ -18,6 +18,7 @@
 #include <string>
 #include <unordered_set>
 
+#include "anonymizer/unicode.h"
 #include "engine/recognizers/entities_impl.h"
 
 namespace nimbrel::engine::dutch {
@@ -67,7 +68,8 @@ std::size_t compound_end(const Scan& s, std::size_t w) {
 }
 
 // A word that never belongs to a person's name.
-bool never_name(const Scan& s, std::size_t w) {
+bool never_name(const Scan& s, std::size_t w, bool after_infix = false) {
+    if (s.func(w) && !after_infix) return true;
     if (s.ctx_has(w, CW_TITLE | CW_COURTESY) && !s.lex_has(w, LEX_SURNAME)) return true;
     if (s.ctx_has(w, CW_MONTH_DAY)) {
         const std::size_t p = s.prev(w), n = s.next(w);
@@ -84,8 +86,26 @@ bool never_name(const Scan& s, std::size_t w) {
 // A word that can stand as a person's name on its own merits: listed as a
 // name, or no ordinary word.
 bool namelike(const Scan& s, std::size_t w) {
-    if (s.lex_has(w, LEX_FIRST_NAME | LEX_SURNAME) && !s.lex_has(w, LEX_FREQUENT_WORD)) return true;
-    return !s.common(w);
+    if (s.func(w)) return false;
+    return s.lex_has(w, LEX_FIRST_NAME | LEX_SURNAME) || !s.common(w);
+}
+
+// A short word with a capital inside ("MSc", "PhD") or all capitals
+// ("KNMG"): an abbreviation, not a name, unless a title stands before it.
+bool abbreviation(const Scan& s, std::size_t w) {
+    if (s.caps(w)) return true;
+    if (s.len(w) > 4) return false;
+    for (std::size_t p = s.start_of(w) + 1; p < s.end_of(w); ++p)
+        if (is_uppercase_letter(s.doc.text()[p])) return true;
+    return false;
+}
+
+// A word directly followed by a colon or glued to a dot and more text is a
+// label or an abbreviation ("Cor:", "Geb.datum", "Geb.:").
+bool label_like(const Scan& s, std::size_t e) {
+    if (s.ch(e, U':')) return true;
+    if (s.ch(e, U'.') && e + 1 < s.size() && !s.doc.is_space(e + 1)) return true;
+    return false;
 }
 
 struct Unit {
@@ -130,7 +150,7 @@ bool parse_unit(const Scan& s, std::size_t j, bool lower, Unit& u) {
 // Checks every word of a compound.
 bool compound_ok(const Scan& s, const Unit& u) {
     for (std::size_t t = u.word; t < u.end; ++t)
-        if (s.word(t) && s.cap(t) && s.len(t) > 1 && never_name(s, t)) return false;
+        if (s.word(t) && s.cap(t) && s.len(t) > 1 && never_name(s, t, u.infix || t > u.word)) return false;
     return true;
 }
 
@@ -152,6 +172,7 @@ std::size_t parse_after_trigger(const Scan& s, std::size_t j, Mode mode) {
         const std::size_t w = u.word;
         if (n == 0) {
             if (mode == Mode::medium && !u.infix && !namelike(s, w)) break;
+            if (mode == Mode::medium && !u.infix && abbreviation(s, w)) break;
             if (mode == Mode::medium && s.lex_has(w, LEX_PLACE) && !s.lex_has(w, LEX_FIRST_NAME | LEX_SURNAME))
                 break;
             if (u.infix && (s.key(u.begin) == "te" || s.key(u.begin) == "in") &&
@@ -175,6 +196,17 @@ std::size_t parse_after_trigger(const Scan& s, std::size_t j, Mode mode) {
 // The index of a trigger before chain start j, and its strength; NONE when
 // there is none.
 bool trigger_before(const Scan& s, std::size_t j, Mode& mode) {
+    if (j >= 2 && s.ch(j - 1, U'(') && s.ch(compound_end(s, j), U')')) {
+        // "POH (Ellen)", "Fysiotherapie (Lotte)": a person after a role
+        const std::size_t r = s.prev(j - 1);
+        if (r != NONE && s.word(r) &&
+            (role_word(s, r) || s.ctx_has(r, CW_RELATION) || s.key(r) == "fysiotherapie" ||
+             s.key(r) == "ergotherapie" || s.key(r) == "logopedie")) {
+            mode = Mode::medium;
+            return true;
+        }
+        return false;
+    }
     if (j < 2 || !s.inline_space(j - 1, 3)) return false;
     std::size_t p = j - 2;
     // "dhr." "Dr" "mw."
@@ -193,7 +225,6 @@ bool trigger_before(const Scan& s, std::size_t j, Mode& mode) {
         }
         return false;
     }
-    if (s.ch(p, U'(')) return false;
     if (!s.word(p)) return false;
     if (s.ctx_has(p, CW_TITLE)) {
         // Titles without their dot: "Dr Jansen", "dhr Jansen"
@@ -243,6 +274,9 @@ void find_names(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
     std::vector<NameFind> finds;
     auto add = [&](std::size_t a, std::size_t b) {
         if (b <= a) return;
+        // A chain that runs into a street or an institution is no name.
+        for (std::size_t t = a; t < b; ++t)
+            if (shielded[t]) return;
         emit(s, out, a, b, Group::names);
         finds.push_back({a, b});
     };
@@ -252,18 +286,6 @@ void find_names(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
         if (!s.word(i) || shielded[i]) continue;
         if (i < done_until) continue;
         const bool capital = s.cap(i);
-
-        // 1. After a trigger word.
-        Mode mode = Mode::plain;
-        if (trigger_before(s, i, mode)) {
-            const std::size_t e = parse_after_trigger(s, i, mode);
-            if (e > i && !(parse_initials(s, i) == e)) {
-                add(i, e);
-                done_until = e;
-                i = e - 1;
-                continue;
-            }
-        }
 
         // 2. Header form: "HOEKSTRA, Sjoerd Y.", "KODDE, M.A.", "Jansen, Piet" after a label.
         if (capital) {
@@ -302,6 +324,18 @@ void find_names(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
             }
         }
 
+        // 1. After a trigger word.
+        Mode mode = Mode::plain;
+        if (trigger_before(s, i, mode)) {
+            const std::size_t e = parse_after_trigger(s, i, mode);
+            if (e > i && !(parse_initials(s, i) == e)) {
+                add(i, e);
+                done_until = e;
+                i = e - 1;
+                continue;
+            }
+        }
+
         if (!capital) continue;
 
         // 3. Initials and a surname.
@@ -337,9 +371,9 @@ void find_names(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
         }
 
         // 4. A known given name and a surname: "Petra Molenaar", "Sanne van Dongen".
-        if (s.lex_has(i, LEX_FIRST_NAME) && !s.lex_has(i, LEX_FREQUENT_WORD) &&
-            !s.ctx_has(i, CW_NOT_GIVEN | CW_INFIX | CW_TITLE | CW_COURTESY) && !never_name(s, i) &&
-            !(s.caps(i) && s.len(i) <= 3)) {
+        if (s.lex_has(i, LEX_FIRST_NAME) && !s.func(i) &&
+            !s.ctx_has(i, CW_NOT_GIVEN | CW_INFIX | CW_TITLE | CW_COURTESY | CW_RELATION | CW_ROLE | CW_LABEL) &&
+            !never_name(s, i) && !s.caps(i) && !(i >= 2 && s.ch(i - 1, U'-') && s.word(i - 2))) {
             Unit first;
             if (parse_unit(s, i, false, first) && !first.infix) {
                 bool given_ok = true;
@@ -357,8 +391,9 @@ void find_names(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
                     if (s.lex_has(w, LEX_PLACE | LEX_PLACE_ABROAD) && !s.lex_has(w, LEX_SURNAME | LEX_FIRST_NAME)) break;
                     bool good;
                     if (u.infix) good = true;
-                    else if (s.common(i) || s.lex_has(i, LEX_PLACE)) good = s.lex_has(w, LEX_SURNAME) && !s.common(w);
+                    else if (s.common(i) || s.lex_has(i, LEX_PLACE)) good = s.lex_has(w, LEX_SURNAME) && !s.func(w);
                     else good = namelike(s, w);
+                    if (!u.infix && (abbreviation(s, w) || (u.end == w + 1 && label_like(s, u.end)))) good = false;
                     if (!good) break;
                     end = u.end;
                     surname_ok = true;
@@ -412,6 +447,8 @@ void find_names(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
             const std::size_t e = compound_end(s, i);
             bool ok = true;
             if (s.ch(e, U'-') && s.word(e + 1)) ok = false;        // "Bruce-protocol"
+            if (i >= 2 && s.ch(i - 1, U'-') && s.word(i - 2)) ok = false;  // "Hawkins-Kennedy"
+            if (label_like(s, e)) ok = false;
             if (s.inline_space(e) && s.number(e + 1)) ok = false;  // a score: "Braden 12"
             if (e > i + 1)
                 for (std::size_t t = i; t < e; ++t)
@@ -443,7 +480,7 @@ void find_names(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
                 full.insert(k);
             }
             for (std::size_t x = u.word; x < u.end; ++x)
-                if (s.word(x) && s.len(x) > 1 && !s.ctx_has(x, CW_INFIX) && !s.lex_has(x, LEX_FREQUENT_WORD))
+                if (s.word(x) && s.len(x) > 1 && !s.ctx_has(x, CW_INFIX) && !s.func(x))
                     single.insert(s.key(x));
             if (u.end == u.word + 1 || true) {
                 // whole compound too ("Schipper-Koomen")
@@ -492,7 +529,9 @@ void find_names(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
         if (single.count(k)) {
             if (s.ch(e, U'-') && s.word(e + 1) && !s.cap(e + 1)) continue;  // a term
             if (eponym_context(s, i)) continue;
-            if (s.common(i) && s.sentence_start(i)) continue;
+            if (s.lex_has(i, LEX_FREQUENT_WORD) && s.sentence_start(i)) continue;
+            if (label_like(s, i + 1)) continue;
+            if (s.caps(i) && !s.caps(i)) continue;
             if (s.lex_has(i, LEX_PLACE)) {
                 const std::size_t p = s.prev(i);
                 if (p != NONE && s.word(p) && s.ctx_has(p, CW_PLACE_PREP)) continue;
