@@ -34,7 +34,7 @@ const Entry CONTEXT_TABLE[] = {
      "apotheker tandarts geriater kinderarts anesthesioloog radioloog oogarts supervisor sup aios "
      "anios haio coassistent arts-assistent spv advocaat notaris wondconsulent secretaresse "
      "pastor pastoor dominee imam chirurg internist cardioloog neuroloog longarts uroloog "
-     "gynaecoloog dermatoloog reumatoloog oncoloog orthopeed maatschappelijk werker ambulancier "
+     "gynaecoloog dermatoloog reumatoloog oncoloog orthopeed werker ambulancier sog ha vs pa np vp vz "
      "nachtdienst avonddienst dagdienst teamleider afdelingshoofd manager directeur trainer "
      "behandelaar regiebehandelaar hulpverlener zorgverlener ib'er ib evv evv'er gedragswetenschapper "
      "verslavingsarts bedrijfsarts jeugdarts sportarts klinisch chemicus apothekersassistente "

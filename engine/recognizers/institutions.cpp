@@ -241,7 +241,6 @@ void find_institutions(const Scan& s, std::vector<Candidate>& out, EntityState& 
         if (!work) continue;
         const std::size_t a = i + 2;
         if (!s.word(a) || !s.cap(a)) continue;
-        if (s.lex_has(a, LEX_FIRST_NAME) && !s.common(a)) continue;  // a person
         if (s.ctx_has(a, CW_TITLE)) continue;
         int content = 0;
         const std::size_t end = parse_name_after(s, a, &content);

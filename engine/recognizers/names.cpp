@@ -51,6 +51,8 @@ enum class Mode { strong, medium, plain };
 // ("Mulder-van Ee") or be a single capital ("Tjon-A-Fat").
 std::size_t compound_end(const Scan& s, std::size_t w) {
     std::size_t e = w + 1;
+    // "O'Neill", "D'Souza": one letter, an apostrophe and a capitalised word.
+    if (s.len(w) == 1 && is_apos(s, e) && s.word(e + 1) && s.cap(e + 1) && s.len(e + 1) > 1) e = e + 2;
     while (s.ch(e, U'-')) {
         const std::size_t a = e + 1;
         if (s.word(a) && s.cap(a) && !s.ch(a + 1, U'.')) {
@@ -173,6 +175,10 @@ std::size_t parse_after_trigger(const Scan& s, std::size_t j, Mode mode) {
         if (n == 0) {
             if (mode == Mode::medium && !u.infix && !namelike(s, w)) break;
             if (mode == Mode::medium && !u.infix && abbreviation(s, w)) break;
+            // A frequent ordinary word that is only listed as a surname ("Werk").
+            if (mode == Mode::medium && !u.infix && s.common(w) && s.lex_has(w, LEX_FREQUENT_WORD) &&
+                !s.lex_has(w, LEX_FIRST_NAME))
+                break;
             if (mode == Mode::medium && s.lex_has(w, LEX_PLACE) && !s.lex_has(w, LEX_FIRST_NAME | LEX_SURNAME))
                 break;
             if (u.infix && (s.key(u.begin) == "te" || s.key(u.begin) == "in") &&
@@ -373,7 +379,10 @@ void find_names(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
         // 4. A known given name and a surname: "Petra Molenaar", "Sanne van Dongen".
         if (s.lex_has(i, LEX_FIRST_NAME) && !s.func(i) &&
             !s.ctx_has(i, CW_NOT_GIVEN | CW_INFIX | CW_TITLE | CW_COURTESY | CW_RELATION | CW_ROLE | CW_LABEL) &&
-            !never_name(s, i) && !s.caps(i) && !(i >= 2 && s.ch(i - 1, U'-') && s.word(i - 2))) {
+            !never_name(s, i) && (!s.caps(i) || (s.len(i) >= 3 && !s.common(i))) &&
+            !(i >= 2 && s.ch(i - 1, U'-') && s.word(i - 2))) {
+            // In capitals ("BRAM DE JONG") the surname must be in capitals and listed.
+            const bool in_caps = s.caps(i);
             Unit first;
             if (parse_unit(s, i, false, first) && !first.infix) {
                 bool given_ok = true;
@@ -393,7 +402,9 @@ void find_names(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
                     if (u.infix) good = true;
                     else if (s.common(i) || s.lex_has(i, LEX_PLACE)) good = s.lex_has(w, LEX_SURNAME) && !s.func(w);
                     else good = namelike(s, w);
-                    if (!u.infix && (abbreviation(s, w) || (u.end == w + 1 && label_like(s, u.end)))) good = false;
+                    if (!u.infix && !in_caps && (abbreviation(s, w) || (u.end == w + 1 && label_like(s, u.end))))
+                        good = false;
+                    if (in_caps && (!s.caps(w) || !s.lex_has(w, LEX_SURNAME))) good = false;
                     if (!good) break;
                     end = u.end;
                     surname_ok = true;
