@@ -64,7 +64,7 @@ std::vector<std::pair<std::string, long long>> run_extra_names_stage(Text& text,
     ExtraNamesContext ctx;
     if (!patterns.empty()) {
         static const std::vector<std::string> order = {"persoon", "locatie"};
-        text = *vervang_gemiste_namen_multi_any(text, patterns, ctx, order);
+        vervang_gemiste_namen_multi_any_in_place(text, patterns, ctx, order);
     }
     std::vector<std::pair<std::string, long long>> counts;
     for (const auto& [type, n] : ctx.occurrences) counts.emplace_back(to_utf8(type), n);

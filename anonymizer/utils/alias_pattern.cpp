@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <stdexcept>
 
 #include "anonymizer/unicode.h"
 #include "anonymizer/utils/name_lists.h"
@@ -9,34 +10,67 @@
 
 namespace nimbrel {
 
-namespace {
+std::optional<TextView> AliasMap::find(TextView key) const {
+    const std::optional<std::uint32_t> id = keys_.find(key);
+    if (!id || canonical_of_[*id] == kNone) return std::nullopt;
+    return canonicals_[canonical_of_[*id]];
+}
 
-// Alias key -> the canonical names filed under it. Keys keep the order in
-// which they were first created. Canonical names are interned, so two
-// entries are the same text exactly when their indices are equal; per key
-// only what resolving needs is kept: whether it holds more than one text,
-// and its smallest text in code-point order.
-class AliasCollection {
+Text AliasMap::at(TextView key) const {
+    const std::optional<TextView> v = find(key);
+    if (!v) throw std::out_of_range("unknown alias");
+    return Text(*v);
+}
+
+std::vector<std::pair<Text, Text>> AliasMap::entries() const {
+    std::vector<std::pair<Text, Text>> out;
+    out.reserve(size_);
+    for (std::uint32_t id = 0; id < keys_.size(); ++id)
+        if (canonical_of_[id] != kNone) out.emplace_back(keys_[id], canonicals_[canonical_of_[id]]);
+    return out;
+}
+
+// The collection map of the builder: alias key -> the canonical names filed
+// under it, keys in the order in which they were first created. Canonical
+// names are numbered, so two entries are the same text exactly when their
+// numbers are equal; per key only what resolving needs is kept: whether it
+// holds more than one text, and its smallest text in code-point order.
+class AliasMapBuilder {
 public:
-    void add(TextView alias, const Text& canonical) {
-        const std::uint32_t c = intern(canonical);
-        Text key = case_fold(alias);
-        auto [it, fresh] = key_index_.try_emplace(std::move(key), static_cast<std::uint32_t>(slots_.size()));
+    void add(TextView alias, TextView canonical) {
+        const std::uint32_t c = map_.canonicals_.insert(canonical).first;
+        const auto [key, fresh] = map_.keys_.insert(case_fold(alias));
         if (fresh) {
-            keys_.push_back(&it->first);
             slots_.push_back({c, c, false});
             return;
         }
-        Slot& s = slots_[it->second];
+        Slot& s = slots_[key];
         if (c != s.first) s.multi = true;
-        if (canon_[c] < canon_[s.min]) s.min = c;
+        if (map_.canonicals_[c] < map_.canonicals_[s.min]) s.min = c;
     }
 
     bool empty() const { return slots_.empty(); }
-    std::size_t size() const { return slots_.size(); }
-    const Text& key(std::size_t i) const { return *keys_[i]; }
-    bool ambiguous(std::size_t i) const { return slots_[i].multi; }
-    const Text& smallest(std::size_t i) const { return canon_[slots_[i].min]; }
+
+    // Enters every key in the map, or drops it as ambiguous; returns the
+    // keys entered, in key order.
+    std::vector<std::uint32_t> resolve(bool unique_only, std::vector<Text>& ambiguous) {
+        std::vector<std::uint32_t> entered;
+        map_.canonical_of_.assign(slots_.size(), AliasMap::kNone);
+        for (std::uint32_t id = 0; id < slots_.size(); ++id) {
+            if (unique_only && slots_[id].multi) {
+                ambiguous.emplace_back(map_.keys_[id]);
+                continue;
+            }
+            map_.canonical_of_[id] = slots_[id].min;
+            entered.push_back(id);
+        }
+        map_.size_ = entered.size();
+        std::vector<Slot>().swap(slots_);
+        return entered;
+    }
+
+    TextView key(std::uint32_t id) const { return map_.keys_[id]; }
+    AliasMap& map() { return map_; }
 
 private:
     struct Slot {
@@ -45,31 +79,28 @@ private:
         bool multi;
     };
 
-    std::uint32_t intern(const Text& canonical) {
-        auto [it, fresh] = canon_index_.try_emplace(canonical, static_cast<std::uint32_t>(canon_.size()));
-        if (fresh) canon_.push_back(canonical);
-        return it->second;
-    }
-
-    TextMap<std::uint32_t> key_index_;
-    std::vector<const Text*> keys_;  // into key_index_ (node-based, stable)
+    AliasMap map_;
     std::vector<Slot> slots_;
-    TextMap<std::uint32_t> canon_index_;
-    std::vector<Text> canon_;
 };
+
+namespace {
 
 bool long_enough(const Text& alias, long long min_len) {
     return static_cast<long long>(alias.size()) >= min_len;
+}
+
+bool blank(const Text& t) {
+    return std::all_of(t.begin(), t.end(), [](char32_t c) { return is_whitespace(c); });
 }
 
 }  // namespace
 
 std::shared_ptr<const NameAliasPattern> build_name_alias_pattern_from_names(
     const std::vector<Text>& names, const NameAliasOptions& options) {
-    AliasCollection coll;
+    AliasMapBuilder coll;
     bool any_entry = false;
     for (const Text& name : names) {
-        if (trim(name).empty()) continue;
+        if (blank(name)) continue;
         any_entry = true;
         const NameSplit s = split_dutch_full_name(name);
         if (s.canonical.empty()) continue;
@@ -83,21 +114,17 @@ std::shared_ptr<const NameAliasPattern> build_name_alias_pattern_from_names(
     if (!any_entry || coll.empty()) return nullptr;
 
     auto out = std::make_shared<NameAliasPattern>();
-    std::vector<Text> alternatives;  // in key order for now
-    out->alias_to_canonical.reserve(coll.size());
-    for (std::size_t i = 0; i < coll.size(); ++i) {
-        if (options.unique_only && coll.ambiguous(i)) {
-            out->ambiguous_aliases.push_back(coll.key(i));
-            continue;
-        }
-        out->alias_to_canonical.emplace(coll.key(i), coll.smallest(i));
-        alternatives.push_back(coll.key(i));
-    }
-    if (alternatives.empty()) return nullptr;
+    std::vector<std::uint32_t> entered = coll.resolve(options.unique_only, out->ambiguous_aliases);
+    if (entered.empty()) return nullptr;
 
-    std::stable_sort(alternatives.begin(), alternatives.end(),
-                     [](const Text& a, const Text& b) { return a.size() > b.size(); });
-    out->pattern = TermMatcher(std::move(alternatives), MatchBoundary::NameChar);
+    // Longest key first; equally long keys stay in key order.
+    std::stable_sort(entered.begin(), entered.end(),
+                     [&](std::uint32_t a, std::uint32_t b) { return coll.key(a).size() > coll.key(b).size(); });
+    std::vector<TextView> alternatives;
+    alternatives.reserve(entered.size());
+    for (std::uint32_t id : entered) alternatives.push_back(coll.key(id));
+    out->pattern = TermMatcher(alternatives, MatchBoundary::NameChar);
+    out->alias_to_canonical = std::move(coll.map());
     return out;
 }
 

@@ -12,7 +12,7 @@
 #include "anonymizer/text.h"
 #include "anonymizer/utils/extra_pattern.h"
 #include "anonymizer/utils/term_matcher.h"
-#include "anonymizer/utils/text_hash.h"
+#include "anonymizer/utils/text_interner.h"
 
 namespace nimbrel {
 
@@ -24,6 +24,29 @@ struct NameAliasOptions {
     long long min_alias_len = 3;  // shorter aliases (code points, before folding) are not added
 };
 
+// Alias key -> canonical full name. Keys and names are stored packed, each
+// canonical name once, however many aliases lead to it.
+class AliasMap {
+public:
+    std::optional<TextView> find(TextView key) const;
+    bool contains(TextView key) const { return find(key).has_value(); }
+    // Throws std::out_of_range for an unknown key.
+    Text at(TextView key) const;
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    // All entries, keys in the order in which they were first created.
+    std::vector<std::pair<Text, Text>> entries() const;
+
+private:
+    friend class AliasMapBuilder;
+    static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
+
+    TextInterner keys_;                        // every key collected, dropped ones included
+    std::vector<std::uint32_t> canonical_of_;  // per key: number of its canonical name, or kNone
+    TextInterner canonicals_;
+    std::size_t size_ = 0;
+};
+
 struct NameAliasPattern {
     // Alternatives: the alias keys (case-folded aliases), longest first and,
     // among equally long keys, in the order in which they were first
@@ -31,7 +54,7 @@ struct NameAliasPattern {
     TermMatcher pattern;
     // Alias key to the canonical full name as written in the list; its keys
     // are exactly the alternatives of `pattern`.
-    TextMap<Text> alias_to_canonical;
+    AliasMap alias_to_canonical;
     // Alias keys dropped because several canonical names shared them, in the
     // order in which they were first created. For inspection only.
     std::vector<Text> ambiguous_aliases;

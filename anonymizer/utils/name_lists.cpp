@@ -3,12 +3,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string_view>
 #include <system_error>
 
 #include "anonymizer/error.h"
 #include "anonymizer/unicode.h"
 #include "anonymizer/utils/name_split.h"
-#include "anonymizer/utils/text_hash.h"
+#include "anonymizer/utils/text_interner.h"
 
 namespace nimbrel {
 
@@ -24,43 +25,8 @@ fs::path fs_path(const std::string& utf8) {
     throw Error("Namenlijst '" + path + "' kan niet worden gelezen.");
 }
 
-// Line number (from 1) of the byte at `offset`, counting LF, CR LF and a
-// lone CR as one line end each.
-std::size_t line_of_offset(const std::string& bytes, std::size_t offset) {
-    std::size_t line = 1;
-    for (std::size_t i = 0; i < offset && i < bytes.size(); ++i) {
-        if (bytes[i] == '\n') {
-            ++line;
-        } else if (bytes[i] == '\r') {
-            ++line;
-            if (i + 1 < offset && bytes[i + 1] == '\n') ++i;
-        }
-    }
-    return line;
-}
-
-}  // namespace
-
-std::vector<Text> split_name_list_lines(TextView content) {
-    std::vector<Text> lines;
-    std::size_t start = 0;
-    const std::size_t n = content.size();
-    auto take = [&](std::size_t end) {
-        Text line = trim(content.substr(start, end - start));
-        if (!line.empty()) lines.push_back(std::move(line));
-    };
-    for (std::size_t i = 0; i < n; ++i) {
-        const char32_t c = content[i];
-        if (c != U'\n' && c != U'\r') continue;
-        take(i);
-        if (c == U'\r' && i + 1 < n && content[i + 1] == U'\n') ++i;
-        start = i + 1;
-    }
-    if (start < n) take(n);
-    return lines;
-}
-
-std::optional<std::vector<Text>> read_name_list_lines(const std::string& path) {
+// Reads the whole file; absent when no file exists at the path.
+std::optional<std::string> read_file_bytes(const std::string& path) {
     const fs::path p = fs_path(path);
     std::error_code ec;
     const fs::file_status st = fs::status(p, ec);
@@ -71,36 +37,79 @@ std::optional<std::vector<Text>> read_name_list_lines(const std::string& path) {
     if (ec || fs::is_directory(st)) throw_unreadable(path);
 
     std::string bytes;
-    {
-        std::ifstream in(p, std::ios::binary);
-        if (!in) throw_unreadable(path);
-        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (in.bad()) throw_unreadable(path);
-    }
+    std::ifstream in(p, std::ios::binary);
+    if (!in) throw_unreadable(path);
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (in.bad()) throw_unreadable(path);
+    return bytes;
+}
 
-    std::size_t bad_offset = 0;
-    std::optional<Text> content = decode_utf8_strict(bytes, &bad_offset);
-    if (!content) {
-        throw Error("Namenlijst '" + path + "' is geen geldige UTF-8-tekst (regel " +
-                    std::to_string(line_of_offset(bytes, bad_offset)) + ").");
+// Calls line(bytes_of_line, number) for each line of `bytes`; lines end at
+// LF, CR LF or a lone CR. These bytes never occur inside a multi-byte UTF-8
+// sequence, so lines can be cut before they are decoded.
+template <typename Line>
+void for_each_raw_line(std::string_view bytes, Line&& line) {
+    std::size_t start = 0, number = 1;
+    const std::size_t n = bytes.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const char c = bytes[i];
+        if (c != '\n' && c != '\r') continue;
+        line(bytes.substr(start, i - start), number++);
+        if (c == '\r' && i + 1 < n && bytes[i + 1] == '\n') ++i;
+        start = i + 1;
     }
-    return split_name_list_lines(*content);
+    if (start < n) line(bytes.substr(start), number);
+}
+
+}  // namespace
+
+bool for_each_name_list_line(const std::string& path, const std::function<void(TextView)>& entry) {
+    const std::optional<std::string> bytes = read_file_bytes(path);
+    if (!bytes) return false;
+    // The whole file is checked first, so that a flaw anywhere leaves no
+    // partial result behind.
+    for_each_raw_line(*bytes, [&](std::string_view raw, std::size_t number) {
+        if (!decode_utf8_strict(raw)) {
+            throw Error("Namenlijst '" + path + "' is geen geldige UTF-8-tekst (regel " + std::to_string(number) +
+                        ").");
+        }
+    });
+    Text line;
+    for_each_raw_line(*bytes, [&](std::string_view raw, std::size_t) {
+        line.clear();
+        for (unsigned char b : raw) {
+            if (b >= 0x80) {
+                line = *decode_utf8_strict(raw);
+                break;
+            }
+            line.push_back(b);
+        }
+        std::size_t b = 0, e = line.size();
+        while (b < e && is_whitespace(line[b])) ++b;
+        while (e > b && is_whitespace(line[e - 1])) --e;
+        if (e > b) entry(TextView(line).substr(b, e - b));
+    });
+    return true;
+}
+
+std::optional<std::vector<Text>> read_name_list_lines(const std::string& path) {
+    std::vector<Text> lines;
+    if (!for_each_name_list_line(path, [&](TextView line) { lines.emplace_back(line); })) return std::nullopt;
+    return lines;
 }
 
 std::vector<Text> _read_names_file_canonical(const std::string& path) {
     std::vector<Text> out;
-    std::optional<std::vector<Text>> lines = read_name_list_lines(path);
-    if (!lines) return out;
-    for (const Text& line : *lines) {
+    for_each_name_list_line(path, [&](TextView line) {
         NameSplit s = split_dutch_full_name(line);
         if (!s.canonical.empty()) out.push_back(std::move(s.canonical));
-    }
+    });
     return out;
 }
 
 std::vector<Text> merge_name_lists(const std::vector<std::optional<std::string>>& paths) {
     std::vector<Text> out;
-    TextSet seen;
+    TextInterner seen;  // case-folded names
     for (const auto& path : paths) {
         if (!path || path->empty()) continue;
         for (Text& name : _read_names_file_canonical(*path)) {

@@ -4,6 +4,7 @@
 // line. A path with no file behind it stands for an empty list.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,8 +20,11 @@ namespace nimbrel {
 // for a decoding fault, the line.
 std::optional<std::vector<Text>> read_name_list_lines(const std::string& path);
 
-// Splits decoded file content into trimmed, non-empty lines.
-std::vector<Text> split_name_list_lines(TextView content);
+// Calls `entry` with each trimmed, non-empty line of the list file at
+// `path`, in file order; returns false, without a call, when no file exists
+// there. Errors as read_name_list_lines; a decoding error is found before
+// any call is made.
+bool for_each_name_list_line(const std::string& path, const std::function<void(TextView)>& entry);
 
 // The canonical names of one person list, in file order; duplicates stay.
 // Entries whose canonical name is empty (title words only) are dropped.

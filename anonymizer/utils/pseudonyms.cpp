@@ -12,7 +12,12 @@ Text normalize_entity_type(const std::optional<Text>& entity_type) {
     return to_lower(trim(t));
 }
 
-Text term_key(TextView term) { return case_fold(trim(term)); }
+Text term_key(TextView term) {
+    std::size_t b = 0, e = term.size();
+    while (b < e && is_whitespace(term[b])) ++b;
+    while (e > b && is_whitespace(term[e - 1])) --e;
+    return case_fold(term.substr(b, e - b));
+}
 
 Text format_pseudonym(TextView normalized_type, long long number) {
     std::string digits = std::to_string(number);
@@ -26,14 +31,15 @@ Text format_pseudonym(TextView normalized_type, long long number) {
 }
 
 Text ExtraNamesContext::pseudonym_for(const std::optional<Text>& entity_type, TextView term) {
-    const Text t = normalize_entity_type(entity_type);
+    return pseudonym_for_normalized(normalize_entity_type(entity_type), term);
+}
+
+const Text& ExtraNamesContext::pseudonym_for_normalized(const Text& t, TextView term) {
     TextMap<Text>& by_key = mapping[t];
     Text key = term_key(term);
     if (auto it = by_key.find(key); it != by_key.end()) return it->second;
     const long long n = ++counters[t];
-    Text pseudonym = format_pseudonym(t, n);
-    by_key.emplace(std::move(key), pseudonym);
-    return pseudonym;
+    return by_key.emplace(std::move(key), format_pseudonym(t, n)).first->second;
 }
 
 long long ExtraNamesContext::counter(const Text& normalized_type) const {
@@ -47,14 +53,14 @@ long long ExtraNamesContext::occurrences_of(const Text& normalized_type) const {
     return 0;
 }
 
-void ExtraNamesContext::count_occurrence(const Text& normalized_type) {
-    for (auto& [type, n] : occurrences) {
+void ExtraNamesContext::count_occurrences(const Text& normalized_type, long long n) {
+    for (auto& [type, count] : occurrences) {
         if (type == normalized_type) {
-            ++n;
+            count += n;
             return;
         }
     }
-    occurrences.emplace_back(normalized_type, 1);
+    occurrences.emplace_back(normalized_type, n);
 }
 
 }  // namespace nimbrel

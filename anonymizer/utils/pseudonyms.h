@@ -32,10 +32,14 @@ struct ExtraNamesContext {
     // number when the term is new. Leaves `occurrences` alone.
     Text pseudonym_for(const std::optional<Text>& entity_type, TextView term);
 
+    // As pseudonym_for, for a type as normalize_entity_type returns it
+    // (used as it stands); the result stays valid as long as the context.
+    const Text& pseudonym_for_normalized(const Text& normalized_type, TextView term);
+
     long long counter(const Text& normalized_type) const;
     long long occurrences_of(const Text& normalized_type) const;
-    // Adds 1 to the occurrences of a normalised type.
-    void count_occurrence(const Text& normalized_type);
+    // Adds n (at least 1) to the occurrences of a normalised type.
+    void count_occurrences(const Text& normalized_type, long long n = 1);
 };
 
 }  // namespace nimbrel

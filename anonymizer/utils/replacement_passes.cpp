@@ -1,26 +1,109 @@
 #include "anonymizer/utils/replacement_passes.h"
 
+#include <string_view>
+#include <unordered_map>
+
 #include "anonymizer/unicode.h"
 
 namespace nimbrel {
 
 namespace {
 
-// The input with each match replaced by replace(match_view), computed in
-// left-to-right order.
-template <typename Replace>
-Text replace_matches(TextView text, const std::vector<TermMatch>& matches, Replace&& replace) {
-    if (matches.empty()) return Text(text);
-    Text out;
-    out.reserve(text.size() + matches.size() * 8);
-    std::size_t copied = 0;
-    for (const TermMatch& m : matches) {
-        out.append(text.substr(copied, m.begin - copied));
-        out += replace(text.substr(m.begin, m.end - m.begin));
-        copied = m.end;
+// Replaces the matched stretches of `text` by their replacements, in place.
+// Matches are sorted and do not overlap; reps[i] belongs to matches[i].
+//
+// The stretches between matches move by the running difference in length
+// to their left. Those that move left are moved first, left to right; those
+// that move right then, right to left; the replacements are written last.
+// No stretch is overwritten before it has been moved, and the text needs no
+// second buffer (it grows only when the result is longer than its
+// capacity).
+void replace_in_place(Text& text, const std::vector<TermMatch>& matches, const std::vector<const Text*>& reps) {
+    if (matches.empty()) return;
+    const std::size_t n = text.size();
+    const std::size_t k = matches.size();
+
+    // shift[i]: displacement of the stretch after match i-1 (stretch 0 lies
+    // before the first match and never moves).
+    std::vector<std::ptrdiff_t> shift(k + 1, 0);
+    for (std::size_t i = 0; i < k; ++i) {
+        shift[i + 1] = shift[i] + static_cast<std::ptrdiff_t>(reps[i]->size()) -
+                       static_cast<std::ptrdiff_t>(matches[i].end - matches[i].begin);
     }
-    out.append(text.substr(copied));
-    return out;
+    const std::size_t new_size = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(n) + shift[k]);
+    if (new_size > n) text.resize(new_size);
+    char32_t* d = text.data();
+
+    auto stretch_begin = [&](std::size_t i) { return matches[i - 1].end; };
+    auto stretch_end = [&](std::size_t i) { return i < k ? matches[i].begin : n; };
+    auto move_stretch = [&](std::size_t i) {
+        const std::size_t b = stretch_begin(i), e = stretch_end(i);
+        if (e > b) Text::traits_type::move(d + b + shift[i], d + b, e - b);
+    };
+    for (std::size_t i = 1; i <= k; ++i)
+        if (shift[i] < 0) move_stretch(i);
+    for (std::size_t i = k; i >= 1; --i)
+        if (shift[i] > 0) move_stretch(i);
+    for (std::size_t i = 0; i < k; ++i) {
+        const Text& r = *reps[i];
+        Text::traits_type::copy(d + matches[i].begin + shift[i], r.data(), r.size());
+    }
+    if (new_size < n) text.resize(new_size);
+}
+
+// Pseudonyms of one pass, memoised per matched text: a text that occurs
+// again gets the answer of its first occurrence, which is what the
+// context would give it anyway (entries never change once made).
+class PassReplacements {
+public:
+    PassReplacements(TextView text, const std::vector<TermMatch>& matches) : text_(text), matches_(matches) {
+        reps_.reserve(matches.size());
+    }
+
+    template <typename Compute>
+    void fill(Compute&& compute) {
+        for (const TermMatch& m : matches_) {
+            const TextView found = text_.substr(m.begin, m.end - m.begin);
+            auto [it, fresh] = memo_.try_emplace(found, nullptr);
+            if (fresh) it->second = &compute(found);
+            reps_.push_back(it->second);
+        }
+    }
+
+    const std::vector<const Text*>& reps() const { return reps_; }
+
+private:
+    TextView text_;
+    const std::vector<TermMatch>& matches_;
+    std::unordered_map<TextView, const Text*> memo_;
+    std::vector<const Text*> reps_;
+};
+
+void typed_in_place(Text& text, const TermPattern& pattern, const std::optional<Text>& entity_type,
+                    ExtraNamesContext& ctx) {
+    const Text t = normalize_entity_type(entity_type);
+    const Text key_type = normalize_entity_type(t);  // what pseudonym_for makes of t
+    const std::vector<TermMatch> matches = pattern.find_all(text);
+    if (matches.empty()) return;
+    PassReplacements reps(text, matches);
+    reps.fill([&](TextView found) -> const Text& { return ctx.pseudonym_for_normalized(key_type, found); });
+    ctx.count_occurrences(t, static_cast<long long>(matches.size()));
+    replace_in_place(text, matches, reps.reps());
+}
+
+void aliases_in_place(Text& text, const NameAliasPattern& namepat, const std::optional<Text>& entity_type,
+                      ExtraNamesContext& ctx) {
+    const Text t = normalize_entity_type(entity_type);
+    const Text key_type = normalize_entity_type(t);
+    const std::vector<TermMatch> matches = namepat.find_all(text);
+    if (matches.empty()) return;
+    PassReplacements reps(text, matches);
+    reps.fill([&](TextView found) -> const Text& {
+        const std::optional<TextView> canonical = namepat.alias_to_canonical.find(case_fold(found));
+        return ctx.pseudonym_for_normalized(key_type, canonical ? *canonical : found);
+    });
+    ctx.count_occurrences(t, static_cast<long long>(matches.size()));
+    replace_in_place(text, matches, reps.reps());
 }
 
 template <typename Map>
@@ -45,24 +128,34 @@ std::optional<Text> vervang_gemiste_namen_typed(const std::optional<Text>& text,
                                                 const std::optional<Text>& entity_type,
                                                 ExtraNamesContext& ctx) {
     if (!pattern || !text) return text;
-    const Text t = normalize_entity_type(entity_type);
-    return replace_matches(*text, pattern->find_all(*text), [&](TextView found) {
-        ctx.count_occurrence(t);
-        return ctx.pseudonym_for(t, found);
-    });
+    Text out = *text;
+    typed_in_place(out, *pattern, entity_type, ctx);
+    return out;
 }
 
 std::optional<Text> vervang_gemiste_namen_typed_with_aliases(
     const std::optional<Text>& text, const std::shared_ptr<const NameAliasPattern>& namepat,
     const std::optional<Text>& entity_type, ExtraNamesContext& ctx) {
     if (!namepat || !text) return text;
-    const Text t = normalize_entity_type(entity_type);
-    return replace_matches(*text, namepat->find_all(*text), [&](TextView found) {
-        const auto it = namepat->alias_to_canonical.find(case_fold(found));
-        ctx.count_occurrence(t);
-        if (it == namepat->alias_to_canonical.end()) return ctx.pseudonym_for(t, found);
-        return ctx.pseudonym_for(t, it->second);
-    });
+    Text out = *text;
+    aliases_in_place(out, *namepat, entity_type, ctx);
+    return out;
+}
+
+void vervang_gemiste_namen_multi_any_in_place(Text& text, const ExtraPatternMap& patterns_by_type,
+                                              ExtraNamesContext& ctx,
+                                              const std::optional<std::vector<std::string>>& order) {
+    for (const std::string& type : pass_types(patterns_by_type, order)) {
+        const auto it = find_type(patterns_by_type, type);
+        if (it == patterns_by_type.end() || !it->second) continue;
+        const Text listed = from_utf8(type);
+        if (const auto* alias = std::get_if<std::shared_ptr<const NameAliasPattern>>(&*it->second)) {
+            if (*alias) aliases_in_place(text, **alias, listed, ctx);
+        } else {
+            const auto& plain = std::get<std::shared_ptr<const TermPattern>>(*it->second);
+            if (plain) typed_in_place(text, *plain, listed, ctx);
+        }
+    }
 }
 
 std::optional<Text> vervang_gemiste_namen_multi_any(const std::optional<Text>& text,
@@ -70,19 +163,9 @@ std::optional<Text> vervang_gemiste_namen_multi_any(const std::optional<Text>& t
                                                     ExtraNamesContext& ctx,
                                                     const std::optional<std::vector<std::string>>& order) {
     if (!text) return text;
-    std::optional<Text> current = text;
-    for (const std::string& type : pass_types(patterns_by_type, order)) {
-        const auto it = find_type(patterns_by_type, type);
-        if (it == patterns_by_type.end() || !it->second) continue;
-        const Text listed = from_utf8(type);
-        if (const auto* alias = std::get_if<std::shared_ptr<const NameAliasPattern>>(&*it->second)) {
-            current = vervang_gemiste_namen_typed_with_aliases(current, *alias, listed, ctx);
-        } else {
-            const auto& plain = std::get<std::shared_ptr<const TermPattern>>(*it->second);
-            current = vervang_gemiste_namen_typed(current, plain, listed, ctx);
-        }
-    }
-    return current;
+    Text out = *text;
+    vervang_gemiste_namen_multi_any_in_place(out, patterns_by_type, ctx, order);
+    return out;
 }
 
 std::optional<Text> vervang_gemiste_namen_multi(const std::optional<Text>& text,
@@ -90,20 +173,23 @@ std::optional<Text> vervang_gemiste_namen_multi(const std::optional<Text>& text,
                                                 ExtraNamesContext& ctx,
                                                 const std::optional<std::vector<std::string>>& order) {
     if (!text) return text;
-    std::optional<Text> current = text;
+    Text out = *text;
     for (const std::string& type : pass_types(patterns_by_type, order)) {
         const auto it = find_type(patterns_by_type, type);
         if (it == patterns_by_type.end() || !it->second) continue;
-        current = vervang_gemiste_namen_typed(current, it->second, from_utf8(type), ctx);
+        typed_in_place(out, *it->second, from_utf8(type), ctx);
     }
-    return current;
+    return out;
 }
 
 std::optional<Text> vervang_gemiste_namen(const std::optional<Text>& text,
                                           const std::shared_ptr<const TermPattern>& pattern,
                                           const Text& label) {
     if (!pattern || !text) return text;
-    return replace_matches(*text, pattern->find_all(*text), [&](TextView) { return label; });
+    Text out = *text;
+    const std::vector<TermMatch> matches = pattern->find_all(out);
+    replace_in_place(out, matches, std::vector<const Text*>(matches.size(), &label));
+    return out;
 }
 
 }  // namespace nimbrel

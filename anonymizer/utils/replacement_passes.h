@@ -41,6 +41,11 @@ std::optional<Text> vervang_gemiste_namen_multi_any(
     const std::optional<Text>& text, const ExtraPatternMap& patterns_by_type, ExtraNamesContext& ctx,
     const std::optional<std::vector<std::string>>& order = std::nullopt);
 
+// As vervang_gemiste_namen_multi_any, over `text` itself.
+void vervang_gemiste_namen_multi_any_in_place(Text& text, const ExtraPatternMap& patterns_by_type,
+                                              ExtraNamesContext& ctx,
+                                              const std::optional<std::vector<std::string>>& order = std::nullopt);
+
 // As vervang_gemiste_namen_multi_any, for plain term patterns only.
 std::optional<Text> vervang_gemiste_namen_multi(
     const std::optional<Text>& text, const TermPatternMap& patterns_by_type, ExtraNamesContext& ctx,

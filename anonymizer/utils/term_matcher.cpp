@@ -18,45 +18,66 @@ inline char32_t fold(char32_t c) {
 constexpr std::uint8_t kWord = 1;
 constexpr std::uint8_t kName = 2;
 
-inline std::uint8_t char_class(char32_t c) {
-    if (c < 0x80) {
-        const bool word = (c >= U'0' && c <= U'9') || ((c | 0x20) >= U'a' && (c | 0x20) <= U'z') || c == U'_';
-        if (word) return kWord | kName;
-        return c == U'\'' ? kName : 0;
+constexpr std::uint8_t ascii_class(char32_t c) {
+    const bool word = (c >= U'0' && c <= U'9') || (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || c == U'_';
+    if (word) return kWord | kName;
+    return c == U'\'' ? kName : 0;
+}
+
+struct AsciiClasses {
+    std::uint8_t cls[128];
+    constexpr AsciiClasses() : cls() {
+        for (char32_t c = 0; c < 128; ++c) cls[c] = ascii_class(c);
     }
+};
+constexpr AsciiClasses kAscii;
+
+inline std::uint8_t char_class(char32_t c) {
+    if (c < 0x80) return kAscii.cls[c];
     if (is_word_char(c)) return kWord | kName;
     return c == U'\u2019' ? kName : 0;
 }
 
 }  // namespace
 
-TermMatcher::TermMatcher(std::vector<Text> alternatives, MatchBoundary boundary)
-    : alternatives_(std::move(alternatives)), boundary_(boundary) {
-    if (alternatives_.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
+TermMatcher::TermMatcher(const std::vector<TextView>& alternatives, MatchBoundary boundary) : boundary_(boundary) {
+    if (alternatives.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
         throw std::length_error("too many pattern alternatives");
+    std::size_t total = 0;
+    for (TextView a : alternatives) total += a.size();
+    alt_chars_.reserve(total);
+    alt_offsets_.reserve(alternatives.size() + 1);
+    alt_offsets_.push_back(0);
+    for (TextView a : alternatives) {
+        alt_chars_.insert(alt_chars_.end(), a.begin(), a.end());
+        alt_offsets_.push_back(alt_chars_.size());
+    }
     build();
 }
 
+TermMatcher::TermMatcher(const std::vector<Text>& alternatives, MatchBoundary boundary)
+    : TermMatcher(std::vector<TextView>(alternatives.begin(), alternatives.end()), boundary) {}
+
+std::vector<Text> TermMatcher::alternatives() const {
+    std::vector<Text> out;
+    out.reserve(size());
+    for (std::size_t i = 0; i < size(); ++i) out.emplace_back(alternative(i));
+    return out;
+}
+
 void TermMatcher::build() {
-    // Simple-folded copies of all alternatives, packed into one buffer.
-    std::vector<char32_t> buf;
-    std::vector<std::size_t> off;
-    off.reserve(alternatives_.size() + 1);
-    std::size_t total = 0;
-    for (const Text& a : alternatives_) total += a.size();
-    buf.reserve(total);
-    for (const Text& a : alternatives_) {
-        off.push_back(buf.size());
-        for (char32_t c : a) buf.push_back(fold(c));
-    }
-    off.push_back(buf.size());
+    // Simple-folded copies of all alternatives, in the same layout.
+    std::vector<char32_t> buf(alt_chars_.size());
+    for (std::size_t i = 0; i < buf.size(); ++i) buf[i] = fold(alt_chars_[i]);
+    const std::vector<std::size_t>& off = alt_offsets_;
+    const std::size_t count = size();
 
     auto len = [&](std::uint32_t i) { return off[i + 1] - off[i]; };
     auto at = [&](std::uint32_t i, std::size_t d) { return buf[off[i] + d]; };
 
     std::vector<std::uint32_t> order;
-    order.reserve(alternatives_.size());
-    for (std::uint32_t i = 0; i < alternatives_.size(); ++i)
+    order.reserve(count);
+    for (std::uint32_t i = 0; i < count; ++i)
         if (len(i) > 0) order.push_back(i);
     std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) {
         const std::size_t la = len(a), lb = len(b);
@@ -137,55 +158,53 @@ std::vector<TermMatch> TermMatcher::find_all(TextView text) const {
     const std::size_t n = text.size();
     if (n == 0 || nodes_.size() <= 1) return out;
 
-    // Folded code points and character classes of the text, computed once;
-    // cls has one extra entry for the end of the text (no class).
-    std::vector<char32_t> folded(n);
-    std::vector<std::uint8_t> cls(n + 1, 0);
-    for (std::size_t i = 0; i < n; ++i) {
-        folded[i] = fold(text[i]);
-        cls[i] = char_class(text[i]);
-    }
-
+    // Classes and foldings are computed as the scan goes, so a scan needs
+    // no memory in proportion to the text. cls(n) is the end of the text.
+    auto cls = [&](std::size_t i) -> std::uint8_t { return i < n ? char_class(text[i]) : 0; };
     const bool word_mode = boundary_ == MatchBoundary::Word;
-    // Leading test at p, given the class of the character before p (0 at
-    // the start) and at p.
-    auto lead_ok = [&](std::size_t p) {
-        const std::uint8_t before = p > 0 ? cls[p - 1] : 0;
-        if (word_mode) return ((before ^ cls[p]) & kWord) != 0;
-        return (before & kName) == 0;
-    };
-    // Trailing test after a match that ends at e (e > 0).
-    auto trail_ok = [&](std::size_t e) {
-        if (word_mode) return ((cls[e - 1] ^ cls[e]) & kWord) != 0;
-        return (cls[e] & kName) == 0;
-    };
 
+    std::uint8_t before = 0;  // class of text[p - 1]; 0 at the start
     std::size_t p = 0;
     while (p < n) {
-        if (!lead_ok(p)) {
+        const char32_t c = text[p];
+        const std::uint8_t here = char_class(c);
+        const bool lead = word_mode ? ((before ^ here) & kWord) != 0 : (before & kName) == 0;
+        std::uint32_t node = 0;
+        if (lead) {
+            const char32_t f = fold(c);
+            node = f < kRootDense ? root_dense_[f] : child(0, f);
+        }
+        if (node == 0) {
+            before = here;
             ++p;
             continue;
         }
-        const char32_t c0 = folded[p];
-        std::uint32_t node = c0 < kRootDense ? root_dense_[c0] : child(0, c0);
         std::int32_t best = kNoTerminal;
         std::size_t best_end = 0;
+        std::uint8_t last = here;  // class of text[q - 1]
         std::size_t q = p;
         while (node != 0) {
             ++q;
+            const std::uint8_t next = cls(q);
             const std::int32_t t = nodes_[node].terminal;
-            if (t != kNoTerminal && (best == kNoTerminal || t < best) && trail_ok(q)) {
-                best = t;
-                best_end = q;
+            if (t != kNoTerminal && (best == kNoTerminal || t < best)) {
+                const bool trail = word_mode ? ((last ^ next) & kWord) != 0 : (next & kName) == 0;
+                if (trail) {
+                    best = t;
+                    best_end = q;
+                }
             }
-            if (q == n) break;
-            node = child(node, folded[q]);
+            if (q == n || nodes_[node].child_count == 0) break;
+            node = child(node, fold(text[q]));
+            last = next;
         }
         if (best == kNoTerminal) {
+            before = here;
             ++p;
             continue;
         }
         out.push_back({p, best_end, static_cast<std::uint32_t>(best)});
+        before = char_class(text[best_end - 1]);
         p = best_end;
     }
     return out;

@@ -44,14 +44,21 @@ struct TermMatch {
 class TermMatcher {
 public:
     TermMatcher() = default;
-    // Empty alternatives are kept in alternatives() but never match.
-    TermMatcher(std::vector<Text> alternatives, MatchBoundary boundary);
+    // Alternatives in their order. Empty alternatives are kept but never
+    // match.
+    TermMatcher(const std::vector<TextView>& alternatives, MatchBoundary boundary);
+    TermMatcher(const std::vector<Text>& alternatives, MatchBoundary boundary);
 
     // Every match in `text`, left to right; each is the leftmost one that
     // starts at or after the end of the one before.
     std::vector<TermMatch> find_all(TextView text) const;
 
-    const std::vector<Text>& alternatives() const { return alternatives_; }
+    std::size_t size() const { return alt_offsets_.empty() ? 0 : alt_offsets_.size() - 1; }
+    TextView alternative(std::size_t i) const {
+        return TextView(alt_chars_.data() + alt_offsets_[i], alt_offsets_[i + 1] - alt_offsets_[i]);
+    }
+    // A copy of all alternatives, in their order.
+    std::vector<Text> alternatives() const;
     MatchBoundary boundary() const { return boundary_; }
     std::size_t node_count() const { return nodes_.size(); }
 
@@ -68,7 +75,8 @@ private:
     void build();
     std::uint32_t child(std::uint32_t node, char32_t c) const;
 
-    std::vector<Text> alternatives_;
+    std::vector<char32_t> alt_chars_;           // the alternatives as given, one after another
+    std::vector<std::size_t> alt_offsets_;      // alternative i is alt_chars_[alt_offsets_[i], alt_offsets_[i + 1])
     MatchBoundary boundary_ = MatchBoundary::Word;
     std::vector<Node> nodes_;
     std::vector<char32_t> labels_;          // label of each node (the root's is unused)

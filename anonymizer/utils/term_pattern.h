@@ -18,7 +18,7 @@ struct TermPattern {
     // boundaries are word boundaries.
     TermMatcher matcher;
 
-    const std::vector<Text>& terms() const { return matcher.alternatives(); }
+    std::vector<Text> terms() const { return matcher.alternatives(); }
     std::vector<TermMatch> find_all(TextView text) const { return matcher.find_all(text); }
 };
 

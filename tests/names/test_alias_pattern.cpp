@@ -13,7 +13,7 @@ using Strings = std::vector<std::string>;
 
 std::map<std::string, std::string> mapping_of(const NameAliasPattern& p) {
     std::map<std::string, std::string> out;
-    for (const auto& [k, v] : p.alias_to_canonical) out[U8(k)] = U8(v);
+    for (const auto& [k, v] : p.alias_to_canonical.entries()) out[U8(k)] = U8(v);
     return out;
 }
 

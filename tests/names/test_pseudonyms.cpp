@@ -92,9 +92,9 @@ TEST(ReplacementPasses, AliasTypedPass) {
 }
 
 TEST(ReplacementPasses, AliasWithoutEntryIsKeyedByItsOwnText) {
-    auto p = std::make_shared<NameAliasPattern>();
+    auto p = std::make_shared<NameAliasPattern>(
+        *build_name_alias_pattern_from_names(texts({"Jan Jansen"}), {.include_first = false, .include_last = false}));
     p->pattern = TermMatcher(texts({"jan jansen", "karin"}), MatchBoundary::NameChar);
-    p->alias_to_canonical.emplace(U"jan jansen", U"Jan Jansen");
     ExtraNamesContext ctx;
     ctx.pseudonym_for(T("persoon"), T("Jan Jansen"));
     auto out = vervang_gemiste_namen_typed_with_aliases(T("KARIN, Jan Jansen, karin"), p, std::nullopt, ctx);
