@@ -7,6 +7,7 @@
 
 #include "anonymizer/unicode.h"
 #include "anonymizer/utils/alias_pattern.h"
+#include "anonymizer/utils/replacement_passes.h"
 #include "anonymizer/utils/term_pattern.h"
 #include "names_test_util.h"
 
@@ -179,6 +180,27 @@ TEST(MatcherDifferential, AliasPatternsFromGeneratedNames) {
         }
     }
     EXPECT_GT(total_matches, 1000u);
+}
+
+// The passes replace in place; lengths of the replacements against those of
+// the matches vary in both directions within one text.
+TEST(MatcherDifferential, ReplacementsMatchReference) {
+    Generator gen(99);
+    const std::vector<Text> labels = {U"", U"#", U"[P]", U"[PERSOON]", U"<<<<<<<<<<<<>>>>>>>>>>>>"};
+    for (int round = 0; round < 1500; ++round) {
+        const std::vector<Text> alts = gen.alternatives();
+        auto pattern = make_term_pattern(alts);
+        const Text text = gen.text_with(alts);
+        const Text& label = labels[gen.below(labels.size())];
+        Text expected;
+        std::size_t copied = 0;
+        for (const TermMatch& m : reference_find_all(alts, MatchBoundary::Word, text)) {
+            expected += text.substr(copied, m.begin - copied) + label;
+            copied = m.end;
+        }
+        expected += text.substr(copied);
+        ASSERT_EQ(U8(*vervang_gemiste_namen(text, pattern, label)), U8(expected)) << U8(text);
+    }
 }
 
 }  // namespace
