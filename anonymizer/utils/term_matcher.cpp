@@ -52,6 +52,8 @@ TermMatcher::TermMatcher(const std::vector<TextView>& alternatives, MatchBoundar
         alt_chars_.insert(alt_chars_.end(), a.begin(), a.end());
         alt_offsets_.push_back(alt_chars_.size());
     }
+    if (alt_chars_.size() >= std::numeric_limits<std::uint32_t>::max())
+        throw std::length_error("pattern alternatives too long");  // trie nodes are numbered in 32 bits
     build();
 }
 

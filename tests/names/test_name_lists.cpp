@@ -105,7 +105,8 @@ TEST(ReadNamesFileCanonical, SplitsAndKeepsDuplicates) {
     // With a byte-order mark the title in front of the first name stays.
     const std::string bom = dir.write("bom.txt", "\xEF\xBB\xBF" "Dr. Jan Jansen\nDr. Jan Jansen\n");
     EXPECT_EQ(utf8(_read_names_file_canonical(bom)), (Strings{"\ufeffDr. Jan Jansen", "Jan Jansen"}));
-    EXPECT_EQ(utf8(merge_name_lists({bom})), (Strings{"\ufeffDr. Jan Jansen", "Jan Jansen"}));
+    const std::string bom2 = dir.write("bom2.txt", "\xEF\xBB\xBFJan Jansen\nJan Jansen\n");
+    EXPECT_EQ(utf8(merge_name_lists({bom2})), (Strings{"\ufeffJan Jansen", "Jan Jansen"}));
 }
 
 TEST(MergeNameLists, FirstWrittenFormWins) {

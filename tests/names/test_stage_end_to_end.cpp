@@ -46,30 +46,55 @@ std::string shell_quoted(const std::string& s) {
     return out + "'";
 }
 
-TEST(ExtraNamesEndToEnd, CommandLineRunner) {
+// Runs the command-line runner on `input` with the three lists and every
+// engine group off; returns its exit status and what it printed (standard
+// error after standard output).
+std::pair<int, std::string> run_cli(const std::string& input, const std::string& out_dir, const std::string& patients,
+                                    const std::string& employees, const std::string& locations) {
     const std::string cli = NIMBREL_BUILD_ROOT "/bin/nimbrel-cli";
-    if (!std::filesystem::exists(cli)) GTEST_SKIP() << "runner not built";
+    std::string cmd = shell_quoted(cli) + " --input " + shell_quoted(input) + " --output-dir " +
+                      shell_quoted(out_dir) + " --patients " + shell_quoted(patients) + " --employees " +
+                      shell_quoted(employees) + " --locations " + shell_quoted(locations);
+    for (const FilterGroup& g : FILTER_GROUPS) cmd += " --disable " + std::string(g.key);
+    cmd += " 2>&1";
+    std::string printed;
+    FILE* pipe = popen(cmd.c_str(), "r");
+    if (!pipe) return {-1, ""};
+    std::array<char, 4096> buf;
+    while (std::size_t n = fread(buf.data(), 1, buf.size(), pipe)) printed.append(buf.data(), n);
+    return {pclose(pipe), printed};
+}
+
+TEST(ExtraNamesEndToEnd, CommandLineRunner) {
+    if (!std::filesystem::exists(NIMBREL_BUILD_ROOT "/bin/nimbrel-cli")) GTEST_SKIP() << "runner not built";
     ScopedLocalAppData appdata;
     ExampleLists lists;
     TempDir work;
     const std::string input = work.write("brief.txt", kExampleText);
     const std::string out_dir = (work.path() / "uit").string();
 
-    std::string cmd = shell_quoted(cli) + " --input " + shell_quoted(input) + " --output-dir " + shell_quoted(out_dir) +
-                      " --patients " + shell_quoted(lists.patients) + " --employees " + shell_quoted(lists.employees) +
-                      " --locations " + shell_quoted(lists.locations);
-    for (const FilterGroup& g : FILTER_GROUPS) cmd += " --disable " + std::string(g.key);
-
-    std::string stdout_text;
-    FILE* pipe = popen(cmd.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::array<char, 4096> buf;
-    while (std::size_t n = fread(buf.data(), 1, buf.size(), pipe)) stdout_text.append(buf.data(), n);
-    ASSERT_EQ(pclose(pipe), 0) << stdout_text;
-
-    const std::string output_path = stdout_text.substr(0, stdout_text.find('\n'));
+    const auto [status, printed] = run_cli(input, out_dir, lists.patients, lists.employees, lists.locations);
+    ASSERT_EQ(status, 0) << printed;
+    const std::string output_path = printed.substr(0, printed.find('\n'));
     EXPECT_EQ(std::filesystem::path(output_path).parent_path(), std::filesystem::path(out_dir));
     EXPECT_EQ(read_bytes(output_path), kExampleOutput);
+}
+
+TEST(ExtraNamesEndToEnd, BadListEndsTheRunBeforeTheOutput) {
+    if (!std::filesystem::exists(NIMBREL_BUILD_ROOT "/bin/nimbrel-cli")) GTEST_SKIP() << "runner not built";
+    ScopedLocalAppData appdata;
+    ExampleLists lists;
+    TempDir work;
+    const std::string input = work.write("brief.txt", kExampleText);
+    const std::string out_dir = (work.path() / "uit").string();
+    const std::string bad = work.write("medewerkers.txt", "Karin Jansen\r\nRen\xE9 Smit\r\n");
+
+    const auto [status, printed] = run_cli(input, out_dir, lists.patients, bad, lists.locations);
+    EXPECT_NE(status, 0);
+    EXPECT_NE(printed.find("Namenlijst '" + bad + "' is geen geldige UTF-8-tekst (regel 2)."), std::string::npos)
+        << printed;
+    const bool wrote_output = std::filesystem::exists(out_dir) && !std::filesystem::is_empty(out_dir);
+    EXPECT_FALSE(wrote_output);
 }
 
 }  // namespace
