@@ -1,5 +1,6 @@
 #include "engine/recognizers/dutch_context.h"
 
+#include <cstring>
 #include <unordered_map>
 
 namespace nimbrel::engine::dutch {
@@ -123,21 +124,53 @@ const Entry CONTEXT_TABLE[] = {
      CW_FUNCTION},
 };
 
-const std::unordered_map<std::string, std::uint32_t>& context_table() {
-    static const std::unordered_map<std::string, std::uint32_t> table = [] {
-        std::unordered_map<std::string, std::uint32_t> t;
+// An open-addressing table over the static context words: one cheap hash
+// and usually one comparison per lookup.
+class ContextTable {
+public:
+    ContextTable() {
         for (const auto& e : CONTEXT_TABLE) {
             std::string_view s(e.words);
             std::size_t p = 0;
             while (p < s.size()) {
                 std::size_t q = s.find(' ', p);
                 if (q == std::string_view::npos) q = s.size();
-                if (q > p) t[std::string(s.substr(p, q - p))] |= e.flags;
+                if (q > p) insert(s.substr(p, q - p), e.flags);
                 p = q + 1;
             }
         }
-        return t;
-    }();
+    }
+    std::uint32_t find(std::string_view k) const {
+        for (std::uint32_t i = hash(k) & MASK;; i = (i + 1) & MASK) {
+            const Slot& sl = slots_[i];
+            if (sl.flags == 0) return 0;
+            if (sl.key == k) return sl.flags;
+        }
+    }
+
+private:
+    static constexpr std::uint32_t SIZE = 4096, MASK = SIZE - 1;
+    struct Slot {
+        std::string_view key;
+        std::uint32_t flags = 0;
+    };
+    static std::uint32_t hash(std::string_view k) {
+        std::uint32_t h = 2166136261u;
+        for (unsigned char c : k) h = (h ^ c) * 16777619u;
+        return h ^ (h >> 13);
+    }
+    void insert(std::string_view k, std::uint32_t f) {
+        for (std::uint32_t i = hash(k) & MASK;; i = (i + 1) & MASK) {
+            Slot& sl = slots_[i];
+            if (sl.flags == 0) { sl.key = k; sl.flags = f; return; }
+            if (sl.key == k) { sl.flags |= f; return; }
+        }
+    }
+    Slot slots_[SIZE];
+};
+
+const ContextTable& context_table() {
+    static const ContextTable table;
     return table;
 }
 
@@ -177,9 +210,8 @@ const std::string_view GENERIC_INSTITUTION_WORDS[] = {
 }  // namespace
 
 std::uint32_t context_flags(std::string_view key) {
-    const auto& t = context_table();
-    auto it = t.find(std::string(key));
-    return it == t.end() ? 0 : it->second;
+    if (key.empty() || key.size() > 24) return 0;
+    return context_table().find(key);
 }
 
 bool has_street_suffix(std::string_view key) {
@@ -213,30 +245,56 @@ bool hospital_compound(std::string_view key, std::string_view* prefix) {
 }
 
 Scan::Scan(const Document& d, const Lexicon& l) : doc(d), lex(l) {
-    keys_.resize(d.size());
+    key_ptr_.assign(d.size(), nullptr);
+    key_len_.resize(d.size());
     lex_.assign(d.size(), 0);
     ctx_.assign(d.size(), 0);
 }
 
-const std::string& Scan::key(std::size_t i) const {
-    std::string& k = keys_[i];
-    if (k.empty()) {
-        const Token& t = doc[i];
-        bool ascii = true;
-        for (std::size_t p = t.start; p < t.end; ++p)
-            if (doc.text()[p] >= 0x80) { ascii = false; break; }
-        if (ascii) {
-            k.reserve(t.end - t.start);
-            for (std::size_t p = t.start; p < t.end; ++p) {
-                char c = static_cast<char>(doc.text()[p]);
-                if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-                k.push_back(c);
-            }
-        } else {
-            k = doc.key(i);
-        }
+const char* Scan::store(std::string_view k) const {
+    if (k.size() > CHUNK / 4) {
+        chunks_.push_back(std::make_unique<char[]>(k.size()));
+        std::memcpy(chunks_.back().get(), k.data(), k.size());
+        return chunks_.back().get();
     }
-    return k;
+    if (current_ == nullptr || chunk_used_ + k.size() > CHUNK) {
+        chunks_.push_back(std::make_unique<char[]>(CHUNK));
+        current_ = chunks_.back().get();
+        chunk_used_ = 0;
+    }
+    char* dst = current_ + chunk_used_;
+    std::memcpy(dst, k.data(), k.size());
+    chunk_used_ += k.size();
+    return dst;
+}
+
+std::string_view Scan::key(std::size_t i) const {
+    if (key_ptr_[i]) return std::string_view(key_ptr_[i], key_len_[i]);
+    const Token& t = doc[i];
+    const std::size_t n = t.end - t.start;
+    bool ascii = true;
+    for (std::size_t p = t.start; p < t.end; ++p)
+        if (doc.text()[p] >= 0x80) { ascii = false; break; }
+    const char* ptr;
+    std::size_t len;
+    if (ascii && n <= 64) {
+        char buf[64];
+        for (std::size_t p = 0; p < n; ++p) {
+            char c = static_cast<char>(doc.text()[t.start + p]);
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+            buf[p] = c;
+        }
+        ptr = store(std::string_view(buf, n));
+        len = n;
+    } else {
+        const std::string k = lexicon_key(doc.view(t));
+        ptr = store(k);
+        len = k.size();
+    }
+    if (len == 0) ptr = "";
+    key_ptr_[i] = ptr;
+    key_len_[i] = static_cast<std::uint32_t>(len);
+    return std::string_view(ptr, len);
 }
 
 std::uint32_t Scan::lex_flags(std::size_t i) const {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,8 +74,8 @@ public:
     std::size_t len(std::size_t i) const { return doc[i].end - doc[i].start; }
     char32_t first(std::size_t i) const { return doc.text()[doc[i].start]; }
 
-    // Folded key of token i (cached).
-    const std::string& key(std::size_t i) const;
+    // Folded key of token i (cached; the view stays valid for the scan's life).
+    std::string_view key(std::size_t i) const;
     // Lexicon flags of word token i (cached), 0 for other tokens.
     std::uint32_t lex_flags(std::size_t i) const;
     // Context flags of word token i (cached).
@@ -111,9 +112,16 @@ public:
     std::size_t end_of(std::size_t i) const { return doc[i].end; }
 
 private:
-    mutable std::vector<std::string> keys_;
+    // Keys live in fixed chunks so that views into them stay valid.
+    static constexpr std::size_t CHUNK = 1 << 16;
+    mutable std::vector<std::unique_ptr<char[]>> chunks_;
+    mutable char* current_ = nullptr;
+    mutable std::size_t chunk_used_ = 0;
+    mutable std::vector<const char*> key_ptr_;
+    mutable std::vector<std::uint32_t> key_len_;
     mutable std::vector<std::uint32_t> lex_;  // bit 31 marks "computed"
     mutable std::vector<std::uint32_t> ctx_;
+    const char* store(std::string_view k) const;
 };
 
 // Initials at token i ("J.", "J.W.M.", "J. W.", "Th."): returns the token

@@ -151,12 +151,17 @@ void find_institutions(const Scan& s, std::vector<Candidate>& out, EntityState& 
         found.push_back({a, b, na, nb});
     };
 
+    std::string k;
     for (std::size_t i = 0; i < n_tok; ++i) {
         if (!s.word(i)) continue;
+        const bool capital = s.cap(i);
+        // A lower-case word matters only as a type word before a capitalised name.
+        if (!capital && !(s.inline_space(i + 1) && (s.cap(i + 2) || s.ch(i + 2, U'\'') || s.ch(i + 2, U'\u2019'))))
+            continue;
 
         // Listed institutions, longest match.
-        if (s.cap(i)) {
-            std::string k;
+        if (capital) {
+            k.clear();
             std::size_t best = NONE, j = i;
             for (int words = 0; words < 6 && j < n_tok; ++words) {
                 if (!s.word(j)) break;
@@ -182,7 +187,7 @@ void find_institutions(const Scan& s, std::vector<Candidate>& out, EntityState& 
         }
 
         bool bare = false;
-        const std::string& key = s.key(i);
+        const std::string_view key = s.key(i);
         const bool type = institution_type_word(key, &bare);
 
         // One word: "Amstelgasthuis", with "Sint" before it.
@@ -257,7 +262,7 @@ void find_institutions(const Scan& s, std::vector<Candidate>& out, EntityState& 
         if (f.name_b - f.name_a != 1 && !(f.name_b - f.name_a == 3 && s.ch(f.name_a + 1, U'-'))) continue;
         bool place = false;
         std::string k;
-        for (std::size_t t = f.name_a; t < f.name_b; ++t) k += s.word(t) ? s.key(t) : std::string("-");
+        for (std::size_t t = f.name_a; t < f.name_b; ++t) k += s.word(t) ? std::string(s.key(t)) : std::string("-");
         if (f.name_b - f.name_a == 1) {
             const std::size_t t = f.name_a;
             place = s.lex_has(t, LEX_PLACE | LEX_PLACE_ABROAD | LEX_COUNTRY | LEX_FIRST_NAME | LEX_SURNAME) ||
@@ -279,9 +284,9 @@ void find_institutions(const Scan& s, std::vector<Candidate>& out, EntityState& 
             ++si;
         }
         if (i < covered_until || !s.word(i) || !s.cap(i)) continue;
-        if (parts.count(s.key(i)) && !(s.ch(i + 1, U'-') && s.word(i + 2))) {
+        if (parts.count(std::string(s.key(i))) && !(s.ch(i + 1, U'-') && s.word(i + 2))) {
             emit(s, out, i, i + 1, Group::institutions);
-        } else if (s.ch(i + 1, U'-') && s.word(i + 2) && parts.count(s.key(i) + "-" + s.key(i + 2))) {
+        } else if (s.ch(i + 1, U'-') && s.word(i + 2) && parts.count(std::string(s.key(i)) + "-" + std::string(s.key(i + 2)))) {
             emit(s, out, i, i + 3, Group::institutions);
             i += 2;
         }

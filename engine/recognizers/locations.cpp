@@ -20,7 +20,7 @@ namespace nimbrel::engine::dutch {
 namespace {
 
 bool is_year_like(const Scan& s, std::size_t n) {
-    const std::string& k = s.key(n);
+    const std::string_view k = s.key(n);
     return k.size() == 4 && (k.compare(0, 2, "19") == 0 || k.compare(0, 2, "20") == 0);
 }
 
@@ -82,11 +82,11 @@ std::size_t house_number_at(const Scan& s, std::size_t n) {
     if (s.ch(e, U'/') || s.ch(e, U'%')) return n;
     if (s.word(e)) {
         // Glued letters: "12a", "12A", "12hs", "12bis"; not a unit ("12mg").
-        const std::string& k = s.key(e);
+        const std::string_view k = s.key(e);
         if (s.len(e) == 1 || k == "hs" || k == "bis" || k == "ab") e = e + 1;
         else return n;
     } else if (s.inline_space(e) && s.word(e + 1)) {
-        const std::string& k = s.key(e + 1);
+        const std::string_view k = s.key(e + 1);
         const bool single_cap = s.len(e + 1) == 1 && s.cap(e + 1) && !s.ch(e + 2, U'.') && !s.word(e + 2);
         if (k == "bis" || k == "hs" || single_cap) {
             // "88 A" only when the line or the address part ends there.
@@ -194,7 +194,7 @@ void find_locations(const Scan& s, std::vector<Candidate>& out, EntityState& st)
             std::string k;
             for (std::size_t t = begin; t <= w; ++t) {
                 if (s.doc.is_space(t)) k += ' ';
-                else k += s.word(t) ? s.key(t) : to_utf8(Text(s.doc.view(s.doc[t])));
+                else k += s.word(t) ? std::string(s.key(t)) : to_utf8(Text(s.doc.view(s.doc[t])));
             }
             if (s.lex.lookup(k) & LEX_STREET) listed = true;
         }
@@ -220,12 +220,13 @@ void find_locations(const Scan& s, std::vector<Candidate>& out, EntityState& st)
     }
 
     // Places from the gazetteer.
+    std::string k;
     for (std::size_t i = 0; i < n_tok; ++i) {
         const bool apos = (s.ch(i, U'\'') || s.ch(i, U'\u2019')) && s.word(i + 1) &&
                           (s.key(i + 1) == "s" || s.key(i + 1) == "t");
         if (!apos && !(s.word(i) && s.cap(i))) continue;
         // Longest match over up to five words joined by spaces or hyphens.
-        std::string k;
+        k.clear();
         std::size_t best_end = NONE;
         std::uint32_t best_flags = 0;
         std::size_t j = i;
@@ -274,7 +275,7 @@ void find_locations(const Scan& s, std::vector<Candidate>& out, EntityState& st)
         if (!ok) continue;
         {
             std::string full;
-            for (std::size_t t = i; t < best_end; ++t) full += s.doc.is_space(t) ? std::string(" ") : s.key(t);
+            for (std::size_t t = i; t < best_end; ++t) full += s.doc.is_space(t) ? std::string(" ") : std::string(s.key(t));
             if (context_flags(full) & CW_NOT_PLACE) continue;
         }
         // Is the place also an ordinary word or a person's name?

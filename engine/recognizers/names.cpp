@@ -36,7 +36,7 @@ bool ends_with(std::string_view k, std::string_view suf) {
 bool role_word(const Scan& s, std::size_t i) {
     if (!s.word(i)) return false;
     if (s.ctx_has(i, CW_ROLE)) return true;
-    const std::string& k = s.key(i);
+    const std::string_view k = s.key(i);
     for (std::string_view suf : {"verpleegkundige", "kundige", "arts", "therapeut", "consulent", "loog",
                                  "iater", "assistent", "assistente", "begeleider", "medewerker",
                                  "ondersteuner", "specialist", "chirurg", "verzorgende", "loge"})
@@ -292,6 +292,17 @@ void find_names(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
         if (!s.word(i) || shielded[i]) continue;
         if (i < done_until) continue;
         const bool capital = s.cap(i);
+        // A lower-case word starts a name only after a trigger ("zoon daan",
+        // "dr. van leeuwen"); check the word before it first, it is cheap.
+        if (!capital) {
+            if (i < 2) continue;
+            const std::size_t p = i - 2;
+            const bool after_word = s.inline_space(i - 1, 3) && s.word(p) &&
+                                    s.ctx_has(p, CW_TITLE | CW_COURTESY | CW_RELATION | CW_ROLE | CW_GREETING);
+            const bool after_dot = s.inline_space(i - 1, 3) && (s.ch(p, U'.') || s.ch(p, U':'));
+            const bool after_er = s.word(p) && s.key(p) == "er";  // "EVV'er sandra"
+            if (!after_word && !after_dot && !after_er && !s.ch(i - 1, U'(')) continue;
+        }
 
         // 2. Header form: "HOEKSTRA, Sjoerd Y.", "KODDE, M.A.", "Jansen, Piet" after a label.
         if (capital) {
@@ -487,12 +498,12 @@ void find_names(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
             if (u.infix) {
                 std::string k;
                 for (std::size_t x = u.begin; x < u.end; ++x)
-                    k += s.doc.is_space(x) ? std::string(" ") : (s.word(x) ? s.key(x) : std::string(1, char(s.first(x))));
+                    k += s.doc.is_space(x) ? std::string(" ") : (s.word(x) ? std::string(s.key(x)) : std::string(1, char(s.first(x))));
                 full.insert(k);
             }
             for (std::size_t x = u.word; x < u.end; ++x)
                 if (s.word(x) && s.len(x) > 1 && !s.ctx_has(x, CW_INFIX) && !s.func(x))
-                    single.insert(s.key(x));
+                    single.insert(std::string(s.key(x)));
             if (u.end == u.word + 1 || true) {
                 // whole compound too ("Schipper-Koomen")
             }
@@ -503,7 +514,7 @@ void find_names(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
         // a header "SURNAME, Given"
         if (s.ch(t, U',')) {
             for (std::size_t x = t; x < f.b; ++x)
-                if (s.word(x) && s.len(x) > 1 && !s.ctx_has(x, CW_INFIX)) single.insert(s.key(x));
+                if (s.word(x) && s.len(x) > 1 && !s.ctx_has(x, CW_INFIX)) single.insert(std::string(s.key(x)));
         }
     }
     if (full.empty() && single.empty()) return;
@@ -519,7 +530,7 @@ void find_names(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
             if (parse_unit(s, i, false, u) && u.infix) {
                 std::string k;
                 for (std::size_t x = u.begin; x < u.end; ++x)
-                    k += s.doc.is_space(x) ? std::string(" ") : (s.word(x) ? s.key(x) : std::string(1, char(s.first(x))));
+                    k += s.doc.is_space(x) ? std::string(" ") : (s.word(x) ? std::string(s.key(x)) : std::string(1, char(s.first(x))));
                 bool inside = false;
                 for (std::size_t x = u.begin; x < u.end; ++x) inside |= taken[x] || shielded[x];
                 if (full.count(k) && !inside) {
@@ -535,9 +546,9 @@ void find_names(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
         }
         if (!s.cap(i) || single.empty()) continue;
         if (s.caps(i) && s.len(i) <= 3) continue;
-        const std::string& k = s.key(i);
+        const std::string_view k = s.key(i);
         std::size_t e = i + 1;
-        if (single.count(k)) {
+        if (single.count(std::string(k))) {
             if (s.ch(e, U'-') && s.word(e + 1) && !s.cap(e + 1)) continue;  // a term
             if (eponym_context(s, i)) continue;
             if (s.lex_has(i, LEX_FREQUENT_WORD) && s.sentence_start(i)) continue;
@@ -552,7 +563,7 @@ void find_names(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
             e = compound_end(s, i);
             bool all_known = true;
             for (std::size_t x = a; x < e; ++x)
-                if (s.word(x) && !single.count(s.key(x)) && !(s.len(x) == 1)) all_known = false;
+                if (s.word(x) && !single.count(std::string(s.key(x))) && !(s.len(x) == 1)) all_known = false;
             if (!all_known) e = i + 1;
             bool inside = false;
             for (std::size_t x = a; x < e; ++x) inside |= taken[x] || shielded[x];
@@ -560,7 +571,7 @@ void find_names(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
             add(a, e);
             for (std::size_t x = a; x < e; ++x) taken[x] = 1;
             i = e - 1;
-        } else if (k.size() > 2 && k.back() == 's' && single.count(k.substr(0, k.size() - 1)) &&
+        } else if (k.size() > 2 && k.back() == 's' && single.count(std::string(k.substr(0, k.size() - 1))) &&
                    !s.common(i)) {
             // "Daans vrouw": the name without the genitive s.
             out.push_back(Candidate{s.start_of(i), s.end_of(i) - 1, Group::names});
