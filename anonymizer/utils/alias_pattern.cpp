@@ -37,6 +37,14 @@ std::vector<std::pair<Text, Text>> AliasMap::entries() const {
 // holds more than one text, and its smallest text in code-point order.
 class AliasMapBuilder {
 public:
+    // Room for `names` names of `chars` code points in all: each gives one
+    // canonical name and up to three keys about twice its length together.
+    void reserve(std::size_t names, std::size_t chars) {
+        map_.canonicals_.reserve(names, chars);
+        map_.keys_.reserve(names * 3 / 2, chars * 2);
+        slots_.reserve(names * 3 / 2);
+    }
+
     void add(TextView alias, TextView canonical) {
         const std::uint32_t c = map_.canonicals_.insert(canonical).first;
         const auto [key, fresh] = map_.keys_.insert(case_fold(alias));
@@ -98,6 +106,9 @@ bool blank(const Text& t) {
 std::shared_ptr<const NameAliasPattern> build_name_alias_pattern_from_names(
     const std::vector<Text>& names, const NameAliasOptions& options) {
     AliasMapBuilder coll;
+    std::size_t chars = 0;
+    for (const Text& name : names) chars += name.size();
+    coll.reserve(names.size(), chars);
     bool any_entry = false;
     for (const Text& name : names) {
         if (blank(name)) continue;

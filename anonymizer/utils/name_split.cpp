@@ -1,5 +1,6 @@
 #include "anonymizer/utils/name_split.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <vector>
 
@@ -64,7 +65,7 @@ Text _maybe_swap_comma_name(TextView s) {
 
 namespace {
 
-Text join(const std::vector<Text>& tokens, std::size_t begin, std::size_t end) {
+Text join(const std::vector<TextView>& tokens, std::size_t begin, std::size_t end) {
     Text out;
     for (std::size_t i = begin; i < end; ++i) {
         if (i > begin) out.push_back(U' ');
@@ -73,36 +74,71 @@ Text join(const std::vector<Text>& tokens, std::size_t begin, std::size_t end) {
     return out;
 }
 
+// The case folding of `t` in `buf` (reused between calls).
+const Text& fold_into(TextView t, Text& buf) {
+    buf.clear();
+    for (char32_t c : t) {
+        if (c >= 0x80) {
+            buf = case_fold(t);
+            return buf;
+        }
+        buf.push_back((c >= U'A' && c <= U'Z') ? c + 32 : c);
+    }
+    return buf;
+}
+
+std::size_t longest(const TextSet& set) {
+    std::size_t n = 0;
+    for (const Text& t : set) n = std::max(n, t.size());
+    return n;
+}
+
 }  // namespace
 
 NameSplit split_dutch_full_name(TextView raw) {
+    // Case folding never shortens a text, so a token longer than every
+    // entry of a table is not in it.
+    static const std::size_t max_title = longest(TITLE_WORDS_CF);
+    static const std::size_t max_infix = longest(TUSSENVOEGSELS_CF);
+
     const Text text = _normalize_spaces(_maybe_swap_comma_name(_normalize_spaces(raw)));
     if (text.empty()) return {};
 
-    std::vector<Text> tokens;
+    std::vector<TextView> tokens;
     for (std::size_t pos = 0;;) {
         const std::size_t sp = text.find(U' ', pos);
-        tokens.emplace_back(text.substr(pos, sp == Text::npos ? Text::npos : sp - pos));
+        tokens.push_back(TextView(text).substr(pos, sp == Text::npos ? Text::npos : sp - pos));
         if (sp == Text::npos) break;
         pos = sp + 1;
     }
 
+    Text folded, pair;
     std::size_t first = 0;
-    while (first < tokens.size() && TITLE_WORDS_CF.count(case_fold(tokens[first]))) ++first;
+    while (first < tokens.size() && tokens[first].size() <= max_title &&
+           TITLE_WORDS_CF.count(fold_into(tokens[first], folded)))
+        ++first;
     if (first == tokens.size()) return {};
-    if (first + 1 == tokens.size()) return {tokens[first], tokens[first], Text()};
+    if (first + 1 == tokens.size()) return {Text(tokens[first]), Text(tokens[first]), Text()};
 
     // Right-to-left surname scan: `start` is the index of the leftmost token
-    // already in the surname; the token before it may join as an infix,
-    // either on its own or together with its right neighbour.
+    // already in the surname; the token before it joins as an infix, either
+    // together with its right neighbour (two-word entry) or on its own.
+    // Either test moves that one token.
     std::size_t start = tokens.size() - 1;
     while (start > first) {
-        const Text t = case_fold(tokens[start - 1]);
-        const Text pair = t + U' ' + case_fold(tokens[start]);
-        if (TUSSENVOEGSELS_CF.count(pair) || TUSSENVOEGSELS_CF.count(t))
-            --start;
-        else
-            break;
+        const TextView t = tokens[start - 1];
+        if (t.size() > max_infix) break;
+        fold_into(t, folded);
+        bool joins = false;
+        if (folded.size() + 1 + tokens[start].size() <= max_infix) {
+            fold_into(tokens[start], pair);
+            pair.insert(pair.begin(), U' ');
+            pair.insert(pair.begin(), folded.begin(), folded.end());
+            joins = TUSSENVOEGSELS_CF.count(pair) > 0;
+        }
+        if (!joins) joins = TUSSENVOEGSELS_CF.count(folded) > 0;
+        if (!joins) break;
+        --start;
     }
 
     NameSplit out;

@@ -12,12 +12,11 @@ namespace {
 // Replaces the matched stretches of `text` by their replacements, in place.
 // Matches are sorted and do not overlap; reps[i] belongs to matches[i].
 //
-// The stretches between matches move by the running difference in length
-// to their left. Those that move left are moved first, left to right; those
-// that move right then, right to left; the replacements are written last.
-// No stretch is overwritten before it has been moved, and the text needs no
-// second buffer (it grows only when the result is longer than its
-// capacity).
+// When the result fits in the text's capacity, the stretches between
+// matches move by the running difference in length to their left: those
+// that move left first, left to right; those that move right then, right to
+// left; the replacements are written last. No stretch is overwritten before
+// it has been moved, and no second buffer is needed.
 void replace_in_place(Text& text, const std::vector<TermMatch>& matches, const std::vector<const Text*>& reps) {
     if (matches.empty()) return;
     const std::size_t n = text.size();
@@ -31,9 +30,25 @@ void replace_in_place(Text& text, const std::vector<TermMatch>& matches, const s
                        static_cast<std::ptrdiff_t>(matches[i].end - matches[i].begin);
     }
     const std::size_t new_size = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(n) + shift[k]);
+
+    if (new_size > text.capacity()) {
+        // A new buffer is needed anyway: assemble the result in it, with
+        // room for a later pass to grow in place.
+        Text out;
+        out.reserve(new_size + new_size / 8);
+        std::size_t copied = 0;
+        for (std::size_t i = 0; i < k; ++i) {
+            out.append(text, copied, matches[i].begin - copied);
+            out.append(*reps[i]);
+            copied = matches[i].end;
+        }
+        out.append(text, copied, n - copied);
+        text.swap(out);
+        return;
+    }
+
     if (new_size > n) text.resize(new_size);
     char32_t* d = text.data();
-
     auto stretch_begin = [&](std::size_t i) { return matches[i - 1].end; };
     auto stretch_end = [&](std::size_t i) { return i < k ? matches[i].begin : n; };
     auto move_stretch = [&](std::size_t i) {

@@ -47,6 +47,15 @@ std::pair<std::uint32_t, bool> TextInterner::insert(TextView t) {
     return {id, true};
 }
 
+void TextInterner::reserve(std::size_t members, std::size_t chars) {
+    chars_.reserve(chars);
+    offsets_.reserve(members + 1);
+    hashes_.reserve(members);
+    std::size_t buckets = 64;
+    while (buckets < members * 2) buckets *= 2;
+    if (buckets > table_.size()) rehash(buckets);
+}
+
 void TextInterner::rehash(std::size_t buckets) {
     std::vector<std::uint32_t> table(buckets, 0);
     const std::size_t mask = buckets - 1;

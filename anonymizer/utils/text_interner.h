@@ -18,6 +18,8 @@ public:
     // The number of `t`, adding it when new; `second` is true when added.
     std::pair<std::uint32_t, bool> insert(TextView t);
     std::optional<std::uint32_t> find(TextView t) const;
+    // Makes room for `members` texts of `chars` code points in all.
+    void reserve(std::size_t members, std::size_t chars);
 
     TextView operator[](std::uint32_t id) const {
         return TextView(chars_.data() + offsets_[id], offsets_[id + 1] - offsets_[id]);
