@@ -29,6 +29,14 @@ double seconds_since(Clock::time_point t0) {
     return std::chrono::duration<double>(Clock::now() - t0).count();
 }
 
+// Processor time of this process (user and system), in seconds.
+double cpu_seconds() {
+    rusage ru{};
+    getrusage(RUSAGE_SELF, &ru);
+    return static_cast<double>(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) +
+           static_cast<double>(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
+}
+
 double peak_rss_mb() {
     rusage ru{};
     getrusage(RUSAGE_SELF, &ru);
@@ -187,16 +195,20 @@ int main(int argc, char** argv) {
 
     // What a run does: read the lists and build both patterns, then the passes.
     auto t0 = Clock::now();
+    double c0 = cpu_seconds();
     const nimbrel::ExtraPatternMap patterns =
         nimbrel::build_extra_names_patterns(std::nullopt, nimbrel::NameListMap{{"patient", person_path}, {"locatie", place_path}});
     const double build_s = seconds_since(t0);
+    const double build_cpu = cpu_seconds() - c0;
 
     t0 = Clock::now();
+    c0 = cpu_seconds();
     const auto counts = nimbrel::run_extra_names_stage(text, patterns);
     const double pass_s = seconds_since(t0);
+    const double pass_cpu = cpu_seconds() - c0;
     const double run_peak = peak_rss_mb();
-    std::printf("lists read and patterns built: %.3f s\n", build_s);
-    std::printf("passes over %.2f MB: %.3f s (%.1f MB/s)\n", mb, pass_s, mb / pass_s);
+    std::printf("lists read and patterns built: %.3f s (processor time %.3f s)\n", build_s, build_cpu);
+    std::printf("passes over %.2f MB: %.3f s, %.1f MB/s (processor time %.3f s)\n", mb, pass_s, mb / pass_s, pass_cpu);
     for (const auto& [type, n] : counts) std::printf("  extra %s: %lld\n", type.c_str(), n);
 
     // The parts of the build, for the record (after the run, so that the
