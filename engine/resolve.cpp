@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "anonymizer/unicode.h"
+#include "engine/recognizers/dutch_context.h"
 
 namespace nimbrel::engine {
 
@@ -52,12 +53,20 @@ std::string entity_key(TextView s) {
 }
 
 // The words of a person find that can stand for the person alone: words of
-// two or more letters that are not initials.
-std::vector<std::string> person_words(TextView s) {
+// two or more letters that are not initials and not surname infixes ("van",
+// "der", "'t"), so that "Van der Heijden" is the one word "heijden".
+// `initials` tells whether the find has initials ("J.W.M.").
+std::vector<std::string> person_words(TextView s, bool* initials) {
     std::vector<std::string> words;
     Text cur;
+    *initials = false;
     auto flush = [&](char32_t next) {
-        if (cur.size() >= 2 && next != U'.') words.push_back(to_utf8(case_fold(cur)));
+        if (cur.empty()) return;
+        if (next == U'.' && cur.size() <= 3) *initials = true;
+        if (cur.size() >= 2 && next != U'.') {
+            std::string w = to_utf8(case_fold(cur));
+            if (!(dutch::context_flags(w) & dutch::CW_INFIX)) words.push_back(std::move(w));
+        }
         cur.clear();
     };
     for (std::size_t i = 0; i < s.size(); ++i) {
@@ -90,15 +99,17 @@ DeidentifyResult render(const Text& text, const std::vector<Candidate>& finds) {
         if (auto it = numbers[gi].find(key); it != numbers[gi].end()) {
             n = it->second;
         } else if (f.group == Group::names) {
-            const auto words = person_words(span);
-            if (words.size() == 1) {
+            bool initials = false;
+            const auto words = person_words(span, &initials);
+            if (words.size() == 1 && !initials) {
                 if (auto pw = person_word_numbers.find(words[0]);
                     pw != person_word_numbers.end() && pw->second.size() == 1)
                     n = *pw->second.begin();
             }
             if (n == 0) n = ++counters[gi];
             numbers[gi].emplace(key, n);
-            if (words.size() > 1)
+            // A full name: two or more words, or initials and a surname.
+            if (words.size() > 1 || (initials && !words.empty()))
                 for (const auto& w : words) person_word_numbers[w].insert(n);
         } else {
             n = ++counters[gi];

@@ -265,8 +265,8 @@ void find_institutions(const Scan& s, std::vector<Candidate>& out, EntityState& 
         for (std::size_t t = f.name_a; t < f.name_b; ++t) k += s.word(t) ? std::string(s.key(t)) : std::string("-");
         if (f.name_b - f.name_a == 1) {
             const std::size_t t = f.name_a;
-            place = s.lex_has(t, LEX_PLACE | LEX_PLACE_ABROAD | LEX_COUNTRY | LEX_FIRST_NAME | LEX_SURNAME) ||
-                    s.common(t) || s.ctx_has(t, CW_NOT_PLACE | CW_DIRECTION) ||
+            place = s.lex_has(t, LEX_PLACE | LEX_PLACE_ABROAD | LEX_COUNTRY | LEX_FIRST_NAME) ||
+                    s.plain(t) || s.ctx_has(t, CW_NOT_PLACE | CW_DIRECTION) ||
                     institution_type_word(s.key(t));
         } else {
             place = (s.lex.lookup(k) & (LEX_PLACE | LEX_PLACE_ABROAD)) != 0;

@@ -169,7 +169,7 @@ std::size_t parse_after_trigger(const Scan& s, std::size_t j, Mode mode) {
     std::size_t end = j, pos = j;
     for (int n = 0; n < 4; ++n) {
         Unit u;
-        if (!parse_unit(s, pos, mode == Mode::strong || (mode == Mode::medium && n == 0), u)) break;
+        if (!parse_unit(s, pos, n == 0 && mode != Mode::plain, u)) break;
         if (!compound_ok(s, u)) break;
         const std::size_t w = u.word;
         if (n == 0) {
@@ -341,9 +341,17 @@ void find_names(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
             }
         }
 
-        // 1. After a trigger word.
+        // 1. After a trigger word, or in brackets right after a name: "KODDE,
+        //    M.A. (Marco)", "Katarzyna Nowak (Kasia)".
         Mode mode = Mode::plain;
-        if (trigger_before(s, i, mode)) {
+        bool triggered = trigger_before(s, i, mode);
+        if (!triggered && capital && i >= 3 && s.ch(i - 1, U'(') && s.inline_space(i - 2, 3) && !finds.empty() &&
+            finds.back().b == i - 2 && s.ch(compound_end(s, i), U')') && namelike(s, i) &&
+            s.lex_has(i, LEX_FIRST_NAME)) {
+            triggered = true;
+            mode = Mode::medium;
+        }
+        if (triggered) {
             const std::size_t e = parse_after_trigger(s, i, mode);
             if (e > i && !(parse_initials(s, i) == e)) {
                 add(i, e);

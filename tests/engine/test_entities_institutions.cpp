@@ -1,0 +1,58 @@
+#include "test_entities_util.h"
+
+namespace nimbrel::testing {
+namespace {
+
+TEST(EntityInstitutions, TypeWordAndName) {
+    check_entities("institutions", {
+        {"Huisarts: Huisartsenpraktijk De Linde", {"Huisartsenpraktijk De Linde"}},
+        {"Herhaalrecepten klaargezet bij apotheek Het Slot.", {"apotheek Het Slot"}},
+        {"Zus zit op basisschool De Regenboog.", {"basisschool De Regenboog"}},
+        {"Verwezen naar GGZ Amstelstroom voor intake.", {"GGZ Amstelstroom"}},
+        {"Thuiszorg Betuwe-Zuid komt 2x daags.", {"Thuiszorg Betuwe-Zuid"}},
+        {"Gaat naar kinderdagverblijf 't Hummelhuis.", {"kinderdagverblijf 't Hummelhuis"}},
+        {"Aanvrager: Praktijk Jansen & Wiersma, Dokkum", {"Praktijk Jansen & Wiersma"}},
+        {"Werkgever: Transportbedrijf Hendriks & Zn., Venray", {"Transportbedrijf Hendriks & Zn."}},
+        {"Casemanager van Dementienetwerk Arnhem e.o. neemt contact op.", {"Dementienetwerk Arnhem e.o."}},
+        {"Medisch Centrum Noord-Friesland", {"Medisch Centrum Noord-Friesland"}},
+    });
+}
+
+TEST(EntityInstitutions, NameBeforeTheTypeWord) {
+    check_entities("institutions", {
+        {"Opgenomen in het Sint Gerardus Ziekenhuis.", {"Sint Gerardus Ziekenhuis"}},
+        {"Verwezen naar het Vechtdal Hartcentrum.", {"Vechtdal Hartcentrum"}},
+        {"TIA, destijds opgenomen in het Sint Jorisziekenhuis te Eindhoven", {"Sint Jorisziekenhuis"}},
+        {"Vervoer naar het Maasziekenhuis.", {"Maasziekenhuis"}},
+        {"Docente op het Lekstroom Lyceum in Vianen.", {"Lekstroom Lyceum"}},
+    });
+    // The leading article stays outside, a place after the name is its own find.
+    EXPECT_EQ(entity_finds("vervoer naar SEH Zeeuws Gasthuis Goes", "locations", true),
+              std::vector<std::string>{"Goes"});
+    EXPECT_EQ(entity_finds("vervoer naar SEH Zeeuws Gasthuis Goes", "institutions", true),
+              std::vector<std::string>{"Zeeuws Gasthuis"});
+}
+
+TEST(EntityInstitutions, EmployersAndShortMentions) {
+    check_entities("institutions", {
+        {"Werkt als lasser bij Metaalbewerking Kuipers in Borne.", {"Metaalbewerking Kuipers"}},
+        {"Ze werkt 20 uur per week in de schoonmaak bij Zorgwerk Brabant.", {"Zorgwerk Brabant"}},
+        {"Overgeplaatst uit Ziekenhuis Noorderhaven. In Noorderhaven kreeg zij antibiotica.",
+         {"Ziekenhuis Noorderhaven", "Noorderhaven"}},
+    });
+}
+
+TEST(EntityInstitutions, GenericWordsAreNoInstitutions) {
+    check_no_entities("institutions", {
+        "Opgenomen in het ziekenhuis, daarna naar huis.",
+        "Verwezen naar de huisarts en de fysiotherapie.",
+        "Polikliniek Orthopedie",
+        "Polikliniek Interne Geneeskunde - Endocrinologie",
+        "consultatiebureau Katwijk",
+        "Collaterale banden: MCL graad 1 letsel, LCL intact.",
+        "bij crisis: crisisdienst 024-1234567",
+    });
+}
+
+}  // namespace
+}  // namespace nimbrel::testing

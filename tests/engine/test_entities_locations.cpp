@@ -1,0 +1,78 @@
+#include "test_entities_util.h"
+
+namespace nimbrel::testing {
+namespace {
+
+TEST(EntityLocations, PlacesFromTheGazetteer) {
+    check_entities("locations", {
+        {"Verhuisd van Groningen naar Assen.", {"Groningen", "Assen"}},
+        {"Woont in Bergen op Zoom bij haar dochter.", {"Bergen op Zoom"}},
+        {"Den Haag, 14 maart 2024", {"Den Haag"}},
+        {"Kantoor 's-Hertogenbosch", {"'s-Hertogenbosch"}},
+        {"Zorgcentrum in Sint-Oedenrode", {"Sint-Oedenrode"}},
+        {"Vader was visser op Urk.", {"Urk"}},
+        {"7553 AM  HENGELO", {"7553 AM", "HENGELO"}},
+        {"Opgegroeid in Casablanca, Marokko.", {"Casablanca"}},
+    });
+}
+
+// Place names that are also ordinary words need context.
+TEST(EntityLocations, AmbiguousPlacesWithContext) {
+    check_entities("locations", {
+        {"Zij woont te Best sinds vorig jaar.", {"Best"}},
+        {"Geboren in Ede, opgegroeid in Putten.", {"Ede", "Putten"}},
+        {"5683 HM Best", {"5683 HM", "Best"}},
+        {"Best, 14 april 2023", {"Best"}},
+        {"Dochter woont in Dieren en komt 2x per week.", {"Dieren"}},
+    });
+    check_no_entities("locations", {
+        "Kan best goed lopen.",
+        "Haar haren worden dunner.",
+        "Zij doet haar best, maar het lukt niet.",
+        "Het is het beste om te putten uit ervaring.",
+    });
+}
+
+TEST(EntityLocations, StreetsWithHouseNumbers) {
+    check_entities("locations", {
+        {"Adres: Kerkstraat 12a", {"Kerkstraat 12a"}},
+        {"Laan van Meerdervoort 101-III, 2517 AA Den Haag", {"Laan van Meerdervoort 101-III", "2517 AA", "Den Haag"}},
+        {"Prins Bernhardstraat 9 bis", {"Prins Bernhardstraat 9 bis"}},
+        {"woont op de Brinkweg 22 in het dorp", {"Brinkweg 22"}},
+        {"2e Jan Steenstraat 34-III", {"2e Jan Steenstraat 34-III"}},
+        {"Burgemeester Meslaan 40", {"Burgemeester Meslaan 40"}},
+        {"Dokter van Heesweg 2", {"Dokter van Heesweg 2"}},
+        {"Dr. Ariënslaan 30", {"Dr. Ariënslaan 30"}},
+        {"Ringbaan-Oost 312", {"Ringbaan-Oost 312"}},
+        {"Lange Nieuwstraat 88 A, Utrecht", {"Lange Nieuwstraat 88 A", "Utrecht"}},
+        {"Parkweg 3-5", {"Parkweg 3-5"}},
+        {"Tarweweg 19-B", {"Tarweweg 19-B"}},
+    });
+}
+
+TEST(EntityLocations, PostalCodes) {
+    check_entities("locations", {
+        {"3512 AB Utrecht", {"3512 AB", "Utrecht"}},
+        {"Postcode/woonplaats: 6001ED  Weert", {"6001ED", "Weert"}},
+        {"Operetteweg 12, 1323va Almere", {"Operetteweg 12", "1323va", "Almere"}},
+    });
+    check_no_entities("locations", {
+        "Start 1000 IE vitamine D per dag.",
+        "In 2019 CT-scan zonder afwijkingen.",
+        "Furosemide 1000mg per dag.",
+    });
+}
+
+// Countries, provinces, wards and rooms are not marked.
+TEST(EntityLocations, CountriesProvincesAndWardsAreNoPlaces) {
+    check_no_entities("locations", {
+        "Op vakantie geweest in Spanje en Turkije.",
+        "Ze komt uit Limburg en werkte in Friesland.",
+        "Opname afdeling B3, kamer 14.",
+        "Afdeling De Kempen, app. 23",
+        "Op de afdeling Longziekten opgenomen.",
+    });
+}
+
+}  // namespace
+}  // namespace nimbrel::testing

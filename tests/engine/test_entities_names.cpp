@@ -1,0 +1,135 @@
+#include "test_entities_util.h"
+
+namespace nimbrel::testing {
+namespace {
+
+TEST(EntityNames, AfterTitlesAndCourtesyWords) {
+    check_entities("names", {
+        {"Gezien door dr. Verschuren op de poli.", {"Verschuren"}},
+        {"Aan: mw. drs. E.M. Langeveld-Bos, huisarts", {"E.M. Langeveld-Bos"}},
+        {"prof. dr. H.J. ten Berge, internist", {"H.J. ten Berge"}},
+        {"Geachte heer Brouwers,", {"Brouwers"}},
+        {"Uw patiënte, mevrouw Van Houten, kwam op controle.", {"Van Houten"}},
+        {"Dhr. Kok werkt als kok.", {"Kok"}},
+        {"overleg met dr. van leeuwen gehad", {"van leeuwen"}},
+        {"Aan de weledelgeleerde heer dr. R. ter Steege", {"R. ter Steege"}},
+        {"Betreft: DHR. J.W.M. VAN DER LINDEN, geb. 1950", {"J.W.M. VAN DER LINDEN"}},
+        {"Geautoriseerd: dr. ir. W. Hofstede, klinisch chemicus", {"W. Hofstede"}},
+        {"Aan: Dr. K. O'Neill", {"K. O'Neill"}},
+    });
+}
+
+TEST(EntityNames, AfterRelationRoleAndFieldWords) {
+    check_entities("names", {
+        {"Zijn dochter Marieke belt morgen terug.", {"Marieke"}},
+        {"Telefonisch contact met zoon daan over de opname.", {"daan"}},
+        {"verzorgende anouk meldt onrust in de nacht", {"anouk"}},
+        {"Zoon (Rick) vertelt dat moeder verward is.", {"Rick"}},
+        {"controle bij POH (Wendy) over drie maanden", {"Wendy"}},
+        {"Patiënt: Shanice Dorothea, geb. 2-3-1990", {"Shanice Dorothea"}},
+        {"Contactpersoon 1: Willemijn Hesselink (dochter)", {"Willemijn Hesselink"}},
+        {"Echtgenote Jannigje komt dagelijks op bezoek.", {"Jannigje"}},
+        {"MDO met de EVV'er jolanda en de psycholoog", {"jolanda"}},
+        {"Huisbezoek samen met collega Mark gedaan.", {"Mark"}},
+    });
+}
+
+TEST(EntityNames, InitialsGivenNamesInfixesAndCompounds) {
+    check_entities("names", {
+        {"Verwezen door T. Hofman, huisarts te elders.", {"T. Hofman"}},
+        {"De anesthesie werd gedaan door B. in 't Veld.", {"B. in 't Veld"}},
+        {"Wondverpleegkundige Petronella op de Weegh kijkt mee.", {"Petronella op de Weegh"}},
+        {"Gesproken met Sanne van Dongen en Iris Steegh.", {"Sanne van Dongen", "Iris Steegh"}},
+        {"Contact: Truus Hendrikx-Creemers, 06-12345678", {"Truus Hendrikx-Creemers"}},
+        {"Overleg met dhr. Tjon-A-Joe over de uitslag.", {"Tjon-A-Joe"}},
+        {"Zijn vrouw Alie Mulder-van Ee was aanwezig.", {"Alie Mulder-van Ee"}},
+        {"Echoscopie door Gert-Jan ter Horst verricht.", {"Gert-Jan ter Horst"}},
+        {"Radioloog: dr. F.C.A. Verbeek-Minderman", {"F.C.A. Verbeek-Minderman"}},
+        {"Revalidatiearts: drs. M.L. Olde Rikkert", {"M.L. Olde Rikkert"}},
+        {"Moeder: Khadija El Idrissi, 06-11223344", {"Khadija El Idrissi"}},
+    });
+}
+
+TEST(EntityNames, LetterHeaderForms) {
+    check_entities("names", {
+        {"Patiënt     : HOEKSTRA, Wiebe R.  (M)", {"HOEKSTRA, Wiebe R."}},
+        {"Patiënt      : KODDE, J.A. (Johan)", {"KODDE, J.A.", "Johan"}},
+        {"Naam: Bakker, Johannes", {"Bakker, Johannes"}},
+    });
+}
+
+TEST(EntityNames, LaterMentionsOfANameFoundEarlier) {
+    check_entities("names", {
+        {"Mw. Noor Wissink werd opgenomen. Noor slaapt slecht.", {"Noor Wissink", "Noor"}},
+        {"Betreft: dhr. J.W.M. van der Heijden. De heer Van der Heijden vertelt ...",
+         {"J.W.M. van der Heijden", "Van der Heijden"}},
+        {"Op de poli zag ik dhr. Piet Mulder. Piet wil vaker mee-eten.", {"Piet Mulder", "Piet"}},
+        {"Dochter Sanne belde. Sanne's moeder is opgenomen.", {"Sanne", "Sanne"}},
+    });
+}
+
+// Diseases, signs, tests and scales named after people.
+TEST(EntityNames, EponymsAreNoNames) {
+    check_no_entities("names", {
+        "Bekend met de ziekte van Parkinson sinds 2015.",
+        "Broer bekend met M. Bechterew.",
+        "Kind met het syndroom van Down.",
+        "Teken van Babinski negatief, voetzoolreflex plantair.",
+        "Geen aanwijzing voor Creutzfeldt-Jakob.",
+        "Serologie voor de ziekte van Lyme negatief.",
+        "Morbus Crohn in remissie; M. Hodgkin in de voorgeschiedenis.",
+        "EMV volgens Glasgow 15, Apgar 9/10, Braden 14.",
+        "Test van Lasègue negatief, Lachman negatief.",
+        "Kellgren-Lawrence graad 3, Hawkins-Kennedy positief.",
+        "Holter 24 uur en fietsergometrie volgens Bruce-protocol.",
+        "Kleine Baker-cyste zonder afwijkingen.",
+    });
+}
+
+// Anatomical abbreviations that look like an initial and a surname.
+TEST(EntityNames, AnatomicalAbbreviationsAreNoNames) {
+    check_no_entities("names", {
+        "A. femoralis en A. poplitea palpabel.",
+        "Uitval van de N. peroneus links.",
+        "V. saphena magna gestript in 2010.",
+        "Doppler a. umbilicalis niet verricht.",
+    });
+}
+
+// Ordinary words that are also names.
+TEST(EntityNames, OrdinaryWordsAreNoNames) {
+    check_no_entities("names", {
+        "Mw. vertelt dat de bakker vanochtend niet is geweest.",
+        "Hij zit graag in het groen achter het huis.",
+        "Kan best goed lopen met de rollator.",
+        "Best denkbaar dat de klachten terugkomen.",
+        "Hij werkt als visser op de Noordzee.",
+        "Cor: geen souffles. Pulm: VAG.",
+        "Geb.datum: 14-07-1947",
+        "Lichamelijk onderzoek: Algemeen: niet ziek. Hart: normale tonen.",
+        "Gesprek met Maatschappelijk Werk en Geestelijke Verzorging.",
+        "Fysiotherapeut MSc, verslavingsarts KNMG.",
+    });
+}
+
+// A name inside an address or an institution belongs to that find.
+TEST(EntityNames, NoNamesInsideAddressesOrInstitutions) {
+    check_no_entities("names", {
+        "Adres: Dr. Ariënslaan 30, 5683 HM Best",
+        "Hij werkt bij Loonbedrijf De Jong in Garyp.",
+        "Opgenomen in het Sint Antonius Ziekenhuis.",
+    });
+}
+
+TEST(EntityNames, NumberingKeepsOnePersonOneNumber) {
+    // A multi-word name is one replacement; a later surname alone takes the
+    // full name's number, also with its infixes.
+    EXPECT_EQ(replaced("dhr. J.W.M. van der Heijden en dhr. P. Smeets. Later belde dhr. Van der Heijden."),
+              "dhr. {PERSOON-1} en dhr. {PERSOON-2}. Later belde dhr. {PERSOON-1}.");
+    // Two persons share the surname: the surname alone gets its own number.
+    EXPECT_EQ(replaced("Mw. A. de Groot en zoon Thomas de Groot. Mw. De Groot belt."),
+              "Mw. {PERSOON-1} en zoon {PERSOON-2}. Mw. {PERSOON-3} belt.");
+}
+
+}  // namespace
+}  // namespace nimbrel::testing
