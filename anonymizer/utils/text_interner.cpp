@@ -17,14 +17,22 @@ std::uint64_t TextInterner::hash(TextView t) {
     return h;
 }
 
+namespace {
+
+inline std::uint64_t slot_of(std::uint64_t h, std::uint32_t id) { return (h << 32) | (std::uint64_t{id} + 1); }
+inline std::uint32_t id_of(std::uint64_t slot) { return static_cast<std::uint32_t>(slot) - 1; }
+inline bool same_hash(std::uint64_t slot, std::uint64_t h) { return (slot >> 32) == (h & 0xFFFFFFFFu); }
+
+}  // namespace
+
 std::optional<std::uint32_t> TextInterner::find(TextView t) const {
     if (table_.empty()) return std::nullopt;
     const std::uint64_t h = hash(t);
     const std::size_t mask = table_.size() - 1;
     for (std::size_t i = static_cast<std::size_t>(h >> 32) & mask;; i = (i + 1) & mask) {
-        const std::uint32_t slot = table_[i];
+        const std::uint64_t slot = table_[i];
         if (slot == 0) return std::nullopt;
-        if (hashes_[slot - 1] == h && (*this)[slot - 1] == t) return slot - 1;
+        if (same_hash(slot, h) && (*this)[id_of(slot)] == t) return id_of(slot);
     }
 }
 
@@ -34,16 +42,16 @@ std::pair<std::uint32_t, bool> TextInterner::insert(TextView t) {
     const std::size_t mask = table_.size() - 1;
     std::size_t i = static_cast<std::size_t>(h >> 32) & mask;
     for (;; i = (i + 1) & mask) {
-        const std::uint32_t slot = table_[i];
+        const std::uint64_t slot = table_[i];
         if (slot == 0) break;
-        if (hashes_[slot - 1] == h && (*this)[slot - 1] == t) return {slot - 1, false};
+        if (same_hash(slot, h) && (*this)[id_of(slot)] == t) return {id_of(slot), false};
     }
     if (size() == std::numeric_limits<std::uint32_t>::max() - 1) throw std::length_error("too many texts");
     const std::uint32_t id = size();
     chars_.insert(chars_.end(), t.begin(), t.end());
     offsets_.push_back(chars_.size());
     hashes_.push_back(h);
-    table_[i] = id + 1;
+    table_[i] = slot_of(h, id);
     return {id, true};
 }
 
@@ -57,12 +65,12 @@ void TextInterner::reserve(std::size_t members, std::size_t chars) {
 }
 
 void TextInterner::rehash(std::size_t buckets) {
-    std::vector<std::uint32_t> table(buckets, 0);
+    std::vector<std::uint64_t> table(buckets, 0);
     const std::size_t mask = buckets - 1;
     for (std::uint32_t id = 0; id < size(); ++id) {
         std::size_t i = static_cast<std::size_t>(hashes_[id] >> 32) & mask;
         while (table[i] != 0) i = (i + 1) & mask;
-        table[i] = id + 1;
+        table[i] = slot_of(hashes_[id], id);
     }
     table_.swap(table);
 }

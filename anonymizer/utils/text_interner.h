@@ -35,7 +35,9 @@ private:
     std::vector<char32_t> chars_;
     std::vector<std::size_t> offsets_{0};  // member i is chars_[offsets_[i], offsets_[i + 1])
     std::vector<std::uint64_t> hashes_;    // each member's hash
-    std::vector<std::uint32_t> table_;     // 0 = free, else member number + 1
+    // 0 = free, else the member's number + 1 in the low half and the low
+    // half of its hash in the high half, so most probes need no other look-up.
+    std::vector<std::uint64_t> table_;
 };
 
 }  // namespace nimbrel
