@@ -5,6 +5,7 @@
 #include "anonymizer/utils/name_lists.h"
 #include "anonymizer/utils/replacement_passes.h"
 #include "anonymizer/utils/term_pattern.h"
+#include "anonymizer/utils/text_hash.h"
 
 namespace nimbrel {
 
