@@ -72,17 +72,7 @@ bool is_child_word(std::string_view w) {
 
 bool is_age_word(std::string_view w) { return in(w, {"leeftijd", "lft", "lt", "age", "leeftijdscategorie"}); }
 
-class AgeRecognizer final : public Recognizer {
-public:
-    GroupMask groups() const override { return bit(Group::ages); }
-
-    void find(const RecognizerContext& ctx, std::vector<Candidate>& out) const override {
-        const Document& d = ctx.doc;
-        for (std::size_t i = 0; i < d.size(); ++i)
-            if (d[i].kind == TokenKind::number) at_number(d, i, out);
-    }
-
-private:
+struct Ages {
     static void at_number(const Document& d, std::size_t i, std::vector<Candidate>& out) {
         const std::size_t nd = ndigits(d, i);
         if (nd == 0 || nd > 3 || value(d, i) > MAX_AGE) return;
@@ -206,6 +196,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Recognizer> make_age_recognizer() { return std::make_unique<AgeRecognizer>(); }
+void ages_at(const Document& d, std::size_t i, std::vector<Candidate>& out) {
+    if (d[i].kind == TokenKind::number) Ages::at_number(d, i, out);
+}
 
 }  // namespace nimbrel::engine

@@ -20,6 +20,7 @@ struct MonthWord {
     std::string_view word;
     int month;
     bool abbreviation;
+    std::uint64_t packed = pack(word);
 };
 
 constexpr MonthWord MONTH_WORDS[] = {
@@ -43,20 +44,21 @@ const MonthWord* month_word(const Document& d, std::size_t i) {
     if (first != U'j' && first != U'f' && first != U'm' && first != U'a' && first != U's' && first != U'o' &&
         first != U'n' && first != U'd')
         return nullptr;
+    const std::uint64_t k = pack_word(d, i);
+    if (!k) return nullptr;
+    const MonthWord* found = nullptr;
+    for (const auto& m : MONTH_WORDS)
+        if (m.packed == k) found = &m;
+    if (!found) return nullptr;
     // Mixed case inside the word ("MaArt", "JuLi") is not a month.
     bool upper_rest = false, lower_rest = false;
     for (std::size_t p = t.start + 1; p < t.end; ++p) {
         const char32_t c = d.text()[p];
         if (is_ascii_upper(c)) upper_rest = true;
         else if (is_ascii_lower(c)) lower_rest = true;
-        else return nullptr;
     }
     if (upper_rest && lower_rest) return nullptr;
-    WordBuf b;
-    const auto w = lower(d, i, b);
-    for (const auto& m : MONTH_WORDS)
-        if (m.word == w) return &m;
-    return nullptr;
+    return found;
 }
 
 bool is_weekday(const Document& d, std::size_t i) {
@@ -194,20 +196,7 @@ bool date_context_after(const Document& d, std::size_t end) {
     return false;
 }
 
-class DateRecognizer final : public Recognizer {
-public:
-    GroupMask groups() const override { return bit(Group::dates); }
-
-    void find(const RecognizerContext& ctx, std::vector<Candidate>& out) const override {
-        const Document& d = ctx.doc;
-        for (std::size_t i = 0; i < d.size(); ++i) {
-            const Token& t = d[i];
-            if (t.kind == TokenKind::number) numeric(d, i, out);
-            else if (t.kind == TokenKind::word) named(d, i, out);
-        }
-    }
-
-private:
+struct Dates {
     // Dates made of numbers only, starting at number token i.
     static void numeric(const Document& d, std::size_t i, std::vector<Candidate>& out) {
         const std::size_t n1 = ndigits(d, i);
@@ -347,6 +336,10 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Recognizer> make_date_recognizer() { return std::make_unique<DateRecognizer>(); }
+void dates_at(const Document& d, std::size_t i, std::vector<Candidate>& out) {
+    const Token& t = d[i];
+    if (t.kind == TokenKind::number) Dates::numeric(d, i, out);
+    else if (t.kind == TokenKind::word) Dates::named(d, i, out);
+}
 
 }  // namespace nimbrel::engine

@@ -98,79 +98,68 @@ bool is_bare_tld(std::u32string_view t) {
     return false;
 }
 
-class EmailRecognizer final : public Recognizer {
-public:
-    GroupMask groups() const override { return bit(Group::email_addresses); }
-
-    void find(const RecognizerContext& ctx, std::vector<Candidate>& out) const override {
-        const Document& d = ctx.doc;
-        const Text& s = d.text();
-        for (std::size_t i = 1; i + 1 < d.size(); ++i) {
-            if (d[i].kind != TokenKind::punct || s[d[i].start] != U'@') continue;
-            const std::size_t at_pos = d[i].start;
-            std::size_t b = at_pos;
-            while (b > 0 && is_local_char(s[b - 1])) --b;
-            while (b < at_pos && !is_ascii_alnum(s[b]) && !(s[b] >= 0xC0 && is_letter(s[b]))) ++b;
-            if (b == at_pos || s[at_pos - 1] == U'.') continue;
-            std::size_t tld = 0, labels = 0;
-            const std::size_t e = read_host(s, at_pos + 1, tld, labels);
-            if (e == at_pos + 1) continue;
-            emit(out, b, e, Group::email_addresses);
-        }
-    }
-};
-
-class UrlRecognizer final : public Recognizer {
-public:
-    GroupMask groups() const override { return bit(Group::urls); }
-
-    void find(const RecognizerContext& ctx, std::vector<Candidate>& out) const override {
-        const Document& d = ctx.doc;
-        const Text& s = d.text();
-        std::size_t covered = 0;  // end of the last address found
-        for (std::size_t i = 0; i + 2 < d.size(); ++i) {
-            const Token& t = d[i];
-            if (t.kind != TokenKind::word && t.kind != TokenKind::number) continue;
-            if (t.start < covered) continue;
-            // Only where an address can begin.
-            if (t.start > 0) {
-                const char32_t before = s[t.start - 1];
-                if (before == U'@' || before == U'.' || before == U'/' || before == U'-' || before == U'_' ||
-                    is_ascii_alnum(before) || is_letter(before))
-                    continue;
-            }
-            std::size_t p = t.start;
-            bool scheme = false;
-            if (t.kind == TokenKind::word && word_in(d, i, {"http", "https", "ftp"}) &&
-                punct_is(d, i + 1, [](char32_t c) { return c == U':'; }) && t.end + 2 < s.size() &&
-                s[t.end + 1] == U'/' && s[t.end + 2] == U'/') {
-                scheme = true;
-                p = t.end + 3;
-            } else if (!punct_is(d, i + 1, [](char32_t c) { return c == U'.'; })) {
-                continue;
-            }
-            const bool www = s.compare(p, 4, U"www.") == 0 || s.compare(p, 4, U"WWW.") == 0;
-            std::size_t tld = 0, labels = 0;
-            const std::size_t host_end = read_host(s, p, tld, labels);
-            if (host_end == p) continue;
-            if (!scheme && !www) {
-                // A bare domain: a known top-level domain in lower case, a
-                // name of two or more characters before it, no e-mail after.
-                if (!is_bare_tld(std::u32string_view(s).substr(tld, host_end - tld))) continue;
-                if (tld - p < 3) continue;
-                if (host_end < s.size() && s[host_end] == U'@') continue;
-            }
-            if (www && labels < 3 && !scheme) continue;
-            const std::size_t e = read_path(s, host_end);
-            emit(out, t.start, e, Group::urls);
-            covered = e;
-        }
-    }
-};
-
 }  // namespace
 
-std::unique_ptr<Recognizer> make_email_recognizer() { return std::make_unique<EmailRecognizer>(); }
-std::unique_ptr<Recognizer> make_url_recognizer() { return std::make_unique<UrlRecognizer>(); }
+// At an "@": the address around it.
+void emails_at(const Document& d, std::size_t i, std::vector<Candidate>& out) {
+    const Text& s = d.text();
+    if (i == 0 || d[i].kind != TokenKind::punct || s[d[i].start] != U'@') return;
+    const std::size_t at_pos = d[i].start;
+    std::size_t b = at_pos;
+    while (b > 0 && is_local_char(s[b - 1])) --b;
+    while (b < at_pos && !is_ascii_alnum(s[b]) && !(s[b] >= 0xC0 && is_letter(s[b]))) ++b;
+    if (b == at_pos || s[at_pos - 1] == U'.') return;
+    std::size_t tld = 0, labels = 0;
+    const std::size_t e = read_host(s, at_pos + 1, tld, labels);
+    if (e == at_pos + 1) return;
+    emit(out, b, e, Group::email_addresses);
+}
+
+// At a word or number: an address starting there. `covered` is the end of
+// the last address found, so that none starts inside its path.
+void urls_at(const Document& d, std::size_t i, std::vector<Candidate>& out, std::size_t& covered) {
+    const Text& s = d.text();
+    const Token& t = d[i];
+    if (t.kind != TokenKind::word && t.kind != TokenKind::number) return;
+    if (i + 2 >= d.size()) return;
+    // An address starts with a word or number right before "." or "://";
+    // everything else is passed over at once.
+    const Token& next = d[i + 1];
+    if (next.kind != TokenKind::punct) return;
+    const char32_t sep = s[next.start];
+    if (sep != U'.' && sep != U':') return;
+    if (t.start < covered) return;
+    // Only where an address can begin.
+    if (t.start > 0) {
+        const char32_t before = s[t.start - 1];
+        if (before == U'@' || before == U'.' || before == U'/' || before == U'-' || before == U'_' ||
+            is_ascii_alnum(before) || (before >= 0x80 && is_letter(before)))
+            return;
+    }
+    std::size_t p = t.start;
+    bool scheme = false;
+    if (sep == U':') {
+        if (t.kind != TokenKind::word || !word_in(d, i, {"http", "https", "ftp"}) || t.end + 2 >= s.size() ||
+            s[t.end + 1] != U'/' || s[t.end + 2] != U'/')
+            return;
+        scheme = true;
+        p = t.end + 3;
+    }
+    const bool www = s.compare(p, 4, U"www.") == 0 || s.compare(p, 4, U"WWW.") == 0;
+    std::size_t tld = 0, labels = 0;
+    const std::size_t host_end = read_host(s, p, tld, labels);
+    if (host_end == p) return;
+    if (!scheme && !www) {
+        // A bare domain: a known top-level domain in lower case, a name of
+        // two or more characters before it, no e-mail address after.
+        if (!is_bare_tld(std::u32string_view(s).substr(tld, host_end - tld))) return;
+        if (tld - p < 3) return;
+        if (host_end < s.size() && s[host_end] == U'@') return;
+    }
+    if (www && labels < 3 && !scheme) return;
+    const std::size_t e = read_path(s, host_end);
+    emit(out, t.start, e, Group::urls);
+    covered = e;
+}
 
 }  // namespace nimbrel::engine

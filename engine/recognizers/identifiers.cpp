@@ -147,29 +147,22 @@ bool looks_like_date(const Code& c) {
     return c.letters == 0 && c.groups == 3 && c.group_size[0] <= 2 && c.group_size[1] <= 2;
 }
 
-class IdentifierRecognizer final : public Recognizer {
-public:
-    GroupMask groups() const override { return bit(Group::identifiers); }
-
-    void find(const RecognizerContext& ctx, std::vector<Candidate>& out) const override {
-        const Document& d = ctx.doc;
-        for (std::size_t i = 0; i < d.size(); ++i) {
-            const Token& t = d[i];
-            if (t.kind == TokenKind::number) {
-                if (!starts_item(d, i)) continue;
-                if (after_cue(d, i, out)) continue;
-                bsn(d, i, out);
-            } else if (t.kind == TokenKind::word && is_ascii_upper(d.text()[t.start])) {
-                if (!starts_item(d, i)) continue;
-                if (iban(d, i, out)) continue;
-                if (len(t) <= 5 && (is_digits(d, i + 1) ||
-                                    (punct_is(d, i + 1, is_code_connector) && is_digits(d, i + 2))))
-                    after_cue(d, i, out);
-            }
+struct Identifiers {
+    static void at(const Document& d, std::size_t i, std::vector<Candidate>& out) {
+        const Token& t = d[i];
+        if (t.kind == TokenKind::number) {
+            if (!starts_item(d, i)) return;
+            if (after_cue(d, i, out)) return;
+            bsn(d, i, out);
+        } else if (t.kind == TokenKind::word && is_ascii_upper(d.text()[t.start])) {
+            if (!starts_item(d, i)) return;
+            if (iban(d, i, out)) return;
+            if (len(t) <= 5 &&
+                (is_digits(d, i + 1) || (punct_is(d, i + 1, is_code_connector) && is_digits(d, i + 2))))
+                after_cue(d, i, out);
         }
     }
 
-private:
     // Token i is not glued to a preceding word, number or code.
     static bool starts_item(const Document& d, std::size_t i) {
         if (i == 0) return true;
@@ -292,6 +285,6 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Recognizer> make_identifier_recognizer() { return std::make_unique<IdentifierRecognizer>(); }
+void identifiers_at(const Document& d, std::size_t i, std::vector<Candidate>& out) { Identifiers::at(d, i, out); }
 
 }  // namespace nimbrel::engine

@@ -120,6 +120,39 @@ inline std::string_view lower(const Document& d, std::size_t i, WordBuf& buf) {
     return std::string_view(buf.chars.data(), n);
 }
 
+// A word of up to twelve lower-case ASCII letters packed into an integer,
+// five bits a letter; 0 for anything else. Comparing packed words costs one
+// integer comparison.
+constexpr std::uint64_t pack(std::string_view w) {
+    if (w.empty() || w.size() > 12) return 0;
+    std::uint64_t k = 0;
+    for (char c : w) {
+        if (c < 'a' || c > 'z') return 0;
+        k = k * 32 + static_cast<std::uint64_t>(c - 'a' + 1);
+    }
+    return k;
+}
+
+// The packed form of word token i, folded as lower() does; 0 when it does
+// not pack.
+inline std::uint64_t pack_word(const Document& d, std::size_t i) {
+    const Token& t = d[i];
+    if (t.kind != TokenKind::word || len(t) > 12) return 0;
+    std::uint64_t k = 0;
+    for (std::size_t p = t.start; p < t.end; ++p) {
+        const char32_t c = d.text()[p];
+        char f;
+        if (c < 0x80) {
+            f = static_cast<char>(c | 0x20);
+            if (f < 'a' || f > 'z') return 0;
+        } else if (!(f = fold_latin(c))) {
+            return 0;
+        }
+        k = k * 32 + static_cast<std::uint64_t>(f - 'a' + 1);
+    }
+    return k;
+}
+
 // True when word token i, folded as above, is one of `words`.
 inline bool word_in(const Document& d, std::size_t i, std::initializer_list<std::string_view> words) {
     WordBuf b;

@@ -106,25 +106,18 @@ bool special_prefix(const char* s) {
            (s[3] == '0' || s[3] == '6' || s[3] == '9');
 }
 
-class PhoneRecognizer final : public Recognizer {
-public:
-    GroupMask groups() const override { return bit(Group::phone_numbers); }
-
-    void find(const RecognizerContext& ctx, std::vector<Candidate>& out) const override {
-        const Document& d = ctx.doc;
-        for (std::size_t i = 0; i < d.size(); ++i) {
-            const Token& t = d[i];
-            if (t.kind == TokenKind::number) {
-                if (d.text()[t.start] == U'0' && clean_start(d, i)) national_or_00(d, i, d[i].start, out);
-            } else if (t.kind == TokenKind::punct) {
-                const char32_t c = d.text()[t.start];
-                if (c == U'+' && is_digits(d, i + 1) && clean_start(d, i)) international(d, i, out);
-                else if (c == U'(' && is_digits(d, i + 1) && d.text()[d[i + 1].start] == U'0') parenthesised(d, i, out);
-            }
+struct Phones {
+    static void at(const Document& d, std::size_t i, std::vector<Candidate>& out) {
+        const Token& t = d[i];
+        if (t.kind == TokenKind::number) {
+            if (d.text()[t.start] == U'0' && clean_start(d, i)) national_or_00(d, i, d[i].start, out);
+        } else if (t.kind == TokenKind::punct) {
+            const char32_t c = d.text()[t.start];
+            if (c == U'+' && is_digits(d, i + 1) && clean_start(d, i)) international(d, i, out);
+            else if (c == U'(' && is_digits(d, i + 1) && d.text()[d[i + 1].start] == U'0') parenthesised(d, i, out);
         }
     }
 
-private:
     // 010-1234567, 06 12 34 56 78, 0800-1234, 0031 6 1234 5678.
     static void national_or_00(const Document& d, std::size_t i, std::size_t start, std::vector<Candidate>& out) {
         Reading r;
@@ -220,6 +213,6 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Recognizer> make_phone_recognizer() { return std::make_unique<PhoneRecognizer>(); }
+void phones_at(const Document& d, std::size_t i, std::vector<Candidate>& out) { Phones::at(d, i, out); }
 
 }  // namespace nimbrel::engine
