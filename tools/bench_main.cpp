@@ -1,3 +1,390 @@
-// Placeholder; replaced by the real tool.
+// nimbrel-bench: times the engine and a whole run over a large generated
+// text that looks like Dutch clinical notes (letters with headers, names,
+// addresses, dates, phone numbers, medication lines, running prose), beside
+// a plain pass over the same bytes (read the file, count words) as the floor.
+//
+// Usage: nimbrel-bench [--mb N] [--repeat N] [--keep FILE]
+//   --mb N      size of the generated text in MB (10^6 bytes; default 8)
+//   --repeat N  timed passes of the engine; the fastest counts (default 3)
+//   --keep FILE also write the generated text to FILE
+//
+// The last line reads
+//   throughput engine_mb_s=X run_mb_s=Y floor_mb_s=Z
+// with MB = 10^6 bytes of UTF-8 input: X the engine with every group on, Y
+// a run through MainController, Z the floor.
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
-int main() { std::puts("not built yet"); return 1; }
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "anonymizer/core.h"
+#include "anonymizer/text.h"
+#include "anonymizer/text_io.h"
+#include "controller/main_controller.h"
+#include "engine/engine.h"
+
+namespace fs = std::filesystem;
+using namespace nimbrel;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double seconds_since(Clock::time_point t0) {
+    return std::chrono::duration<double>(Clock::now() - t0).count();
+}
+
+// ---- the generated text ---------------------------------------------------
+
+// A small deterministic generator, so that every run times the same text.
+class Rng {
+public:
+    explicit Rng(std::uint64_t seed) : s_(seed) {}
+    std::uint64_t next() {
+        s_ ^= s_ << 13;
+        s_ ^= s_ >> 7;
+        s_ ^= s_ << 17;
+        return s_;
+    }
+    int range(int lo, int hi) { return lo + static_cast<int>(next() % static_cast<std::uint64_t>(hi - lo + 1)); }
+    template <class T, std::size_t N>
+    const T& pick(const T (&a)[N]) { return a[next() % N]; }
+    bool chance(int percent) { return range(1, 100) <= percent; }
+
+private:
+    std::uint64_t s_;
+};
+
+constexpr const char* FIRST[] = {
+    "Jan", "Piet", "Klaas", "Anna", "Maria", "Sanne", "Lotte", "Daan", "Bram", "Fatima", "Mohamed", "Sven",
+    "Ingrid", "Henk", "Wim", "Els", "Joke", "Ria", "Kees", "Noor", "Emma", "Julia", "Sophie", "Ahmed",
+    "Yusuf", "Mila", "Tijn", "Femke", "Gerrit", "Hanneke", "Ruud", "Marloes", "Özlem", "Zoë", "Chloë", "René",
+    "Thijs", "Ilse", "Bouchra", "Wouter", "Anouk", "Jeroen", "Esther", "Dirk", "Karin", "Mehmet", "Agnieszka"};
+constexpr const char* SURNAME[] = {
+    "de Vries", "Jansen", "van den Berg", "Bakker", "Visser", "Smit", "Meijer", "de Boer", "Mulder",
+    "de Groot", "Bos", "Vos", "Peters", "Hendriks", "van Leeuwen", "Dekker", "Brouwer", "de Wit", "Dijkstra",
+    "Smits", "de Graaf", "van der Meer", "Kok", "Jacobs", "van Dijk", "Verhoeven", "Kuipers", "el Amrani",
+    "Yılmaz", "van 't Hof", "Hoekstra", "Postma", "Willems", "Claassen", "Koster", "Prins", "van Beek"};
+constexpr const char* PLACE[] = {
+    "Utrecht", "Amsterdam", "Rotterdam", "Zwolle", "Deventer", "Nijmegen", "Tilburg", "Breda", "Leiden",
+    "Haarlem", "Gouda", "Delft", "Groningen", "Leeuwarden", "Assen", "Emmen", "Apeldoorn", "Arnhem", "Venlo",
+    "Roermond", "Maastricht", "Almere", "Zaandam", "Hoorn", "Alkmaar", "Amersfoort", "Veenendaal", "Oss"};
+constexpr const char* STREET[] = {
+    "Kerkstraat", "Dorpsstraat", "Molenweg", "Stationsweg", "Schoolstraat", "Lindelaan", "Beukenlaan",
+    "Julianastraat", "Wilhelminalaan", "Hoofdstraat", "Parallelweg", "Kastanjelaan", "Vondellaan",
+    "Prinses Irenestraat", "Burgemeester de Bruïnelaan", "Marktplein", "Nieuwe Gracht", "Zuidsingel"};
+constexpr const char* INSTITUTION_WORD[] = {"Ziekenhuis", "Medisch Centrum", "Huisartsenpraktijk", "Apotheek",
+                                            "Zorgcentrum", "Revalidatiecentrum", "Verpleeghuis"};
+constexpr const char* INSTITUTION_NAME[] = {"De Linden", "Noord", "De Brug", "Het Anker", "Oosterweide",
+                                            "De Vaart", "Rivierduin", "Het Baken", "De Horst", "Zonnehof"};
+constexpr const char* DOMAIN[] = {"delinden", "mcnoord", "hapdebrug", "apotheekhetanker", "oosterweide",
+                                  "rivierduin", "zorgcentrumdehorst", "zonnehof-zorg"};
+constexpr const char* SPECIALTY[] = {"Cardiologie", "Neurologie", "Longziekten", "Interne geneeskunde",
+                                     "Orthopedie", "Geriatrie", "Chirurgie", "Kindergeneeskunde", "Psychiatrie"};
+constexpr const char* MED[] = {"metoprolol", "amlodipine", "atorvastatine", "omeprazol", "paracetamol",
+                               "metformine", "lisinopril", "furosemide", "apixaban", "prednison", "amoxicilline",
+                               "pantoprazol", "simvastatine", "hydrochloorthiazide", "levothyroxine", "sertraline",
+                               "oxazepam", "macrogol", "colecalciferol", "enalapril", "bisoprolol"};
+constexpr const char* FREQ[] = {"1dd", "2dd", "3dd", "1x/dag", "zo nodig", "1-0-1", "1-1-1", "0-0-1", "2x per dag"};
+constexpr const char* MONTH[] = {"januari", "februari", "maart", "april", "mei", "juni", "juli", "augustus",
+                                 "september", "oktober", "november", "december"};
+constexpr const char* MONTH_ABBR[] = {"jan", "feb", "mrt", "apr", "mei", "jun", "jul", "aug", "sept", "okt",
+                                      "nov", "dec"};
+constexpr const char* COMPLAINT[] = {
+    "pijn op de borst", "kortademigheid bij inspanning", "hoofdpijn", "duizeligheid", "buikpijn",
+    "koorts en hoesten", "lage rugpijn", "palpitaties", "vermoeidheid", "gewichtsverlies", "oedeem van de enkels",
+    "geheugenklachten", "misselijkheid", "een pijnlijke knie", "slecht slapen", "somberheid"};
+constexpr const char* FINDING[] = {
+    "Cor: regulair, geen souffles.", "Pulm: VAG beiderzijds, geen bijgeluiden.",
+    "Abdomen: soepel, geen drukpijn, normale peristaltiek.", "Extremiteiten: geen oedeem.",
+    "Neurologisch geen uitvalsverschijnselen.", "Huid: geen afwijkingen.",
+    "Loopt wat stijf, flexie lumbaal beperkt door pijn.", "Test van Lasègue negatief beiderzijds."};
+constexpr const char* PLAN[] = {
+    "controle over 6 weken op de polikliniek", "lab over 3 maanden via de huisarts",
+    "start fysiotherapie, 2x per week", "echo abdomen aangevraagd", "telefonisch consult over 2 weken",
+    "bij toename van klachten eerder contact", "uitleg gegeven over het natuurlijk beloop",
+    "verwijzing naar de diëtist", "MRI wervelkolom aangevraagd", "ECG en Holter 24 uur"};
+
+class NoteWriter {
+public:
+    explicit NoteWriter(Rng& r) : r_(r) {}
+
+    std::string name() {
+        std::string s;
+        switch (r_.range(0, 3)) {
+            case 0: s = std::string(1, "ABCDEFGHJKLMNPRSTW"[r_.range(0, 17)]) + ". "; break;
+            case 1: s = std::string(r_.pick(FIRST)) + " "; break;
+            case 2: s = std::string(1, "ABCDEFGHJKLMNPRSTW"[r_.range(0, 17)]) + "." +
+                        std::string(1, "ABCDEFGHJKLMNPRSTW"[r_.range(0, 17)]) + ". ";
+                break;
+            default: break;
+        }
+        std::string sur = r_.pick(SURNAME);
+        if (s.empty() && sur[0] >= 'a' && sur[0] <= 'z') sur[0] = static_cast<char>(sur[0] - 32);
+        return s + sur;
+    }
+    std::string num(int lo, int hi) { return std::to_string(r_.range(lo, hi)); }
+    std::string two(int v) { return (v < 10 ? "0" : "") + std::to_string(v); }
+    std::string date() {
+        const int d = r_.range(1, 28), m = r_.range(1, 12), y = r_.range(1930, 2024);
+        switch (r_.range(0, 7)) {
+            case 0: return two(d) + "-" + two(m) + "-" + std::to_string(y);
+            case 1: return std::to_string(d) + "-" + std::to_string(m) + "-" + std::to_string(y);
+            case 2: return std::to_string(d) + " " + MONTH[m - 1] + " " + std::to_string(y);
+            case 3: return std::to_string(d) + " " + MONTH_ABBR[m - 1];
+            case 4: return std::to_string(y) + "-" + two(m) + "-" + two(d);
+            case 5: return std::string(MONTH[m - 1]) + " " + std::to_string(y);
+            case 6: return std::to_string(d) + "/" + std::to_string(m);
+            default: return two(d) + "." + two(m) + "." + std::to_string(y);
+        }
+    }
+    std::string phone() {
+        switch (r_.range(0, 5)) {
+            case 0: return "06-" + num(10000000, 99999999);
+            case 1: return "06 " + num(10, 99) + " " + num(10, 99) + " " + num(10, 99) + " " + num(10, 99);
+            case 2: return "0" + num(10, 79) + "-" + num(1000000, 9999999);
+            case 3: return "0" + num(100, 599) + " - " + num(10, 99) + " " + num(10, 99) + " " + num(10, 99);
+            case 4: return "+31 6 " + num(1000, 9999) + " " + num(1000, 9999);
+            default: return "088 " + num(100, 999) + " " + num(10, 99) + " " + num(10, 99);
+        }
+    }
+    std::string bsn() {
+        for (;;) {
+            std::string s = num(100000000, 999999999);
+            int sum = 0;
+            for (int i = 0; i < 8; ++i) sum += (9 - i) * (s[i] - '0');
+            sum -= s[8] - '0';
+            if (sum % 11 == 0) return s;
+        }
+    }
+    std::string institution() { return std::string(r_.pick(INSTITUTION_WORD)) + " " + r_.pick(INSTITUTION_NAME); }
+    std::string address() {
+        return std::string(r_.pick(STREET)) + " " + num(1, 250) + (r_.chance(20) ? "a" : "") + ", " +
+               num(1000, 9999) + " " + std::string(1, "ABCDEGHJKLMNPRSTVWXZ"[r_.range(0, 19)]) +
+               std::string(1, "ABCDEGHJKLMNPRSTVWXZ"[r_.range(0, 19)]) + " " + r_.pick(PLACE);
+    }
+    std::string age() {
+        const int a = r_.range(18, 95);
+        switch (r_.range(0, 3)) {
+            case 0: return std::to_string(a) + " jaar";
+            case 1: return std::to_string(a) + " jr";
+            case 2: return std::to_string(a) + "-jarige";
+            default: return std::to_string(a) + " jaar oud";
+        }
+    }
+
+    void sentence(std::string& o) {
+        switch (r_.range(0, 13)) {
+            case 0: o += "Sinds " + num(2, 14) + " dagen " + r_.pick(COMPLAINT) + ", vooral 's avonds. "; break;
+            case 1: o += "Patiënt is een " + age() + " " + (r_.chance(50) ? "man" : "vrouw") + " met " +
+                         r_.pick(COMPLAINT) + ". ";
+                break;
+            case 2: o += "Op " + date() + " gezien op de SEH ivm " + r_.pick(COMPLAINT) + ". "; break;
+            case 3: o += "Al " + num(2, 10) + " jaar bekend met hypertensie, sinds " + MONTH[r_.range(0, 11)] +
+                         " verergerd. ";
+                break;
+            case 4: o += "Woont samen met echtgeno" + std::string(r_.chance(50) ? "te" : "ot") + " " + name() +
+                         " in " + r_.pick(PLACE) + ", zoon " + r_.pick(FIRST) + " komt dagelijks. ";
+                break;
+            case 5: o += "RR " + num(100, 180) + "/" + num(60, 100) + " mmHg, pols " + num(50, 120) +
+                         "/min, temp " + num(36, 39) + "," + num(0, 9) + " °C, saturatie " + num(90, 99) + "%. ";
+                break;
+            case 6: o += "Pijnscore VAS " + num(1, 9) + "/10 in rust. "; break;
+            case 7: o += "Lab: Hb " + num(6, 9) + "." + num(0, 9) + ", kreat " + num(50, 180) + ", eGFR " +
+                         num(30, 90) + ", CRP " + num(1, 150) + ". ";
+                break;
+            case 8: o += "Om " + num(8, 17) + ":" + two(r_.range(0, 59)) + " uur telefonisch contact met dochter " +
+                         r_.pick(FIRST) + " (" + phone() + "). ";
+                break;
+            case 9: o += "Eerder behandeld in het " + institution() + " te " + r_.pick(PLACE) + " (" +
+                         num(2005, 2022) + "). ";
+                break;
+            case 10: o += "Rookt niet meer sinds " + num(3, 20) + " jaar, alcohol " + num(0, 4) + " E/dag. "; break;
+            case 11: o += "Vader overleed op " + num(50, 90) + "-jarige leeftijd aan een hartinfarct. "; break;
+            case 12: o += "Klachten begonnen " + num(2, 6) + " weken geleden na een griepje, geen koorts. "; break;
+            default: o += "Zij vertelt dat het de laatste tijd wat beter gaat, maar ze blijft moe en slaapt slecht. ";
+        }
+    }
+
+    void note(std::string& o) {
+        const int di = static_cast<int>(r_.next() % std::size(DOMAIN));
+        const std::string inst = institution();
+        o += inst + "\nAfdeling " + r_.pick(SPECIALTY) + "\n" + address() + "\nT " + phone() + " | F " + phone() +
+             "\n";
+        o += std::string("secretariaat@") + DOMAIN[di] + ".nl | www." + DOMAIN[di] + ".nl\n\n";
+        o += "Aan: dhr. " + name() + ", huisarts\n" + r_.pick(INSTITUTION_WORD) + " " + r_.pick(INSTITUTION_NAME) +
+             "\n" + address() + "\n\n" + r_.pick(PLACE) + ", " + date() + "\n\n";
+        o += "Betreft: " + std::string(r_.chance(50) ? "dhr. " : "mw. ") + name() + ", geb. " + date() + " (" +
+             age() + ")\nBSN " + bsn() + " | patiëntnr. " + num(1000000, 9999999) + "\n" + address() + "\n\n";
+        o += "Geachte collega " + name() + ",\n\n";
+        for (int p = r_.range(2, 4); p > 0; --p) {
+            for (int s = r_.range(3, 7); s > 0; --s) sentence(o);
+            o += "\n\n";
+        }
+        o += "Medicatie:\n";
+        for (int m = r_.range(2, 6); m > 0; --m)
+            o += std::string("- ") + r_.pick(MED) + " " + r_.pick(FREQ) + " " + num(5, 500) + " mg\n";
+        o += "\nLichamelijk onderzoek: ";
+        for (int f = r_.range(2, 4); f > 0; --f) o += std::string(r_.pick(FINDING)) + " ";
+        o += "\n\nBeleid:\n";
+        for (int b = r_.range(2, 4); b > 0; --b) o += std::string("- ") + r_.pick(PLAN) + "\n";
+        o += "Meer informatie: www.thuisarts.nl of " + std::string(DOMAIN[di]) + ".nl/patienten.\n\n";
+        o += "Met vriendelijke groet,\n\ndr. " + name() + ", " + r_.pick(SPECIALTY) + "\nBIG " +
+             num(10000000, 99999999) + num(100, 999) + "\n\n\n";
+    }
+
+private:
+    Rng& r_;
+};
+
+std::string generate(std::size_t bytes) {
+    Rng rng(0x5EEDF00DCAFEULL);
+    NoteWriter w(rng);
+    std::string out;
+    out.reserve(bytes + 8192);
+    while (out.size() < bytes) w.note(out);
+    return out;
+}
+
+// ---- the floor: read the file and count words ------------------------------
+
+std::size_t count_words(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    std::vector<char> buf(1 << 20);
+    std::size_t words = 0;
+    bool in_word = false;
+    while (f) {
+        f.read(buf.data(), static_cast<std::streamsize>(buf.size()));
+        const std::streamsize n = f.gcount();
+        for (std::streamsize i = 0; i < n; ++i) {
+            const unsigned char c = static_cast<unsigned char>(buf[static_cast<std::size_t>(i)]);
+            const bool space = c == ' ' || c == '\n' || c == '\t' || c == '\r' || c == '\f' || c == '\v';
+            if (!space && !in_word) ++words;
+            in_word = !space;
+        }
+    }
+    return words;
+}
+
+struct TempTree {
+    fs::path root;
+    TempTree() {
+        std::random_device rd;
+        for (;;) {
+            root = fs::temp_directory_path() / ("nimbrel-bench-" + std::to_string(rd()));
+            if (fs::create_directory(root)) break;
+        }
+    }
+    ~TempTree() {
+        std::error_code ec;
+        fs::remove_all(root, ec);
+    }
+};
+
+int usage() {
+    std::fprintf(stderr, "usage: nimbrel-bench [--mb N] [--repeat N] [--keep FILE]\n");
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    double mb = 8;
+    int repeat = 3;
+    std::string keep;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--help" || a == "-h") {
+            std::printf("usage: nimbrel-bench [--mb N] [--repeat N] [--keep FILE]\n");
+            return 0;
+        }
+        if (i + 1 >= argc) return usage();
+        if (a == "--mb") mb = std::atof(argv[++i]);
+        else if (a == "--repeat") repeat = std::atoi(argv[++i]);
+        else if (a == "--keep") keep = argv[++i];
+        else return usage();
+    }
+    if (mb <= 0 || repeat < 1) return usage();
+
+    try {
+        TempTree tmp;
+        setenv("LOCALAPPDATA", (tmp.root / "localappdata").string().c_str(), 1);
+
+        const std::string utf8 = generate(static_cast<std::size_t>(mb * 1e6));
+        const double size_mb = static_cast<double>(utf8.size()) / 1e6;
+        const fs::path input = tmp.root / "notities.txt";
+        {
+            std::ofstream f(input, std::ios::binary);
+            f << utf8;
+        }
+        if (!keep.empty()) {
+            std::ofstream f(keep, std::ios::binary);
+            f << utf8;
+        }
+        const Text text = from_utf8(utf8);
+        std::printf("generated text: %.2f MB UTF-8, %zu code points\n", size_mb, text.size());
+
+        // The lookup file, loaded as the program does on start-up.
+        auto t0 = Clock::now();
+        const Engine engine(bundled_cache_dir());
+        const double load_s = seconds_since(t0);
+        std::printf("lookup file load: %.1f ms\n", load_s * 1e3);
+
+        auto time_engine = [&](const std::optional<GroupSet>& enabled, const char* what) {
+            double best = 1e30;
+            std::size_t finds = 0;
+            for (int r = 0; r < repeat; ++r) {
+                const auto t = Clock::now();
+                const auto result = engine.deidentify(text, enabled, std::nullopt);
+                best = std::min(best, seconds_since(t));
+                finds = result.annotations ? result.annotations->size() : 0;
+            }
+            std::printf("engine, %s: %.3f s, %.1f MB/s, %zu finds (fastest of %d)\n", what, best, size_mb / best,
+                        finds, repeat);
+            return size_mb / best;
+        };
+        const double engine_mb_s = time_engine(std::nullopt, "all groups");
+        time_engine(GroupSet{"dates", "ages", "identifiers", "phone_numbers", "email_addresses", "urls"},
+                    "pattern groups");
+
+        // A whole run: decode, anonymize, write the output and the log.
+        t0 = Clock::now();
+        get_engine();
+        warmup_engine();
+        std::printf("shared engine creation and warm-up (per-user cache): %.1f ms\n", seconds_since(t0) * 1e3);
+        Settings settings;
+        settings.input_file = input.string();
+        settings.output_dir = (tmp.root / "out").string();
+        settings.disabled_groups = GroupSet{};
+        t0 = Clock::now();
+        const RunResult run = MainController(settings).run();
+        const double run_s = seconds_since(t0);
+        std::printf("whole run (MainController, all groups): %.3f s, %.1f MB/s, %lld replacements\n", run_s,
+                    size_mb / run_s, run.stats.total());
+
+        // The floor.
+        double floor_s = 1e30;
+        std::size_t words = 0;
+        for (int r = 0; r < repeat; ++r) {
+            t0 = Clock::now();
+            words = count_words(input.string());
+            floor_s = std::min(floor_s, seconds_since(t0));
+        }
+        std::printf("floor (read the file, count words): %.4f s, %.1f MB/s, %zu words\n", floor_s,
+                    size_mb / floor_s, words);
+
+        std::printf("throughput engine_mb_s=%.1f run_mb_s=%.1f floor_mb_s=%.1f\n", engine_mb_s, size_mb / run_s,
+                    size_mb / floor_s);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "nimbrel-bench: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
