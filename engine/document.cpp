@@ -1,6 +1,8 @@
 #include "engine/document.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <sys/mman.h>
 #include <unicode/uchar.h>
 
 #include "anonymizer/unicode.h"
@@ -10,13 +12,21 @@ namespace nimbrel::engine {
 
 namespace {
 
-TokenKind classify(char32_t c) {
-    if (c < 0x80) {
-        if ((c | 0x20) >= 'a' && (c | 0x20) <= 'z') return TokenKind::word;
-        if (c >= '0' && c <= '9') return TokenKind::number;
-        if (c == ' ' || (c >= 0x09 && c <= 0x0D) || (c >= 0x1C && c <= 0x1F)) return TokenKind::space;
-        return TokenKind::punct;
+// Token kinds of the ASCII characters, looked up instead of tested.
+struct AsciiKinds {
+    TokenKind kind[128];
+    constexpr AsciiKinds() : kind() {
+        for (int c = 0; c < 128; ++c) {
+            if ((c | 0x20) >= 'a' && (c | 0x20) <= 'z') kind[c] = TokenKind::word;
+            else if (c >= '0' && c <= '9') kind[c] = TokenKind::number;
+            else if (c == ' ' || (c >= 0x09 && c <= 0x0D) || (c >= 0x1C && c <= 0x1F)) kind[c] = TokenKind::space;
+            else kind[c] = TokenKind::punct;
+        }
     }
+};
+constexpr AsciiKinds ASCII_KINDS;
+
+TokenKind classify_other(char32_t c) {
     if (is_whitespace(c)) return TokenKind::space;
     const auto mask = U_GET_GC_MASK(static_cast<UChar32>(c));
     if (mask & (U_GC_L_MASK | U_GC_M_MASK)) return TokenKind::word;
@@ -24,14 +34,32 @@ TokenKind classify(char32_t c) {
     return TokenKind::punct;
 }
 
+inline TokenKind classify(char32_t c) { return c < 0x80 ? ASCII_KINDS.kind[c] : classify_other(c); }
+
 bool is_line_end(char32_t c) {
     return c == U'\n' || c == U'\r' || c == 0x85 || c == 0x2028 || c == 0x2029 || c == 0x0B || c == 0x0C;
 }
 
 }  // namespace
 
+void advise_huge_pages(const void* data, std::size_t bytes) {
+#ifdef MADV_HUGEPAGE
+    constexpr std::uintptr_t HUGE = std::uintptr_t(2) << 20;
+    if (bytes < 2 * HUGE) return;
+    const auto begin = (reinterpret_cast<std::uintptr_t>(data) + HUGE - 1) & ~(HUGE - 1);
+    const auto end = (reinterpret_cast<std::uintptr_t>(data) + bytes) & ~(HUGE - 1);
+    if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+#else
+    (void)data;
+    (void)bytes;
+#endif
+}
+
 Document::Document(const Text& text) : text_(text) {
-    tokens_.reserve(text.size() / 3 + 1);
+    // Clinical text averages about one token per 2.6 code points; reserving
+    // one per two avoids a copy of the whole vector on growth.
+    tokens_.reserve(text.size() / 2 + 1);
+    advise_huge_pages(tokens_.data(), tokens_.capacity() * sizeof(Token));
     const std::size_t n = text.size();
     std::size_t i = 0;
     while (i < n) {
@@ -52,8 +80,6 @@ Document::Document(const Text& text) : text_(text) {
                                 static_cast<std::uint8_t>(std::min<std::uint32_t>(nl, 255))});
         i = j;
     }
-    keys_.resize(tokens_.size());
-    key_done_.assign(tokens_.size(), false);
 }
 
 std::size_t Document::token_at(std::size_t pos) const {
@@ -63,6 +89,12 @@ std::size_t Document::token_at(std::size_t pos) const {
 }
 
 const std::string& Document::key(std::size_t i) const {
+    // The cache is made on first use: recognizers that never ask for keys
+    // do not pay for a string per token.
+    if (keys_.empty()) {
+        keys_.resize(tokens_.size());
+        key_done_.assign(tokens_.size(), false);
+    }
     if (!key_done_[i]) {
         keys_[i] = lexicon_key(view(tokens_[i]));
         key_done_[i] = true;

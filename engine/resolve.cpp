@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
+#include <charconv>
+#include <cstdint>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -22,15 +23,28 @@ std::vector<Candidate> resolve_overlaps(std::vector<Candidate> c) {
         if (pa != pb) return pa < pb;
         return a.start < b.start;
     });
-    std::map<std::size_t, std::size_t> taken;  // start -> end of accepted finds
-    std::vector<Candidate> out;
-    for (const auto& x : c) {
-        auto it = taken.lower_bound(x.end);  // first accepted starting at/after x.end
-        if (it != taken.begin()) {
-            auto prev = std::prev(it);
-            if (prev->second > x.start) continue;  // overlaps
+    // The code points covered by accepted finds, one bit each.
+    std::size_t limit = 0;
+    for (const auto& x : c) limit = std::max(limit, x.end);
+    std::vector<std::uint64_t> taken((limit + 63) / 64);
+    auto free_range = [&](std::size_t a, std::size_t b) {
+        for (std::size_t p = a; p < b;) {
+            const std::size_t w = p / 64, lo = p % 64, hi = std::min<std::size_t>(64, lo + (b - p));
+            const std::uint64_t mask = (hi == 64 ? ~std::uint64_t(0) : ((std::uint64_t(1) << hi) - 1)) &
+                                       ~((std::uint64_t(1) << lo) - 1);
+            if (taken[w] & mask) return false;
+            p += hi - lo;
         }
-        taken.emplace(x.start, x.end);
+        return true;
+    };
+    auto take_range = [&](std::size_t a, std::size_t b) {
+        for (std::size_t p = a; p < b; ++p) taken[p / 64] |= std::uint64_t(1) << (p % 64);
+    };
+    std::vector<Candidate> out;
+    out.reserve(c.size());
+    for (const auto& x : c) {
+        if (!free_range(x.start, x.end)) continue;  // overlaps an accepted find
+        take_range(x.start, x.end);
         out.push_back(x);
     }
     std::sort(out.begin(), out.end(), [](const Candidate& a, const Candidate& b) { return a.start < b.start; });
@@ -41,8 +55,27 @@ namespace {
 
 // Case-folded, whitespace runs as one space, trimmed.
 std::string entity_key(TextView s) {
-    Text norm;
+    // Most finds are ASCII: fold them here without the general machinery.
+    std::string ascii;
+    ascii.reserve(s.size());
     bool space = false;
+    for (char32_t ch : s) {
+        if (ch >= 0x80) {
+            ascii.clear();
+            break;
+        }
+        if (is_whitespace(ch)) {
+            space = !ascii.empty();
+            continue;
+        }
+        if (space) ascii.push_back(' ');
+        space = false;
+        ascii.push_back(static_cast<char>(ch >= 'A' && ch <= 'Z' ? ch + 32 : ch));
+    }
+    if (!ascii.empty() || s.empty()) return ascii;
+
+    Text norm;
+    space = false;
     for (char32_t ch : trim(s)) {
         if (is_whitespace(ch)) { space = true; continue; }
         if (space) norm.push_back(U' ');
@@ -83,18 +116,27 @@ DeidentifyResult render(const Text& text, const std::vector<Candidate>& finds) {
     DeidentifyResult result;
     result.annotations.emplace();
     result.annotations->reserve(finds.size());
+    advise_huge_pages(result.annotations->data(), result.annotations->capacity() * sizeof(Annotation));
     std::array<int, GROUP_COUNT> counters{};
     std::array<std::unordered_map<std::string, int>, GROUP_COUNT> numbers;
+    {
+        std::array<std::size_t, GROUP_COUNT> per_group{};
+        for (const auto& f : finds) ++per_group[static_cast<std::size_t>(f.group)];
+        for (std::size_t g = 0; g < GROUP_COUNT; ++g) numbers[g].reserve(per_group[g]);
+    }
     // Person words of earlier multi-word person finds: word -> numbers.
     std::unordered_map<std::string, std::set<int>> person_word_numbers;
 
     Text& out = result.deidentified_text;
-    out.reserve(text.size());
+    // Room for replacements longer than their finds, so that the output is
+    // never copied while it grows ("{IDENTIFICATIE-123456}" is 22 long).
+    out.reserve(text.size() + 24 * finds.size());
+    advise_huge_pages(out.data(), out.capacity() * sizeof(char32_t));
     std::size_t pos = 0;
     for (const auto& f : finds) {
         const auto gi = static_cast<std::size_t>(f.group);
         const TextView span = TextView(text).substr(f.start, f.end - f.start);
-        const std::string key = entity_key(span);
+        std::string key = entity_key(span);
         int n = 0;
         if (auto it = numbers[gi].find(key); it != numbers[gi].end()) {
             n = it->second;
@@ -113,12 +155,18 @@ DeidentifyResult render(const Text& text, const std::vector<Candidate>& finds) {
                 for (const auto& w : words) person_word_numbers[w].insert(n);
         } else {
             n = ++counters[gi];
-            numbers[gi].emplace(key, n);
+            numbers[gi].emplace(std::move(key), n);
         }
         out.append(text, pos, f.start - pos);
         const GroupInfo& g = info(f.group);
-        const std::string rep = "{" + std::string(g.label) + "-" + std::to_string(n) + "}";
-        out.append(rep.begin(), rep.end());
+        out.push_back(U'{');
+        out.append(g.label.begin(), g.label.end());
+        out.push_back(U'-');
+        char digits[16];
+        const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, n);
+        (void)ec;
+        out.append(digits, end);
+        out.push_back(U'}');
         pos = f.end;
         result.annotations->push_back(
             Annotation{f.start, f.end, Text(span), std::string(g.tag), std::string(g.key)});
