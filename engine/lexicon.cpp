@@ -120,10 +120,18 @@ std::uint32_t lexicon_hash(std::string_view key) {
 }
 
 std::string lexicon_key(TextView word) {
-    bool ascii_lower = true;
+    bool ascii = true;
     for (char32_t c : word)
-        if (c >= 0x80 || (c >= 'A' && c <= 'Z')) { ascii_lower = false; break; }
-    if (ascii_lower) return std::string(word.begin(), word.end());
+        if (c >= 0x80) { ascii = false; break; }
+    if (ascii) {
+        // Full case folding of ASCII is plain lower-casing.
+        std::string k(word.size(), '\0');
+        for (std::size_t i = 0; i < word.size(); ++i) {
+            const char32_t c = word[i];
+            k[i] = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+        }
+        return k;
+    }
     return to_utf8(case_fold(word));
 }
 

@@ -1,6 +1,9 @@
 #include "engine/recognizers/dutch_context.h"
 
+#include <cstdlib>
 #include <cstring>
+#include <new>
+#include <sys/mman.h>
 #include <unordered_map>
 
 namespace nimbrel::engine::dutch {
@@ -214,6 +217,28 @@ std::uint32_t context_flags(std::string_view key) {
     return context_table().find(key);
 }
 
+std::uint32_t context_flags_full(std::string_view key) {
+    std::uint32_t f = context_flags(key);
+    if (f & CW_INST_TYPE) f |= CW_INST_COMPOUND | CW_INST_BARE;
+    if (key.size() < 4) return f;
+    // Most words end in a letter that no suffix below ends in.
+    static const bool* last_ok = [] {
+        static bool t[256] = {};
+        for (const char* ends : {"egtkmsnfplurjdhiy"}) 
+            for (const char* c = ends; *c; ++c) t[static_cast<unsigned char>(*c)] = true;
+        return t;
+    }();
+    if (!last_ok[static_cast<unsigned char>(key.back())]) return f;
+    for (std::string_view suf : {"verpleegkundige", "kundige", "arts", "therapeut", "consulent", "loog",
+                                 "iater", "assistent", "assistente", "begeleider", "medewerker",
+                                 "ondersteuner", "specialist", "chirurg", "verzorgende", "loge"})
+        if (key.size() > suf.size() && ends_with(key, suf)) { f |= CW_ROLE_SUFFIX; break; }
+    bool bare = false;
+    if (institution_type_word(key, &bare)) f |= CW_INST_COMPOUND | (bare ? CW_INST_BARE : 0u);
+    if (has_street_suffix(key)) f |= CW_STREET_SUFFIX;
+    return f;
+}
+
 bool has_street_suffix(std::string_view key) {
     for (auto suf : STREET_SUFFIXES)
         if (key.size() > suf.size() + 1 && ends_with(key, suf)) return true;
@@ -244,71 +269,99 @@ bool hospital_compound(std::string_view key, std::string_view* prefix) {
     return false;
 }
 
-Scan::Scan(const Document& d, const Lexicon& l) : doc(d), lex(l) {
-    key_ptr_.assign(d.size(), nullptr);
-    key_len_.resize(d.size());
-    lex_.assign(d.size(), 0);
-    ctx_.assign(d.size(), 0);
+static_assert(LEX_MEDICAL_WORD < (1u << 24), "lexicon flags must fit in 24 bits");
+
+Scan::Scan(const Document& d, const Lexicon& l)
+    : doc(d), lex(l), info_(static_cast<std::uint64_t*>(std::calloc(d.size() + 1, sizeof(std::uint64_t)))) {
+    if (!info_) throw std::bad_alloc();
+#ifdef MADV_HUGEPAGE
+    // A large text: back the table with huge pages, the first touch of each
+    // small page would cost more than the work done on it.
+    constexpr std::uintptr_t HUGE = std::uintptr_t(2) << 20;
+    const std::size_t bytes = (d.size() + 1) * sizeof(std::uint64_t);
+    if (bytes >= 2 * HUGE) {
+        const auto begin = (reinterpret_cast<std::uintptr_t>(info_.get()) + HUGE - 1) & ~(HUGE - 1);
+        const auto end = (reinterpret_cast<std::uintptr_t>(info_.get()) + bytes) & ~(HUGE - 1);
+        if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+    }
+#endif
 }
 
-const char* Scan::store(std::string_view k) const {
-    if (k.size() > CHUNK / 4) {
-        chunks_.push_back(std::make_unique<char[]>(k.size()));
-        std::memcpy(chunks_.back().get(), k.data(), k.size());
-        return chunks_.back().get();
-    }
-    if (current_ == nullptr || chunk_used_ + k.size() > CHUNK) {
-        chunks_.push_back(std::make_unique<char[]>(CHUNK));
-        current_ = chunks_.back().get();
-        chunk_used_ = 0;
-    }
-    char* dst = current_ + chunk_used_;
-    std::memcpy(dst, k.data(), k.size());
-    chunk_used_ += k.size();
-    return dst;
-}
+void Scan::FreeDeleter::operator()(std::uint64_t* p) const { std::free(p); }
 
-std::string_view Scan::key(std::size_t i) const {
-    if (key_ptr_[i]) return std::string_view(key_ptr_[i], key_len_[i]);
+std::string Scan::key(std::size_t i) const {
     const Token& t = doc[i];
-    const std::size_t n = t.end - t.start;
     bool ascii = true;
     for (std::size_t p = t.start; p < t.end; ++p)
         if (doc.text()[p] >= 0x80) { ascii = false; break; }
-    const char* ptr;
-    std::size_t len;
-    if (ascii && n <= 64) {
-        char buf[64];
-        for (std::size_t p = 0; p < n; ++p) {
-            char c = static_cast<char>(doc.text()[t.start + p]);
-            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-            buf[p] = c;
-        }
-        ptr = store(std::string_view(buf, n));
-        len = n;
-    } else {
-        const std::string k = lexicon_key(doc.view(t));
-        ptr = store(k);
-        len = k.size();
+    if (!ascii) return lexicon_key(doc.view(t));
+    std::string k(t.end - t.start, '\0');
+    for (std::size_t p = 0; p < k.size(); ++p) {
+        const char32_t c = doc.text()[t.start + p];
+        k[p] = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
     }
-    if (len == 0) ptr = "";
-    key_ptr_[i] = ptr;
-    key_len_[i] = static_cast<std::uint32_t>(len);
-    return std::string_view(ptr, len);
+    return k;
 }
+
+namespace {
+
+constexpr std::uint64_t DERIVED_DONE = std::uint64_t(1) << 61;
+constexpr std::uint64_t LEX_DONE = std::uint64_t(1) << 62;
+constexpr std::uint64_t CTX_DONE = std::uint64_t(1) << 63;
+
+// Calls f(key) with the folded key of word token t, without a heap
+// allocation for short ASCII words.
+template <typename F>
+void with_key(const Document& doc, const Token& t, F&& f) {
+    const std::size_t n = t.end - t.start;
+    char buf[40];
+    if (n <= sizeof(buf)) {
+        bool ascii = true;
+        for (std::size_t p = 0; p < n; ++p) {
+            const char32_t c = doc.text()[t.start + p];
+            if (c >= 0x80) { ascii = false; break; }
+            buf[p] = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+        }
+        if (ascii) {
+            f(std::string_view(buf, n));
+            return;
+        }
+    }
+    const std::string k = lexicon_key(doc.view(t));
+    f(std::string_view(k));
+}
+
+}  // namespace
 
 std::uint32_t Scan::lex_flags(std::size_t i) const {
     if (i >= doc.size() || !doc.is_word(i)) return 0;
-    std::uint32_t& f = lex_[i];
-    if (!(f & 0x80000000u)) f = lex.lookup(key(i)) | 0x80000000u;
-    return f & 0x7FFFFFFFu;
+    std::uint64_t& f = info_[i];
+    if (!(f & LEX_DONE)) {
+        with_key(doc, doc[i], [&](std::string_view k) { f |= (lex.lookup(k) & 0xFFFFFFu) | LEX_DONE; });
+    }
+    return static_cast<std::uint32_t>(f & 0xFFFFFFu);
 }
 
 std::uint32_t Scan::ctx(std::size_t i) const {
     if (i >= doc.size() || !doc.is_word(i)) return 0;
-    std::uint32_t& f = ctx_[i];
-    if (!(f & 0x80000000u)) f = context_flags(key(i)) | 0x80000000u;
-    return f & 0x7FFFFFFFu;
+    std::uint64_t& f = info_[i];
+    if (!(f & CTX_DONE)) {
+        with_key(doc, doc[i], [&](std::string_view k) {
+            f |= (std::uint64_t(context_flags(k)) << 24) | CTX_DONE;
+        });
+    }
+    return static_cast<std::uint32_t>((f >> 24) & 0xFFFFFFFFu);
+}
+
+std::uint32_t Scan::ctx_full(std::size_t i) const {
+    if (i >= doc.size() || !doc.is_word(i)) return 0;
+    std::uint64_t& f = info_[i];
+    if (!(f & DERIVED_DONE)) {
+        with_key(doc, doc[i], [&](std::string_view k) {
+            f |= (std::uint64_t(context_flags_full(k)) << 24) | CTX_DONE | DERIVED_DONE;
+        });
+    }
+    return static_cast<std::uint32_t>((f >> 24) & 0xFFFFFFFFu);
 }
 
 std::size_t Scan::next(std::size_t i, bool same_line) const {
@@ -360,12 +413,12 @@ std::size_t parse_initials(const Scan& s, std::size_t i) {
     for (int count = 0; count < 6; ++count) {
         if (!s.word(j) || !s.cap(j) || !s.ch(j + 1, U'.')) break;
         const std::size_t n = s.len(j);
-        if (n > 1 && !(multi_letter_initial(s.key(j)) && !s.caps(j)) && !(n == 2 && s.key(j) == "ij")) break;
+        if (n > 1 && !(n <= 4 && multi_letter_initial(s.key(j)) && !s.caps(j)) && !(n == 2 && s.is(j, "ij"))) break;
         end = j + 2;
         // "J.W." continues directly; "J. W." after one space.
         if (s.word(end)) { j = end; continue; }
         if (s.inline_space(end) && s.word(end + 1) && s.ch(end + 2, U'.') && s.cap(end + 1) &&
-            (s.len(end + 1) == 1 || multi_letter_initial(s.key(end + 1)))) {
+            (s.len(end + 1) == 1 || (s.len(end + 1) <= 4 && multi_letter_initial(s.key(end + 1))))) {
             j = end + 1;
             continue;
         }
@@ -376,12 +429,12 @@ std::size_t parse_initials(const Scan& s, std::size_t i) {
 
 std::size_t parse_infixes(const Scan& s, std::size_t i) {
     // Words that are infixes only before another infix ("in 't", "op de").
-    auto weak = [](std::string_view k) {
-        return k == "in" || k == "op" || k == "aan" || k == "bij" || k == "uit" || k == "onder" ||
-               k == "over" || k == "voor" || k == "tot";
+    auto weak = [&](std::size_t j) {
+        return s.is(j, "in") || s.is(j, "op") || s.is(j, "aan") || s.is(j, "bij") || s.is(j, "uit") ||
+               s.is(j, "onder") || s.is(j, "over") || s.is(j, "voor") || s.is(j, "tot");
     };
     auto is_t = [&](std::size_t j) {  // 't or ’t
-        return (s.ch(j, U'\'') || s.ch(j, U'\u2019')) && s.word(j + 1) && s.key(j + 1) == "t";
+        return (s.ch(j, U'\'') || s.ch(j, U'\u2019')) && s.word(j + 1) && s.is(j + 1, "t");
     };
     std::size_t j = i, end = i;
     bool need_more = false;
@@ -390,10 +443,10 @@ std::size_t parse_infixes(const Scan& s, std::size_t i) {
         if (is_t(j)) {
             after = j + 2;
             need_more = false;
-        } else if (s.word(j) && s.ctx_has(j, CW_INFIX) && s.key(j) != "t") {
+        } else if (s.word(j) && s.ctx_has(j, CW_INFIX) && !s.is(j, "t")) {
             after = j + 1;
             // "v.d." style
-            need_more = weak(s.key(j));
+            need_more = weak(j);
         } else {
             break;
         }

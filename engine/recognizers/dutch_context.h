@@ -39,7 +39,15 @@ enum CtxFlag : std::uint32_t {
     CW_WORK_PREP = 1u << 16,   // werkt/werkzaam ... bij: an employer follows
     CW_GREETING = 1u << 17,    // beste, geachte, lieve, waarde: a name may follow
     CW_FUNCTION = 1u << 18,    // function words and frequent adverbs/verbs: never a name
+    // Derived from the word's ending, not from the table:
+    CW_ROLE_SUFFIX = 1u << 19,    // kinderarts, wijkverpleegkundige, fysiotherapeut
+    CW_INST_COMPOUND = 1u << 20,  // a type word or a compound of one (institution_type_word)
+    CW_INST_BARE = 1u << 21,      // ... that is a type word itself
+    CW_STREET_SUFFIX = 1u << 22,  // ends in a street word (has_street_suffix)
 };
+
+// Context flags including those derived from the ending (slower; cached by Scan).
+std::uint32_t context_flags_full(std::string_view key);
 
 // The context categories of a key (folded word), 0 when none.
 std::uint32_t context_flags(std::string_view key);
@@ -74,14 +82,30 @@ public:
     std::size_t len(std::size_t i) const { return doc[i].end - doc[i].start; }
     char32_t first(std::size_t i) const { return doc.text()[doc[i].start]; }
 
-    // Folded key of token i (cached; the view stays valid for the scan's life).
-    std::string_view key(std::size_t i) const;
+    // Folded key of token i (made on each call; short keys need no heap).
+    std::string key(std::size_t i) const;
+    // True when word token i is `lower` (an ASCII lower-case literal) in any case.
+    bool is(std::size_t i, std::string_view lower) const {
+        if (!word(i) || len(i) != lower.size()) return false;
+        const char32_t* t = doc.text().data() + doc[i].start;
+        for (std::size_t p = 0; p < lower.size(); ++p) {
+            const char32_t c = t[p];
+            if ((c >= 'A' && c <= 'Z' ? c + 32 : c) != static_cast<unsigned char>(lower[p])) return false;
+        }
+        return true;
+    }
     // Lexicon flags of word token i (cached), 0 for other tokens.
     std::uint32_t lex_flags(std::size_t i) const;
     // Context flags of word token i (cached).
     std::uint32_t ctx(std::size_t i) const;
     bool lex_has(std::size_t i, std::uint32_t f) const { return (lex_flags(i) & f) != 0; }
-    bool ctx_has(std::size_t i, std::uint32_t f) const { return (ctx(i) & f) != 0; }
+    bool ctx_has(std::size_t i, std::uint32_t f) const {
+        return ((f & DERIVED_FLAGS) ? ctx_full(i) : ctx(i)) & f;
+    }
+    static constexpr std::uint32_t DERIVED_FLAGS =
+        CW_ROLE_SUFFIX | CW_INST_COMPOUND | CW_INST_BARE | CW_STREET_SUFFIX;
+    // Context flags with those derived from the word's ending.
+    std::uint32_t ctx_full(std::size_t i) const;
 
     // A word that is an ordinary Dutch word (common or frequent list); the
     // word lists also hold names used as words ("roos", "mark").
@@ -112,16 +136,15 @@ public:
     std::size_t end_of(std::size_t i) const { return doc[i].end; }
 
 private:
-    // Keys live in fixed chunks so that views into them stay valid.
-    static constexpr std::size_t CHUNK = 1 << 16;
-    mutable std::vector<std::unique_ptr<char[]>> chunks_;
-    mutable char* current_ = nullptr;
-    mutable std::size_t chunk_used_ = 0;
-    mutable std::vector<const char*> key_ptr_;
-    mutable std::vector<std::uint32_t> key_len_;
-    mutable std::vector<std::uint32_t> lex_;  // bit 31 marks "computed"
-    mutable std::vector<std::uint32_t> ctx_;
-    const char* store(std::string_view k) const;
+    // Per token: lexicon flags in bits 0-23, context flags in bits 24-55;
+    // bit 61 once the derived context flags are known, bit 62 once the
+    // lexicon flags are, bit 63 once the table's context flags are.
+    // Computed on first use; the zeroed memory comes from calloc, so pages
+    // are only touched where a word is looked at.
+    struct FreeDeleter {
+        void operator()(std::uint64_t* p) const;
+    };
+    std::unique_ptr<std::uint64_t[], FreeDeleter> info_;
 };
 
 // Initials at token i ("J.", "J.W.M.", "J. W.", "Th."): returns the token

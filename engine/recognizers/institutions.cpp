@@ -45,14 +45,14 @@ std::size_t parse_name_after(const Scan& s, std::size_t j, int* content) {
     for (int guard = 0; guard < 8; ++guard) {
         // Articles "De", "Het", "Den", "'t" before a name word.
         std::size_t w = i;
-        if (is_apos(s, w) && s.word(w + 1) && s.key(w + 1) == "t" && s.inline_space(w + 2)) w = w + 3;
-        else if (s.word(w) && s.cap(w) && (s.key(w) == "de" || s.key(w) == "het" || s.key(w) == "den") &&
+        if (is_apos(s, w) && s.word(w + 1) && s.is(w + 1, "t") && s.inline_space(w + 2)) w = w + 3;
+        else if (s.word(w) && s.cap(w) && (s.is(w, "de") || s.is(w, "het") || s.is(w, "den")) &&
                  s.inline_space(w + 1))
             w = w + 2;
         else if (s.word(w) && s.cap(w) && s.ctx_has(w, CW_INFIX) && parse_infixes(s, w) > w &&
                  s.inline_space(parse_infixes(s, w)))
             w = parse_infixes(s, w) + 1;  // "Van Aken", "Van der Valk"
-        else if (s.word(w) && s.cap(w) && (s.key(w) == "st" || s.key(w) == "sint") ) {
+        else if (s.word(w) && s.cap(w) && (s.is(w, "st") || s.is(w, "sint")) ) {
             if (s.ch(w + 1, U'.') && s.inline_space(w + 2)) w = w + 3;
             else if (s.inline_space(w + 1) || s.ch(w + 1, U'-')) w = w + 2;
         }
@@ -62,7 +62,7 @@ std::size_t parse_name_after(const Scan& s, std::size_t j, int* content) {
         // Hyphen compounds: "Betuwe-Zuid", "Gelre-IJssel", "Duin- en Bollenstreek"
         while (s.ch(e, U'-')) {
             if (s.word(e + 1) && s.cap(e + 1)) { e = e + 2; continue; }
-            if (s.inline_space(e + 1) && s.word(e + 2) && s.key(e + 2) == "en" && s.inline_space(e + 3) &&
+            if (s.inline_space(e + 1) && s.word(e + 2) && s.is(e + 2, "en") && s.inline_space(e + 3) &&
                 name_word(s, e + 4)) {
                 e = e + 5;
                 continue;
@@ -76,20 +76,20 @@ std::size_t parse_name_after(const Scan& s, std::size_t j, int* content) {
         if (!s.inline_space(i)) break;
         std::size_t k = i + 1;
         if (s.ch(k, U'&') && s.inline_space(k + 1)) {
-            if (s.word(k + 2) && s.key(k + 2) == "zn" && s.ch(k + 3, U'.')) { end = k + 4; break; }
+            if (s.word(k + 2) && s.is(k + 2, "zn") && s.ch(k + 3, U'.')) { end = k + 4; break; }
             if (name_word(s, k + 2)) { i = k + 2; continue; }
             break;
         }
-        if (s.word(k) && s.key(k) == "en" && s.inline_space(k + 1) && name_word(s, k + 2)) {
+        if (s.word(k) && s.is(k, "en") && s.inline_space(k + 1) && name_word(s, k + 2)) {
             i = k + 2;
             continue;
         }
-        if (s.word(k) && s.key(k) == "e" && s.ch(k + 1, U'.') && s.word(k + 2) && s.key(k + 2) == "o" &&
+        if (s.word(k) && s.is(k, "e") && s.ch(k + 1, U'.') && s.word(k + 2) && s.is(k + 2, "o") &&
             s.ch(k + 3, U'.')) {
             end = k + 4;
             break;
         }
-        if (name_word(s, k) && !institution_type_word(s.key(k))) {
+        if (name_word(s, k) && !s.ctx_has(k, CW_INST_COMPOUND)) {
             // A place after a complete name ends it ("... Ziekenhuis Lisse") only
             // for name-first institutions; here the words run on.
             i = k;
@@ -119,7 +119,7 @@ std::size_t parse_name_before(const Scan& s, std::size_t t, bool* proper) {
             !s.ctx_has(f, CW_STREET_QUAL))
             break;
         const bool qual = s.ctx_has(f, CW_INST_QUAL);
-        const bool saint = s.key(f) == "sint" || s.key(f) == "st";
+        const bool saint = s.is(f, "sint") || s.is(f, "st");
         if (!qual && !saint && f == w && s.common(f) && s.lex_has(f, LEX_FREQUENT_WORD) &&
             !s.lex_has(f, LEX_PLACE | LEX_INSTITUTION))
             break;
@@ -165,11 +165,27 @@ void find_institutions(const Scan& s, std::vector<Candidate>& out, EntityState& 
             std::size_t best = NONE, j = i;
             for (int words = 0; words < 6 && j < n_tok; ++words) {
                 if (!s.word(j)) break;
-                k += s.key(j);
-                const std::uint32_t f = s.lex.lookup(k);
+                std::uint32_t f;
+                if (j == i) {
+                    f = s.lex_flags(i);  // cached
+                } else {
+                    if (k.empty()) k = s.key(i);
+                    k += s.key(j);
+                    f = s.lex.lookup(k);
+                }
                 if ((f & LEX_INSTITUTION) && (j > i || !s.common(i))) best = j + 1;
-                if (s.ch(j + 1, U'-') && s.word(j + 2)) { k += '-'; j += 2; continue; }
-                if ((f & LEX_PREFIX) && s.inline_space(j + 1) && s.word(j + 2)) { k += ' '; j += 2; continue; }
+                if (s.ch(j + 1, U'-') && s.word(j + 2) && s.cap(j + 2)) {
+                    if (k.empty()) k = s.key(i);
+                    k += '-';
+                    j += 2;
+                    continue;
+                }
+                if ((f & LEX_PREFIX) && s.inline_space(j + 1) && s.word(j + 2)) {
+                    if (k.empty()) k = s.key(i);
+                    k += ' ';
+                    j += 2;
+                    continue;
+                }
                 break;
             }
             // A listed acronym ("MCL") before a lower-case word or a number is
@@ -186,18 +202,15 @@ void find_institutions(const Scan& s, std::vector<Candidate>& out, EntityState& 
             }
         }
 
-        bool bare = false;
-        const std::string_view key = s.key(i);
-        const bool type = institution_type_word(key, &bare);
+        const bool type = s.ctx_has(i, CW_INST_COMPOUND);
 
         // One word: "Amstelgasthuis", with "Sint" before it.
-        std::string_view prefix;
-        if (s.cap(i) && hospital_compound(key, &prefix) && !s.common(i)) {
+        if (capital && type && !s.common(i) && hospital_compound(s.key(i), nullptr)) {
             std::size_t a = i;
             if (i >= 2 && s.inline_space(i - 1) && s.word(i - 2) &&
-                (s.key(i - 2) == "sint" || s.key(i - 2) == "st"))
+                (s.is(i - 2, "sint") || s.is(i - 2, "st")))
                 a = i - 2;
-            else if (i >= 3 && s.inline_space(i - 1) && s.ch(i - 2, U'.') && s.word(i - 3) && s.key(i - 3) == "st")
+            else if (i >= 3 && s.inline_space(i - 1) && s.ch(i - 2, U'.') && s.word(i - 3) && s.is(i - 3, "st"))
                 a = i - 3;
             add(a, i + 1, a, i + 1);
             continue;
@@ -235,7 +248,7 @@ void find_institutions(const Scan& s, std::vector<Candidate>& out, EntityState& 
 
     // Employers: "werkt als lasser bij X", "ontslagen bij X".
     for (std::size_t i = 0; i < n_tok; ++i) {
-        if (!s.word(i) || s.key(i) != "bij" || !s.inline_space(i + 1)) continue;
+        if (!s.word(i) || !s.is(i, "bij") || !s.inline_space(i + 1)) continue;
         bool work = false;
         std::size_t p = i;
         for (int back = 0; back < 10; ++back) {

@@ -20,7 +20,7 @@ namespace nimbrel::engine::dutch {
 namespace {
 
 bool is_year_like(const Scan& s, std::size_t n) {
-    const std::string_view k = s.key(n);
+    const std::string k = s.key(n);
     return k.size() == 4 && (k.compare(0, 2, "19") == 0 || k.compare(0, 2, "20") == 0);
 }
 
@@ -82,11 +82,11 @@ std::size_t house_number_at(const Scan& s, std::size_t n) {
     if (s.ch(e, U'/') || s.ch(e, U'%')) return n;
     if (s.word(e)) {
         // Glued letters: "12a", "12A", "12hs", "12bis"; not a unit ("12mg").
-        const std::string_view k = s.key(e);
+        const std::string k = s.key(e);
         if (s.len(e) == 1 || k == "hs" || k == "bis" || k == "ab") e = e + 1;
         else return n;
     } else if (s.inline_space(e) && s.word(e + 1)) {
-        const std::string_view k = s.key(e + 1);
+        const std::string k = s.key(e + 1);
         const bool single_cap = s.len(e + 1) == 1 && s.cap(e + 1) && !s.ch(e + 2, U'.') && !s.word(e + 2);
         if (k == "bis" || k == "hs" || single_cap) {
             // "88 A" only when the line or the address part ends there.
@@ -99,7 +99,7 @@ std::size_t house_number_at(const Scan& s, std::size_t n) {
     if (s.ch(e, U'-') || s.ch(e, U'/')) {
         const std::size_t a = e + 1;
         if (s.number(a) && s.len(a) <= 4) e = a + 1;
-        else if (s.word(a) && s.len(a) <= 4 && (s.caps(a) || s.len(a) == 1 || s.key(a) == "hs" || s.key(a) == "bis"))
+        else if (s.word(a) && s.len(a) <= 4 && (s.caps(a) || s.len(a) == 1 || s.is(a, "hs") || s.is(a, "bis")))
             e = a + 1;
     }
     return e;
@@ -133,7 +133,7 @@ void find_locations(const Scan& s, std::vector<Candidate>& out, EntityState& st)
         while (first >= 2 && s.ch(first - 1, U'-') && s.word(first - 2)) first -= 2;
         bool street_word = false, listed = false, listed_common = false;
         for (std::size_t k = first; k <= w; k += 2) {
-            if (has_street_suffix(s.key(k)) || s.ctx_has(k, CW_STREET_TYPE)) street_word = true;
+            if (s.ctx_has(k, CW_STREET_SUFFIX | CW_STREET_TYPE)) street_word = true;
         }
         if (!s.cap(first) && !street_word) continue;
         if (!s.cap(first)) continue;
@@ -158,7 +158,7 @@ void find_locations(const Scan& s, std::vector<Candidate>& out, EntityState& st)
                 continue;
             }
             // "2e Jan Steenstraat"
-            if (s.word(p) && (s.key(p) == "e" || s.key(p) == "ste" || s.key(p) == "de") && p >= 1 &&
+            if (s.word(p) && (s.is(p, "e") || s.is(p, "ste") || s.is(p, "de")) && p >= 1 &&
                 s.number(p - 1) && s.len(p - 1) <= 2) {
                 begin = p - 1;
                 pending_infix = NONE;
@@ -166,9 +166,9 @@ void find_locations(const Scan& s, std::vector<Candidate>& out, EntityState& st)
                 continue;
             }
             if (!s.word(p)) break;
-            if (!s.cap(p) && (s.ctx_has(p, CW_INFIX) || s.key(p) == "t")) {
+            if (!s.cap(p) && (s.ctx_has(p, CW_INFIX) || s.is(p, "t"))) {
                 if (pending_infix == NONE) pending_infix = j;
-                if (s.key(p) == "t" && p >= 1 && (s.ch(p - 1, U'\'') || s.ch(p - 1, U'\u2019'))) p -= 1;
+                if (s.is(p, "t") && p >= 1 && (s.ch(p - 1, U'\'') || s.ch(p - 1, U'\u2019'))) p -= 1;
                 j = p;
                 continue;
             }
@@ -210,7 +210,7 @@ void find_locations(const Scan& s, std::vector<Candidate>& out, EntityState& st)
             }
             if (std::size_t q = s.prev(begin); q != NONE && s.ch(q, U':')) {
                 std::size_t lab = s.prev(q);
-                if (lab != NONE && s.word(lab) && (s.key(lab) == "adres" || s.key(lab) == "woonadres")) addr = true;
+                if (lab != NONE && s.word(lab) && (s.is(lab, "adres") || s.is(lab, "woonadres"))) addr = true;
             }
             if (!addr) continue;
         }
@@ -223,7 +223,7 @@ void find_locations(const Scan& s, std::vector<Candidate>& out, EntityState& st)
     std::string k;
     for (std::size_t i = 0; i < n_tok; ++i) {
         const bool apos = (s.ch(i, U'\'') || s.ch(i, U'\u2019')) && s.word(i + 1) &&
-                          (s.key(i + 1) == "s" || s.key(i + 1) == "t");
+                          (s.is(i + 1, "s") || s.is(i + 1, "t"));
         if (!apos && !(s.word(i) && s.cap(i))) continue;
         // Longest match over up to five words joined by spaces or hyphens.
         k.clear();
@@ -233,18 +233,29 @@ void find_locations(const Scan& s, std::vector<Candidate>& out, EntityState& st)
         int words = 0;
         while (j < n_tok && words < 6) {
             if (s.word(j)) {
-                k += s.key(j);
+                // The first word's flags are cached; phrases are looked up.
+                std::uint32_t f;
+                if (j == i) {
+                    f = s.lex_flags(i);
+                } else {
+                    if (k.empty()) k = s.key(i);
+                    k += s.key(j);
+                    f = s.lex.lookup(k);
+                }
                 ++words;
-                const std::uint32_t f = s.lex.lookup(k);
                 if (f & (LEX_PLACE | LEX_PLACE_ABROAD | LEX_COUNTRY)) {
                     best_end = j + 1;
                     best_flags = f;
                 }
                 const std::size_t nx = j + 1;
-                if (s.ch(nx, U'-') && s.word(nx + 1)) { k += '-'; j = nx + 1; continue; }
-                if (s.inline_space(nx) && s.word(nx + 1) && (f & LEX_PREFIX)) { k += ' '; j = nx + 1; continue; }
+                auto join = [&](char c) {
+                    if (k.empty()) k = s.key(i);
+                    k += c;
+                };
+                if (s.ch(nx, U'-') && s.word(nx + 1) && s.cap(nx + 1)) { join('-'); j = nx + 1; continue; }
+                if (s.inline_space(nx) && s.word(nx + 1) && (f & LEX_PREFIX)) { join(' '); j = nx + 1; continue; }
                 if (s.inline_space(nx) && (s.ch(nx + 1, U'\'') || s.ch(nx + 1, U'\u2019')) && (f & LEX_PREFIX)) {
-                    k += ' ';
+                    join(' ');
                     j = nx + 1;
                     continue;
                 }
@@ -252,6 +263,15 @@ void find_locations(const Scan& s, std::vector<Candidate>& out, EntityState& st)
             } else if (s.ch(j, U'\'') || s.ch(j, U'\u2019')) {
                 k += '\'';
                 j = j + 1;
+                // "'s-Hertogenbosch": the word after the apostrophe starts a phrase
+                if (s.word(j)) {
+                    k += s.key(j);
+                    ++words;
+                    const std::size_t nx = j + 1;
+                    if (s.ch(nx, U'-') && s.word(nx + 1)) { k += '-'; j = nx + 1; continue; }
+                    if (s.inline_space(nx) && s.word(nx + 1)) { k += ' '; j = nx + 1; continue; }
+                    break;
+                }
             } else {
                 break;
             }
@@ -270,7 +290,7 @@ void find_locations(const Scan& s, std::vector<Candidate>& out, EntityState& st)
             ok = false;  // "Noord-Holland"
         }
         if (const std::size_t p = s.prev(i); p != NONE && s.word(p) &&
-            (s.key(p) == "afdeling" || s.key(p) == "kamer" || s.key(p) == "unit"))
+            (s.is(p, "afdeling") || s.is(p, "kamer") || s.is(p, "unit")))
             ok = false;  // a ward: "afdeling De Kempen"
         if (!ok) continue;
         {

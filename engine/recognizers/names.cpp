@@ -27,21 +27,10 @@ namespace {
 
 bool is_apos(const Scan& s, std::size_t i) { return s.ch(i, U'\'') || s.ch(i, U'\u2019'); }
 
-bool ends_with(std::string_view k, std::string_view suf) {
-    return k.size() > suf.size() && k.compare(k.size() - suf.size(), suf.size(), suf) == 0;
-}
-
 // A word naming a person's role or profession ("verpleegkundige",
 // "kinderarts", "fysiotherapeut").
 bool role_word(const Scan& s, std::size_t i) {
-    if (!s.word(i)) return false;
-    if (s.ctx_has(i, CW_ROLE)) return true;
-    const std::string_view k = s.key(i);
-    for (std::string_view suf : {"verpleegkundige", "kundige", "arts", "therapeut", "consulent", "loog",
-                                 "iater", "assistent", "assistente", "begeleider", "medewerker",
-                                 "ondersteuner", "specialist", "chirurg", "verzorgende", "loge"})
-        if (ends_with(k, suf)) return true;
-    return false;
+    return s.word(i) && s.ctx_has(i, CW_ROLE | CW_ROLE_SUFFIX);
 }
 
 enum class Mode { strong, medium, plain };
@@ -80,8 +69,8 @@ bool never_name(const Scan& s, std::size_t w, bool after_infix = false) {
     if (s.lex_has(w, LEX_COUNTRY)) return true;
     if (s.lex_has(w, LEX_MEDICAL_WORD) && !s.lex_has(w, LEX_SURNAME | LEX_FIRST_NAME)) return true;
     if (s.lex_has(w, LEX_EPONYM) && !s.lex_has(w, LEX_SURNAME | LEX_FIRST_NAME)) return true;
-    if (institution_type_word(s.key(w))) return true;
-    if (has_street_suffix(s.key(w)) && !s.lex_has(w, LEX_SURNAME)) return true;
+    if (s.ctx_has(w, CW_INST_COMPOUND)) return true;
+    if (s.ctx_has(w, CW_STREET_SUFFIX) && !s.lex_has(w, LEX_SURNAME)) return true;
     return false;
 }
 
@@ -181,7 +170,7 @@ std::size_t parse_after_trigger(const Scan& s, std::size_t j, Mode mode) {
                 break;
             if (mode == Mode::medium && s.lex_has(w, LEX_PLACE) && !s.lex_has(w, LEX_FIRST_NAME | LEX_SURNAME))
                 break;
-            if (u.infix && (s.key(u.begin) == "te" || s.key(u.begin) == "in") &&
+            if (u.infix && (s.is(u.begin, "te") || s.is(u.begin, "in")) &&
                 s.lex_has(w, LEX_PLACE) && !s.lex_has(w, LEX_SURNAME))
                 break;
             if (s.ctx_has(w, CW_RELATION | CW_ROLE | CW_LABEL) && s.common(w)) break;
@@ -206,8 +195,8 @@ bool trigger_before(const Scan& s, std::size_t j, Mode& mode) {
         // "POH (Ellen)", "Fysiotherapie (Lotte)": a person after a role
         const std::size_t r = s.prev(j - 1);
         if (r != NONE && s.word(r) &&
-            (role_word(s, r) || s.ctx_has(r, CW_RELATION) || s.key(r) == "fysiotherapie" ||
-             s.key(r) == "ergotherapie" || s.key(r) == "logopedie")) {
+            (role_word(s, r) || s.ctx_has(r, CW_RELATION) || s.is(r, "fysiotherapie") ||
+             s.is(r, "ergotherapie") || s.is(r, "logopedie"))) {
             mode = Mode::medium;
             return true;
         }
@@ -218,7 +207,7 @@ bool trigger_before(const Scan& s, std::size_t j, Mode& mode) {
     // "dhr." "Dr" "mw."
     if (s.ch(p, U'.') && p >= 1 && s.word(p - 1)) {
         if (s.ctx_has(p - 1, CW_TITLE)) { mode = Mode::strong; return true; }
-        if (s.key(p - 1) == "sup" || s.key(p - 1) == "pt" || s.key(p - 1) == "pat") { mode = Mode::medium; return true; }
+        if (s.is(p - 1, "sup") || s.is(p - 1, "pt") || s.is(p - 1, "pat")) { mode = Mode::medium; return true; }
         return false;
     }
     if (s.ch(p, U':')) {
@@ -240,7 +229,7 @@ bool trigger_before(const Scan& s, std::size_t j, Mode& mode) {
     if (s.ctx_has(p, CW_COURTESY)) { mode = Mode::strong; return true; }
     if (s.ctx_has(p, CW_RELATION | CW_GREETING) || role_word(s, p)) { mode = Mode::medium; return true; }
     // "EVV'er", "IB'er": a person noun
-    if (s.key(p) == "er" && p >= 2 && is_apos(s, p - 1) && s.word(p - 2)) { mode = Mode::medium; return true; }
+    if (s.is(p, "er") && p >= 2 && is_apos(s, p - 1) && s.word(p - 2)) { mode = Mode::medium; return true; }
     return false;
 }
 
@@ -249,13 +238,13 @@ bool eponym_context(const Scan& s, std::size_t w) {
     std::size_t p = s.prev(w);
     if (p == NONE) return false;
     if (s.word(p) && s.ctx_has(p, CW_EPONYM_HEAD)) return true;
-    if (s.word(p) && s.key(p) == "van") {
+    if (s.word(p) && s.is(p, "van")) {
         std::size_t q = s.prev(p);
         if (q != NONE && s.word(q) && !s.cap(q) &&
             (s.ctx_has(q, CW_EPONYM_HEAD) || s.lex_has(q, LEX_MEDICAL_WORD)))
             return true;
     }
-    if (s.ch(p, U'.') && p >= 1 && s.word(p - 1) && s.len(p - 1) == 1 && s.key(p - 1) == "m") {
+    if (s.ch(p, U'.') && p >= 1 && s.word(p - 1) && s.len(p - 1) == 1 && s.is(p - 1, "m")) {
         std::size_t q = s.prev(p - 1);
         if (q == NONE || !(s.word(q) && s.ctx_has(q, CW_TITLE | CW_COURTESY)) ) return true;
     }
@@ -300,7 +289,7 @@ void find_names(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
             const bool after_word = s.inline_space(i - 1, 3) && s.word(p) &&
                                     s.ctx_has(p, CW_TITLE | CW_COURTESY | CW_RELATION | CW_ROLE | CW_GREETING);
             const bool after_dot = s.inline_space(i - 1, 3) && (s.ch(p, U'.') || s.ch(p, U':'));
-            const bool after_er = s.word(p) && s.key(p) == "er";  // "EVV'er sandra"
+            const bool after_er = s.word(p) && s.is(p, "er");  // "EVV'er sandra"
             if (!after_word && !after_dot && !after_er && !s.ch(i - 1, U'(')) continue;
         }
 
@@ -371,7 +360,7 @@ void find_names(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
                 if (parse_unit(s, ie + 1, false, u) && compound_ok(s, u)) {
                     const std::size_t w = u.word;
                     bool ok = true;
-                    const bool single_m = ie == i + 2 && s.key(i) == "m";
+                    const bool single_m = ie == i + 2 && s.is(i, "m");
                     if (single_m && (s.lex_has(w, LEX_EPONYM) || !s.lex_has(w, LEX_SURNAME))) ok = false;
                     if (!u.infix && s.common(w) && !s.lex_has(w, LEX_SURNAME)) ok = false;
                     if (!u.infix && s.lex_has(w, LEX_FREQUENT_WORD) && !s.lex_has(w, LEX_SURNAME | LEX_FIRST_NAME))
@@ -533,7 +522,7 @@ void find_names(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
     for (std::size_t i = 0; i < n_tok; ++i) {
         if (!s.word(i) || taken[i] || shielded[i]) continue;
         // An infixed surname: "Van der Heijden", "van Dam".
-        if (!full.empty() && (s.ctx_has(i, CW_INFIX) || is_apos(s, i))) {
+        if (!full.empty() && ((s.len(i) <= 4 && s.ctx_has(i, CW_INFIX)) || is_apos(s, i))) {
             Unit u;
             if (parse_unit(s, i, false, u) && u.infix) {
                 std::string k;
@@ -554,7 +543,7 @@ void find_names(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
         }
         if (!s.cap(i) || single.empty()) continue;
         if (s.caps(i) && s.len(i) <= 3) continue;
-        const std::string_view k = s.key(i);
+        const std::string k = s.key(i);
         std::size_t e = i + 1;
         if (single.count(std::string(k))) {
             if (s.ch(e, U'-') && s.word(e + 1) && !s.cap(e + 1)) continue;  // a term
