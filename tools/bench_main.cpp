@@ -8,12 +8,17 @@
 //   --repeat N  timed passes of the engine; the fastest counts (default 3)
 //   --keep FILE also write the generated text to FILE
 //
-// The last line reads
+// Every stretch is timed by the wall clock and by the processor time of the
+// process; the machine may be shared, so the figures of the last line,
 //   throughput engine_mb_s=X run_mb_s=Y floor_mb_s=Z
-// with MB = 10^6 bytes of UTF-8 input: X the engine with every group on, Y
-// a run through MainController, Z the floor.
+// are per second of processor time (one core), with MB = 10^6 bytes of UTF-8
+// input: X the engine with every group on, Y a run through MainController,
+// Z the floor. The engine's passes and the floor are run --repeat times and
+// the fastest counts; the whole run is timed once.
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -39,6 +44,38 @@ using Clock = std::chrono::steady_clock;
 
 double seconds_since(Clock::time_point t0) {
     return std::chrono::duration<double>(Clock::now() - t0).count();
+}
+
+// Processor time of the whole process (all threads), in seconds.
+double cpu_now() {
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+// Wall and processor time of one measured stretch.
+struct Timing {
+    double wall = 1e30;
+    double cpu = 1e30;
+    void keep_fastest(const Timing& t) {
+        wall = std::min(wall, t.wall);
+        cpu = std::min(cpu, t.cpu);
+    }
+};
+
+class Stopwatch {
+public:
+    Stopwatch() : wall_(Clock::now()), cpu_(cpu_now()) {}
+    Timing elapsed() const { return Timing{seconds_since(wall_), cpu_now() - cpu_}; }
+
+private:
+    Clock::time_point wall_;
+    double cpu_;
+};
+
+void print_timing(const char* what, const Timing& t, double mb, const std::string& extra) {
+    std::printf("%s: wall %.3f s (%.1f MB/s), processor %.3f s (%.1f MB/s)%s\n", what, t.wall, mb / t.wall, t.cpu,
+                mb / t.cpu, extra.c_str());
 }
 
 // ---- the generated text ---------------------------------------------------
@@ -131,7 +168,11 @@ public:
         return s + sur;
     }
     std::string num(int lo, int hi) { return std::to_string(r_.range(lo, hi)); }
-    std::string two(int v) { return (v < 10 ? "0" : "") + std::to_string(v); }
+    std::string two(int v) {
+        std::string s = std::to_string(v);
+        if (v < 10) s.insert(s.begin(), '0');
+        return s;
+    }
     std::string date() {
         const int d = r_.range(1, 28), m = r_.range(1, 12), y = r_.range(1930, 2024);
         switch (r_.range(0, 7)) {
@@ -332,56 +373,55 @@ int main(int argc, char** argv) {
         std::printf("generated text: %.2f MB UTF-8, %zu code points\n", size_mb, text.size());
 
         // The lookup file, loaded as the program does on start-up.
-        auto t0 = Clock::now();
+        const Stopwatch load_sw;
         const Engine engine(bundled_cache_dir());
-        const double load_s = seconds_since(t0);
-        std::printf("lookup file load: %.1f ms\n", load_s * 1e3);
+        const Timing load = load_sw.elapsed();
+        std::printf("lookup file load: wall %.1f ms, processor %.1f ms\n", load.wall * 1e3, load.cpu * 1e3);
 
         auto time_engine = [&](const std::optional<GroupSet>& enabled, const char* what) {
-            double best = 1e30;
+            Timing best;
             std::size_t finds = 0;
             for (int r = 0; r < repeat; ++r) {
-                const auto t = Clock::now();
+                const Stopwatch sw;
                 const auto result = engine.deidentify(text, enabled, std::nullopt);
-                best = std::min(best, seconds_since(t));
+                best.keep_fastest(sw.elapsed());
                 finds = result.annotations ? result.annotations->size() : 0;
             }
-            std::printf("engine, %s: %.3f s, %.1f MB/s, %zu finds (fastest of %d)\n", what, best, size_mb / best,
-                        finds, repeat);
-            return size_mb / best;
+            print_timing(what, best, size_mb,
+                         ", " + std::to_string(finds) + " finds, fastest of " + std::to_string(repeat));
+            return best;
         };
-        const double engine_mb_s = time_engine(std::nullopt, "all groups");
+        const Timing engine_all = time_engine(std::nullopt, "engine, all groups");
         time_engine(GroupSet{"dates", "ages", "identifiers", "phone_numbers", "email_addresses", "urls"},
-                    "pattern groups");
+                    "engine, pattern groups");
 
         // A whole run: decode, anonymize, write the output and the log.
-        t0 = Clock::now();
+        const Stopwatch prep;
         get_engine();
         warmup_engine();
-        std::printf("shared engine creation and warm-up (per-user cache): %.1f ms\n", seconds_since(t0) * 1e3);
+        std::printf("shared engine creation and warm-up (per-user cache): %.1f ms\n", prep.elapsed().wall * 1e3);
         Settings settings;
         settings.input_file = input.string();
         settings.output_dir = (tmp.root / "out").string();
         settings.disabled_groups = GroupSet{};
-        t0 = Clock::now();
+        const Stopwatch run_sw;
         const RunResult run = MainController(settings).run();
-        const double run_s = seconds_since(t0);
-        std::printf("whole run (MainController, all groups): %.3f s, %.1f MB/s, %lld replacements\n", run_s,
-                    size_mb / run_s, run.stats.total());
+        const Timing run_t = run_sw.elapsed();
+        print_timing("whole run (MainController, all groups)", run_t, size_mb,
+                     ", " + std::to_string(run.stats.total()) + " replacements");
 
         // The floor.
-        double floor_s = 1e30;
+        Timing floor_t;
         std::size_t words = 0;
         for (int r = 0; r < repeat; ++r) {
-            t0 = Clock::now();
+            const Stopwatch sw;
             words = count_words(input.string());
-            floor_s = std::min(floor_s, seconds_since(t0));
+            floor_t.keep_fastest(sw.elapsed());
         }
-        std::printf("floor (read the file, count words): %.4f s, %.1f MB/s, %zu words\n", floor_s,
-                    size_mb / floor_s, words);
+        print_timing("floor (read the file, count words)", floor_t, size_mb, ", " + std::to_string(words) + " words");
 
-        std::printf("throughput engine_mb_s=%.1f run_mb_s=%.1f floor_mb_s=%.1f\n", engine_mb_s, size_mb / run_s,
-                    size_mb / floor_s);
+        std::printf("throughput engine_mb_s=%.1f run_mb_s=%.1f floor_mb_s=%.1f\n", size_mb / engine_all.cpu,
+                    size_mb / run_t.cpu, size_mb / floor_t.cpu);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "nimbrel-bench: %s\n", e.what());
         return 1;
