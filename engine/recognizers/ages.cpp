@@ -17,11 +17,12 @@ namespace {
 
 constexpr long MAX_AGE = 125;
 
-enum class Unit { none, jarige, years, small };
+enum class Unit { none, jarige, years, letter_j, small };
 
 Unit unit_of(std::string_view w) {
     if (in(w, {"jarige", "jarig", "jarigen"})) return Unit::jarige;
     if (in(w, {"jaar", "jr", "jaren", "jrs"})) return Unit::years;
+    if (w == "j") return Unit::letter_j;
     if (in(w, {"maanden", "maand", "mnd", "mndn", "weken", "week", "wk", "wkn", "dagen", "dag", "dgn", "dg"}))
         return Unit::small;
     return Unit::none;
@@ -33,7 +34,7 @@ bool is_duration_word_before(std::string_view w) {
     return in(w, {"sinds", "sedert", "al", "reeds", "gedurende", "afgelopen", "laatste", "voorbije", "voorgaande",
                   "komende", "eerste", "eerstvolgende", "volgende", "binnen", "na", "over", "per", "elke", "iedere",
                   "ieder", "om", "de", "die", "deze", "het", "in", "voor", "nog", "maximaal", "minimaal", "minstens",
-                  "max", "min", "tenminste", "langer", "korter", "dan", "vanaf", "tot", "totaal", "a", "of", "en",
+                  "max", "min", "tenminste", "langer", "korter", "dan", "vanaf", "tot", "totaal", "tussen",
                   "rookt", "rookte", "gerookt", "roken", "woont", "woonde", "gewoond", "werkt", "werkte", "gewerkt",
                   "getrouwd", "duurt", "duurde", "geduurd", "bekend", "bestaand", "bestaande", "jarenlang",
                   "enkele", "paar", "aantal", "meerdere", "vele", "x", "maal", "keer"});
@@ -70,26 +71,43 @@ bool is_child_word(std::string_view w) {
                   "tweeling", "broertje", "zusje", "broer", "zus", "patientje", "patient", "patiente", "leeftijd"});
 }
 
+// Titles and words for persons and relatives, before a name.
+bool is_person_word(std::string_view w) {
+    return is_child_word(w) ||
+           in(w, {"dhr", "hr", "mw", "mevr", "mevrouw", "heer", "client", "cliente", "patient", "patiente", "vader",
+                  "moeder", "partner", "echtgenoot", "echtgenote", "man", "vrouw", "zoon", "dochter", "kleinzoon",
+                  "kleindochter", "neef", "nicht", "oom", "tante", "opa", "oma", "schoonzoon", "schoondochter",
+                  "betreft", "naam", "bewoner", "bewoonster", "pt", "pat", "zwager", "schoonzus", "stiefzoon",
+                  "stiefdochter", "pleegzoon", "pleegdochter", "pleegkind", "kinderen", "vriend", "vriendin"});
+}
+
 bool is_age_word(std::string_view w) { return in(w, {"leeftijd", "lft", "lt", "age", "leeftijdscategorie"}); }
 
 struct Ages {
     static void at_number(const Document& d, std::size_t i, std::vector<Candidate>& out) {
+        const std::size_t end = age_end(d, i, 0);
+        if (end) emit(out, d[i].start, end, Group::ages);
+    }
+
+    // When the number at token i is an age: the end of its span (after the
+    // unit, if any), else 0. `depth` bounds the look at enumerations.
+    static std::size_t age_end(const Document& d, std::size_t i, int depth) {
         const std::size_t nd = ndigits(d, i);
-        if (nd == 0 || nd > 3 || value(d, i) > MAX_AGE) return;
+        if (nd == 0 || nd > 3 || value(d, i) > MAX_AGE) return 0;
         // Part of a longer number, a range (2-3 jaar) or a fraction.
-        if (i > 0 && (d.is_word(i - 1) || d.is_number(i - 1))) return;
+        if (i > 0 && (d.is_word(i - 1) || d.is_number(i - 1))) return 0;
         if (i >= 2 && d.is_number(i - 2) &&
             punct_is(d, i - 1, [](char32_t c) {
                 return is_dash(c) || c == U'/' || c == U',' || c == U'.' || c == U':' || c == U'+';
             }))
-            return;
-        if (i > 0 && punct_is(d, i - 1, [](char32_t c) { return c == U'+' || c == U'#'; })) return;
+            return 0;
+        if (i > 0 && punct_is(d, i - 1, [](char32_t c) { return c == U'+' || c == U'#'; })) return 0;
 
         // Decimal ages: 2,5 jaar.
         std::size_t num_end = i + 1;
         if (punct_is(d, num_end, [](char32_t c) { return c == U',' || c == U'.'; }) && ndigits(d, num_end + 1) == 1)
             num_end += 2;
-        if (continues_as_number(d, num_end)) return;
+        if (continues_as_number(d, num_end)) return 0;
 
         // The unit: "45 jaar", "45-jarige", "45jr".
         std::size_t u = num_end;
@@ -98,41 +116,52 @@ struct Ages {
         WordBuf ub;
         const Unit unit = d.is_word(u) ? unit_of(lower(d, u, ub)) : Unit::none;
         if (unit == Unit::none) {
-            // "leeftijd 45", "leeftijd: 45"
-            // Without a colon a small number after "leeftijd" is more often
-            // the points of a score item ("leeftijd 1").
-            if (num_end == i + 1 && !d.is_word(u) && age_word_before(d, i) && (value(d, i) >= 10 || colon_before(d, i)))
-                emit(out, d[i].start, d[i].end, Group::ages);
-            return;
+            if (num_end != i + 1 || d.is_word(num_end)) return 0;
+            // "leeftijd 45", "leeftijd: 45". Without a colon a small number
+            // after "leeftijd" is more often the points of a score item
+            // ("leeftijd 1").
+            if (!d.is_word(u) && age_word_before(d, i) && (value(d, i) >= 10 || colon_before(d, i)))
+                return d[i].end;
+            // "dhr. Jansen (34)"
+            if (punct_is(d, i + 1, [](char32_t c) { return c == U')'; }) && bracketed_after_person(d, i))
+                return d[i].end;
+            // "2 kinderen (3 en 6 jaar)": the first of an enumeration of ages.
+            if (depth < 4) {
+                const std::size_t j = next_solid(d, i);
+                if (j != NPOS && (word_in(d, j, {"en", "of"}) || punct_is(d, j, [](char32_t c) { return c == U','; }))) {
+                    const std::size_t k = next_solid(d, j);
+                    if (k != NPOS && d.is_number(k) && age_end(d, k, depth + 1)) return d[i].end;
+                }
+            }
+            return 0;
         }
+        // "(34 j)": the bare letter counts only right before a bracket or comma.
+        if (unit == Unit::letter_j &&
+            !punct_is(d, u + 1, [](char32_t c) { return c == U')' || c == U','; }))
+            return 0;
         // A dash joins only "-jarige".
-        if (punct_is(d, u - 1, is_dash) && unit != Unit::jarige) return;
-        const std::size_t start = d[i].start, end = d[u].end;
-        if (unit == Unit::jarige) {
-            emit(out, start, end, Group::ages);
-            return;
-        }
+        if (punct_is(d, u - 1, is_dash) && unit != Unit::jarige) return 0;
+        const std::size_t end = d[u].end;
+        if (unit == Unit::jarige) return end;
 
         std::size_t after = next_solid(d, u);
         if (after != NPOS && punct_is(d, after, [](char32_t c) { return c == U'.'; }) && d.is_word(after + 1) == false)
             after = next_solid(d, after);
         WordBuf ab;
         const std::string_view next_word = after != NPOS ? lower(d, after, ab) : std::string_view{};
-        if (next_word == "oud" || next_word == "oude") {
-            emit(out, start, end, Group::ages);
-            return;
-        }
-        if (age_word_before(d, i)) {
-            emit(out, start, end, Group::ages);
-            return;
-        }
+        if (next_word == "oud" || next_word == "oude") return end;
+        if (age_word_before(d, i)) return end;
         if (unit == Unit::small) {
-            if (child_van_before(d, i)) emit(out, start, end, Group::ages);
-            return;
+            // "een meisje van 8 maanden", "zusje Fenna (18 maanden)"
+            if (child_van_before(d, i)) return end;
+            if (after != NPOS && punct_is(d, after, [](char32_t c) { return c == U')'; }) &&
+                bracketed_after_person(d, i))
+                return end;
+            return 0;
         }
-        if (is_duration_word_after(next_word)) return;
-        if (duration_before(d, i)) return;
-        emit(out, start, end, Group::ages);
+        if (is_duration_word_after(next_word)) return 0;
+        if (duration_before(d, i)) return 0;
+        return end;
     }
 
     // A digit glued on, or a connector and a digit: not a plain number.
@@ -159,6 +188,31 @@ struct Ages {
         return j != NPOS && punct_is(d, j, [](char32_t c) { return c == U':' || c == U'='; });
     }
 
+    // Token i in brackets right after a person: "dhr. Jansen (34)",
+    // "zusje Fenna (18 maanden)", "broertje (2 jaar)". The word before the
+    // bracket is a child or relation word, or a capitalised word with a title
+    // or relation word shortly before it.
+    static bool bracketed_after_person(const Document& d, std::size_t i) {
+        if (i == 0 || !punct_is(d, i - 1, [](char32_t c) { return c == U'('; })) return false;
+        std::size_t j = prev_solid(d, i - 1);
+        if (j == NPOS || !d.is_word(j)) return false;
+        WordBuf b;
+        if (is_person_word(lower(d, j, b))) return true;
+        if (!d.is_capitalized(j)) return false;
+        for (int words = 0; words < 5;) {
+            j = prev_solid(d, j);
+            if (j == NPOS) return false;
+            if (d.is_word(j)) {
+                WordBuf wb;
+                if (is_person_word(lower(d, j, wb))) return true;
+                ++words;
+            } else if (!punct_is(d, j, [](char32_t c) { return c == U'.' || c == U':' || is_dash(c) || c == U'\''; })) {
+                return false;
+            }
+        }
+        return false;
+    }
+
     // "een meisje van 8 maanden"
     static bool child_van_before(const Document& d, std::size_t i) {
         const std::size_t j = prev_solid(d, i);
@@ -177,6 +231,16 @@ struct Ages {
                 WordBuf b;
                 const auto w = lower(d, j, b);
                 if (is_duration_word_before(w)) return true;
+                // A range or choice ("2 à 3 jaar", "tussen 2 en 5 jaar"):
+                // the words before its first number decide.
+                if ((w == "en" || w == "of" || w == "a" || w == "tot") && steps < 3) {
+                    const std::size_t k = prev_solid(d, j);
+                    if (k != NPOS && d.is_number(k)) {
+                        j = k;
+                        continue;
+                    }
+                    return false;
+                }
                 if (w == "van") {
                     const std::size_t k = prev_solid(d, j);
                     WordBuf b2;

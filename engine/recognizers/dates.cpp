@@ -212,6 +212,14 @@ struct Dates {
                    (dash ? is_dash(d.text()[d[k].start]) : d.text()[d[k].start] == sep);
         };
         const std::size_t n2 = ndigits(d, i + 2);
+        // Month and year: 03-2023, 6/2021.
+        if (n2 == 4 && n1 <= 2 && sep != U'.' && !same_sep(i + 3)) {
+            const long m = value(d, i);
+            if (m < 1 || m > 12 || !four_digit_year(d, i + 2) || continues_after(d, i + 3)) return;
+            if (score_context(d, i) || unit_after(d, i + 3)) return;
+            emit(out, d[i].start, d[i + 2].end, Group::dates);
+            return;
+        }
         if (n2 == 0 || n2 > 2) return;
         const long a = value(d, i), b = value(d, i + 2);
 
@@ -261,9 +269,6 @@ struct Dates {
     static void named(const Document& d, std::size_t i, std::vector<Candidate>& out) {
         const MonthWord* mw = month_word(d, i);
         if (!mw) return;
-        // "jan" and "dec" in capitals or capitalised are as often names or
-        // abbreviations of other things; a capitalised month name directly
-        // followed by a capitalised word is a name ("April Jansen").
         std::size_t start = d[i].start;
         std::size_t end = d[i].end;
         bool has_day = false, has_year = false;

@@ -52,9 +52,15 @@ Cue cue_at(const Document& d, std::size_t k) {
     }
     if (!stem.empty()) return is_excluded_stem(stem) ? Cue::none : Cue::strong;
     // "nr" or "nummer" alone: the word before it ("pat.nr", "HIS-nr").
+    // Up to two of space, "." and "-" may stand between ("Pat. nr.").
     std::size_t j = k;
-    if (j > 0 && (d.is_space(j - 1) || punct_is(d, j - 1, [](char32_t c) { return c == U'.' || is_dash(c); }))) --j;
-    if (j > 0 && d.is_space(j - 1) && punct_is(d, j, [](char32_t c) { return c == U'.'; })) --j;
+    for (int skip = 0; skip < 2 && j > 0; ++skip) {
+        if (is_inline_space(d, j - 1) ||
+            punct_is(d, j - 1, [](char32_t c) { return c == U'.' || is_dash(c); }))
+            --j;
+        else
+            break;
+    }
     if (j > 0 && d.is_word(j - 1)) {
         WordBuf pb;
         const auto p = lower(d, j - 1, pb);

@@ -25,6 +25,10 @@ TEST(PatternAges, Ages) {
         {"een man van ruim 80 jaar", {"80 jaar"}},
         {"een 45 jaar oude man", {"45 jaar"}},
         {"Klinische informatie: 61 jr, sinds 3 dg pijn", {"61 jr"}},
+        {"Cliënt: Mark Jansen (34), woont in Tiel", {"34"}},
+        {"dhr. Jansen (34 j) op de SEH", {"34 j"}},
+        {"2 kinderen (3 en 6 jaar)", {"3", "6 jaar"}},
+        {"zusje Fenna (18 maanden) gezond", {"18 maanden"}},
     });
 }
 
@@ -52,6 +56,10 @@ TEST(PatternAges, Durations) {
         "CHA2DS2-VASc 5 (HT, DM, leeftijd 1)",
         "40+1 wk",
         "rookt 20 sig/dag x 30 jaar",
+        "klachten tussen 2 en 5 jaar geleden",
+        "al 2 à 3 jaar",
+        "Kreatinine (94) stabiel",
+        "na de behandeling (6 maanden) klachtenvrij",
     });
 }
 

@@ -22,6 +22,7 @@ TEST(PatternDates, NumericDates) {
         {"vr 10-11 08:15 overdracht", {"10-11"}},
         {"7-3 koortsvrij", {"7-3"}},
         {"sinds 13-02 ijzer", {"13-02"}},
+        {"klachten sinds 03-2023, MRI 6/2021", {"03-2023", "6/2021"}},
     });
 }
 
@@ -78,6 +79,8 @@ TEST(PatternDates, LookAlikes) {
         "Hb 8.9, kreat 94",
         "E4M6V5, G2P1, AD 40+1 wk",
         "ICD-10 F32.1",
+        "13-2023",
+        "5-2000 mg",
         "dr. Jan Smit",
         "Jan belde terug",
     });

@@ -33,6 +33,8 @@ TEST(PatternIdentifiers, NumbersAfterIdentifierWords) {
         {"Personeelsnr: 0044172", {"0044172"}},
         {"zaaknummer 2023-0412345", {"2023-0412345"}},
         {"ID: 4455667", {"4455667"}},
+        {"Pat. nr.: 1234567", {"1234567"}},
+        {"Ons kenmerk: ABC/2024/1234", {"ABC/2024/1234"}},
         {"IBAN NL91 ABNA 0417 1643 00.", {"NL91 ABNA 0417 1643 00"}},
         {"rekening NL91ABNA0417164300", {"NL91ABNA0417164300"}},
     });
