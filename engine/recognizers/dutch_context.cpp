@@ -305,9 +305,7 @@ std::string Scan::key(std::size_t i) const {
 
 namespace {
 
-constexpr std::uint64_t DERIVED_DONE = std::uint64_t(1) << 61;
-constexpr std::uint64_t LEX_DONE = std::uint64_t(1) << 62;
-constexpr std::uint64_t CTX_DONE = std::uint64_t(1) << 63;
+constexpr std::uint64_t INFO_DONE = std::uint64_t(1) << 63;
 
 // Calls f(key) with the folded key of word token t, without a heap
 // allocation for short ASCII words.
@@ -333,36 +331,50 @@ void with_key(const Document& doc, const Token& t, F&& f) {
 
 }  // namespace
 
-std::uint32_t Scan::lex_flags(std::size_t i) const {
-    if (i >= doc.size() || !doc.is_word(i)) return 0;
-    std::uint64_t& f = info_[i];
-    if (!(f & LEX_DONE)) {
-        with_key(doc, doc[i], [&](std::string_view k) { f |= (lex.lookup(k) & 0xFFFFFFu) | LEX_DONE; });
+std::uint64_t Scan::memo_flags(std::string_view k) const {
+    std::uint64_t h = 0xcbf29ce484222325ull;
+    for (unsigned char c : k) h = (h ^ c) * 0x100000001b3ull;
+    h |= 1;  // never 0
+    if (memo_.empty()) memo_.resize(4096);
+    std::size_t mask = memo_.size() - 1;
+    for (std::size_t i = h & mask;; i = (i + 1) & mask) {
+        MemoSlot& sl = memo_[i];
+        if (sl.flags == 0) {
+            const std::uint64_t flags = (lex.lookup(k) & 0xFFFFFFu) |
+                                        (std::uint64_t(context_flags_full(k)) << 24) | INFO_DONE;
+            sl.hash = h;
+            sl.flags = flags;
+            sl.off = static_cast<std::uint32_t>(memo_keys_.size());
+            sl.len = static_cast<std::uint32_t>(k.size());
+            memo_keys_.append(k);
+            if (++memo_used_ * 2 > memo_.size()) {
+                // Grow and re-insert.
+                std::vector<MemoSlot> old(memo_.size() * 2);
+                old.swap(memo_);
+                mask = memo_.size() - 1;
+                for (const MemoSlot& o : old) {
+                    if (o.flags == 0) continue;
+                    std::size_t j = o.hash & mask;
+                    while (memo_[j].flags != 0) j = (j + 1) & mask;
+                    memo_[j] = o;
+                }
+            }
+            return flags;
+        }
+        if (sl.hash == h && sl.len == k.size() && memo_keys_.compare(sl.off, sl.len, k) == 0) return sl.flags;
     }
-    return static_cast<std::uint32_t>(f & 0xFFFFFFu);
 }
 
-std::uint32_t Scan::ctx(std::size_t i) const {
+std::uint64_t Scan::info(std::size_t i) const {
     if (i >= doc.size() || !doc.is_word(i)) return 0;
     std::uint64_t& f = info_[i];
-    if (!(f & CTX_DONE)) {
-        with_key(doc, doc[i], [&](std::string_view k) {
-            f |= (std::uint64_t(context_flags(k)) << 24) | CTX_DONE;
-        });
-    }
-    return static_cast<std::uint32_t>((f >> 24) & 0xFFFFFFFFu);
+    if (!(f & INFO_DONE)) with_key(doc, doc[i], [&](std::string_view k) { f = memo_flags(k); });
+    return f;
 }
 
-std::uint32_t Scan::ctx_full(std::size_t i) const {
-    if (i >= doc.size() || !doc.is_word(i)) return 0;
-    std::uint64_t& f = info_[i];
-    if (!(f & DERIVED_DONE)) {
-        with_key(doc, doc[i], [&](std::string_view k) {
-            f |= (std::uint64_t(context_flags_full(k)) << 24) | CTX_DONE | DERIVED_DONE;
-        });
-    }
-    return static_cast<std::uint32_t>((f >> 24) & 0xFFFFFFFFu);
-}
+std::uint32_t Scan::lex_flags(std::size_t i) const { return static_cast<std::uint32_t>(info(i) & 0xFFFFFFu); }
+
+std::uint32_t Scan::ctx(std::size_t i) const { return static_cast<std::uint32_t>((info(i) >> 24) & 0xFFFFFFFFu); }
 
 std::size_t Scan::next(std::size_t i, bool same_line) const {
     for (std::size_t j = i + 1; j < doc.size(); ++j) {

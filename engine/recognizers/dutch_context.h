@@ -75,7 +75,11 @@ public:
     bool word(std::size_t i) const { return doc.is_word(i); }
     bool number(std::size_t i) const { return doc.is_number(i); }
     bool ch(std::size_t i, char32_t c) const { return doc.is_char(i, c); }
-    bool cap(std::size_t i) const { return doc.is_capitalized(i); }
+    bool cap(std::size_t i) const {
+        if (!word(i)) return false;
+        const char32_t c = doc.text()[doc[i].start];
+        return c < 0x80 ? (c >= 'A' && c <= 'Z') : doc.is_capitalized(i);
+    }
     bool caps(std::size_t i) const { return doc.is_all_caps(i); }
     // Lower case first letter.
     bool lower(std::size_t i) const { return word(i) && !cap(i); }
@@ -99,13 +103,10 @@ public:
     // Context flags of word token i (cached).
     std::uint32_t ctx(std::size_t i) const;
     bool lex_has(std::size_t i, std::uint32_t f) const { return (lex_flags(i) & f) != 0; }
-    bool ctx_has(std::size_t i, std::uint32_t f) const {
-        return ((f & DERIVED_FLAGS) ? ctx_full(i) : ctx(i)) & f;
-    }
+    bool ctx_has(std::size_t i, std::uint32_t f) const { return (ctx(i) & f) != 0; }
     static constexpr std::uint32_t DERIVED_FLAGS =
         CW_ROLE_SUFFIX | CW_INST_COMPOUND | CW_INST_BARE | CW_STREET_SUFFIX;
-    // Context flags with those derived from the word's ending.
-    std::uint32_t ctx_full(std::size_t i) const;
+
 
     // A word that is an ordinary Dutch word (common or frequent list); the
     // word lists also hold names used as words ("roos", "mark").
@@ -136,15 +137,26 @@ public:
     std::size_t end_of(std::size_t i) const { return doc[i].end; }
 
 private:
-    // Per token: lexicon flags in bits 0-23, context flags in bits 24-55;
-    // bit 61 once the derived context flags are known, bit 62 once the
-    // lexicon flags are, bit 63 once the table's context flags are.
-    // Computed on first use; the zeroed memory comes from calloc, so pages
-    // are only touched where a word is looked at.
+    // Per token: lexicon flags in bits 0-23, context flags (with those
+    // derived from the ending) in bits 24-55, bit 63 once known. Filled on
+    // first use; the zeroed memory comes from calloc, so pages are only
+    // touched where a word is looked at.
     struct FreeDeleter {
         void operator()(std::uint64_t* p) const;
     };
     std::unique_ptr<std::uint64_t[], FreeDeleter> info_;
+    // The flags per distinct key, so that a word that recurs costs one small
+    // hash lookup instead of a lookup in the large lexicon.
+    struct MemoSlot {
+        std::uint64_t hash = 0;
+        std::uint64_t flags = 0;  // 0: empty slot
+        std::uint32_t off = 0, len = 0;
+    };
+    mutable std::vector<MemoSlot> memo_;
+    mutable std::string memo_keys_;
+    mutable std::size_t memo_used_ = 0;
+    std::uint64_t info(std::size_t i) const;
+    std::uint64_t memo_flags(std::string_view k) const;
 };
 
 // Initials at token i ("J.", "J.W.M.", "J. W.", "Th."): returns the token
@@ -154,6 +166,30 @@ std::size_t parse_initials(const Scan& s, std::size_t i);
 // A run of name infixes at i ("van der", "van 't", "in 't", "op de", "el"):
 // returns the index after it (before the space that follows), or i.
 std::size_t parse_infixes(const Scan& s, std::size_t i);
+
+// A quick filter for sets of keys: a word whose length and first letter no
+// key in the set has cannot be in it.
+class KeyFilter {
+public:
+    void add(std::string_view k) {
+        if (k.empty()) return;
+        len_ |= std::uint64_t(1) << (k.size() & 63);
+        first_ |= std::uint64_t(1) << (static_cast<unsigned char>(k[0]) & 63);
+    }
+    // Word token i without its last `drop` letters, by its text
+    // (case-insensitive for ASCII).
+    bool may_hold(const Scan& s, std::size_t i, std::size_t drop = 0) const {
+        if (s.len(i) <= drop) return false;
+        if (!(len_ & (std::uint64_t(1) << ((s.len(i) - drop) & 63)))) return false;
+        char32_t c = s.first(i);
+        if (c >= 'A' && c <= 'Z') c += 32;
+        if (c >= 0x80) return true;  // the key's first byte is not the letter
+        return (first_ & (std::uint64_t(1) << (c & 63))) != 0;
+    }
+
+private:
+    std::uint64_t len_ = 0, first_ = 0;
+};
 
 // Appends a candidate for tokens [a, b).
 inline void emit(const Scan& s, std::vector<Candidate>& out, std::size_t a, std::size_t b, Group g) {

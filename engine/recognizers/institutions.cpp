@@ -287,6 +287,11 @@ void find_institutions(const Scan& s, std::vector<Candidate>& out, EntityState& 
         if (!place && f.b - f.a > f.name_b - f.name_a) parts.insert(k);
     }
     if (parts.empty()) return;
+    KeyFilter part_filter;
+    for (const auto& k : parts) {
+        const auto dash = k.find('-');
+        part_filter.add(dash == std::string::npos ? std::string_view(k) : std::string_view(k).substr(0, dash));
+    }
     std::size_t covered_until = 0;
     std::vector<TokenRange> sorted = st.institutions;
     std::sort(sorted.begin(), sorted.end());
@@ -297,6 +302,7 @@ void find_institutions(const Scan& s, std::vector<Candidate>& out, EntityState& 
             ++si;
         }
         if (i < covered_until || !s.word(i) || !s.cap(i)) continue;
+        if (!part_filter.may_hold(s, i)) continue;
         if (parts.count(std::string(s.key(i))) && !(s.ch(i + 1, U'-') && s.word(i + 2))) {
             emit(s, out, i, i + 1, Group::institutions);
         } else if (s.ch(i + 1, U'-') && s.word(i + 2) && parts.count(std::string(s.key(i)) + "-" + std::string(s.key(i + 2)))) {

@@ -293,6 +293,14 @@ void find_names(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
             if (!after_word && !after_dot && !after_er && !s.ch(i - 1, U'(')) continue;
         }
 
+        // An ordinary word that is listed as no name can only be a name
+        // after a trigger or in the header form; skip the other rules.
+        const bool ordinary = capital && s.len(i) > 1 && s.plain(i) && !s.caps(i) && !s.ctx_has(i, CW_INFIX);
+        if (ordinary) {
+            Mode m = Mode::plain;
+            if (!trigger_before(s, i, m)) continue;
+        }
+
         // 2. Header form: "HOEKSTRA, Sjoerd Y.", "KODDE, M.A.", "Jansen, Piet" after a label.
         if (capital) {
             const std::size_t inf = parse_infixes(s, i);
@@ -515,6 +523,8 @@ void find_names(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
         }
     }
     if (full.empty() && single.empty()) return;
+    KeyFilter single_filter;
+    for (const auto& k : single) single_filter.add(k);
 
     std::vector<std::uint8_t> taken(n_tok, 0);
     for (const auto& f : finds)
@@ -542,6 +552,7 @@ void find_names(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
             }
         }
         if (!s.cap(i) || single.empty()) continue;
+        if (!single_filter.may_hold(s, i) && !single_filter.may_hold(s, i, 1)) continue;
         if (s.caps(i) && s.len(i) <= 3) continue;
         const std::string k = s.key(i);
         std::size_t e = i + 1;
