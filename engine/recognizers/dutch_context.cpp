@@ -75,7 +75,8 @@ const Entry CONTEXT_TABLE[] = {
      "kolonel kapitein admiraal president minister pastoor kapelaan pater deken kardinaal bisschop "
      "paus professor prof meester mr notaris jonkheer jhr baron lange korte oude nieuwe grote kleine "
      "hoge lage noorder zuider ooster wester binnen buiten sint st heilige onze lieve vrouwe burg "
-     "mgr ds gen kon pr ir ing jan van de der den het ter ten op aan in 's 't",
+     "mgr ds gen kon pr ir ing jan van de der den het ter ten op aan in 's 't eerste tweede derde vierde "
+     "vijfde",
      CW_STREET_QUAL},
     {"straat laan weg plein singel gracht kade dijk park hof dreef pad steeg baan markt wal ring "
      "plantsoen erf boulevard allee haven dam brink straatweg",

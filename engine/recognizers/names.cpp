@@ -44,7 +44,7 @@ std::size_t compound_end(const Scan& s, std::size_t w) {
     if (s.len(w) == 1 && is_apos(s, e) && s.word(e + 1) && s.cap(e + 1) && s.len(e + 1) > 1) e = e + 2;
     while (s.ch(e, U'-')) {
         const std::size_t a = e + 1;
-        if (s.word(a) && s.cap(a) && !s.ch(a + 1, U'.')) {
+        if (s.word(a) && s.cap(a) && !(s.len(a) == 1 && s.ch(a + 1, U'.'))) {
             e = a + 1;
             continue;
         }
@@ -342,6 +342,25 @@ void find_names(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
         //    M.A. (Marco)", "Katarzyna Nowak (Kasia)".
         Mode mode = Mode::plain;
         bool triggered = trigger_before(s, i, mode);
+        // A list of given names: "(Lisanne, Koen)", "Mohammed en Priscilla".
+        if (!triggered && capital && !finds.empty() && s.lex_has(i, LEX_FIRST_NAME) && !s.func(i) &&
+            !never_name(s, i) && !s.caps(i)) {
+            const std::size_t p = s.prev(i);
+            if (p != NONE && (s.ch(p, U',') || s.is(p, "en") || s.is(p, "of"))) {
+                const std::size_t q = s.prev(p);
+                if (q != NONE && finds.back().b == q + 1 && finds.back().b - finds.back().a <= 3) {
+                    triggered = true;
+                    mode = Mode::medium;
+                }
+            }
+        }
+        // "mevr. Hendrika (Riek) Smeenk": the surname after a bracketed given name.
+        if (!triggered && capital && i >= 2 && s.inline_space(i - 1) && s.ch(i - 2, U')') && finds.size() >= 2 &&
+            finds.back().b == i - 2 && i >= 2 + 2 && s.ch(finds.back().a - 1, U'(') &&
+            finds[finds.size() - 2].b + 1 == finds.back().a - 1) {
+            triggered = true;
+            mode = Mode::medium;
+        }
         if (!triggered && capital && i >= 3 && s.ch(i - 1, U'(') && s.inline_space(i - 2, 3) && !finds.empty() &&
             finds.back().b == i - 2 && s.ch(compound_end(s, i), U')') && namelike(s, i) &&
             s.lex_has(i, LEX_FIRST_NAME)) {

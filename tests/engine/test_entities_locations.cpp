@@ -47,6 +47,7 @@ TEST(EntityLocations, StreetsWithHouseNumbers) {
         {"Lange Nieuwstraat 88 A, Utrecht", {"Lange Nieuwstraat 88 A", "Utrecht"}},
         {"Parkweg 3-5", {"Parkweg 3-5"}},
         {"Tarweweg 19-B", {"Tarweweg 19-B"}},
+        {"Tweede Hogeweg 7, Barneveld", {"Tweede Hogeweg 7", "Barneveld"}},
     });
 }
 

@@ -47,6 +47,9 @@ TEST(EntityNames, InitialsGivenNamesInfixesAndCompounds) {
         {"Radioloog: dr. F.C.A. Verbeek-Minderman", {"F.C.A. Verbeek-Minderman"}},
         {"Revalidatiearts: drs. M.L. Olde Rikkert", {"M.L. Olde Rikkert"}},
         {"Moeder: Khadija El Idrissi, 06-11223344", {"Khadija El Idrissi"}},
+        {"Familie: broer Evert-Jan.", {"Evert-Jan"}},
+        {"Betreft: mevr. Hendrika (Riek) Smeenk-van Asselt, geb. 1940", {"Hendrika", "Riek", "Smeenk-van Asselt"}},
+        {"Overdracht aan dagdienst (Lisanne, Koen).", {"Lisanne", "Koen"}},
     });
 }
 
