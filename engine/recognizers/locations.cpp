@@ -216,6 +216,10 @@ void find_locations(const Scan& s, std::vector<Candidate>& out, EntityState& st)
         }
         emit(s, out, begin, he, Group::locations);
         st.streets.push_back({begin, he});
+        // "Kerkplein 1, Haren": the place after an address.
+        if (std::size_t p = s.next(he - 1); p != NONE && s.ch(p, U',')) {
+            if (std::size_t q = s.next(p); q != NONE) after_postal[q] = 1;
+        }
         i = he - 1;
     }
 

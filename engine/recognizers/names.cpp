@@ -369,7 +369,9 @@ void find_names(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
         }
         if (triggered) {
             const std::size_t e = parse_after_trigger(s, i, mode);
-            if (e > i && !(parse_initials(s, i) == e)) {
+            // Initials alone only before a bracketed given name: "dhr. R. (Rutger) Jonker".
+            const bool initials_only = parse_initials(s, i) == e;
+            if (e > i && (!initials_only || (mode == Mode::strong && s.inline_space(e) && s.ch(e + 1, U'(')))) {
                 add(i, e);
                 done_until = e;
                 i = e - 1;

@@ -24,6 +24,7 @@ TEST(EntityLocations, AmbiguousPlacesWithContext) {
         {"5683 HM Best", {"5683 HM", "Best"}},
         {"Best, 14 april 2023", {"Best"}},
         {"Dochter woont in Dieren en komt 2x per week.", {"Dieren"}},
+        {"Contact: p/a Kerkplein 1, Haren.", {"Kerkplein 1", "Haren"}},
     });
     check_no_entities("locations", {
         "Kan best goed lopen.",

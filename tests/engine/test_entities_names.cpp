@@ -50,6 +50,7 @@ TEST(EntityNames, InitialsGivenNamesInfixesAndCompounds) {
         {"Familie: broer Evert-Jan.", {"Evert-Jan"}},
         {"Betreft: mevr. Hendrika (Riek) Smeenk-van Asselt, geb. 1940", {"Hendrika", "Riek", "Smeenk-van Asselt"}},
         {"Overdracht aan dagdienst (Lisanne, Koen).", {"Lisanne", "Koen"}},
+        {"Onderwerp: overdracht dhr. R. (Rutger) Jonker", {"R.", "Rutger", "Jonker"}},
     });
 }
 
