@@ -188,11 +188,15 @@ void find_institutions(const Scan& s, std::vector<Candidate>& out, EntityState& 
                 }
                 break;
             }
-            // A listed acronym ("MCL") before a lower-case word or a number is
-            // some other abbreviation.
-            if (best == i + 1 && s.caps(i) && s.len(i) <= 4) {
+            // A listed acronym ("MCL") before a number, or before a lower-case
+            // word without an article or preposition before it, is some
+            // other abbreviation ("MCL graad 1"); "in het UMCG opgenomen" is not.
+            if (best == i + 1 && s.caps(i) && s.len(i) <= 5) {
                 const std::size_t nx = s.next(i);
-                if (nx != NONE && (s.number(nx) || (s.lower(nx) && !s.ctx_has(nx, CW_PLACE_PREP))))
+                const std::size_t pv = s.prev(i);
+                const bool introduced = pv != NONE && s.word(pv) && !s.cap(pv) &&
+                                        (s.func(pv) || s.ctx_has(pv, CW_PLACE_PREP));
+                if (nx != NONE && (s.number(nx) || (s.lower(nx) && !s.ctx_has(nx, CW_PLACE_PREP) && !introduced)))
                     best = NONE;
             }
             if (best != NONE) {
@@ -224,6 +228,10 @@ void find_institutions(const Scan& s, std::vector<Candidate>& out, EntityState& 
         std::size_t begin = i;
         bool proper = false;
         if (s.cap(i)) begin = parse_name_before(s, i, &proper);
+        // "St. Antonius Ziekenhuis": the abbreviation with its dot
+        if (begin < i && begin >= 3 && s.inline_space(begin - 1) && s.ch(begin - 2, U'.') &&
+            (s.is(begin - 3, "st") || s.is(begin - 3, "sint")))
+            begin -= 3;
 
         if (begin < i && proper) {
             // The name stands before the type word; a place after it is a
@@ -257,7 +265,9 @@ void find_institutions(const Scan& s, std::vector<Candidate>& out, EntityState& 
             if (s.ctx_has(p, CW_WORK_PREP)) { work = true; break; }
         }
         if (!work) continue;
-        const std::size_t a = i + 2;
+        std::size_t a = i + 2;
+        // "bij de Hema"
+        if ((s.is(a, "de") || s.is(a, "het")) && s.inline_space(a + 1)) a += 2;
         if (!s.word(a) || !s.cap(a)) continue;
         if (s.ctx_has(a, CW_TITLE)) continue;
         int content = 0;

@@ -228,7 +228,11 @@ void find_locations(const Scan& s, std::vector<Candidate>& out, EntityState& st)
     for (std::size_t i = 0; i < n_tok; ++i) {
         const bool apos = (s.ch(i, U'\'') || s.ch(i, U'\u2019')) && s.word(i + 1) &&
                           (s.is(i + 1, "s") || s.is(i + 1, "t"));
-        if (!apos && !(s.word(i) && s.cap(i))) continue;
+        // A lower-case place only right after a preposition of place ("woont in amersfoort").
+        const bool lower_place = !apos && s.lower(i) && s.len(i) >= 3 && i >= 2 && s.inline_space(i - 1) &&
+                                 s.word(i - 2) && s.ctx_has(i - 2, CW_PLACE_PREP) && !s.common(i) &&
+                                 !s.func(i) && s.lex_has(i, LEX_PLACE);
+        if (!apos && !lower_place && !(s.word(i) && s.cap(i))) continue;
         // Longest match over up to five words joined by spaces or hyphens.
         k.clear();
         std::size_t best_end = NONE;
@@ -296,6 +300,10 @@ void find_locations(const Scan& s, std::vector<Candidate>& out, EntityState& st)
         if (const std::size_t p = s.prev(i); p != NONE && s.word(p) &&
             (s.is(p, "afdeling") || s.is(p, "kamer") || s.is(p, "unit")))
             ok = false;  // a ward: "afdeling De Kempen"
+        // A place takes no article: "in het Antonius" is something else.
+        if (const std::size_t p = s.prev(i); p != NONE && (s.is(p, "het") || s.is(p, "de")) && !s.cap(p) &&
+            !apos)
+            ok = false;
         if (!ok) continue;
         {
             std::string full;

@@ -413,6 +413,18 @@ void find_names(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
             }
         }
 
+        // A name before its role in brackets: "Marja (vpk)", "Roos (fysiotherapeut)".
+        if (s.lex_has(i, LEX_FIRST_NAME | LEX_SURNAME) && !s.func(i) && !never_name(s, i) && !s.caps(i)) {
+            const std::size_t e = compound_end(s, i);
+            if (s.inline_space(e) && s.ch(e + 1, U'(') && (role_word(s, e + 2) || s.ctx_has(e + 2, CW_RELATION)) &&
+                s.ch(e + 3, U')')) {
+                add(i, e);
+                done_until = e;
+                i = e - 1;
+                continue;
+            }
+        }
+
         // 4. A known given name and a surname: "Petra Molenaar", "Sanne van Dongen".
         if (s.lex_has(i, LEX_FIRST_NAME) && !s.func(i) &&
             !s.ctx_has(i, CW_NOT_GIVEN | CW_INFIX | CW_TITLE | CW_COURTESY | CW_RELATION | CW_ROLE | CW_LABEL) &&

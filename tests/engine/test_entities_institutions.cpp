@@ -25,6 +25,7 @@ TEST(EntityInstitutions, NameBeforeTheTypeWord) {
         {"TIA, destijds opgenomen in het Sint Jorisziekenhuis te Eindhoven", {"Sint Jorisziekenhuis"}},
         {"Vervoer naar het Maasziekenhuis.", {"Maasziekenhuis"}},
         {"Docente op het Lekstroom Lyceum in Vianen.", {"Lekstroom Lyceum"}},
+        {"Echo in het St. Antonius Ziekenhuis.", {"St. Antonius Ziekenhuis"}},
     });
     // The leading article stays outside, a place after the name is its own find.
     EXPECT_EQ(entity_finds("vervoer naar SEH Zeeuws Gasthuis Goes", "locations", true),
@@ -37,6 +38,7 @@ TEST(EntityInstitutions, EmployersAndShortMentions) {
     check_entities("institutions", {
         {"Werkt als lasser bij Metaalbewerking Kuipers in Borne.", {"Metaalbewerking Kuipers"}},
         {"Ze werkt 20 uur per week in de schoonmaak bij Zorgwerk Brabant.", {"Zorgwerk Brabant"}},
+        {"Zij werkt als caissière bij de Hema.", {"Hema"}},
         {"Overgeplaatst uit Ziekenhuis Noorderhaven. In Noorderhaven kreeg zij antibiotica.",
          {"Ziekenhuis Noorderhaven", "Noorderhaven"}},
     });
@@ -51,6 +53,23 @@ TEST(EntityInstitutions, GenericWordsAreNoInstitutions) {
         "consultatiebureau Katwijk",
         "Collaterale banden: MCL graad 1 letsel, LCL intact.",
         "bij crisis: crisisdienst 024-1234567",
+    });
+}
+
+}  // namespace
+}  // namespace nimbrel::testing
+
+namespace nimbrel::testing {
+namespace {
+
+// Listed acronyms: an institution after an article or preposition, another
+// abbreviation before a grade or a number.
+TEST(EntityInstitutions, ListedAcronymsByContext) {
+    check_entities("institutions", {
+        {"Opgenomen in het UMCG en later in het LUMC.", {"UMCG", "LUMC"}},
+    });
+    check_no_entities("institutions", {
+        "Collaterale banden: MCL graad 1 letsel.",
     });
 }
 

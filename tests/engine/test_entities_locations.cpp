@@ -25,6 +25,7 @@ TEST(EntityLocations, AmbiguousPlacesWithContext) {
         {"Best, 14 april 2023", {"Best"}},
         {"Dochter woont in Dieren en komt 2x per week.", {"Dieren"}},
         {"Contact: p/a Kerkplein 1, Haren.", {"Kerkplein 1", "Haren"}},
+        {"pt gezien met dochter, woont in amersfoort.", {"amersfoort"}},
     });
     check_no_entities("locations", {
         "Kan best goed lopen.",

@@ -31,6 +31,7 @@ TEST(EntityNames, AfterRelationRoleAndFieldWords) {
         {"Echtgenote Jannigje komt dagelijks op bezoek.", {"Jannigje"}},
         {"MDO met de EVV'er jolanda en de psycholoog", {"jolanda"}},
         {"Huisbezoek samen met collega Mark gedaan.", {"Mark"}},
+        {"Aanwezig: dr. Smits (cardioloog), Marja (vpk)", {"Smits", "Marja"}},
     });
 }
 
