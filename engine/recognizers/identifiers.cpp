@@ -143,9 +143,10 @@ bool eleven_test(const char* digits) {
     return sum % 11 == 0;
 }
 
-// A 10-digit number starting with 0 but not 00 looks like a phone number.
+// Eight to eleven digits starting with 0 but not 00 look like a phone
+// number (0900-1515, 010-1234567, 0612345678).
 bool looks_like_phone(const Code& c) {
-    return c.letters == 0 && c.digits == 10 && c.first[0] == '0' && c.first[1] != '0';
+    return c.letters == 0 && c.digits >= 8 && c.digits <= 11 && c.first[0] == '0' && c.first[1] != '0';
 }
 
 // Three groups of digits shaped like d-m-y: a date, not a number.

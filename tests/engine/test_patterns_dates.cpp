@@ -81,6 +81,8 @@ TEST(PatternDates, LookAlikes) {
         "ICD-10 F32.1",
         "13-2023",
         "5-2000 mg",
+        "gesloten tussen 12-13 uur, schema 2-6-2 uur",
+        "Apgar 9/10/10, ICD-10 N39.0, NHG-standaard M05",
         "dr. Jan Smit",
         "Jan belde terug",
     });

@@ -16,6 +16,7 @@ TEST(PatternEngine, GroupsMeet) {
     const std::vector<std::pair<std::string, std::string>> table = {
         {"geb. 06-12-2023, tel. 06-12345678", "geb. {DATUM-1}, tel. {TELEFOONNUMMER-1}"},
         {"Pat.nr: 0123456789", "Pat.nr: {IDENTIFICATIE-1}"},
+        {"Nummer receptenlijn: 0900-1515", "Nummer receptenlijn: {TELEFOONNUMMER-1}"},
         {"poli@example.nl | www.example.nl", "{E-MAILADRES-1} | {URL-1}"},
         {"dhr. X (45 jaar), geb. 12-03-1978, BSN 628194821",
          "dhr. X ({LEEFTIJD-1}), geb. {DATUM-1}, BSN {IDENTIFICATIE-1}"},

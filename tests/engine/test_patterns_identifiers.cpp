@@ -48,6 +48,7 @@ TEST(PatternIdentifiers, LookAlikes) {
         "telefoonnummer 0612345678",
         "tel.nr. 0101234567",
         "mobiel nummer 0612345678",
+        "Nummer receptenlijn: 0900-1515",
         "BSN 12345",
         "patiëntnummer 12345",
         "lotnummer 123456",
