@@ -675,12 +675,21 @@ private slots:
         App& app = make_app();
         QPushButton* run = app.btn_run;
         const QPoint centre(run->width() / 2, 3);
+        QTest::mouseMove(run);  // a disabled button has no hover colour
         QCOMPARE(pixel(run, centre), QColor(VQ_DISABLED));
         QCOMPARE(fg(run), QColor("white"));
         QTRY_VERIFY(run->isEnabled());
         QCOMPARE(pixel(run, centre), QColor(VQ_ORANGE));
+        QPushButton* chooser = button(app, "row_in", "choose");
 
-        QCOMPARE(pixel(button(app, "row_in", "choose"), QPoint(4, 4)), QColor(VQ_BG));
+        // Under the pointer.
+        QTest::mouseMove(chooser);
+        QTRY_COMPARE(pixel(chooser, QPoint(4, 4)), QColor(VQ_HOVER));
+        QCOMPARE(pixel(run, centre), QColor(VQ_ORANGE));
+        QTest::mouseMove(run);
+        QTRY_COMPARE(pixel(run, centre), QColor(VQ_ORANGE_DARK));
+        QCOMPARE(pixel(chooser, QPoint(4, 4)), QColor(VQ_BG));
+
         QCOMPARE(pixel(app.filter_vars[0].second, QPoint(1, 1)), QColor(VQ_SURFACE));
         QCOMPARE(app.progressbar->height(), 16);
         QCOMPARE(pixel(app.progressbar, QPoint(app.progressbar->width() - 2, 8)), QColor(VQ_BORDER));
