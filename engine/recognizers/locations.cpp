@@ -291,8 +291,12 @@ void find_locations(const Scan& s, std::vector<Candidate>& out, EntityState& st)
         const std::size_t single = (last == i) ? i : NONE;
         if (single != NONE) {
             if (s.ctx_has(i, CW_NOT_PLACE | CW_MONTH_DAY | CW_TITLE)) ok = false;
-            // A capitalised word glued to a hyphen compound is part of something else.
-            if (s.ch(i + 1, U'-') && s.word(i + 2)) ok = false;
+            // A capitalised word glued to a hyphen compound is part of something
+            // else, except a part of town: "Amsterdam-West".
+            if (s.ch(i + 1, U'-') && s.word(i + 2)) {
+                if (s.cap(i + 2) && s.ctx_has(i + 2, CW_DIRECTION) && !s.ch(i + 3, U'-')) best_end = i + 3;
+                else ok = false;
+            }
             if (i >= 1 && s.ch(i - 1, U'-') && i >= 2 && s.word(i - 2)) ok = false;
         } else if (s.ctx_has(i, CW_NOT_PLACE) && best_end == i + 3 && s.ch(i + 1, U'-')) {
             ok = false;  // "Noord-Holland"
@@ -320,6 +324,11 @@ void find_locations(const Scan& s, std::vector<Candidate>& out, EntityState& st)
         }
         if (ambiguous) {
             bool context = after_postal[i] != 0;
+            // "in Antwerpen en Gent": a place listed after another.
+            if (const std::size_t c = s.prev(i); c != NONE && (s.ch(c, U',') || s.is(c, "en") || s.is(c, "of"))) {
+                const std::size_t q = s.prev(c);
+                if (q != NONE && !st.places.empty() && st.places.back().second == q + 1) context = true;
+            }
             std::size_t p = s.prev(i);
             if (p != NONE && s.word(p) && s.ctx_has(p, CW_PLACE_PREP)) context = true;
             if (p != NONE && s.ch(p, U':')) {

@@ -13,6 +13,8 @@ TEST(EntityLocations, PlacesFromTheGazetteer) {
         {"Vader was visser op Urk.", {"Urk"}},
         {"7553 AM  HENGELO", {"7553 AM", "HENGELO"}},
         {"Opgegroeid in Casablanca, Marokko.", {"Casablanca"}},
+        {"Verhuisd van Rotterdam-Zuid naar Amsterdam-West.", {"Rotterdam-Zuid", "Amsterdam-West"}},
+        {"Opgegroeid in Antwerpen en Gent.", {"Antwerpen", "Gent"}},
     });
 }
 
