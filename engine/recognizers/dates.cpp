@@ -146,7 +146,7 @@ bool is_unit_word(std::string_view w) {
                   "wkn", "mnd", "maand", "maanden", "jaar", "jr", "jaren", "tablet", "tabletten", "tabl", "tab",
                   "caps", "capsule", "capsules", "stuk", "stuks", "deel", "delen", "druppels", "dr", "pufjes", "puf",
                   "puffs", "pogingen", "zakjes", "sachets", "ampul", "ampullen", "eetlepels", "theelepels", "el",
-                  "tl", "per", "procent", "graden", "slagen", "bpm", "kcal", "sigaretten", "glazen", "eh", "kopjes",
+                  "tl", "per", "procent", "graden", "slagen", "bpm", "kcal", "sigaretten", "glazen", "kopjes",
                   "kop", "potjes", "flessen", "blikjes", "vingers", "cm2", "porties", "nachten", "keren", "patienten",
                   "punten", "jarige", "jarigen", "van"});
 }
@@ -178,7 +178,7 @@ bool date_context_before(const Document& d, std::size_t start) {
     }
     return word_in(d, j,
                    {"op", "per", "sinds", "sedert", "vanaf", "tot", "m", "tm", "dd", "datum", "dat", "geb", "geboren",
-                    "na", "voor", "van", "vanaf", "tussen", "opname", "ontslag", "controle", "afspraak", "gezien",
+                    "na", "voor", "van", "tussen", "opname", "ontslag", "controle", "afspraak", "gezien",
                     "uiterlijk", "rond", "omstreeks", "d"});
 }
 
