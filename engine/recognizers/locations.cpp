@@ -229,9 +229,12 @@ void find_locations(const Scan& s, std::vector<Candidate>& out, EntityState& st)
         const bool apos = (s.ch(i, U'\'') || s.ch(i, U'\u2019')) && s.word(i + 1) &&
                           (s.is(i + 1, "s") || s.is(i + 1, "t"));
         // A lower-case place only right after a preposition of place ("woont in amersfoort").
+        // (literal checks first: this runs for every lower-case word)
         const bool lower_place = !apos && s.lower(i) && s.len(i) >= 3 && i >= 2 && s.inline_space(i - 1) &&
-                                 s.word(i - 2) && s.ctx_has(i - 2, CW_PLACE_PREP) && !s.common(i) &&
-                                 !s.func(i) && s.lex_has(i, LEX_PLACE);
+                                 (s.is(i - 2, "te") || s.is(i - 2, "in") || s.is(i - 2, "uit") ||
+                                  s.is(i - 2, "naar") || s.is(i - 2, "woont") || s.is(i - 2, "wonend") ||
+                                  s.is(i - 2, "geboren") || s.is(i - 2, "woonachtig")) &&
+                                 s.lex_has(i, LEX_PLACE) && !s.common(i) && !s.func(i);
         if (!apos && !lower_place && !(s.word(i) && s.cap(i))) continue;
         // Longest match over up to five words joined by spaces or hyphens.
         k.clear();
