@@ -191,8 +191,8 @@ Anonymizer::Anonymizer(std::optional<GroupSet> enabled_, std::optional<GroupSet>
 }
 
 std::pair<Text, RunStats> Anonymizer::anonymize(const Text& text) const {
-    const DeidentifyResult result = engine->deidentify(text, enabled, disabled);
-    Text working = result.deidentified_text;
+    DeidentifyResult result = engine->deidentify(text, enabled, disabled);
+    Text working = std::move(result.deidentified_text);
     std::vector<std::pair<std::string, long long>> extra;
     if (!extra_names_patterns.empty()) extra = run_extra_names_stage(working, extra_names_patterns);
     RunStats stats = compute_stats(result);

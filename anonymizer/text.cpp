@@ -5,8 +5,9 @@
 namespace nimbrel {
 
 std::optional<Text> decode_utf8_strict(std::string_view bytes, std::size_t* error_offset) {
-    Text out;
-    out.reserve(bytes.size());
+    // Sized once for the worst case (all ASCII) and cut to length at the end.
+    Text out(bytes.size(), U'\0');
+    char32_t* w = out.data();
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const std::size_t n = bytes.size();
     std::size_t i = 0;
@@ -17,7 +18,7 @@ std::optional<Text> decode_utf8_strict(std::string_view bytes, std::size_t* erro
     while (i < n) {
         const unsigned char b0 = p[i];
         if (b0 < 0x80) {
-            out.push_back(b0);
+            *w++ = b0;
             ++i;
             continue;
         }
@@ -35,9 +36,10 @@ std::optional<Text> decode_utf8_strict(std::string_view bytes, std::size_t* erro
             cp = (cp << 6) | (b & 0x3F);
         }
         if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return fail(i);
-        out.push_back(cp);
+        *w++ = cp;
         i += len;
     }
+    out.resize(static_cast<std::size_t>(w - out.data()));
     return out;
 }
 

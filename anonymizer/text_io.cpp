@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "anonymizer/error.h"
 
@@ -94,12 +93,14 @@ std::string read_file_bytes(const std::string& path) {
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec))
         throw Error("Het bestand kan niet worden gelezen, het is een map: " + path);
-    std::ifstream f(path, std::ios::binary);
+    std::ifstream f(path, std::ios::binary | std::ios::ate);
     if (!f) throw Error("Het bestand kan niet worden geopend: " + path);
-    std::ostringstream ss;
-    ss << f.rdbuf();
-    if (f.bad()) throw Error("Het bestand kan niet worden gelezen: " + path);
-    return ss.str();
+    const std::streamoff size = f.tellg();
+    if (size < 0) throw Error("Het bestand kan niet worden gelezen: " + path);
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    f.seekg(0);
+    if (!f.read(bytes.data(), size)) throw Error("Het bestand kan niet worden gelezen: " + path);
+    return bytes;
 }
 
 Text read_text_smart(const std::string& path) {
