@@ -7,6 +7,7 @@
 
 #include "anonymizer/error.h"
 #include "anonymizer/unicode.h"
+#include "engine/document.h"
 
 namespace nimbrel::engine {
 
@@ -151,6 +152,7 @@ Lexicon Lexicon::load(const std::string& path) {
     // Left uninitialised: the read fills it, and zeroing 30 MB costs time.
     lx.storage_.reset(new std::uint64_t[(size + 7) / 8]);
     auto* data = reinterpret_cast<std::uint8_t*>(lx.storage_.get());
+    advise_huge_pages(data, size);
     if (!f.read(reinterpret_cast<char*>(data), static_cast<std::streamsize>(size)))
         throw Error("Het opzoekbestand van de engine kan niet worden gelezen: " + path);
     const std::string reason = validate(data, size);
