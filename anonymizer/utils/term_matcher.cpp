@@ -93,7 +93,6 @@ void TermMatcher::build() {
     });
 
     nodes_.assign(1, Node{});
-    labels_.assign(1, 0);
 
     // Depth-first over ranges of the sorted order that share a prefix of
     // `depth` code points; the children of one node are allocated together,
@@ -122,8 +121,7 @@ void TermMatcher::build() {
             const char32_t c = at(order[i], w.depth);
             std::size_t j = i + 1;
             while (j < w.hi && at(order[j], w.depth) == c) ++j;
-            nodes_.push_back(Node{});
-            labels_.push_back(c);
+            nodes_.push_back(Node{c});
             stack.push_back({first_child + count, i, j, w.depth + 1});
             ++count;
             i = j;
@@ -132,27 +130,26 @@ void TermMatcher::build() {
         nodes_[w.node].child_count = count;
     }
     nodes_.shrink_to_fit();
-    labels_.shrink_to_fit();
 
     root_dense_.assign(kRootDense, 0);
     const Node& root = nodes_[0];
     for (std::uint32_t k = 0; k < root.child_count; ++k) {
         const std::uint32_t ch = root.first_child + k;
-        if (labels_[ch] < kRootDense) root_dense_[labels_[ch]] = ch;
+        if (nodes_[ch].label < kRootDense) root_dense_[nodes_[ch].label] = ch;
     }
 }
 
 std::uint32_t TermMatcher::child(std::uint32_t node, char32_t c) const {
     const Node& n = nodes_[node];
-    const char32_t* first = labels_.data() + n.first_child;
-    const char32_t* last = first + n.child_count;
+    const Node* first = nodes_.data() + n.first_child;
+    const Node* last = first + n.child_count;
     if (n.child_count <= 8) {
-        for (const char32_t* p = first; p != last; ++p)
-            if (*p == c) return static_cast<std::uint32_t>(p - labels_.data());
+        for (const Node* p = first; p != last; ++p)
+            if (p->label == c) return static_cast<std::uint32_t>(p - nodes_.data());
         return 0;
     }
-    const char32_t* p = std::lower_bound(first, last, c);
-    return (p != last && *p == c) ? static_cast<std::uint32_t>(p - labels_.data()) : 0;
+    const Node* p = std::lower_bound(first, last, c, [](const Node& x, char32_t v) { return x.label < v; });
+    return (p != last && p->label == c) ? static_cast<std::uint32_t>(p - nodes_.data()) : 0;
 }
 
 std::vector<TermMatch> TermMatcher::find_all(TextView text) const {

@@ -66,7 +66,10 @@ private:
     static constexpr std::int32_t kNoTerminal = -1;
     static constexpr char32_t kRootDense = 0x250;  // Latin ranges, direct table at the root
 
+    // A node holds its own label, so a search among the children also
+    // loads the fields of the child it finds.
     struct Node {
+        char32_t label = 0;             // the code point on the edge into this node
         std::uint32_t first_child = 0;  // children are nodes [first_child, first_child + child_count)
         std::uint32_t child_count = 0;
         std::int32_t terminal = kNoTerminal;
@@ -78,8 +81,7 @@ private:
     std::vector<char32_t> alt_chars_;           // the alternatives as given, one after another
     std::vector<std::size_t> alt_offsets_;      // alternative i is alt_chars_[alt_offsets_[i], alt_offsets_[i + 1])
     MatchBoundary boundary_ = MatchBoundary::Word;
-    std::vector<Node> nodes_;
-    std::vector<char32_t> labels_;          // label of each node (the root's is unused)
+    std::vector<Node> nodes_;                // children sorted by label
     std::vector<std::uint32_t> root_dense_;  // child of the root per code point below kRootDense, 0 if none
 };
 
