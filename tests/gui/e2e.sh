@@ -11,6 +11,7 @@ set -euo pipefail
 bin=$(realpath "$1")
 plugins=$(realpath "$2")
 source_dir=$(realpath "$3")
+here=$(cd "$(dirname "$0")" && pwd)
 
 if ! command -v xvfb-run >/dev/null; then
   echo "xvfb-run is missing: run scripts/setup.sh" >&2
@@ -29,6 +30,7 @@ run_program() {
   (cd "$source_dir" &&
    env -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION -u WAYLAND_DISPLAY -u QT_QPA_PLATFORMTHEME \
      LOCALAPPDATA="$work/appdata" QT_QPA_PLATFORM=xcb \
+     LSAN_OPTIONS="suppressions=$here/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}" \
      QT_PLUGIN_PATH="$plugins" QT_QPA_GENERIC_PLUGINS=nimbrele2e \
      "$@" \
      timeout 300 xvfb-run -a -s "-screen 0 1400x1000x24" "$bin")
