@@ -137,6 +137,44 @@ bool score_context(const Document& d, std::size_t i) {
     return false;
 }
 
+bool sentence_break(const Document& d, std::size_t j) {
+    if (punct_is(d, j, [](char32_t c) { return c == U';' || c == U'?' || c == U'!'; })) return true;
+    // A full stop: a dot before a space or the end ("pijn 4. Controle").
+    return punct_is(d, j, [](char32_t c) { return c == U'.'; }) && (j + 1 >= d.size() || d.is_space(j + 1));
+}
+
+// A fraction a/b ending at number token j (the denominator).
+bool fraction_ending_at(const Document& d, std::size_t j, long denominator) {
+    return j >= 2 && d.is_number(j) && value(d, j) == denominator &&
+           punct_is(d, j - 1, [](char32_t c) { return c == U'/'; }) && d.is_number(j - 2);
+}
+
+// A day/month fraction at token i (denominator at i + 2) that carries on a
+// run of scores: a score word earlier in the same sentence on the line
+// ("pijn 2/10 in rust, 6/10 bij hoesten", "rapportcijfer: 7/10") and either
+// a common scale denominator (10, 5) or an earlier fraction with the same
+// denominator in between ("kloktest 2/4, later 3/4"). The caller first
+// lets a date word or a weekday right before it make it a date ("VAS 2,
+// controle 3/10").
+bool score_run_context(const Document& d, std::size_t i) {
+    const long den = value(d, i + 2);
+    bool same_fraction = false;
+    std::size_t j = i;
+    for (int words = 0, steps = 0; words < 12 && steps < 40; ++steps) {
+        j = prev_solid(d, j);
+        if (j == NPOS || sentence_break(d, j)) return false;
+        if (d.is_word(j)) {
+            WordBuf b;
+            if (is_score_word(lower(d, j, b))) return same_fraction || den == 10 || den == 5;
+            ++words;
+        } else if (fraction_ending_at(d, j, den)) {
+            same_fraction = true;
+            j -= 2;
+        }
+    }
+    return false;
+}
+
 // Units and counted things after a number pair that make it a range or a
 // fraction (2-3 dagen, 1/2 tablet, 3-4 x per dag).
 bool is_unit_word(std::string_view w) {
@@ -196,6 +234,40 @@ bool date_context_after(const Document& d, std::size_t end) {
     return false;
 }
 
+// The first day of a range whose last day is a date: "van 1 t/m 9 november",
+// "3 tot 7 maart", "12-14 mei", "de nacht van 22 op 23 maart", "2 en 4 juni",
+// "1 t/m 9/11". `last` is the token of the last day; the first day is its
+// own span. It must be a valid day of that month and come before the last
+// (the day right before it after "op").
+void range_start(const Document& d, std::size_t last, long month, long last_day, std::vector<Candidate>& out) {
+    std::size_t p = prev_solid(d, last);
+    if (p == NPOS) return;
+    bool next_day = false;
+    if (punct_is(d, p, is_dash)) {
+        // "12-14 mei", "12 - 14 mei"
+    } else if (word_in(d, p, {"m"})) {
+        // "t/m"
+        if (!(p >= 2 && punct_is(d, p - 1, [](char32_t c) { return c == U'/'; }) && word_in(d, p - 2, {"t"})))
+            return;
+        p -= 2;
+    } else if (word_in(d, p, {"met"})) {
+        // "tot en met"
+        const std::size_t en = prev_solid(d, p);
+        if (en == NPOS || !word_in(d, en, {"en"})) return;
+        p = prev_solid(d, en);
+        if (p == NPOS || !word_in(d, p, {"tot"})) return;
+    } else if (word_in(d, p, {"op"})) {
+        next_day = true;
+    } else if (!word_in(d, p, {"tm", "tot", "en", "of"})) {
+        return;
+    }
+    const std::size_t q = prev_solid(d, p);
+    if (q == NPOS || ndigits(d, q) == 0 || ndigits(d, q) > 2 || continues_before(d, q)) return;
+    const long first = value(d, q);
+    if (!valid_day(first, month) || (next_day ? first + 1 != last_day : first >= last_day)) return;
+    emit(out, d[q].start, d[q].end, Group::dates);
+}
+
 struct Dates {
     // Dates made of numbers only, starting at number token i.
     static void numeric(const Document& d, std::size_t i, std::vector<Candidate>& out) {
@@ -247,6 +319,7 @@ struct Dates {
             if (!valid_day(day, month, full_year ? y : -1)) return;
             if (!full_year && score_context(d, i)) return;
             emit(out, d[i].start, d[end_tok - 1].end, Group::dates);
+            if (n1 <= 2) range_start(d, i, month, day, out);
             return;
         }
 
@@ -256,6 +329,7 @@ struct Dates {
         if (!valid_day(a, b)) return;
         if (a == 24 && b == 7 && !dash) return;  // "24/7": day and night
         if (score_context(d, i) || unit_after(d, i + 3)) return;
+        if (!dash && !date_context_before(d, i) && !date_context_after(d, i + 3) && score_run_context(d, i)) return;
         if (dash) {
             // A dash between two small numbers is usually a range (2-3); take
             // it as a date when it cannot be one or the context says so.
@@ -263,6 +337,7 @@ struct Dates {
             if (!(a > b || leading_zero || date_context_before(d, i) || date_context_after(d, i + 3))) return;
         }
         emit(out, d[i].start, d[i + 2].end, Group::dates);
+        range_start(d, i, b, a, out);
     }
 
     // Dates around a month word at token i.
@@ -309,6 +384,7 @@ struct Dates {
             if (!month_alone(d, i, *mw)) return;
         }
         emit(out, start, end, Group::dates);
+        if (has_day) range_start(d, k - 1, mw->month, day, out);
     }
 
     // A month word without day or year is a date when it is a full month

@@ -40,11 +40,53 @@ TEST(PatternDates, MonthNames) {
         {"Sinds eind maart onregelmatig", {"maart"}},
         {"Sinds september verzuim", {"september"}},
         {"MMSE (juni) 16/30", {"juni"}},
-        {"EAI 0,9 (okt). Pijnscore 4.", {"okt"}},
+        {"ABI 1,1 (nov). Pijn 3.", {"nov"}},
         {"Sinds febr acamprosaat", {"febr"}},
         {"Periode: januari t/m april 2024", {"januari", "april 2024"}},
         {"op 4 december en 19 augustus", {"4 december", "19 augustus"}},
-        {"tussen 10-12 maart", {"12 maart"}},
+        {"tussen 10-12 maart", {"10", "12 maart"}},
+    });
+}
+
+TEST(PatternDates, RangesOfDays) {
+    check_table("dates", {
+        {"opgenomen van 1 t/m 9 november 2023", {"1", "9 november 2023"}},
+        {"afwezig van 3 tot 7 maart", {"3", "7 maart"}},
+        {"in de nacht van 22 op 23 maart onrustig", {"22", "23 maart"}},
+        {"vakantie 12-14 mei", {"12", "14 mei"}},
+        {"vakantie 12 - 14 mei", {"12", "14 mei"}},
+        {"van 2 tot en met 6 juni op de afdeling", {"2", "6 juni"}},
+        {"bezoek op 1 en 3 april", {"1", "3 april"}},
+        {"opname 1 t/m 9/11", {"1", "9/11"}},
+        {"1 tm 4 okt. afwezig", {"1", "4 okt"}},
+        {"Opname 3/7 - 5/7/2023 ivm appendicitis", {"3/7", "5/7/2023"}},
+        // The first number is not a day of that range.
+        {"score 7 op 5 maart", {"5 maart"}},
+        {"Hb 7,5 tot 8 maart", {"8 maart"}},
+        {"van 9 tot 3 juni", {"3 juni"}},
+        {"G2P1 en 5 maart", {"5 maart"}},
+        {"kreeg 2 op 9 maart", {"9 maart"}},
+    });
+}
+
+TEST(PatternDates, RunsOfScores) {
+    check_none("dates", {
+        "Pijn VAS 2/10 in rust, 6/10 bij hoesten",
+        "NRS 1/10, 4/10 na inspanning en 2/10 na medicatie",
+        "pijnscore bij ontslag: 2/10 in rust, 4/10 bij lopen",
+        "Rapportcijfer voor de zorg: 8/10, 9/10 voor de maaltijden",
+        "Cijfer voor de nachtrust: 6/10",
+        "Kracht 5/5 links, 4/5 rechts",
+        "kloktest 2/4, bij herhaling 3/4",
+        "pijn van 8/10 naar 3/10",
+    });
+    check_table("dates", {
+        {"Pijnscore 3, controle 3/10 op de poli", {"3/10"}},
+        {"VAS 4/10, gezien op 5/10", {"5/10"}},
+        {"NRS 2/10. Daarna 4/10 weer gezien", {"4/10"}},
+        {"ma 6/11 VAS 3/10, di 7/11 VAS 2/10", {"6/11", "7/11"}},
+        {"pijnscore 5 tot 2/10 om 14:30", {"2/10"}},
+        {"NRS 3 in rust, 12/3 herhalen", {"12/3"}},
     });
 }
 
