@@ -68,7 +68,9 @@ bool is_duration_word_after(std::string_view w) {
 bool is_child_word(std::string_view w) {
     return in(w, {"baby", "babytje", "zuigeling", "meisje", "meisjes", "jongen", "jongetje", "jongentje", "kind",
                   "kindje", "zoon", "zoontje", "dochter", "dochtertje", "neonaat", "pasgeborene", "peuter",
-                  "tweeling", "broertje", "zusje", "broer", "zus", "patientje", "patient", "patiente", "leeftijd"});
+                  "tweeling", "broertje", "zusje", "broer", "zus", "patientje", "patient", "patiente", "leeftijd",
+                  "kleinzoon", "kleindochter", "kleinkind", "neefje", "nichtje", "pleegkind", "pleegzoon",
+                  "pleegdochter", "stiefzoon", "stiefdochter"});
 }
 
 // Titles and words for persons and relatives, before a name.

@@ -29,6 +29,8 @@ TEST(PatternAges, Ages) {
         {"dhr. Jansen (34 j) op de SEH", {"34 j"}},
         {"2 kinderen (3 en 6 jaar)", {"3", "6 jaar"}},
         {"zusje Fenna (18 maanden) gezond", {"18 maanden"}},
+        {"Kleinzoon van 7 weken op bezoek", {"7 weken"}},
+        {"een nichtje van 10 maanden", {"10 maanden"}},
     });
 }
 
