@@ -3,6 +3,7 @@
 // institutions, then names, and leave what they found for the ones after.
 #pragma once
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -19,6 +20,11 @@ struct EntityState {
     std::vector<TokenRange> places;
     std::vector<TokenRange> institutions;
 };
+
+// The longest place phrase from the gazetteer starting at token i ("Bergen
+// op Zoom", "'s-Hertogenbosch", "Sint-Kruis"): returns the index after it,
+// or NONE, and its lexicon flags. `k` is scratch space for the phrase key.
+std::size_t place_phrase_end(const Scan& s, std::size_t i, std::uint32_t* flags, std::string& k);
 
 void find_locations(const Scan& s, std::vector<Candidate>& out, EntityState& st);
 void find_institutions(const Scan& s, std::vector<Candidate>& out, EntityState& st);

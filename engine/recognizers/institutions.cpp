@@ -135,6 +135,54 @@ std::size_t parse_name_before(const Scan& s, std::size_t t, bool* proper) {
     return begin;
 }
 
+// How strongly the words before token i announce an institution.
+//   2: an article after a preposition or a care verb ("in het X", "naar
+//      het X", "opgenomen in X"): persons and places take no article;
+//   1: a bare preposition ("bij X", "naar X"): also said of persons and
+//      places, so the word must be neither;
+//   0: no such context.
+int institution_context(const Scan& s, std::size_t i) {
+    const std::size_t p = s.prev(i);
+    if (p == NONE || !s.word(p) || s.cap(p)) return 0;
+    const std::size_t q = s.prev(p);
+    const bool q_word = q != NONE && s.word(q);
+    if (s.is(p, "het") && q_word &&
+        (s.is(q, "in") || s.is(q, "naar") || s.is(q, "bij") || s.is(q, "uit") || s.is(q, "van") ||
+         s.is(q, "vanuit") || s.is(q, "door") || s.is(q, "via")))
+        return 2;
+    if ((s.is(p, "in") || s.is(p, "bij")) && q_word &&
+        (s.is(q, "opgenomen") || s.is(q, "behandeld") || s.is(q, "verpleegd") || s.is(q, "geopereerd") ||
+         s.is(q, "gezien") || s.is(q, "onderzocht") || s.is(q, "bevallen") || s.is(q, "overleden") ||
+         s.is(q, "behandeling") || s.is(q, "opname") || s.is(q, "gevolgd")))
+        return 2;
+    if (s.is(p, "bij") || s.is(p, "naar") || s.is(p, "via") || s.is(p, "vanuit")) return 1;
+    return 0;
+}
+
+// Words that follow the name part of many listed institutions ("X Groep",
+// "X Ziekenhuis"): a capitalised word is a short form of a listed
+// institution when one of these after it is listed.
+const std::string_view INSTITUTION_TAILS[] = {
+    "groep", "zorggroep", "zorg", "ziekenhuis", "ziekenhuizen", "gasthuis", "ggz", "kliniek",
+    "klinieken", "mc", "umc", "medisch centrum", "zorgcentra", "zorgcentrum", "centrum",
+    "jeugdzorg", "ouderenzorg", "verslavingszorg", "thuiszorg", "revalidatie", "psychiatrie",
+};
+
+// True when word token i is a listed institution written short: the word
+// alone is listed, or it begins a listed name that one of the usual tails
+// completes.
+bool listed_short_form(const Scan& s, std::size_t i, std::string& k) {
+    if (s.lex_has(i, LEX_INSTITUTION)) return true;
+    if (!s.lex_has(i, LEX_PREFIX)) return false;
+    for (std::string_view tail : INSTITUTION_TAILS) {
+        k = s.key(i);
+        k += ' ';
+        k += tail;
+        if (s.lex.lookup(k) & LEX_INSTITUTION) return true;
+    }
+    return false;
+}
+
 struct Found {
     std::size_t a, b;
     std::size_t name_a, name_b;  // the name part, for later short mentions
@@ -198,6 +246,19 @@ void find_institutions(const Scan& s, std::vector<Candidate>& out, EntityState& 
                                         (s.func(pv) || s.ctx_has(pv, CW_PLACE_PREP));
                 if (nx != NONE && (s.number(nx) || (s.lower(nx) && !s.ctx_has(nx, CW_PLACE_PREP) && !introduced)))
                     best = NONE;
+            }
+            // A listed name written short, or one that is also an ordinary
+            // word, where the words before announce an institution:
+            // "opgenomen in het X", "behandeld bij X".
+            if (best == NONE && !s.func(i) && !s.caps(i) && s.len(i) >= 3 &&
+                !s.ctx_has(i, CW_TITLE | CW_COURTESY | CW_RELATION | CW_ROLE | CW_MONTH_DAY | CW_INFIX |
+                                  CW_NOT_PLACE) &&
+                !s.lex_has(i, LEX_COUNTRY) && !(s.ch(i + 1, U'-') && s.word(i + 2))) {
+                const int ctx = institution_context(s, i);
+                bool ok = ctx == 2 && !s.lex_has(i, LEX_PLACE | LEX_PLACE_ABROAD);
+                if (ctx == 1)
+                    ok = !s.lex_has(i, LEX_PLACE | LEX_PLACE_ABROAD | LEX_FIRST_NAME | LEX_SURNAME);
+                if (ok && listed_short_form(s, i, k)) best = i + 1;
             }
             if (best != NONE) {
                 add(i, best, i, best);
@@ -277,6 +338,31 @@ void find_institutions(const Scan& s, std::vector<Candidate>& out, EntityState& 
         if (content == 1 && end == a + 1 && s.lex_has(a, LEX_PLACE)) continue;
         add(a, end, a, end);
         i = end - 1;
+    }
+
+    // A place right after an institution is its location, also when the
+    // place is an ordinary word: "Ziekenhuis X Ommen", "Kliniek X, Ede".
+    for (const auto& f : found) {
+        std::size_t p = f.b;
+        if (s.ch(p, U',')) ++p;
+        if (!s.inline_space(p)) continue;
+        const std::size_t w = p + 1;
+        if (!s.cap(w) || s.caps(w) || s.ctx_has(w, CW_NOT_PLACE | CW_MONTH_DAY | CW_TITLE | CW_DIRECTION))
+            continue;
+        bool known = false;
+        for (const auto& r : st.places)
+            if (r.first == w) known = true;
+        for (const auto& r : st.institutions)
+            if (r.first <= w && w < r.second) known = true;
+        if (known) continue;
+        std::uint32_t pf = 0;
+        const std::size_t pe = place_phrase_end(s, w, &pf, k);
+        if (pe == NONE || !(pf & (LEX_PLACE | LEX_PLACE_ABROAD)) || (pf & LEX_COUNTRY)) continue;
+        // The place ends there: not the start of a longer capitalised name.
+        if (s.ch(pe, U'-') && s.word(pe + 1)) continue;
+        if (s.inline_space(pe) && s.cap(pe + 1) && !s.caps(pe + 1)) continue;
+        emit(s, out, w, pe, Group::locations);
+        st.places.push_back({w, pe});
     }
 
     // Short mentions: the name part of an institution found above, alone.

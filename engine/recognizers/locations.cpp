@@ -107,9 +107,93 @@ std::size_t house_number_at(const Scan& s, std::size_t n) {
 
 }  // namespace
 
+std::size_t place_phrase_end(const Scan& s, std::size_t i, std::uint32_t* flags, std::string& k) {
+    // Longest match over up to five words joined by spaces or hyphens.
+    const std::size_t n_tok = s.size();
+    k.clear();
+    std::size_t best_end = NONE;
+    std::uint32_t best_flags = 0;
+    std::size_t j = i;
+    int words = 0;
+    while (j < n_tok && words < 6) {
+        if (s.word(j)) {
+            // The first word's flags are cached; phrases are looked up.
+            std::uint32_t f;
+            if (j == i) {
+                f = s.lex_flags(i);
+            } else {
+                if (k.empty()) k = s.key(i);
+                k += s.key(j);
+                f = s.lex.lookup(k);
+            }
+            ++words;
+            if (f & (LEX_PLACE | LEX_PLACE_ABROAD | LEX_COUNTRY)) {
+                best_end = j + 1;
+                best_flags = f;
+            }
+            const std::size_t nx = j + 1;
+            auto join = [&](char c) {
+                if (k.empty()) k = s.key(i);
+                k += c;
+            };
+            if (s.ch(nx, U'-') && s.word(nx + 1) && s.cap(nx + 1)) { join('-'); j = nx + 1; continue; }
+            if (s.inline_space(nx) && s.word(nx + 1) && (f & LEX_PREFIX)) { join(' '); j = nx + 1; continue; }
+            if (s.inline_space(nx) && (s.ch(nx + 1, U'\'') || s.ch(nx + 1, U'\u2019')) && (f & LEX_PREFIX)) {
+                join(' ');
+                j = nx + 1;
+                continue;
+            }
+            break;
+        } else if (s.ch(j, U'\'') || s.ch(j, U'\u2019')) {
+            k += '\'';
+            j = j + 1;
+            // "'s-Hertogenbosch": the word after the apostrophe starts a phrase
+            if (s.word(j)) {
+                k += s.key(j);
+                ++words;
+                const std::size_t nx = j + 1;
+                if (s.ch(nx, U'-') && s.word(nx + 1)) { k += '-'; j = nx + 1; continue; }
+                if (s.inline_space(nx) && s.word(nx + 1)) { k += ' '; j = nx + 1; continue; }
+                break;
+            }
+        } else {
+            break;
+        }
+    }
+    if (flags) *flags = best_flags;
+    return best_end;
+}
+
+namespace {
+
+// A Belgian postal code: four digits directly before a capitalised place
+// from the gazetteer on the same line ("8500 Kortrijk", "1000 Brussel").
+// Returns the token index after the number, or n.
+std::size_t belgian_postal_code_at(const Scan& s, std::size_t n, std::string& k) {
+    if (!s.number(n) || s.len(n) != 4 || s.first(n) == U'0') return n;
+    if (n > 0 && (s.word(n - 1) || s.number(n - 1) || s.ch(n - 1, U'.') || s.ch(n - 1, U',') ||
+                  s.ch(n - 1, U'-') || s.ch(n - 1, U'/') || s.ch(n - 1, U'+') || s.ch(n - 1, U':')))
+        return n;
+    if (!s.inline_space(n + 1) || !s.cap(n + 2)) return n;
+    std::uint32_t f = 0;
+    const std::size_t pe = place_phrase_end(s, n + 2, &f, k);
+    if (pe == NONE || !(f & (LEX_PLACE | LEX_PLACE_ABROAD)) || (f & LEX_COUNTRY)) return n;
+    if (s.ctx_has(n + 2, CW_NOT_PLACE | CW_MONTH_DAY | CW_TITLE)) return n;
+    // A number that may be a year ("in 2008 Gent verlaten") needs the shape
+    // of an address: at a line start or after a comma.
+    if (is_year_like(s, n)) {
+        const std::size_t p = s.prev(n);
+        if (!(s.line_start(n) || (p != NONE && s.ch(p, U',')))) return n;
+    }
+    return n + 1;
+}
+
+}  // namespace
+
 void find_locations(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
     const std::size_t n_tok = s.size();
-    std::vector<std::uint8_t> after_postal(n_tok, 0);  // token follows a postal code
+    std::vector<std::uint8_t> after_postal(n_tok + 2, 0);  // token follows a postal code
+    std::string k;
 
     // Postal codes and streets with a house number.
     for (std::size_t i = 0; i < n_tok; ++i) {
@@ -121,6 +205,15 @@ void find_locations(const Scan& s, std::vector<Candidate>& out, EntityState& st)
             st.postal_codes.push_back({i, pe});
             if (std::size_t p = s.next(pe - 1); p != NONE) after_postal[p] = 1;
             i = pe - 1;
+            continue;
+        }
+        // (not a house number: "Dorpsstraat 1200 ...")
+        const bool after_cap_word = i >= 2 && s.inline_space(i - 1, 2) && s.cap(i - 2);
+        if (const std::size_t be = after_cap_word ? i : belgian_postal_code_at(s, i, k); be > i) {
+            emit(s, out, i, be, Group::locations);
+            st.postal_codes.push_back({i, be});
+            after_postal[be + 1] = 1;
+            i = be - 1;
             continue;
         }
         // Street: the word before the number.
@@ -224,7 +317,6 @@ void find_locations(const Scan& s, std::vector<Candidate>& out, EntityState& st)
     }
 
     // Places from the gazetteer.
-    std::string k;
     for (std::size_t i = 0; i < n_tok; ++i) {
         const bool apos = (s.ch(i, U'\'') || s.ch(i, U'\u2019')) && s.word(i + 1) &&
                           (s.is(i + 1, "s") || s.is(i + 1, "t"));
@@ -236,57 +328,8 @@ void find_locations(const Scan& s, std::vector<Candidate>& out, EntityState& st)
                                   s.is(i - 2, "geboren") || s.is(i - 2, "woonachtig")) &&
                                  s.lex_has(i, LEX_PLACE) && !s.common(i) && !s.func(i);
         if (!apos && !lower_place && !(s.word(i) && s.cap(i))) continue;
-        // Longest match over up to five words joined by spaces or hyphens.
-        k.clear();
-        std::size_t best_end = NONE;
         std::uint32_t best_flags = 0;
-        std::size_t j = i;
-        int words = 0;
-        while (j < n_tok && words < 6) {
-            if (s.word(j)) {
-                // The first word's flags are cached; phrases are looked up.
-                std::uint32_t f;
-                if (j == i) {
-                    f = s.lex_flags(i);
-                } else {
-                    if (k.empty()) k = s.key(i);
-                    k += s.key(j);
-                    f = s.lex.lookup(k);
-                }
-                ++words;
-                if (f & (LEX_PLACE | LEX_PLACE_ABROAD | LEX_COUNTRY)) {
-                    best_end = j + 1;
-                    best_flags = f;
-                }
-                const std::size_t nx = j + 1;
-                auto join = [&](char c) {
-                    if (k.empty()) k = s.key(i);
-                    k += c;
-                };
-                if (s.ch(nx, U'-') && s.word(nx + 1) && s.cap(nx + 1)) { join('-'); j = nx + 1; continue; }
-                if (s.inline_space(nx) && s.word(nx + 1) && (f & LEX_PREFIX)) { join(' '); j = nx + 1; continue; }
-                if (s.inline_space(nx) && (s.ch(nx + 1, U'\'') || s.ch(nx + 1, U'\u2019')) && (f & LEX_PREFIX)) {
-                    join(' ');
-                    j = nx + 1;
-                    continue;
-                }
-                break;
-            } else if (s.ch(j, U'\'') || s.ch(j, U'\u2019')) {
-                k += '\'';
-                j = j + 1;
-                // "'s-Hertogenbosch": the word after the apostrophe starts a phrase
-                if (s.word(j)) {
-                    k += s.key(j);
-                    ++words;
-                    const std::size_t nx = j + 1;
-                    if (s.ch(nx, U'-') && s.word(nx + 1)) { k += '-'; j = nx + 1; continue; }
-                    if (s.inline_space(nx) && s.word(nx + 1)) { k += ' '; j = nx + 1; continue; }
-                    break;
-                }
-            } else {
-                break;
-            }
-        }
+        std::size_t best_end = place_phrase_end(s, i, &best_flags, k);
         if (best_end == NONE) continue;
         const std::size_t last = best_end - 1;
         if (best_flags & LEX_COUNTRY) { i = last; continue; }

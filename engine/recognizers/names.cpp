@@ -99,6 +99,14 @@ bool label_like(const Scan& s, std::size_t e) {
     return false;
 }
 
+// True when "te" and word w together are a listed surname.
+bool listed_te_surname(const Scan& s, std::size_t w) {
+    if (!s.lex_has(w, LEX_SURNAME)) return false;
+    std::string k = "te ";
+    k += s.key(w);
+    return (s.lex.lookup(k) & LEX_SURNAME) != 0;
+}
+
 struct Unit {
     std::size_t begin, word, end;  // infixes from begin, main word at `word`, compound to end
     bool infix;
@@ -117,6 +125,10 @@ bool parse_unit(const Scan& s, std::size_t j, bool lower, Unit& u) {
     }
     if (!s.word(w)) return false;
     if (s.len(w) == 1 && s.ch(w + 1, U'.')) return false;  // an initial
+    // "te" is first of all a preposition of place ("dhr. Kees Vos te
+    // Oudewater"); it starts a surname only where "te <word>" is listed as
+    // one.
+    if (infix && inf == j + 1 && s.is(j, "te") && !listed_te_surname(s, w)) return false;
     if (!s.cap(w)) {
         if (!lower) return false;
         if (s.ctx_has(w, CW_INFIX)) return false;

@@ -44,6 +44,38 @@ TEST(EntityInstitutions, EmployersAndShortMentions) {
     });
 }
 
+// A place right after an institution is a place of its own, also when it is
+// an ordinary word.
+TEST(EntityInstitutions, PlaceAfterTheInstitution) {
+    check_entities("locations", {
+        {"SEH-verslag Spaarne Gasthuis Hoofddorp", {"Hoofddorp"}},
+        {"Verwezen naar Amphia Oosterhout voor een MRI.", {"Oosterhout"}},
+        {"Opgenomen in het Maasstad Ziekenhuis, Rotterdam.", {"Rotterdam"}},
+        {"Revalidatie in Zorgcentrum De Akker, Putten.", {"Putten"}},
+    }, true);
+    check_entities("institutions", {
+        {"SEH-verslag Spaarne Gasthuis Hoofddorp", {"Spaarne Gasthuis"}},
+    }, true);
+}
+
+// Listed institutions written short, where the words before announce one.
+TEST(EntityInstitutions, ShortFormsOfListedInstitutions) {
+    check_entities("institutions", {
+        {"Eerder behandeld bij Parnassia in Den Haag.", {"Parnassia"}},
+        {"Cliënt is verwezen naar Parnassia voor een intake.", {"Parnassia"}},
+        {"Zij werd opgenomen in het Meander na de val.", {"Meander"}},
+        {"Overgeplaatst naar het Gelre voor dotering.", {"Gelre"}},
+        {"Eerder opgenomen in Zuyderland.", {"Zuyderland"}},
+    });
+    check_no_entities("institutions", {
+        "Op de foto staat een parnassia.",
+        "Zij logeert bij Reinier, haar broer.",
+        "Eerder bij Jansen geweest.",
+        "Verhuisd naar Zwolle.",
+        "Zij woont in het Groene Hart.",
+    });
+}
+
 TEST(EntityInstitutions, GenericWordsAreNoInstitutions) {
     check_no_entities("institutions", {
         "Opgenomen in het ziekenhuis, daarna naar huis.",

@@ -55,6 +55,23 @@ TEST(EntityLocations, StreetsWithHouseNumbers) {
     });
 }
 
+// A Belgian postal code is four digits before the place; units and years
+// are not.
+TEST(EntityLocations, BelgianPostalCodes) {
+    check_entities("locations", {
+        {"Zij woonde vroeger in 8310 Assebroek.", {"8310", "Assebroek"}},
+        {"wonende Molenstraat 7, 9000 Gent", {"Molenstraat 7", "9000", "Gent"}},
+        {"Hoogstraat 3\n2000 Antwerpen", {"Hoogstraat 3", "2000", "Antwerpen"}},
+        {"Adres: 3500 Hasselt", {"3500", "Hasselt"}},
+        {"Nu verhuisd naar 3000 Leuven", {"3000", "Leuven"}},
+    });
+    check_entities("locations", {
+        {"Zij neemt 3000 mg paracetamol per dag.", {}},
+        {"Sinds 2008 Leuven als woonplaats.", {"Leuven"}},
+        {"Totaal 1500 Eenheden toegediend.", {}},
+    });
+}
+
 TEST(EntityLocations, PostalCodes) {
     check_entities("locations", {
         {"3512 AB Utrecht", {"3512 AB", "Utrecht"}},

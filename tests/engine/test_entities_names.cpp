@@ -55,6 +55,38 @@ TEST(EntityNames, InitialsGivenNamesInfixesAndCompounds) {
     });
 }
 
+// "te", "in" and "uit" before a place end the name; only "ten" and "ter"
+// (and "te" in a listed surname) are infixes.
+TEST(EntityNames, PlacePrepositionEndsTheName) {
+    check_entities("names", {
+        {"Fysiotherapie bij dhr. Wouter Claes te Sint-Kruis.", {"Wouter Claes"}},
+        {"Controle bij mw. Marloes Bos in Zwolle.", {"Marloes Bos"}},
+        {"Eerder gezien door dr. Jansen uit Ede.", {"Jansen"}},
+        {"Verwezen door dhr. Gerrit Hofstede te Beilen", {"Gerrit Hofstede"}},
+        {"Huisarts: dr. Koster te Meppel", {"Koster"}},
+        {"Gesprek met dhr. Jan te Boekhorst over de opname.", {"Jan te Boekhorst"}},
+        {"Echo door Gert-Jan ter Horst te Deventer.", {"Gert-Jan ter Horst"}},
+    });
+    check_entities("locations", {
+        {"Fysiotherapie bij dhr. Wouter Claes te Sint-Kruis.", {"Sint-Kruis"}},
+        {"Verwezen door dhr. Gerrit Hofstede te Beilen", {"Beilen"}},
+        {"Eerder gezien door dr. Jansen uit Ede.", {"Ede"}},
+    }, true);
+}
+
+// A double surname stays whole at the end of a sentence, a clause or a line.
+TEST(EntityNames, DoubleSurnamesBeforePunctuation) {
+    check_entities("names", {
+        {"Aanwezig: zijn vrouw, mevrouw B. de Wit-Jorritsma.", {"B. de Wit-Jorritsma"}},
+        {"Aanwezig: zijn vrouw, mevrouw B. de Wit-Jorritsma", {"B. de Wit-Jorritsma"}},
+        {"Gebeld met mw. Kramer-Tuinstra, zij komt morgen.", {"Kramer-Tuinstra"}},
+        {"Contactpersoon is mw. H.M. van Leeuwen-de Bruijn.", {"H.M. van Leeuwen-de Bruijn"}},
+        {"Dochter: mevrouw Ilse Vos-Timmermans.\nZij belt vanavond.", {"Ilse Vos-Timmermans"}},
+        {"Overleg met dhr. P. Smits-van Dam, daarna met de huisarts.", {"P. Smits-van Dam"}},
+        {"Echtgenote mevr. Jansen-Koopmans;", {"Jansen-Koopmans"}},
+    });
+}
+
 TEST(EntityNames, LetterHeaderForms) {
     check_entities("names", {
         {"Patiënt     : HOEKSTRA, Wiebe R.  (M)", {"HOEKSTRA, Wiebe R."}},
