@@ -62,7 +62,7 @@ const Entry CONTEXT_TABLE[] = {
     {"van de der den het t ter ten te vd v.d el al ben bin ibn da das del della di do dos du la le "
      "les lo von zu zum zur vanden vander op in aan bij uit onder over voor tot olde",
      CW_INFIX},
-    {"ziekenhuis gasthuis kliniek huisartsenpraktijk praktijk huisartsen huisartsenpost "
+    {"ziekenhuis gasthuis kliniek huisartsenpraktijk praktijk huisartsen huisartsenpost spoedpost "
      "huisartsengroep apotheek verpleeghuis zorgcentrum woonzorgcentrum zorggroep ggz ggd jgz "
      "thuiszorg revalidatiecentrum stichting basisschool school obs cbs rkbs pcbs sbo ikc "
      "kinderdagverblijf kdv peuterspeelzaal bso gezondheidscentrum kraamzorg "
@@ -88,6 +88,11 @@ const Entry CONTEXT_TABLE[] = {
      "sarcoom lymfoom ataxie dystrofie zone zones punt punten lijn lijnen hoek afwijking "
      "reactie effect principe ladder schema model formule vergelijking halter",
      CW_EPONYM_HEAD},
+    {"scale scales score index inventory questionnaire rating assessment test tests criteria "
+     "classification classificatie schaal vragenlijst syndrome syndroom disease reflex sign teken "
+     "manoeuvre maneuver procedure operatie fractuur cyste tumor tumour depression anxiety coma "
+     "mental screening",
+     CW_SCALE_WORD},
     {"januari februari maart april mei juni juli augustus september oktober november december "
      "jan feb febr mrt apr jun jul aug sep sept okt nov dec maandag dinsdag woensdag donderdag "
      "vrijdag zaterdag zondag ma di wo do vr za zo",
@@ -191,7 +196,7 @@ const std::string_view STREET_SUFFIXES[] = {
 };
 
 const std::string_view INSTITUTION_SUFFIXES[] = {
-    "ziekenhuis", "gasthuis", "kliniek", "praktijk", "centrum", "zorg", "apotheek", "verpleeghuis",
+    "ziekenhuis", "gasthuis", "kliniek", "praktijk", "centrum", "zorg", "apotheek", "verpleeghuis", "spoedpost",
     "hospice", "dienst", "diensten", "bedrijf", "bedrijven", "groep", "school", "scholen", "college",
     "lyceum", "netwerk", "huisartsenpost", "bureau", "instituut", "stichting", "vereniging",
     "speelzaal", "dagverblijf", "opvang", "hulp", "werf", "erij", "kantoor", "fabriek", "therapie",

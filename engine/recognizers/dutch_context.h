@@ -44,6 +44,9 @@ enum CtxFlag : std::uint32_t {
     CW_INST_COMPOUND = 1u << 20,  // a type word or a compound of one (institution_type_word)
     CW_INST_BARE = 1u << 21,      // ... that is a type word itself
     CW_STREET_SUFFIX = 1u << 22,  // ends in a street word (has_street_suffix)
+    // From the table again: words that follow an eponym in the name of a
+    // scale, test or sign ("Rating Scale", "Inventory", "Index", "Score").
+    CW_SCALE_WORD = 1u << 23,
 };
 
 // Context flags including those derived from the ending (slower; cached by Scan).

@@ -263,6 +263,16 @@ bool eponym_context(const Scan& s, std::size_t w) {
     return false;
 }
 
+// A chain [a, b) that is (the start of) the name of a scale, test or sign:
+// one of its words, or the word right after it, is such a word ("Beck
+// Depression Inventory", "Barthel Index").
+bool scale_name(const Scan& s, std::size_t a, std::size_t b) {
+    for (std::size_t t = a; t < b; ++t)
+        if (s.word(t) && s.cap(t) && s.ctx_has(t, CW_SCALE_WORD)) return true;
+    const std::size_t n = s.next(b - 1);
+    return n != NONE && s.cap(n) && s.ctx_has(n, CW_SCALE_WORD);
+}
+
 struct NameFind {
     std::size_t a, b;
 };
@@ -473,7 +483,7 @@ void find_names(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
                     if (u.infix) break;
                     pos = u.end;
                 }
-                if (surname_ok) {
+                if (surname_ok && !scale_name(s, i, end)) {
                     add(i, end);
                     done_until = end;
                     i = end - 1;
@@ -522,6 +532,7 @@ void find_names(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
             if (i >= 2 && s.ch(i - 1, U'-') && s.word(i - 2)) ok = false;  // "Hawkins-Kennedy"
             if (label_like(s, e)) ok = false;
             if (s.inline_space(e) && s.number(e + 1)) ok = false;  // a score: "Braden 12"
+            if (ok && scale_name(s, i, e)) ok = false;
             if (e > i + 1)
                 for (std::size_t t = i; t < e; ++t)
                     if (s.word(t) && !s.lex_has(t, LEX_FIRST_NAME)) ok = false;

@@ -15,6 +15,7 @@ TEST(EntityInstitutions, TypeWordAndName) {
         {"Werkgever: Transportbedrijf Hendriks & Zn., Venray", {"Transportbedrijf Hendriks & Zn."}},
         {"Casemanager van Dementienetwerk Arnhem e.o. neemt contact op.", {"Dementienetwerk Arnhem e.o."}},
         {"Medisch Centrum Noord-Friesland", {"Medisch Centrum Noord-Friesland"}},
+        {"Aan: Spoedpost Zuid-Veluwe", {"Spoedpost Zuid-Veluwe"}},
     });
 }
 

@@ -124,6 +124,20 @@ TEST(EntityNames, EponymsAreNoNames) {
 }
 
 // Anatomical abbreviations that look like an initial and a surname.
+// Scales and tests named after a person, in English or Dutch.
+TEST(EntityNames, NamedScalesAreNoNames) {
+    check_no_entities("names", {
+        "Beck Depression Inventory: 24 punten.",
+        "Score op de Hamilton Rating Scale was 18.",
+        "Barthel Index 15/20.",
+        "De Morris Schaal toont een laag risico.",
+    });
+    check_entities("names", {
+        {"Anna Bos test morgen haar bloedsuiker.", {"Anna Bos"}},
+        {"Besproken met Karel Beck, vader.", {"Karel Beck"}},
+    });
+}
+
 TEST(EntityNames, AnatomicalAbbreviationsAreNoNames) {
     check_no_entities("names", {
         "A. femoralis en A. poplitea palpabel.",
