@@ -1,6 +1,7 @@
 // Phone and fax numbers: Dutch national numbers of ten digits in any usual
 // grouping (06-12345678, 06 12 34 56 78, 010-1234567, 088 123 45 67,
-// 0499 37 12 00, 0495 - 53 82 16, (010) 123 45 67, 06.12.34.56.78), the
+// 0477 28 19 40, 0475 - 61 22 38, (010) 123 45 67, 06.12.34.56.78), Belgian
+// fixed lines of nine digits (02 345 67 89, 051 23 45 67), the
 // 0800/0900/0906/0909 numbers (eight or eleven digits) and international
 // numbers (+31 6 12345678, +31 (0)20 123 4567, 0031 6 1234 5678, +32 ...).
 //
@@ -146,11 +147,23 @@ struct Phones {
             if (!clean_end(d, st.end_tok)) continue;
             if (!national_shape(st)) continue;
             const bool special = st.digits >= 4 && special_prefix(r.digits);
-            if (special ? (st.digits == 8 || st.digits == 11) : st.digits == 10) {
+            if (special ? (st.digits == 8 || st.digits == 11) : (st.digits == 10 || nine_grouped(d, r, s))) {
                 emit(out, start, st.end_pos, Group::phone_numbers);
                 return;
             }
         }
+    }
+
+    // Nine digits in the Belgian grouping of a fixed line: an area code of
+    // two or three digits and then 3-2-2 or 2-2-2 (02 345 67 89, 051 23 45 67).
+    // Another group of digits after it makes it part of something longer.
+    static bool nine_grouped(const Document& d, const Reading& r, std::size_t s) {
+        if (s != 3 || r.stops[s].digits != 9 || r.digits[1] == '0') return false;
+        const std::size_t e = r.stops[s].end_tok;
+        if (is_inline_space(d, e) && d.is_number(e + 1)) return false;
+        std::size_t g[4];
+        for (std::size_t k = 0; k < 4; ++k) g[k] = r.stops[k].digits - (k ? r.stops[k - 1].digits : 0);
+        return g[2] == 2 && g[3] == 2 && ((g[0] == 2 && g[1] == 3) || (g[0] == 3 && g[1] == 2));
     }
 
     // One dash or slash, right after the area code, or dots throughout.
