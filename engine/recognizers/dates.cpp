@@ -115,11 +115,18 @@ bool is_score_word(std::string_view w) {
                   "visus", "rr", "tensie", "bloeddruk", "bd", "pijn", "cijfer", "rapportcijfer", "sat", "saturatie",
                   "ratio", "verhouding", "stand", "uitslag", "score", "punten", "items", "fio", "fio2", "peep",
                   "pols", "hf", "ademfrequentie", "af", "nihss", "bmi", "pap", "gleason", "tnm", "grade", "graad",
-                  "klasse", "nyha", "asa", "mas", "bishop", "cts", "dosis", "dosering", "schema"});
+                  "klasse", "nyha", "asa", "mas", "bishop", "cts", "dosis", "dosering", "schema",
+                  // symptoms and well-being rated on a scale of ten
+                  "stemming", "slaap", "vermoeidheid", "moeheid", "angst", "spanning", "onrust", "tevredenheid",
+                  "welbevinden", "energie", "benauwdheid", "dyspneu", "misselijkheid", "jeuk", "kwaliteit"});
 }
 
-// A score word among the three words before token i on its line.
+// A score word among the three words before token i on its line, unless a
+// word that starts a date stands right before it ("pijn sinds 4/10").
 bool score_context(const Document& d, std::size_t i) {
+    if (const std::size_t p = prev_solid(d, i);
+        p != NPOS && (word_in(d, p, {"sinds", "sedert", "vanaf"}) || is_weekday(d, p)))
+        return false;
     std::size_t j = i;
     for (int words = 0; words < 3;) {
         j = prev_solid(d, j);

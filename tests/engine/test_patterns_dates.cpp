@@ -79,6 +79,9 @@ TEST(PatternDates, RunsOfScores) {
         "Kracht 5/5 links, 4/5 rechts",
         "kloktest 2/4, bij herhaling 3/4",
         "pijn van 8/10 naar 3/10",
+        "Stemming: 4/10, slaap 6/10",
+        "vermoeidheid 7/10",
+        "kwaliteit van leven 5/10",
     });
     check_table("dates", {
         {"Pijnscore 3, controle 3/10 op de poli", {"3/10"}},
@@ -87,6 +90,9 @@ TEST(PatternDates, RunsOfScores) {
         {"ma 6/11 VAS 3/10, di 7/11 VAS 2/10", {"6/11", "7/11"}},
         {"pijnscore 5 tot 2/10 om 14:30", {"2/10"}},
         {"NRS 3 in rust, 12/3 herhalen", {"12/3"}},
+        {"pijn sinds 4/10 erger", {"4/10"}},
+        {"Stemming sedert 2/9 somber", {"2/9"}},
+        {"VAS vr 3/11 nog 6/10", {"3/11"}},
     });
 }
 
