@@ -2,10 +2,10 @@
 // oud" (span "8 maanden"), "leeftijd 45", "leeftijd: 14 maanden".
 //
 // A number of years is taken as an age unless the words around it make it a
-// duration ("sinds 3 jaar", "al 2 jaar", "5 jaar geleden", "3 jaar lang",
+// duration ("sinds 3 jaar", "al 4 jaar", "5 jaar geleden", "3 jaar lang",
 // "gedurende 2 jaar"). Months, weeks and days count as an age only with a
 // marker: "oud" after, "leeftijd" before, or a child word before "van"
-// ("een meisje van 8 maanden").
+// ("een jongetje van 5 maanden").
 #include "engine/recognizers/pattern_recognizers.h"
 #include "engine/recognizers/pattern_util.h"
 
@@ -154,7 +154,7 @@ struct Ages {
         if (next_word == "oud" || next_word == "oude") return end;
         if (age_word_before(d, i)) return end;
         if (unit == Unit::small) {
-            // "een meisje van 8 maanden", "zusje Fenna (18 maanden)"
+            // "een jongetje van 5 maanden", "zusje Fenna (18 maanden)"
             if (child_van_before(d, i)) return end;
             if (after != NPOS && punct_is(d, after, [](char32_t c) { return c == U')'; }) &&
                 bracketed_after_person(d, i))
@@ -215,7 +215,7 @@ struct Ages {
         return false;
     }
 
-    // "een meisje van 8 maanden"
+    // "een jongetje van 5 maanden"
     static bool child_van_before(const Document& d, std::size_t i) {
         const std::size_t j = prev_solid(d, i);
         if (j == NPOS || !word_in(d, j, {"van"})) return false;

@@ -1,4 +1,4 @@
-// Dates: numeric day-month-year (12-03-2021, 12/3/21, 12.03.2021, 1-2-'96),
+// Dates: numeric day-month-year (14-06-2019, 12/3/21, 12.03.2021, 1-2-'96),
 // ISO dates (2021-03-12), day and month without a year (12/3, 26-09), day
 // with month name or abbreviation (12 maart 2021, 3 jan, 12 mrt '21, 12 nov.
 // 2023), month and year (april 2020) and a month name alone used as a date
@@ -232,7 +232,7 @@ bool date_context_after(const Document& d, std::size_t end) {
     if (j == NPOS) return false;
     if (time_at(d, j)) return true;
     if (word_in(d, j, {"om"})) return true;
-    // 3/7 - 5/7/2023: a range of dates
+    // 4/8 - 6/8/2022: a range of dates
     if (punct_is(d, j, is_dash)) {
         const std::size_t k = next_solid(d, j);
         return k != NPOS && ndigits(d, k) >= 1 && ndigits(d, k) <= 2 &&

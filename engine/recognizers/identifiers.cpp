@@ -2,7 +2,7 @@
 // 1234.56.782 or 123 456 782), numbers of six or more digits after an
 // identifier word (patiëntnummer, pat.nr., dossiernummer, ID, BIG, AGB,
 // zaaknummer, lab-, order- and personeelsnummer, ...; codes such as
-// "RX23-558210" included) and Dutch or Belgian bank account numbers (IBAN).
+// "KP19-304716" included) and Dutch or Belgian bank account numbers (IBAN).
 // Only the number itself is the span.
 #include "engine/recognizers/pattern_recognizers.h"
 #include "engine/recognizers/pattern_util.h"
@@ -108,7 +108,7 @@ struct Code {
 };
 
 // A code of digits and letters with single connectors, starting at token i:
-// "1234567", "RX23-558210", "1234.56.782".
+// "1234567", "KP19-304716", "1234.56.782".
 Code read_code(const Document& d, std::size_t i) {
     Code c{i, 0, 0, 0, {0, 0}, {0, 0}};
     std::size_t k = i;

@@ -11,12 +11,12 @@
 
 namespace nimbrel::engine {
 
-// Number and word tokens: 12-03-2021, 12 maart 2021, maart, ...
+// Number and word tokens: 14-06-2019, 12 maart 2021, maart, ...
 void dates_at(const Document& d, std::size_t i, std::vector<Candidate>& out);
 // Number tokens: 45 jaar, 45-jarige, leeftijd 45, ...
 void ages_at(const Document& d, std::size_t i, std::vector<Candidate>& out);
 // Number tokens and capitalised words: BSN, numbers after identifier words,
-// codes such as RX23-558210, IBAN.
+// codes such as KP19-304716, IBAN.
 void identifiers_at(const Document& d, std::size_t i, std::vector<Candidate>& out);
 // Number tokens starting with 0, "+" and "(".
 void phones_at(const Document& d, std::size_t i, std::vector<Candidate>& out);

@@ -6,7 +6,7 @@
 // numbers (+31 6 12345678, +31 (0)20 123 4567, 0031 6 1234 5678, +32 ...).
 //
 // A number is read as digit groups joined by spaces, one dash or slash after
-// the area code, or dots throughout; dates (02-11-1956, 01.01.1956) do not
+// the area code, or dots throughout; dates (07-10-1948, 01.01.1956) do not
 // fit that shape.
 #include "engine/recognizers/pattern_recognizers.h"
 #include "engine/recognizers/pattern_util.h"
@@ -177,7 +177,7 @@ struct Phones {
         return st.first_group <= 4 || st.digits == st.first_group || st.first_group >= 6;
     }
 
-    // (010) 123 45 67, (0113) 23 45 00
+    // (010) 123 45 67, (0575) 51 62 00
     static void parenthesised(const Document& d, std::size_t i, std::vector<Candidate>& out) {
         const std::size_t g = ndigits(d, i + 1);
         if (g < 2 || g > 4 || !punct_is(d, i + 2, [](char32_t c) { return c == U')'; })) return;
@@ -197,7 +197,7 @@ struct Phones {
         }
     }
 
-    // +31 6 12345678, +31 (0)20 123 4567, +32 2 123 45 67, +381 63 482 1190
+    // +31 6 12345678, +31 (0)20 123 4567, +32 2 123 45 67, +386 41 733 2085
     static void international(const Document& d, std::size_t i, std::vector<Candidate>& out) {
         Reading r;
         read_groups(d, i + 1, true, r);

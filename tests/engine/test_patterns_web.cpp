@@ -34,7 +34,7 @@ TEST(PatternUrls, LookAlikes) {
         "z.n. 1 tablet, t.z.t. controle, d.d. gisteren",
         "verslag.pdf en foto.jpg",
         "versie 2.0.1",
-        "Hb 8.9",
+        "Hb 7.4",
         "opgenomen.De volgende dag",
         "jan.de.vries@ziggo.nl",
         "bijv. thuis",
