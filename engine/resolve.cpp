@@ -87,7 +87,7 @@ std::string entity_key(TextView s) {
 
 // The words of a person find that can stand for the person alone: words of
 // two or more letters that are not initials and not surname infixes ("van",
-// "der", "'t"), so that "Van der Heijden" is the one word "heijden".
+// "der", "'t"), so that "Van der Linde" is the one word "linde".
 // `initials` tells whether the find has initials ("J.W.M.").
 std::vector<std::string> person_words(TextView s, bool* initials) {
     std::vector<std::string> words;

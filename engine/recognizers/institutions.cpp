@@ -3,15 +3,15 @@
 //
 // - Listed institutions (the lookup data), also of several words.
 // - A type word followed by a capitalised name: "Huisartsenpraktijk De
-//   Linde", "apotheek Het Slot", "GGZ Amstelstroom", "Thuiszorg Betuwe-Zuid";
+//   Linde", "apotheek Het Slot", "GGZ Waterweide", "Thuiszorg Heuvelrug-Oost";
 //   the type word is inside the span, a leading article is not. Compounds
 //   of a type word count as type words ("Verloskundigenpraktijk",
 //   "Transportbedrijf", "Kraamzorg").
-// - A capitalised name before a capitalised type word: "Rivierenland
-//   Gasthuis", "Sint Gerardus Ziekenhuis", "Vechtdal Hartcentrum"; with a
+// - A capitalised name before a capitalised type word: "Beekdal
+//   Gasthuis", "Sint Laurens Ziekenhuis", "Veenland Hartcentrum"; with a
 //   qualifier only ("Medisch Centrum", "Service Apotheek") the name follows.
 // - One word ending in ziekenhuis/gasthuis after a name part:
-//   "Amstelgasthuis", "Sint Jorisziekenhuis".
+//   "Veengasthuis", "Sint Gerlachziekenhuis".
 // - An employer after "werkt ... bij".
 // - A name part found with a type word, later written alone.
 #include <algorithm>
@@ -51,7 +51,7 @@ std::size_t parse_name_after(const Scan& s, std::size_t j, int* content) {
             w = w + 2;
         else if (s.word(w) && s.cap(w) && s.ctx_has(w, CW_INFIX) && parse_infixes(s, w) > w &&
                  s.inline_space(parse_infixes(s, w)))
-            w = parse_infixes(s, w) + 1;  // "Van Aken", "Van der Valk"
+            w = parse_infixes(s, w) + 1;  // "Van Oort", "Van der Sluis"
         else if (s.word(w) && s.cap(w) && (s.is(w, "st") || s.is(w, "sint")) ) {
             if (s.ch(w + 1, U'.') && s.inline_space(w + 2)) w = w + 3;
             else if (s.inline_space(w + 1) || s.ch(w + 1, U'-')) w = w + 2;
@@ -59,7 +59,7 @@ std::size_t parse_name_after(const Scan& s, std::size_t j, int* content) {
         if (!name_word(s, w)) break;
         if (w != i && s.ctx_has(w, CW_INFIX) && !s.caps(w)) break;
         std::size_t e = w + 1;
-        // Hyphen compounds: "Betuwe-Zuid", "Gelre-IJssel", "Duin- en Bollenstreek"
+        // Hyphen compounds: "Heuvelrug-Oost", "Maas-Waal", "Berg- en Dalstreek"
         while (s.ch(e, U'-')) {
             if (s.word(e + 1) && s.cap(e + 1)) { e = e + 2; continue; }
             if (s.inline_space(e + 1) && s.word(e + 2) && s.is(e + 2, "en") && s.inline_space(e + 3) &&
@@ -90,7 +90,7 @@ std::size_t parse_name_after(const Scan& s, std::size_t j, int* content) {
             break;
         }
         if (name_word(s, k) && !s.ctx_has(k, CW_INST_COMPOUND)) {
-            // A place after a complete name ends it ("... Ziekenhuis Lisse") only
+            // A place after a complete name ends it ("... Ziekenhuis Oudewater") only
             // for name-first institutions; here the words run on.
             i = k;
             continue;
@@ -269,7 +269,7 @@ void find_institutions(const Scan& s, std::vector<Candidate>& out, EntityState& 
 
         const bool type = s.ctx_has(i, CW_INST_COMPOUND);
 
-        // One word: "Amstelgasthuis", with "Sint" before it.
+        // One word: "Veengasthuis", with "Sint" before it.
         if (capital && type && !s.common(i) && hospital_compound(s.key(i), nullptr)) {
             std::size_t a = i;
             if (i >= 2 && s.inline_space(i - 1) && s.word(i - 2) &&
@@ -285,7 +285,7 @@ void find_institutions(const Scan& s, std::vector<Candidate>& out, EntityState& 
         // A hyphenated prefix belongs to something else ("SEH-arts").
         if (i >= 1 && s.ch(i - 1, U'-')) continue;
 
-        // Name-first: "Rivierenland Gasthuis", or a qualifier: "Medisch Centrum X".
+        // Name-first: "Beekdal Gasthuis", or a qualifier: "Medisch Centrum X".
         std::size_t begin = i;
         bool proper = false;
         if (s.cap(i)) begin = parse_name_before(s, i, &proper);
@@ -309,7 +309,7 @@ void find_institutions(const Scan& s, std::vector<Candidate>& out, EntityState& 
         int content = 0;
         const std::size_t end = parse_name_after(s, i + 2, &content);
         if (content == 0) continue;
-        // "consultatiebureau Katwijk": a lower-case type word before a place only is no name.
+        // "consultatiebureau Woudrichem": a lower-case type word before a place only is no name.
         if (!s.cap(i) && begin == i && end == i + 3 && s.lex_has(i + 2, LEX_PLACE)) continue;
         add(begin, end, i + 2, end);
         i = end - 1;
@@ -327,7 +327,7 @@ void find_institutions(const Scan& s, std::vector<Candidate>& out, EntityState& 
         }
         if (!work) continue;
         std::size_t a = i + 2;
-        // "bij de Hema"
+        // "bij de Jumbo"
         if ((s.is(a, "de") || s.is(a, "het")) && s.inline_space(a + 1)) a += 2;
         if (!s.word(a) || !s.cap(a)) continue;
         if (s.ctx_has(a, CW_TITLE)) continue;

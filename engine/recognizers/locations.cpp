@@ -5,8 +5,8 @@
 //   abbreviation ("2019 CT") need an address around them.
 // - Street with house number: a capitalised word ending in a street word
 //   (straat, laan, weg, ...) or a listed street, extended backwards over
-//   qualifiers and infixes ("Burgemeester Meslaan", "Dokter van Heesweg",
-//   "Laan van Meerdervoort"), then the number and its addition ("12a",
+//   qualifiers and infixes ("Burgemeester Haspelslaan", "Dokter van Lierweg",
+//   "Laan van Nieuw Oosteinde"), then the number and its addition ("12a",
 //   "101-III", "9 bis", "88 A"). A listed street that is also an ordinary
 //   word needs an address around it (a postal code after it).
 // - Places from the gazetteer, also of several words ("Bergen op Zoom",
@@ -221,7 +221,7 @@ void find_locations(const Scan& s, std::vector<Candidate>& out, EntityState& st)
         std::size_t w = i - 2;
         const std::size_t he = house_number_at(s, i);
         if (he == i) continue;
-        // The street's last word may be a hyphen compound ("Ringbaan-Oost").
+        // The street's last word may be a hyphen compound ("Ringweg-Noord").
         std::size_t first = w;
         while (first >= 2 && s.ch(first - 1, U'-') && s.word(first - 2)) first -= 2;
         bool street_word = false, listed = false, listed_common = false;
@@ -309,7 +309,7 @@ void find_locations(const Scan& s, std::vector<Candidate>& out, EntityState& st)
         }
         emit(s, out, begin, he, Group::locations);
         st.streets.push_back({begin, he});
-        // "Kerkplein 1, Haren": the place after an address.
+        // "Dorpsplein 4, Velp": the place after an address.
         if (std::size_t p = s.next(he - 1); p != NONE && s.ch(p, U',')) {
             if (std::size_t q = s.next(p); q != NONE) after_postal[q] = 1;
         }
@@ -349,7 +349,7 @@ void find_locations(const Scan& s, std::vector<Candidate>& out, EntityState& st)
         }
         if (const std::size_t p = s.prev(i); p != NONE && s.word(p) &&
             (s.is(p, "afdeling") || s.is(p, "kamer") || s.is(p, "unit")))
-            ok = false;  // a ward: "afdeling De Kempen"
+            ok = false;  // a ward: "afdeling De Linde"
         // A place takes no article: "in het Antonius" is something else.
         if (const std::size_t p = s.prev(i); p != NONE && (s.is(p, "het") || s.is(p, "de")) && !s.cap(p) &&
             !apos)
@@ -401,7 +401,7 @@ void find_locations(const Scan& s, std::vector<Candidate>& out, EntityState& st)
             }
             // Inside a sentence, after a comma or bracket, a capitalised word
             // that is not among the most frequent words is the place:
-            // "..., afdeling Longziekten, Weert".
+            // "..., afdeling Cardiologie, Tiel".
             if (!context && p != NONE && (s.ch(p, U',') || s.ch(p, U'(') || s.ch(p, U'-')) &&
                 !s.lex_has(i, LEX_FREQUENT_WORD | LEX_EPONYM | LEX_MEDICAL_WORD) && (best_flags & LEX_PLACE) &&
                 !s.caps(i) && !s.sentence_start(i))

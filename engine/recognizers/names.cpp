@@ -2,19 +2,19 @@
 //
 // A name is a chain of units on one line: initials ("J.W.M."), given names
 // and a surname, where a unit may start with infixes ("van der", "in 't")
-// and may be a hyphen compound ("Schipper-Koomen", "Tjon-A-Fat",
-// "Mulder-van Ee"). Chains are taken
+// and may be a hyphen compound ("Visser-Brouwers", "Lim-A-Po",
+// "Kok-van Os"). Chains are taken
 // - after a title or courtesy word (dhr., mw., dr., de heer, mevrouw): any
 //   capitalised chain, also ordinary words ("dr. Kok"); titles stay outside;
 // - after a relation, role or field word (dochter, verzorgende, Patiënt:):
 //   a chain whose first word is a known name or not an ordinary word;
 // - initials followed by a surname anywhere ("T. Bakker"), but not a
 //   disease ("M. Bechterew") or an ordinary word ("vitamine D. Daarna");
-// - a known given name followed by a surname ("Petra Molenaar");
+// - a known given name followed by a surname ("Ineke Haverkamp");
 // - the "SURNAME, Given" form of a header;
 // - a known given name alone that is no ordinary word, place or eponym.
 // A second pass marks the later mentions of surnames and given names found
-// in the text ("Mulder", "Van der Heijden").
+// in the text ("Brouwers", "Van der Linde").
 #include <string>
 #include <unordered_set>
 
@@ -37,7 +37,7 @@ enum class Mode { strong, medium, plain };
 
 // The word tokens of a hyphen compound start at w: returns the index after
 // the compound. Parts after a hyphen may start with infixes
-// ("Mulder-van Ee") or be a single capital ("Tjon-A-Fat").
+// ("Kok-van Os") or be a single capital ("Lim-A-Po").
 std::size_t compound_end(const Scan& s, std::size_t w) {
     std::size_t e = w + 1;
     // "O'Neill", "D'Souza": one letter, an apostrophe and a capitalised word.
@@ -195,7 +195,7 @@ std::size_t parse_after_trigger(const Scan& s, std::size_t j, Mode mode) {
         if (!s.inline_space(end)) break;
         pos = end + 1;
     }
-    // Given names followed by initials of a middle name ("Sjoerd Y.") only
+    // Given names followed by initials of a middle name ("Wiebe R.") only
     // in the header form; elsewhere the chain ends here.
     return end;
 }
@@ -204,7 +204,7 @@ std::size_t parse_after_trigger(const Scan& s, std::size_t j, Mode mode) {
 // there is none.
 bool trigger_before(const Scan& s, std::size_t j, Mode& mode) {
     if (j >= 2 && s.ch(j - 1, U'(') && s.ch(compound_end(s, j), U')')) {
-        // "POH (Ellen)", "Fysiotherapie (Lotte)": a person after a role
+        // "POH (Marijke)", "Fysiotherapie (Noor)": a person after a role
         const std::size_t r = s.prev(j - 1);
         if (r != NONE && s.word(r) &&
             (role_word(s, r) || s.ctx_has(r, CW_RELATION) || s.is(r, "fysiotherapie") ||
@@ -311,7 +311,7 @@ void find_names(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
             const bool after_word = s.inline_space(i - 1, 3) && s.word(p) &&
                                     s.ctx_has(p, CW_TITLE | CW_COURTESY | CW_RELATION | CW_ROLE | CW_GREETING);
             const bool after_dot = s.inline_space(i - 1, 3) && (s.ch(p, U'.') || s.ch(p, U':'));
-            const bool after_er = s.word(p) && s.is(p, "er");  // "EVV'er sandra"
+            const bool after_er = s.word(p) && s.is(p, "er");  // "EVV'er marijke"
             if (!after_word && !after_dot && !after_er && !s.ch(i - 1, U'(')) continue;
         }
 
@@ -323,7 +323,7 @@ void find_names(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
             if (!trigger_before(s, i, m)) continue;
         }
 
-        // 2. Header form: "HOEKSTRA, Sjoerd Y.", "KODDE, M.A.", "Jansen, Piet" after a label.
+        // 2. Header form: "WESTRA, Wiebe R.", "BOSMA, J.A.", "Smit, Gerrit" after a label.
         if (capital) {
             const std::size_t inf = parse_infixes(s, i);
             std::size_t w = inf > i && s.inline_space(inf) ? inf + 1 : i;
@@ -338,7 +338,7 @@ void find_names(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
                     std::size_t e = parse_initials(s, g);
                     if (e == g && s.word(g) && s.cap(g) && s.lex_has(g, LEX_FIRST_NAME) && !never_name(s, g)) {
                         e = compound_end(s, g);
-                        // more given names and initials: "Sjoerd Y."
+                        // more given names and initials: "Wiebe R."
                         while (s.inline_space(e)) {
                             const std::size_t ie = parse_initials(s, e + 1);
                             if (ie > e + 1) { e = ie; continue; }
@@ -360,8 +360,8 @@ void find_names(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
             }
         }
 
-        // 1. After a trigger word, or in brackets right after a name: "KODDE,
-        //    M.A. (Marco)", "Katarzyna Nowak (Kasia)".
+        // 1. After a trigger word, or in brackets right after a name: "BOSMA,
+        //    J.A. (Jan)", "Malgorzata Zielinska (Gosia)".
         Mode mode = Mode::plain;
         bool triggered = trigger_before(s, i, mode);
         // A list of given names: "(Lisanne, Koen)", "Mohammed en Priscilla".
@@ -376,7 +376,7 @@ void find_names(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
                 }
             }
         }
-        // "mevr. Hendrika (Riek) Smeenk": the surname after a bracketed given name.
+        // "mevr. Johanna (Joke) Wevers": the surname after a bracketed given name.
         if (!triggered && capital && i >= 2 && s.inline_space(i - 1) && s.ch(i - 2, U')') && finds.size() >= 2 &&
             finds.back().b == i - 2 && i >= 2 + 2 && s.ch(finds.back().a - 1, U'(') &&
             finds[finds.size() - 2].b + 1 == finds.back().a - 1) {
@@ -435,7 +435,7 @@ void find_names(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
             }
         }
 
-        // A name before its role in brackets: "Marja (vpk)", "Roos (fysiotherapeut)".
+        // A name before its role in brackets: "Hanneke (vpk)", "Wendy (fysiotherapeut)".
         if (s.lex_has(i, LEX_FIRST_NAME | LEX_SURNAME) && !s.func(i) && !never_name(s, i) && !s.caps(i)) {
             const std::size_t e = compound_end(s, i);
             if (s.inline_space(e) && s.ch(e + 1, U'(') && (role_word(s, e + 2) || s.ctx_has(e + 2, CW_RELATION)) &&
@@ -447,7 +447,7 @@ void find_names(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
             }
         }
 
-        // 4. A known given name and a surname: "Petra Molenaar", "Sanne van Dongen".
+        // 4. A known given name and a surname: "Ineke Haverkamp", "Sanne van Dongen".
         if (s.lex_has(i, LEX_FIRST_NAME) && !s.func(i) &&
             !s.ctx_has(i, CW_NOT_GIVEN | CW_INFIX | CW_TITLE | CW_COURTESY | CW_RELATION | CW_ROLE | CW_LABEL) &&
             !never_name(s, i) && (!s.caps(i) || (s.len(i) >= 3 && !s.common(i))) &&
@@ -546,7 +546,7 @@ void find_names(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
     }
 
     // Later mentions of the names found: surnames with their infixes
-    // ("Van der Heijden"), single surnames and given names.
+    // ("Van der Linde"), single surnames and given names.
     std::unordered_set<std::string> full, single;
     for (const auto& f : finds) {
         std::size_t t = f.a;
@@ -566,7 +566,7 @@ void find_names(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
                 if (s.word(x) && s.len(x) > 1 && !s.ctx_has(x, CW_INFIX) && !s.func(x))
                     single.insert(std::string(s.key(x)));
             if (u.end == u.word + 1 || true) {
-                // whole compound too ("Schipper-Koomen")
+                // whole compound too ("Visser-Brouwers")
             }
             t = u.end;
             if (s.inline_space(t)) ++t;
@@ -587,7 +587,7 @@ void find_names(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
         for (std::size_t t = f.a; t < f.b; ++t) taken[t] = 1;
     for (std::size_t i = 0; i < n_tok; ++i) {
         if (!s.word(i) || taken[i] || shielded[i]) continue;
-        // An infixed surname: "Van der Heijden", "van Dam".
+        // An infixed surname: "Van der Linde", "van Os".
         if (!full.empty() && ((s.len(i) <= 4 && s.ctx_has(i, CW_INFIX)) || is_apos(s, i))) {
             Unit u;
             if (parse_unit(s, i, false, u) && u.infix) {
@@ -622,7 +622,7 @@ void find_names(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
                 const std::size_t p = s.prev(i);
                 if (p != NONE && s.word(p) && s.ctx_has(p, CW_PLACE_PREP)) continue;
             }
-            // The compound around it is one unit: "Hendrikx-Creemers" is found whole above.
+            // The compound around it is one unit: "Peters-Loonen" is found whole above.
             std::size_t a = i;
             e = compound_end(s, i);
             bool all_known = true;
@@ -637,7 +637,7 @@ void find_names(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
             i = e - 1;
         } else if (k.size() > 2 && k.back() == 's' && single.count(std::string(k.substr(0, k.size() - 1))) &&
                    !s.common(i)) {
-            // "Daans vrouw": the name without the genitive s.
+            // "Rutgers vrouw": the name without the genitive s.
             out.push_back(Candidate{s.start_of(i), s.end_of(i) - 1, Group::names});
         }
     }
