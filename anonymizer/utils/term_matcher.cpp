@@ -161,41 +161,48 @@ std::vector<TermMatch> TermMatcher::find_all(TextView text) const {
     // no memory in proportion to the text. cls(n) is the end of the text.
     auto cls = [&](std::size_t i) -> std::uint8_t { return i < n ? char_class(text[i]) : 0; };
     const bool word_mode = boundary_ == MatchBoundary::Word;
+    // Trailing test after a match that ends at e (e > 0).
+    auto trail_ok = [&](std::size_t e) {
+        if (word_mode) return ((char_class(text[e - 1]) ^ cls(e)) & kWord) != 0;
+        return (cls(e) & kName) == 0;
+    };
 
     std::uint8_t before = 0;  // class of text[p - 1]; 0 at the start
     std::size_t p = 0;
     while (p < n) {
-        const char32_t c = text[p];
-        const std::uint8_t here = char_class(c);
-        const bool lead = word_mode ? ((before ^ here) & kWord) != 0 : (before & kName) == 0;
-        std::uint32_t node = 0;
-        if (lead) {
-            const char32_t f = fold(c);
-            node = f < kRootDense ? root_dense_[f] : child(0, f);
+        // Skip the positions where the leading test fails: inside a run of
+        // equal word-ness, or after a name character.
+        std::uint8_t here;
+        if (word_mode) {
+            const std::uint8_t w = before & kWord;
+            for (;;) {
+                here = char_class(text[p]);
+                if ((here & kWord) != w) break;
+                before = here;
+                if (++p == n) return out;
+            }
+        } else {
+            while (before & kName) {
+                before = char_class(text[p]);
+                if (++p == n) return out;
+            }
+            here = char_class(text[p]);
         }
-        if (node == 0) {
-            before = here;
-            ++p;
-            continue;
-        }
+
+        const char32_t f = fold(text[p]);
+        std::uint32_t node = f < kRootDense ? root_dense_[f] : child(0, f);
         std::int32_t best = kNoTerminal;
         std::size_t best_end = 0;
-        std::uint8_t last = here;  // class of text[q - 1]
         std::size_t q = p;
         while (node != 0) {
             ++q;
-            const std::uint8_t next = cls(q);
-            const std::int32_t t = nodes_[node].terminal;
-            if (t != kNoTerminal && (best == kNoTerminal || t < best)) {
-                const bool trail = word_mode ? ((last ^ next) & kWord) != 0 : (next & kName) == 0;
-                if (trail) {
-                    best = t;
-                    best_end = q;
-                }
+            const Node& nd = nodes_[node];
+            if (nd.terminal != kNoTerminal && (best == kNoTerminal || nd.terminal < best) && trail_ok(q)) {
+                best = nd.terminal;
+                best_end = q;
             }
-            if (q == n || nodes_[node].child_count == 0) break;
+            if (q == n || nd.child_count == 0) break;
             node = child(node, fold(text[q]));
-            last = next;
         }
         if (best == kNoTerminal) {
             before = here;
