@@ -118,7 +118,9 @@ bool is_score_word(std::string_view w) {
                   "klasse", "nyha", "asa", "mas", "bishop", "cts", "dosis", "dosering", "schema",
                   // symptoms and well-being rated on a scale of ten
                   "stemming", "slaap", "vermoeidheid", "moeheid", "angst", "spanning", "onrust", "tevredenheid",
-                  "welbevinden", "energie", "benauwdheid", "dyspneu", "misselijkheid", "jeuk", "kwaliteit"});
+                  "welbevinden", "energie", "benauwdheid", "dyspneu", "misselijkheid", "jeuk", "kwaliteit",
+                  // stages and levels
+                  "stadium", "stage", "fase", "niveau", "gradering"});
 }
 
 // A score word among the three words before token i on its line, unless a
@@ -194,6 +196,16 @@ bool is_unit_word(std::string_view w) {
                   "tl", "per", "procent", "graden", "slagen", "bpm", "kcal", "sigaretten", "glazen", "kopjes",
                   "kop", "potjes", "flessen", "blikjes", "vingers", "cm2", "porties", "nachten", "keren", "patienten",
                   "punten", "jarige", "jarigen", "van"});
+}
+
+// Dosage units after three numbers that make them a scheme rather than a
+// date with a two-digit year (insuline 6-8-10 E, 2-4-2 mg).
+bool dose_unit_after(const Document& d, std::size_t end) {
+    const std::size_t j = next_solid(d, end - 1);
+    if (j == NPOS || !d.is_word(j)) return false;
+    WordBuf b;
+    return in(lower(d, j, b), {"e", "ie", "eh", "eenheden", "mg", "mcg", "ug", "g", "gr", "ml", "mmol", "dd", "x",
+                               "keer", "tablet", "tabletten", "tabl", "tab", "caps", "druppels", "pufjes", "puf"});
 }
 
 bool unit_after(const Document& d, std::size_t end) {
@@ -324,7 +336,7 @@ struct Dates {
             }
             if (end_tok == NPOS || continues_after(d, end_tok)) return;
             if (!valid_day(day, month, full_year ? y : -1)) return;
-            if (!full_year && score_context(d, i)) return;
+            if (!full_year && (score_context(d, i) || dose_unit_after(d, end_tok))) return;
             emit(out, d[i].start, d[end_tok - 1].end, Group::dates);
             if (n1 <= 2) range_start(d, i, month, day, out);
             return;
