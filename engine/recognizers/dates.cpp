@@ -424,6 +424,17 @@ struct Dates {
                 return false;
         }
         if (!mw.abbreviation) return true;
+        // The first month of a range: "jan-mrt 2024", "sept t/m nov".
+        if (next != NPOS) {
+            std::size_t k = NPOS;
+            if (punct_is(d, next, is_dash)) k = next_solid(d, next);
+            else if (word_in(d, next, {"t"}) && punct_is(d, next + 1, [](char32_t c) { return c == U'/'; }) &&
+                     word_in(d, next + 2, {"m"}))
+                k = next_solid(d, next + 2);
+            else if (word_in(d, next, {"tot", "tm"}))
+                k = next_solid(d, next);
+            if (k != NPOS && month_word(d, k)) return true;
+        }
         if (mw.month == 1) return false;  // "jan" alone is a first name
         if (prev == NPOS) return false;
         if (punct_is(d, prev, [](char32_t c) { return c == U'('; })) return true;

@@ -47,6 +47,10 @@ TEST(PatternDates, MonthNames) {
         {"Periode: februari t/m mei 2023", {"februari", "mei 2023"}},
         {"op 6 december en 17 augustus", {"6 december", "17 augustus"}},
         {"tussen 10-12 maart", {"10", "12 maart"}},
+        {"afwezig jan-mrt 2024", {"jan", "mrt 2024"}},
+        {"sept t/m nov klachten", {"sept", "nov"}},
+        {"okt - dec 2022 chemo", {"okt", "dec 2022"}},
+        {"Jan - Piet", {}},
     });
 }
 
