@@ -32,6 +32,13 @@ bool is_excluded_stem(std::string_view s) {
                   "het", "dit", "dat", "ons", "onze", "uw", "een", "zijn", "haar", "hun"});
 }
 
+// Words before "nr", "nummer" or "no" that name a personal number ("pat.
+// nr", "order-no").
+bool is_id_stem(std::string_view w) {
+    return in(w, {"pat", "pt", "patient", "client", "cl", "dossier", "reg", "zkh", "ziekenhuis", "his", "lab",
+                  "order", "aanvraag", "pers", "personeel", "medewerker", "polis", "klant", "relatie"});
+}
+
 enum class Cue { none, weak, strong };
 
 // The cue strength of word token k: "patiëntnr", "dossiernummer", "BSN",
@@ -45,12 +52,17 @@ Cue cue_at(const Document& d, std::size_t k) {
     if (ends_with(w, "nummer")) stem = w.substr(0, w.size() - 6);
     else if (ends_with(w, "nr")) stem = w.substr(0, w.size() - 2);
     else if (w == "no") stem = {};
-    else return Cue::none;
+    else if (!ends_with(w, "no")) return Cue::none;
     if (stem.size() > 1 && stem.back() == 's') {
         // "personeelsnr", "onderzoeksnummer": also test without the s.
         if (is_excluded_stem(stem.substr(0, stem.size() - 1))) return Cue::none;
     }
     if (!stem.empty()) return is_excluded_stem(stem) ? Cue::none : Cue::strong;
+    if (w.size() > 2 && ends_with(w, "no")) {
+        // "orderno", "patno": only after a stem that names a personal number.
+        const auto st = w.substr(0, w.size() - 2);
+        return is_id_stem(st) || is_id_word(st) ? Cue::strong : Cue::none;
+    }
     // "nr" or "nummer" alone: the word before it ("pat.nr", "HIS-nr").
     // Up to two of space, "." and "-" may stand between ("Pat. nr.").
     std::size_t j = k;
@@ -65,9 +77,7 @@ Cue cue_at(const Document& d, std::size_t k) {
         WordBuf pb;
         const auto p = lower(d, j - 1, pb);
         if (is_excluded_stem(p)) return Cue::none;
-        if (in(p, {"pat", "pt", "patient", "client", "cl", "dossier", "reg", "zkh", "ziekenhuis", "his", "lab",
-                   "order", "aanvraag", "pers", "personeel", "medewerker", "polis", "klant", "relatie"}) ||
-            is_id_word(p))
+        if (is_id_stem(p) || is_id_word(p))
             return Cue::strong;
     }
     return Cue::weak;
