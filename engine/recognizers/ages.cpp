@@ -127,6 +127,8 @@ struct Ages {
             // "dhr. Jansen (34)"
             if (punct_is(d, i + 1, [](char32_t c) { return c == U')'; }) && bracketed_after_person(d, i))
                 return d[i].end;
+            // "een vrouw van 45 met ...", "een man van 80."
+            if (value(d, i) >= 2 && adult_van_before(d, i) && bare_number_ends(d, i)) return d[i].end;
             // "2 kinderen (3 en 6 jaar)": the first of an enumeration of ages.
             if (depth < 4) {
                 const std::size_t j = next_solid(d, i);
@@ -222,6 +224,26 @@ struct Ages {
         const std::size_t k = prev_solid(d, j);
         WordBuf b;
         return k != NPOS && is_child_word(lower(d, k, b));
+    }
+
+    // "man", "vrouw", "heer", "dame" and the like, then "van", before token i.
+    static bool adult_van_before(const Document& d, std::size_t i) {
+        const std::size_t j = prev_solid(d, i);
+        if (j == NPOS || !word_in(d, j, {"van"})) return false;
+        const std::size_t k = prev_solid(d, j);
+        return k != NPOS && word_in(d, k, {"man", "vrouw", "heer", "dame", "jongen", "meisje", "jongeman",
+                                           "patient", "patiente", "client", "cliente", "moeder", "vader"});
+    }
+
+    // Nothing that could make the number a measure follows it: a sentence
+    // mark, a bracket, the end of the line or a word that starts a new phrase.
+    static bool bare_number_ends(const Document& d, std::size_t i) {
+        const std::size_t j = next_solid(d, i);
+        if (j == NPOS) return true;
+        if (punct_is(d, j, [](char32_t c) { return c == U',' || c == U'.' || c == U';' || c == U')'; }))
+            return !d.is_number(j + 1);
+        return word_in(d, j, {"met", "die", "en", "uit", "zonder", "wordt", "werd", "is", "was", "heeft", "had",
+                              "komt", "kwam", "bij", "op", "in", "voor", "naar", "woonachtig", "wonend"});
     }
 
     static bool duration_before(const Document& d, std::size_t i) {

@@ -31,6 +31,9 @@ TEST(PatternAges, Ages) {
         {"zusje Fenna (18 maanden) gezond", {"18 maanden"}},
         {"Kleinzoon van 7 weken op bezoek", {"7 weken"}},
         {"een nichtje van 10 maanden", {"10 maanden"}},
+        {"Een vrouw van 45 met buikpijn", {"45"}},
+        {"een man van 80, bekend met COPD", {"80"}},
+        {"patiënte van 67 werd gezien", {"67"}},
     });
 }
 
@@ -62,6 +65,10 @@ TEST(PatternAges, Durations) {
         "al 2 à 3 jaar",
         "Kreatinine (88) stabiel",
         "na de behandeling (6 maanden) klachtenvrij",
+        "een vrouw van 45 kg",
+        "een man van 1,80 m",
+        "een man van 80 mg per dag",
+        "een vrouw van 3 tot 4 kinderen",
     });
 }
 
