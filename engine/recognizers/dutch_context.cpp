@@ -309,9 +309,23 @@ std::string Scan::key(std::size_t i) const {
     return k;
 }
 
+void Scan::key_into(std::size_t i, std::string& out) const {
+    const Token& t = doc[i];
+    const std::size_t at = out.size();
+    for (std::size_t p = t.start; p < t.end; ++p) {
+        const char32_t c = doc.text()[p];
+        if (c >= 0x80) {
+            out.resize(at);
+            out += lexicon_key(doc.view(t));
+            return;
+        }
+        out.push_back(static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c));
+    }
+}
+
 namespace {
 
-constexpr std::uint64_t INFO_DONE = std::uint64_t(1) << 63;
+constexpr std::uint64_t INFO_DONE = Scan::INFO_DONE;
 
 // Calls f(key) with the folded key of word token t, without a heap
 // allocation for short ASCII words.
@@ -371,16 +385,15 @@ std::uint64_t Scan::memo_flags(std::string_view k) const {
     }
 }
 
-std::uint64_t Scan::info(std::size_t i) const {
-    if (i >= doc.size() || !doc.is_word(i)) return 0;
+std::uint64_t Scan::info_slow(std::size_t i) const {
     std::uint64_t& f = info_[i];
-    if (!(f & INFO_DONE)) with_key(doc, doc[i], [&](std::string_view k) { f = memo_flags(k); });
+    if (!doc.is_word(i)) {
+        f = INFO_DONE;  // no flags; known from now on
+        return f;
+    }
+    with_key(doc, doc[i], [&](std::string_view k) { f = memo_flags(k); });
     return f;
 }
-
-std::uint32_t Scan::lex_flags(std::size_t i) const { return static_cast<std::uint32_t>(info(i) & 0xFFFFFFu); }
-
-std::uint32_t Scan::ctx(std::size_t i) const { return static_cast<std::uint32_t>((info(i) >> 24) & 0xFFFFFFFFu); }
 
 std::size_t Scan::next(std::size_t i, bool same_line) const {
     for (std::size_t j = i + 1; j < doc.size(); ++j) {
@@ -425,7 +438,7 @@ bool multi_letter_initial(std::string_view k) {
 
 }  // namespace
 
-std::size_t parse_initials(const Scan& s, std::size_t i) {
+std::size_t parse_initials_at(const Scan& s, std::size_t i) {
     std::size_t end = i;
     std::size_t j = i;
     for (int count = 0; count < 6; ++count) {

@@ -91,6 +91,9 @@ public:
 
     // Folded key of token i (made on each call; short keys need no heap).
     std::string key(std::size_t i) const;
+    // Appends the folded key of token i to `out` (no allocation once `out`
+    // has room).
+    void key_into(std::size_t i, std::string& out) const;
     // True when word token i is `lower` (an ASCII lower-case literal) in any case.
     bool is(std::size_t i, std::string_view lower) const {
         if (!word(i) || len(i) != lower.size()) return false;
@@ -102,11 +105,13 @@ public:
         return true;
     }
     // Lexicon flags of word token i (cached), 0 for other tokens.
-    std::uint32_t lex_flags(std::size_t i) const;
+    std::uint32_t lex_flags(std::size_t i) const { return static_cast<std::uint32_t>(info(i) & 0xFFFFFFu); }
     // Context flags of word token i (cached).
-    std::uint32_t ctx(std::size_t i) const;
+    std::uint32_t ctx(std::size_t i) const { return static_cast<std::uint32_t>((info(i) >> 24) & 0xFFFFFFFFu); }
     bool lex_has(std::size_t i, std::uint32_t f) const { return (lex_flags(i) & f) != 0; }
     bool ctx_has(std::size_t i, std::uint32_t f) const { return (ctx(i) & f) != 0; }
+    // Set in a per-token cache entry once the token's flags are known.
+    static constexpr std::uint64_t INFO_DONE = std::uint64_t(1) << 63;
     static constexpr std::uint32_t DERIVED_FLAGS =
         CW_ROLE_SUFFIX | CW_INST_COMPOUND | CW_INST_BARE | CW_STREET_SUFFIX;
 
@@ -158,13 +163,24 @@ private:
     mutable std::vector<MemoSlot> memo_;
     mutable std::string memo_keys_;
     mutable std::size_t memo_used_ = 0;
-    std::uint64_t info(std::size_t i) const;
+    // The flags of token i: from the per-token cache once known.
+    std::uint64_t info(std::size_t i) const {
+        if (i >= doc.size()) return 0;
+        const std::uint64_t f = info_[i];
+        if (f & INFO_DONE) return f;
+        return info_slow(i);
+    }
+    std::uint64_t info_slow(std::size_t i) const;
     std::uint64_t memo_flags(std::string_view k) const;
 };
 
 // Initials at token i ("J.", "J.W.M.", "J. W.", "Th."): returns the token
 // index after the last dot, or i when there are none.
-std::size_t parse_initials(const Scan& s, std::size_t i);
+std::size_t parse_initials_at(const Scan& s, std::size_t i);
+inline std::size_t parse_initials(const Scan& s, std::size_t i) {
+    // Most words are not followed by a dot: no initial.
+    return s.ch(i + 1, U'.') ? parse_initials_at(s, i) : i;
+}
 
 // A run of name infixes at i ("van der", "van 't", "in 't", "op de", "el"):
 // returns the index after it (before the space that follows), or i.

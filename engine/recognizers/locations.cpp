@@ -355,10 +355,12 @@ void find_locations(const Scan& s, std::vector<Candidate>& out, EntityState& st)
             !apos)
             ok = false;
         if (!ok) continue;
-        {
+        if (best_end != i + 1) {  // a single word's flags are known already
             std::string full;
             for (std::size_t t = i; t < best_end; ++t) full += s.doc.is_space(t) ? std::string(" ") : std::string(s.key(t));
             if (context_flags(full) & CW_NOT_PLACE) continue;
+        } else if (s.ctx_has(i, CW_NOT_PLACE)) {
+            continue;
         }
         // Is the place also an ordinary word or a person's name?
         bool ambiguous = false;

@@ -582,6 +582,7 @@ void find_names(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
     KeyFilter single_filter;
     for (const auto& k : single) single_filter.add(k);
 
+    std::string k, k2;  // key buffers, reused
     std::vector<std::uint8_t> taken(n_tok, 0);
     for (const auto& f : finds)
         for (std::size_t t = f.a; t < f.b; ++t) taken[t] = 1;
@@ -610,9 +611,10 @@ void find_names(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
         if (!s.cap(i) || single.empty()) continue;
         if (!single_filter.may_hold(s, i) && !single_filter.may_hold(s, i, 1)) continue;
         if (s.caps(i) && s.len(i) <= 3) continue;
-        const std::string k = s.key(i);
+        k.clear();
+        s.key_into(i, k);
         std::size_t e = i + 1;
-        if (single.count(std::string(k))) {
+        if (single.count(k)) {
             if (s.ch(e, U'-') && s.word(e + 1) && !s.cap(e + 1)) continue;  // a term
             if (eponym_context(s, i)) continue;
             if (s.lex_has(i, LEX_FREQUENT_WORD) && s.sentence_start(i)) continue;
@@ -627,7 +629,11 @@ void find_names(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
             e = compound_end(s, i);
             bool all_known = true;
             for (std::size_t x = a; x < e; ++x)
-                if (s.word(x) && !single.count(std::string(s.key(x))) && !(s.len(x) == 1)) all_known = false;
+                if (s.word(x) && !(s.len(x) == 1)) {
+                    k2.clear();
+                    s.key_into(x, k2);
+                    if (!single.count(k2)) all_known = false;
+                }
             if (!all_known) e = i + 1;
             bool inside = false;
             for (std::size_t x = a; x < e; ++x) inside |= taken[x] || shielded[x];
@@ -635,7 +641,7 @@ void find_names(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
             add(a, e);
             for (std::size_t x = a; x < e; ++x) taken[x] = 1;
             i = e - 1;
-        } else if (k.size() > 2 && k.back() == 's' && single.count(std::string(k.substr(0, k.size() - 1))) &&
+        } else if (k.size() > 2 && k.back() == 's' && (k.pop_back(), single.count(k)) &&
                    !s.common(i)) {
             // "Rutgers vrouw": the name without the genitive s.
             out.push_back(Candidate{s.start_of(i), s.end_of(i) - 1, Group::names});
