@@ -163,21 +163,20 @@ std::vector<TermMatch> TermMatcher::find_all(TextView text) const {
     const bool word_mode = boundary_ == MatchBoundary::Word;
     // Trailing test after a match that ends at e (e > 0).
     auto trail_ok = [&](std::size_t e) {
-        if (word_mode) return ((char_class(text[e - 1]) ^ cls(e)) & kWord) != 0;
+        if (word_mode) return (char_class(text[e - 1]) & cls(e) & kWord) == 0;
         return (cls(e) & kName) == 0;
     };
 
     std::uint8_t before = 0;  // class of text[p - 1]; 0 at the start
     std::size_t p = 0;
     while (p < n) {
-        // Skip the positions where the leading test fails: inside a run of
-        // equal word-ness, or after a name character.
+        // Skip the positions where the leading test fails: inside a word, or
+        // after a name character.
         std::uint8_t here;
         if (word_mode) {
-            const std::uint8_t w = before & kWord;
             for (;;) {
                 here = char_class(text[p]);
-                if ((here & kWord) != w) break;
+                if ((before & here & kWord) == 0) break;
                 before = here;
                 if (++p == n) return out;
             }

@@ -23,9 +23,12 @@
 namespace nimbrel {
 
 enum class MatchBoundary {
-    // "\b" before and after: a position where exactly one neighbour is a word
-    // character (letter, number, underscore); the text's ends count as
-    // non-word characters.
+    // Whole words: where the term begins with a word character (letter,
+    // number, underscore), the character before the match must not be one;
+    // where it ends with one, the character after must not be one. An edge
+    // of the term that is no word character ("'s-Hertogenbosch", "St.")
+    // delimits itself and needs no test. The text's ends count as non-word
+    // characters.
     Word,
     // Neither the character before the match nor the one after it may be a
     // name character (word character, U+0027, U+2019); the text's ends

@@ -21,11 +21,11 @@ std::vector<TermMatch> reference_find_all(const std::vector<Text>& alts, MatchBo
     auto word = [&](std::size_t i) { return i < n && is_word_char(text[i]); };
     auto name = [&](std::size_t i) { return i < n && is_name_char(text[i]); };
     auto lead = [&](std::size_t p) {
-        if (boundary == MatchBoundary::Word) return (p > 0 && word(p - 1)) != word(p);
+        if (boundary == MatchBoundary::Word) return !(p > 0 && word(p - 1) && word(p));
         return p == 0 || !name(p - 1);
     };
     auto trail = [&](std::size_t e) {
-        if (boundary == MatchBoundary::Word) return word(e - 1) != word(e);
+        if (boundary == MatchBoundary::Word) return !(word(e - 1) && word(e));
         return !name(e);
     };
     std::vector<TermMatch> out;

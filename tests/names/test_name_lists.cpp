@@ -140,10 +140,13 @@ TEST(PlainTermPattern, Matching) {
         {{"Putten"}, "Puttershoek", {}},
         {{"Utrecht"}, "UTRECHT utrecht Utrecht_Oost Utrecht2 _Utrecht 1Utrecht", {"UTRECHT", "utrecht"}},
         {{"Utrecht"}, "(Utrecht)-Utrecht.", {"Utrecht", "Utrecht"}},
-        // Leading or trailing non-word characters need a word character beside them.
-        {{"'s-Hertogenbosch"}, "'s-Hertogenbosch, in 's-Hertogenbosch of x's-Hertogenbosch", {"'s-Hertogenbosch"}},
-        {{"St."}, "St. Jan, St.Anna", {"St."}},
-        {{"(Delft)"}, "(Delft) a(Delft)b", {"(Delft)"}},
+        // A leading or trailing non-word character delimits the term itself:
+        // a listed place that begins with an apostrophe is found after a
+        // space and at the start of the text.
+        {{"'s-Hertogenbosch"}, "'s-Hertogenbosch, in 's-Hertogenbosch of x's-Hertogenbosch",
+         {"'s-Hertogenbosch", "'s-Hertogenbosch", "'s-Hertogenbosch"}},
+        {{"St."}, "St. Jan, St.Anna", {"St.", "St."}},
+        {{"(Delft)"}, "(Delft) a(Delft)b", {"(Delft)", "(Delft)"}},
         // Terms are literal: spaces and metacharacters match only themselves.
         {{"Den  Haag"}, "Den Haag, Den  Haag, Den\tHaag", {"Den  Haag"}},
         {{"a.b"}, "axb a.b", {"a.b"}},
@@ -155,7 +158,7 @@ TEST(PlainTermPattern, Matching) {
         {{"\u03a0\u03ac\u03c4\u03bc\u03bf\u03c2"}, "\u03a0\u0386\u03a4\u039c\u039f\u03a3", {"\u03a0\u0386\u03a4\u039c\u039f\u03a3"}},
         {{"\u00c9de"}, "\u00e9de \u00c9DE Ede", {"\u00e9de", "\u00c9DE"}},
         // A leading byte-order mark is no word character.
-        {{"\ufeffGouda"}, "\ufeffGouda Gouda x\ufeffGouda", {"\ufeffGouda"}},
+        {{"\ufeffGouda"}, "\ufeffGouda Gouda x\ufeffGouda", {"\ufeffGouda", "\ufeffGouda"}},
         // Duplicates and case variants are harmless.
         {{"Delft", "DELFT", "Delft"}, "delft", {"delft"}},
         {{"Delft"}, "", {}},
