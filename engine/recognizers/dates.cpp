@@ -123,16 +123,23 @@ bool is_score_word(std::string_view w) {
                   "stadium", "stage", "fase", "niveau", "gradering"});
 }
 
-// A score word among the three words before token i on its line, unless a
-// word that starts a date stands right before it ("pijn sinds 4/10").
+// A dot before a space and a capital: the end of a sentence.
+bool sentence_end(const Document& d, std::size_t j) {
+    return punct_is(d, j, [](char32_t c) { return c == U'.'; }) && j + 2 < d.size() && d.is_space(j + 1) &&
+           d.is_capitalized(j + 2);
+}
+
+// A score word among the three words before token i in its sentence,
+// unless a word that starts a date stands right before it ("pijn sinds
+// 4/10", "misselijk, op 4/10 gezien").
 bool score_context(const Document& d, std::size_t i) {
     if (const std::size_t p = prev_solid(d, i);
-        p != NPOS && (word_in(d, p, {"sinds", "sedert", "vanaf"}) || is_weekday(d, p)))
+        p != NPOS && (word_in(d, p, {"sinds", "sedert", "vanaf", "op", "per"}) || is_weekday(d, p)))
         return false;
     std::size_t j = i;
     for (int words = 0; words < 3;) {
         j = prev_solid(d, j);
-        if (j == NPOS) return false;
+        if (j == NPOS || sentence_end(d, j)) return false;
         if (d.is_word(j)) {
             WordBuf b;
             if (is_score_word(lower(d, j, b))) return true;

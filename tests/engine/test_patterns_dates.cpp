@@ -97,6 +97,9 @@ TEST(PatternDates, RunsOfScores) {
         {"pijnscore 5 tot 2/10 om 14:30", {"2/10"}},
         {"NRS 3 in rust, 12/3 herhalen", {"12/3"}},
         {"pijn sinds 4/10 erger", {"4/10"}},
+        {"Veel jeuk. Op 18/12 gezien", {"18/12"}},
+        {"misselijkheid op 3/11 begonnen", {"3/11"}},
+        {"Slaap. Gezien 2/10", {"2/10"}},
         {"Stemming sedert 2/9 somber", {"2/9"}},
         {"VAS vr 3/11 nog 6/10", {"3/11"}},
     });
