@@ -262,8 +262,8 @@ bool date_context_after(const Document& d, std::size_t end) {
 
 // The first day of a range whose last day is a date: "van 1 t/m 9 november",
 // "3 tot 7 maart", "12-14 mei", "de nacht van 22 op 23 maart", "2 en 4 juni",
-// "1 t/m 9/11". `last` is the token of the last day; the first day is its
-// own span. It must be a valid day of that month and come before the last
+// "1 t/m 9/11", "1, 2 en 3 juni". `last` is the token of the last day;
+// each earlier day is its own span. It must be a valid day of that month and come before the last
 // (the day right before it after "op").
 void range_start(const Document& d, std::size_t last, long month, long last_day, std::vector<Candidate>& out) {
     std::size_t p = prev_solid(d, last);
@@ -287,11 +287,23 @@ void range_start(const Document& d, std::size_t last, long month, long last_day,
     } else if (!word_in(d, p, {"tm", "tot", "en", "of"})) {
         return;
     }
-    const std::size_t q = prev_solid(d, p);
+    std::size_t q = prev_solid(d, p);
     if (q == NPOS || ndigits(d, q) == 0 || ndigits(d, q) > 2 || continues_before(d, q)) return;
-    const long first = value(d, q);
+    long first = value(d, q);
     if (!valid_day(first, month) || (next_day ? first + 1 != last_day : first >= last_day)) return;
     emit(out, d[q].start, d[q].end, Group::dates);
+    // Earlier days of a list: "1, 2 en 3 november".
+    if (!word_in(d, p, {"en", "of"})) return;
+    for (int n = 0; n < 8; ++n) {
+        p = prev_solid(d, q);
+        if (p == NPOS || !punct_is(d, p, [](char32_t c) { return c == U','; })) return;
+        const std::size_t r = prev_solid(d, p);
+        if (r == NPOS || ndigits(d, r) == 0 || ndigits(d, r) > 2 || continues_before(d, r)) return;
+        const long day = value(d, r);
+        if (!valid_day(day, month) || day >= first) return;
+        emit(out, d[r].start, d[r].end, Group::dates);
+        q = r, first = day;
+    }
 }
 
 struct Dates {
@@ -396,6 +408,10 @@ struct Dates {
                              (!dot && punct_is(d, j, is_dash)))) {
             if (four_digit_year(d, j + 1) && !continues_after(d, j + 2)) y_end = j + 2;
             else if (std::size_t a = apostrophe_year(d, j + 1); a != NPOS && !continues_after(d, a)) y_end = a;
+            // "6-nov-23": a two-digit year when dashes join day, month and year.
+            else if (has_day && punct_is(d, j, is_dash) && punct_is(d, i - 1, is_dash) && ndigits(d, j + 1) == 2 &&
+                     !continues_after(d, j + 2))
+                y_end = j + 2;
         }
         if (y_end != NPOS) {
             end = d[y_end - 1].end;
