@@ -60,6 +60,7 @@ Document::Document(const Text& text) : text_(text) {
     // one per two avoids a copy of the whole vector on growth.
     tokens_.reserve(text.size() / 2 + 1);
     advise_huge_pages(tokens_.data(), tokens_.capacity() * sizeof(Token));
+    shapes_.reserve(text.size() / 2 + 1);
     const std::size_t n = text.size();
     std::size_t i = 0;
     while (i < n) {
@@ -78,6 +79,15 @@ Document::Document(const Text& text) : text_(text) {
         }
         tokens_.push_back(Token{static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(j), k,
                                 static_cast<std::uint8_t>(std::min<std::uint32_t>(nl, 255))});
+        std::uint8_t shape = static_cast<std::uint8_t>(k);
+        if (k == TokenKind::word) {
+            const char32_t c = text[i];
+            if (c < 0x80 ? (c >= 'A' && c <= 'Z') : is_uppercase_letter(c)) shape |= SHAPE_CAP;
+        } else if (k == TokenKind::space && nl > 0) {
+            shape |= SHAPE_NEWLINE;
+        }
+        if (j == i + 1) shape |= SHAPE_LEN1;
+        shapes_.push_back(shape);
         i = j;
     }
 }

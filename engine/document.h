@@ -16,6 +16,16 @@ enum class TokenKind : std::uint8_t {
     punct,   // any other single character
 };
 
+// One byte per token, for scans that look at every token: the kind in the
+// low two bits and what else a scan asks most, so that it need not load the
+// token and its first character.
+enum TokenShape : std::uint8_t {
+    SHAPE_KIND = 0x03,     // TokenKind
+    SHAPE_CAP = 0x04,      // a word starting with an upper-case letter
+    SHAPE_NEWLINE = 0x08,  // a space with a line end in it
+    SHAPE_LEN1 = 0x10,     // one code point long
+};
+
 struct Token {
     std::uint32_t start;  // code-point offsets into the text
     std::uint32_t end;
@@ -35,6 +45,8 @@ public:
 
     const Text& text() const { return text_; }
     const std::vector<Token>& tokens() const { return tokens_; }
+    // The TokenShape bits of every token, parallel to tokens().
+    const std::uint8_t* shapes() const { return shapes_.data(); }
     std::size_t size() const { return tokens_.size(); }
     const Token& operator[](std::size_t i) const { return tokens_[i]; }
 
@@ -63,6 +75,7 @@ public:
 private:
     const Text& text_;
     std::vector<Token> tokens_;
+    std::vector<std::uint8_t> shapes_;
     mutable std::vector<std::string> keys_;
     mutable std::vector<bool> key_done_;
 };

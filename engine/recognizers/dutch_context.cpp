@@ -278,7 +278,7 @@ bool hospital_compound(std::string_view key, std::string_view* prefix) {
 static_assert(LEX_MEDICAL_WORD < (1u << 24), "lexicon flags must fit in 24 bits");
 
 Scan::Scan(const Document& d, const Lexicon& l)
-    : doc(d), lex(l), info_(static_cast<std::uint64_t*>(std::calloc(d.size() + 1, sizeof(std::uint64_t)))) {
+    : doc(d), lex(l), n_(d.size()), shapes_(d.shapes()), info_(static_cast<std::uint64_t*>(std::calloc(d.size() + 1, sizeof(std::uint64_t)))) {
     if (!info_) throw std::bad_alloc();
 #ifdef MADV_HUGEPAGE
     // A large text: back the table with huge pages, the first touch of each
@@ -396,17 +396,17 @@ std::uint64_t Scan::info_slow(std::size_t i) const {
 }
 
 std::size_t Scan::next(std::size_t i, bool same_line) const {
-    for (std::size_t j = i + 1; j < doc.size(); ++j) {
-        if (!doc.is_space(j)) return j;
-        if (same_line && doc[j].newlines > 0) return NONE;
+    for (std::size_t j = i + 1; j < n_; ++j) {
+        if (!space(j)) return j;
+        if (same_line && (shapes_[j] & SHAPE_NEWLINE)) return NONE;
     }
     return NONE;
 }
 
 std::size_t Scan::prev(std::size_t i, bool same_line) const {
     for (std::size_t j = i; j-- > 0;) {
-        if (!doc.is_space(j)) return j;
-        if (same_line && doc[j].newlines > 0) return NONE;
+        if (!space(j)) return j;
+        if (same_line && (shapes_[j] & SHAPE_NEWLINE)) return NONE;
     }
     return NONE;
 }
@@ -414,8 +414,8 @@ std::size_t Scan::prev(std::size_t i, bool same_line) const {
 bool Scan::line_start(std::size_t i) const {
     if (i == 0) return true;
     const std::size_t j = i - 1;
-    if (!doc.is_space(j)) return false;
-    return doc[j].newlines > 0 || j == 0;
+    if (!space(j)) return false;
+    return (shapes_[j] & SHAPE_NEWLINE) || j == 0;
 }
 
 bool Scan::sentence_start(std::size_t i) const {

@@ -74,14 +74,20 @@ public:
     const Document& doc;
     const Lexicon& lex;
 
-    std::size_t size() const { return doc.size(); }
-    bool word(std::size_t i) const { return doc.is_word(i); }
-    bool number(std::size_t i) const { return doc.is_number(i); }
-    bool ch(std::size_t i, char32_t c) const { return doc.is_char(i, c); }
+    std::size_t size() const { return n_; }
+    // Token tests from the one-byte shapes: most calls need neither the
+    // token nor its text. Past the end the shape is 0xFF, which is no word,
+    // number, space or capital.
+    std::uint8_t shape(std::size_t i) const { return i < n_ ? shapes_[i] : std::uint8_t(0xFF); }
+    bool word(std::size_t i) const { return (shape(i) & SHAPE_KIND) == std::uint8_t(TokenKind::word); }
+    bool number(std::size_t i) const { return (shape(i) & SHAPE_KIND) == std::uint8_t(TokenKind::number); }
+    bool space(std::size_t i) const { return (shape(i) & SHAPE_KIND) == std::uint8_t(TokenKind::space); }
+    bool ch(std::size_t i, char32_t c) const {
+        return i < n_ && (shapes_[i] & SHAPE_KIND) == std::uint8_t(TokenKind::punct) &&
+               doc.text()[doc[i].start] == c;
+    }
     bool cap(std::size_t i) const {
-        if (!word(i)) return false;
-        const char32_t c = doc.text()[doc[i].start];
-        return c < 0x80 ? (c >= 'A' && c <= 'Z') : doc.is_capitalized(i);
+        return (shape(i) & (SHAPE_KIND | SHAPE_CAP)) == (std::uint8_t(TokenKind::word) | SHAPE_CAP);
     }
     bool caps(std::size_t i) const { return doc.is_all_caps(i); }
     // Lower case first letter.
@@ -126,7 +132,9 @@ public:
 
     // Token i is a space without line end, at most `max_len` long.
     bool inline_space(std::size_t i, std::size_t max_len = 1) const {
-        return doc.is_space(i) && doc[i].newlines == 0 && len(i) <= max_len;
+        const std::uint8_t sh = shape(i);
+        if ((sh & (SHAPE_KIND | SHAPE_NEWLINE)) != std::uint8_t(TokenKind::space)) return false;
+        return (sh & SHAPE_LEN1) || (max_len > 1 && len(i) <= max_len);
     }
     // The next token after i that is not a space; NONE at the end or, with
     // same_line, when a line end comes first.
@@ -145,6 +153,8 @@ public:
     std::size_t end_of(std::size_t i) const { return doc[i].end; }
 
 private:
+    std::size_t n_;
+    const std::uint8_t* shapes_;
     // Per token: lexicon flags in bits 0-23, context flags (with those
     // derived from the ending) in bits 24-55, bit 63 once known. Filled on
     // first use; the zeroed memory comes from calloc, so pages are only
@@ -165,7 +175,7 @@ private:
     mutable std::size_t memo_used_ = 0;
     // The flags of token i: from the per-token cache once known.
     std::uint64_t info(std::size_t i) const {
-        if (i >= doc.size()) return 0;
+        if (i >= n_) return 0;
         const std::uint64_t f = info_[i];
         if (f & INFO_DONE) return f;
         return info_slow(i);
