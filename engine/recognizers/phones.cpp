@@ -42,7 +42,7 @@ struct Reading {
 // first group (international numbers).
 void read_groups(const Document& d, std::size_t k, bool trunk, Reading& r) {
     int dashes = 0, dots = 0, spaces = 0;
-    bool dash_after_first = true;
+    bool dash_after_first = true, bracket = false;
     std::size_t first_group = 0, max_group = 0;
     for (;;) {
         const std::size_t g = ndigits(d, k);
@@ -55,6 +55,10 @@ void read_groups(const Document& d, std::size_t k, bool trunk, Reading& r) {
                                             first_group, max_group};
         // The separator to the next group.
         std::size_t j = k + 1;
+        if (bracket) {
+            ++j;  // the ")" after a bracketed area code
+            bracket = false;
+        }
         bool space_before = false;
         if (j < d.size() && d.is_space(j) && d[j].newlines == 0 && len(d[j]) <= 2) {
             space_before = true;
@@ -66,6 +70,14 @@ void read_groups(const Document& d, std::size_t k, bool trunk, Reading& r) {
             j += 3;
             if (j < d.size() && d.is_space(j) && d[j].newlines == 0 && len(d[j]) == 1) ++j;
             ++spaces;
+        } else if (trunk && r.nstops == 1 && space_before && punct_is(d, j, [](char32_t c) { return c == U'('; }) &&
+                   ndigits(d, j + 1) >= 2 && ndigits(d, j + 1) <= 4 && d.text()[d[j + 1].start] != U'0' &&
+                   punct_is(d, j + 2, [](char32_t c) { return c == U')'; })) {
+            // +90 (532) 123 45 67: the area code in brackets is the next group;
+            // the bracket after it is skipped when the group is read.
+            ++j;
+            ++spaces;
+            bracket = true;
         } else if (punct_is(d, j, [](char32_t c) { return is_dash(c) || c == U'/'; })) {
             ++j;
             if (j < d.size() && d.is_space(j) && d[j].newlines == 0 && len(d[j]) <= 2) ++j;
@@ -116,6 +128,8 @@ struct Phones {
             const char32_t c = d.text()[t.start];
             if (c == U'+' && is_digits(d, i + 1) && clean_start(d, i)) international(d, i, out);
             else if (c == U'(' && is_digits(d, i + 1) && d.text()[d[i + 1].start] == U'0') parenthesised(d, i, out);
+            else if (c == U'(' && punct_is(d, i + 1, [](char32_t x) { return x == U'+'; }) && is_digits(d, i + 2))
+                bracketed_country(d, i, out);
         }
     }
 
@@ -168,7 +182,9 @@ struct Phones {
 
     // One dash or slash, right after the area code, or dots throughout.
     static bool national_shape(const Reading::Stop& st) {
-        if (st.dots) return st.dashes == 0 && st.spaces == 0;
+        // Dots throughout, or after one dash or slash behind the area code
+        // (010/123.45.67).
+        if (st.dots) return st.spaces == 0 && (st.dashes == 0 || (st.dashes == 1 && st.dash_after_first));
         if (st.dashes > 1) return false;
         if (st.dashes == 1 && !st.dash_after_first) return false;
         if (st.max_group > 8) return false;
@@ -191,6 +207,26 @@ struct Phones {
             const auto& st = r.stops[s];
             if (!clean_end(d, st.end_tok) || st.dashes || st.dots) continue;
             if (g + st.digits == 10) {
+                emit(out, d[i].start, st.end_pos, Group::phone_numbers);
+                return;
+            }
+        }
+    }
+
+    // (+31) 6 12345678, (+32) 475 12 34 56: the country code in brackets.
+    static void bracketed_country(const Document& d, std::size_t i, std::vector<Candidate>& out) {
+        const std::size_t cc = ndigits(d, i + 2);
+        if (cc < 1 || cc > 3 || !punct_is(d, i + 3, [](char32_t c) { return c == U')'; })) return;
+        std::size_t j = i + 4;
+        if (j < d.size() && d.is_space(j) && d[j].newlines == 0 && len(d[j]) <= 2) ++j;
+        if (!is_digits(d, j)) return;
+        Reading r;
+        for (std::size_t p = d[i + 2].start; p < d[i + 2].end; ++p) r.digits[r.n++] = static_cast<char>(d.text()[p]);
+        read_groups(d, j, false, r);
+        for (std::size_t s = r.nstops; s-- > 0;) {
+            const auto& st = r.stops[s];
+            if (st.dots || !clean_end(d, st.end_tok)) continue;
+            if (valid_international(r.digits, st.digits, cc)) {
                 emit(out, d[i].start, st.end_pos, Group::phone_numbers);
                 return;
             }
