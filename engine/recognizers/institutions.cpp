@@ -16,6 +16,7 @@
 // - A name part found with a type word, later written alone.
 #include <algorithm>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "engine/recognizers/entities_impl.h"
@@ -171,16 +172,25 @@ const std::string_view INSTITUTION_TAILS[] = {
 // True when word token i is a listed institution written short: the word
 // alone is listed, or it begins a listed name that one of the usual tails
 // completes.
-bool listed_short_form(const Scan& s, std::size_t i, std::string& k) {
+// `memo` keeps the answer per word for the rest of the call.
+bool listed_short_form(const Scan& s, std::size_t i, std::string& k,
+                       std::unordered_map<std::string, bool>& memo) {
     if (s.lex_has(i, LEX_INSTITUTION)) return true;
     if (!s.lex_has(i, LEX_PREFIX)) return false;
+    k.clear();
+    s.key_into(i, k);
+    if (const auto it = memo.find(k); it != memo.end()) return it->second;
+    const std::size_t base = k.size();
+    bool found = false;
     for (std::string_view tail : INSTITUTION_TAILS) {
-        k = s.key(i);
+        k.resize(base);
         k += ' ';
         k += tail;
-        if (s.lex.lookup(k) & LEX_INSTITUTION) return true;
+        if (s.lex.lookup(k) & LEX_INSTITUTION) { found = true; break; }
     }
-    return false;
+    k.resize(base);
+    memo.emplace(k, found);
+    return found;
 }
 
 struct Found {
@@ -200,6 +210,7 @@ void find_institutions(const Scan& s, std::vector<Candidate>& out, EntityState& 
     };
 
     std::string k;
+    std::unordered_map<std::string, bool> short_forms;
     for (std::size_t i = 0; i < n_tok; ++i) {
         if (!s.word(i)) continue;
         const bool capital = s.cap(i);
@@ -217,19 +228,19 @@ void find_institutions(const Scan& s, std::vector<Candidate>& out, EntityState& 
                 if (j == i) {
                     f = s.lex_flags(i);  // cached
                 } else {
-                    if (k.empty()) k = s.key(i);
-                    k += s.key(j);
+                    if (k.empty()) s.key_into(i, k);
+                    s.key_into(j, k);
                     f = s.lex.lookup(k);
                 }
                 if ((f & LEX_INSTITUTION) && (j > i || !s.common(i))) best = j + 1;
                 if (s.ch(j + 1, U'-') && s.word(j + 2) && s.cap(j + 2)) {
-                    if (k.empty()) k = s.key(i);
+                    if (k.empty()) s.key_into(i, k);
                     k += '-';
                     j += 2;
                     continue;
                 }
                 if ((f & LEX_PREFIX) && s.inline_space(j + 1) && s.word(j + 2)) {
-                    if (k.empty()) k = s.key(i);
+                    if (k.empty()) s.key_into(i, k);
                     k += ' ';
                     j += 2;
                     continue;
@@ -258,7 +269,7 @@ void find_institutions(const Scan& s, std::vector<Candidate>& out, EntityState& 
                 bool ok = ctx == 2 && !s.lex_has(i, LEX_PLACE | LEX_PLACE_ABROAD);
                 if (ctx == 1)
                     ok = !s.lex_has(i, LEX_PLACE | LEX_PLACE_ABROAD | LEX_FIRST_NAME | LEX_SURNAME);
-                if (ok && listed_short_form(s, i, k)) best = i + 1;
+                if (ok && listed_short_form(s, i, k, short_forms)) best = i + 1;
             }
             if (best != NONE) {
                 add(i, best, i, best);

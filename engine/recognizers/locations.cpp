@@ -20,8 +20,9 @@ namespace nimbrel::engine::dutch {
 namespace {
 
 bool is_year_like(const Scan& s, std::size_t n) {
-    const std::string k = s.key(n);
-    return k.size() == 4 && (k.compare(0, 2, "19") == 0 || k.compare(0, 2, "20") == 0);
+    if (s.len(n) != 4) return false;
+    const char32_t* d = s.doc.text().data() + s.start_of(n);
+    return (d[0] == U'1' && d[1] == U'9') || (d[0] == U'2' && d[1] == U'0');
 }
 
 // Letter pairs after four digits that are units or abbreviations, not postal codes.
@@ -122,8 +123,8 @@ std::size_t place_phrase_end(const Scan& s, std::size_t i, std::uint32_t* flags,
             if (j == i) {
                 f = s.lex_flags(i);
             } else {
-                if (k.empty()) k = s.key(i);
-                k += s.key(j);
+                if (k.empty()) s.key_into(i, k);
+                s.key_into(j, k);
                 f = s.lex.lookup(k);
             }
             ++words;
@@ -133,7 +134,7 @@ std::size_t place_phrase_end(const Scan& s, std::size_t i, std::uint32_t* flags,
             }
             const std::size_t nx = j + 1;
             auto join = [&](char c) {
-                if (k.empty()) k = s.key(i);
+                if (k.empty()) s.key_into(i, k);
                 k += c;
             };
             if (s.ch(nx, U'-') && s.word(nx + 1) && s.cap(nx + 1)) { join('-'); j = nx + 1; continue; }
@@ -149,7 +150,7 @@ std::size_t place_phrase_end(const Scan& s, std::size_t i, std::uint32_t* flags,
             j = j + 1;
             // "'s-Hertogenbosch": the word after the apostrophe starts a phrase
             if (s.word(j)) {
-                k += s.key(j);
+                s.key_into(j, k);
                 ++words;
                 const std::size_t nx = j + 1;
                 if (s.ch(nx, U'-') && s.word(nx + 1)) { k += '-'; j = nx + 1; continue; }
