@@ -235,10 +235,23 @@ bool date_context_before(const Document& d, std::size_t start) {
     if (j == NPOS) return false;
     if (punct_is(d, j, [](char32_t c) { return c == U'(' || c == U'['; })) return true;
     if (is_weekday(d, j)) return true;
-    if (punct_is(d, j, [](char32_t c) { return c == U'.' || c == U':'; })) {
-        // d.d. 12-3, geb.: 12-3, datum: 12-3
-        const std::size_t k = prev_solid(d, j);
-        return k != NPOS && word_in(d, k, {"d", "dd", "geb", "datum", "dat", "gezien", "opname", "ontslag"});
+    auto dot_or_colon = [](char32_t c) { return c == U'.' || c == U':'; };
+    if (punct_is(d, j, dot_or_colon)) {
+        // d.d. 12-3, geb.: 12-3, datum: 12-3, ma. 12-3, Datum onderzoek: 12-3
+        std::size_t k = prev_solid(d, j);
+        if (k != NPOS && punct_is(d, k, dot_or_colon)) k = prev_solid(d, k);
+        if (k == NPOS || !d.is_word(k)) return false;
+        if (is_weekday(d, k) ||
+            word_in(d, k, {"d", "dd", "geb", "datum", "dat", "gezien", "opname", "ontslag", "afname", "dag"}))
+            return true;
+        // A label that names a date a few words back: "Datum van opname:".
+        if (!punct_is(d, j, [](char32_t c) { return c == U':'; })) return false;
+        for (int words = 0; words < 3; ++words) {
+            k = prev_solid(d, k);
+            if (k == NPOS || !d.is_word(k)) return false;
+            if (word_in(d, k, {"datum", "dd", "dag"})) return true;
+        }
+        return false;
     }
     return word_in(d, j,
                    {"op", "per", "sinds", "sedert", "vanaf", "tot", "m", "tm", "dd", "datum", "dat", "geb", "geboren",
@@ -251,6 +264,12 @@ bool date_context_after(const Document& d, std::size_t end) {
     if (j == NPOS) return false;
     if (time_at(d, j)) return true;
     if (word_in(d, j, {"om"})) return true;
+    // "12-3: opname via de SEH": a date that heads a line.
+    if (punct_is(d, j, [](char32_t c) { return c == U':'; }) && j == end) {
+        std::size_t s = end;
+        while (s > 0 && !d.is_space(s - 1)) --s;
+        return s == 0 || d[s - 1].newlines > 0;
+    }
     // 4/8 - 6/8/2022: a range of dates
     if (punct_is(d, j, is_dash)) {
         const std::size_t k = next_solid(d, j);

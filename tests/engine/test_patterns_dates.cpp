@@ -24,6 +24,12 @@ TEST(PatternDates, NumericDates) {
         {"do 9-11 07:30 overdracht", {"9-11"}},
         {"7-3 koortsvrij", {"7-3"}},
         {"sinds 13-02 ijzer", {"13-02"}},
+        {"Wo. 8-11 gezien, Do. 9-11 gebeld", {"8-11", "9-11"}},
+        {"Datum onderzoek: 8-11", {"8-11"}},
+        {"Datum van opname: 8-11", {"8-11"}},
+        {"Geb.: 8-11", {"8-11"}},
+        {"verslag\n8-11: opname via de SEH", {"8-11"}},
+        {"8-11: opname via de SEH", {"8-11"}},
         {"klachten sinds 03-2023, MRI 6/2021", {"03-2023", "6/2021"}},
     });
 }
@@ -148,6 +154,10 @@ TEST(PatternDates, LookAlikes) {
         "ICD-10 F32.1",
         "13-2023",
         "5-2000 mg",
+        "stap 2-3: zie protocol",
+        "Score: 2-3",
+        "Ploeg 1: 2-3 personen",
+        "Uitslag onderzoek: 2-3",
         "gesloten tussen 12-13 uur, schema 2-6-2 uur",
         "Apgar 9/10/10, ICD-10 N39.0, NHG-standaard M05",
         "dr. Jan Smit",
