@@ -19,7 +19,8 @@ constexpr std::size_t MIN_DIGITS = 6;
 bool is_id_word(std::string_view w) {
     return in(w, {"bsn", "big", "agb", "uzi", "mrn", "iban", "id", "pid", "sofi", "sofinummer",
                   "burgerservicenummer", "registratie", "registratienr", "zaak", "dossier", "polis", "epd", "his",
-                  "ziekenhuisnr", "accessie", "accession", "ref", "referentie", "kenmerk", "klantnr", "bsnr"});
+                  "ziekenhuisnr", "accessie", "accession", "ref", "referentie", "kenmerk", "klantnr", "bsnr",
+                  "aanvraag", "order", "monster", "specimen", "barcode"});
 }
 
 // Stems before "nummer"/"nr" that do not make a personal number.
