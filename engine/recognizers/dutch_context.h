@@ -89,7 +89,20 @@ public:
     bool cap(std::size_t i) const {
         return (shape(i) & (SHAPE_KIND | SHAPE_CAP)) == (std::uint8_t(TokenKind::word) | SHAPE_CAP);
     }
-    bool caps(std::size_t i) const { return doc.is_all_caps(i); }
+    // Every letter upper case (two or more letters); ASCII words are decided
+    // here, usually by their second letter.
+    bool caps(std::size_t i) const {
+        if (!word(i)) return false;
+        const Token& t = doc[i];
+        if (t.end - t.start < 2) return false;
+        const char32_t* d = doc.text().data();
+        for (std::size_t p = t.start; p < t.end; ++p) {
+            const char32_t c = d[p];
+            if (c >= 0x80) return doc.is_all_caps(i);
+            if (c >= 'a' && c <= 'z') return false;
+        }
+        return true;
+    }
     // Lower case first letter.
     bool lower(std::size_t i) const { return word(i) && !cap(i); }
     std::size_t len(std::size_t i) const { return doc[i].end - doc[i].start; }

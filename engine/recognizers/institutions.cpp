@@ -261,11 +261,11 @@ void find_institutions(const Scan& s, std::vector<Candidate>& out, EntityState& 
             // A listed name written short, or one that is also an ordinary
             // word, where the words before announce an institution:
             // "opgenomen in het X", "behandeld bij X".
-            if (best == NONE && !s.func(i) && !s.caps(i) && s.len(i) >= 3 &&
+            const int ctx = best == NONE && s.lex_has(i, LEX_INSTITUTION | LEX_PREFIX) ? institution_context(s, i) : 0;
+            if (ctx > 0 && !s.func(i) && !s.caps(i) && s.len(i) >= 3 &&
                 !s.ctx_has(i, CW_TITLE | CW_COURTESY | CW_RELATION | CW_ROLE | CW_MONTH_DAY | CW_INFIX |
                                   CW_NOT_PLACE) &&
                 !s.lex_has(i, LEX_COUNTRY) && !(s.ch(i + 1, U'-') && s.word(i + 2))) {
-                const int ctx = institution_context(s, i);
                 bool ok = ctx == 2 && !s.lex_has(i, LEX_PLACE | LEX_PLACE_ABROAD);
                 if (ctx == 1)
                     ok = !s.lex_has(i, LEX_PLACE | LEX_PLACE_ABROAD | LEX_FIRST_NAME | LEX_SURNAME);
