@@ -37,7 +37,7 @@ bool is_duration_word_before(std::string_view w) {
                   "max", "min", "tenminste", "langer", "korter", "dan", "vanaf", "tot", "totaal", "tussen",
                   "rookt", "rookte", "gerookt", "roken", "woont", "woonde", "gewoond", "werkt", "werkte", "gewerkt",
                   "getrouwd", "duurt", "duurde", "geduurd", "bekend", "bestaand", "bestaande", "jarenlang",
-                  "enkele", "paar", "aantal", "meerdere", "vele", "x", "maal", "keer"});
+                  "enkele", "paar", "aantal", "meerdere", "vele", "x", "maal", "keer", "onder", "boven", "beneden"});
 }
 
 bool is_adverb(std::string_view w) {
@@ -164,6 +164,7 @@ struct Ages {
             return 0;
         }
         if (is_duration_word_after(next_word)) return 0;
+        if (quantity_after(d, u)) return 0;
         if (duration_before(d, i)) return 0;
         return end;
     }
@@ -246,6 +247,17 @@ struct Ages {
                               "komt", "kwam", "bij", "op", "in", "voor", "naar", "woonachtig", "wonend"});
     }
 
+    // A number and a word other than a smaller unit of time after the years:
+    // the years are how long something went on ("30 jaar 1 pakje per dag").
+    static bool quantity_after(const Document& d, std::size_t u) {
+        const std::size_t n = next_solid(d, u);
+        if (n == NPOS || !d.is_number(n)) return false;
+        const std::size_t w = next_solid(d, n);
+        if (w == NPOS || !d.is_word(w)) return false;
+        WordBuf b;
+        return unit_of(lower(d, w, b)) != Unit::small;
+    }
+
     static bool duration_before(const Document& d, std::size_t i) {
         std::size_t j = i;
         for (int steps = 0; steps < 4; ++steps) {
@@ -274,6 +286,16 @@ struct Ages {
             } else if (punct_is(d, j, [](char32_t c) { return c == U'\u00B1' || c == U'~' || c == U'>' || c == U'<' ||
                                                               c == U'\u2265' || c == U'\u2264'; })) {
                 return true;
+            } else if (punct_is(d, j, [](char32_t c) { return c == U':'; })) {
+                // A label that names a period: "Duur klachten: 2 jaar".
+                std::size_t k = j;
+                for (int words = 0; words < 4; ++words) {
+                    k = prev_solid(d, k);
+                    if (k == NPOS || !d.is_word(k)) return false;
+                    WordBuf b;
+                    if (is_period_noun(lower(d, k, b))) return true;
+                }
+                return false;
             } else if (!punct_is(d, j, [](char32_t c) { return c == U'.' || is_apostrophe(c); })) {
                 return false;
             }
