@@ -2,7 +2,8 @@
 // ISO dates (2021-03-12), day and month without a year (12/3, 26-09), day
 // with month name or abbreviation (12 maart 2021, 3 jan, 12 mrt '21, 12 nov.
 // 2023), month and year (april 2020) and a month name alone used as a date
-// (sinds september).
+// (sinds september). In a range or list of days before a month (1 t/m 9
+// juni, 3, 4 en 5 mei) each earlier day is a date of its own.
 //
 // Left alone: dosage schemes (1-0-1), blood pressures (RR 140/90), scores
 // (VAS 7/10), ranges with a unit (2-3 dagen, 3-4dd), times (14.30, 14:30)

@@ -3,10 +3,11 @@
 // 0477 28 19 40, 0475 - 61 22 38, (010) 123 45 67, 06.12.34.56.78), Belgian
 // fixed lines of nine digits (02 345 67 89, 051 23 45 67), the
 // 0800/0900/0906/0909 numbers (eight or eleven digits) and international
-// numbers (+31 6 12345678, +31 (0)20 123 4567, 0031 6 1234 5678, +32 ...).
+// numbers (+31 6 12345678, +31 (0)20 123 4567, 0031 6 1234 5678, +32 ...,
+// (+31) 6 12345678, +90 (312) 456 78 90).
 //
 // A number is read as digit groups joined by spaces, one dash or slash after
-// the area code, or dots throughout; dates (07-10-1948, 01.01.1956) do not
+// the area code, or dots throughout (also after that one slash); dates (07-10-1948, 01.01.1956) do not
 // fit that shape.
 #include "engine/recognizers/pattern_recognizers.h"
 #include "engine/recognizers/pattern_util.h"
