@@ -161,6 +161,7 @@ struct Ages {
             if (after != NPOS && punct_is(d, after, [](char32_t c) { return c == U')'; }) &&
                 bracketed_after_person(d, i))
                 return end;
+            if (comma_after_person(d, i)) return end;
             return 0;
         }
         if (is_duration_word_after(next_word)) return 0;
@@ -199,7 +200,19 @@ struct Ages {
     // or relation word shortly before it.
     static bool bracketed_after_person(const Document& d, std::size_t i) {
         if (i == 0 || !punct_is(d, i - 1, [](char32_t c) { return c == U'('; })) return false;
-        std::size_t j = prev_solid(d, i - 1);
+        return person_before(d, i - 1);
+    }
+
+    // Token i after a comma right after a person: "Kind: Fenna, 14 maanden".
+    static bool comma_after_person(const Document& d, std::size_t i) {
+        const std::size_t c = prev_solid(d, i);
+        return c != NPOS && punct_is(d, c, [](char32_t x) { return x == U','; }) && person_before(d, c);
+    }
+
+    // The word before token `open` is a person word, or a capitalised word
+    // with a title or person word shortly before it.
+    static bool person_before(const Document& d, std::size_t open) {
+        std::size_t j = prev_solid(d, open);
         if (j == NPOS || !d.is_word(j)) return false;
         WordBuf b;
         if (is_person_word(lower(d, j, b))) return true;
