@@ -1,10 +1,10 @@
-#include "test_entities_util.h"
+#include "engine_test_util.h"
 
 namespace nimbrel::testing {
 namespace {
 
 TEST(EntityInstitutions, TypeWordAndName) {
-    check_entities("institutions", {
+    check_finds("institutions", {
         {"Huisarts: Huisartsenpraktijk De Linde", {"Huisartsenpraktijk De Linde"}},
         {"Herhaalrecepten klaargezet bij apotheek Het Slot.", {"apotheek Het Slot"}},
         {"Zus zit op basisschool De Regenboog.", {"basisschool De Regenboog"}},
@@ -20,7 +20,7 @@ TEST(EntityInstitutions, TypeWordAndName) {
 }
 
 TEST(EntityInstitutions, NameBeforeTheTypeWord) {
-    check_entities("institutions", {
+    check_finds("institutions", {
         {"Opgenomen in het Sint Gerardus Ziekenhuis.", {"Sint Gerardus Ziekenhuis"}},
         {"Verwezen naar het Vechtdal Hartcentrum.", {"Vechtdal Hartcentrum"}},
         {"TIA, destijds opgenomen in het Sint Jorisziekenhuis te Eindhoven", {"Sint Jorisziekenhuis"}},
@@ -29,14 +29,14 @@ TEST(EntityInstitutions, NameBeforeTheTypeWord) {
         {"Echo in het St. Antonius Ziekenhuis.", {"St. Antonius Ziekenhuis"}},
     });
     // The leading article stays outside, a place after the name is its own find.
-    EXPECT_EQ(entity_finds("vervoer naar SEH Zeeuws Gasthuis Goes", "locations", true),
+    EXPECT_EQ(finds_of("vervoer naar SEH Zeeuws Gasthuis Goes", "locations", true),
               std::vector<std::string>{"Goes"});
-    EXPECT_EQ(entity_finds("vervoer naar SEH Zeeuws Gasthuis Goes", "institutions", true),
+    EXPECT_EQ(finds_of("vervoer naar SEH Zeeuws Gasthuis Goes", "institutions", true),
               std::vector<std::string>{"Zeeuws Gasthuis"});
 }
 
 TEST(EntityInstitutions, EmployersAndShortMentions) {
-    check_entities("institutions", {
+    check_finds("institutions", {
         {"Werkt als lasser bij Metaalbewerking Kuipers in Borne.", {"Metaalbewerking Kuipers"}},
         {"Ze werkt 20 uur per week in de schoonmaak bij Zorgwerk Brabant.", {"Zorgwerk Brabant"}},
         {"Zij werkt als caissière bij de Hema.", {"Hema"}},
@@ -48,27 +48,27 @@ TEST(EntityInstitutions, EmployersAndShortMentions) {
 // A place right after an institution is a place of its own, also when it is
 // an ordinary word.
 TEST(EntityInstitutions, PlaceAfterTheInstitution) {
-    check_entities("locations", {
+    check_finds("locations", {
         {"SEH-verslag Spaarne Gasthuis Hoofddorp", {"Hoofddorp"}},
         {"Verwezen naar Amphia Oosterhout voor een MRI.", {"Oosterhout"}},
         {"Opgenomen in het Maasstad Ziekenhuis, Rotterdam.", {"Rotterdam"}},
         {"Revalidatie in Zorgcentrum De Akker, Putten.", {"Putten"}},
     }, true);
-    check_entities("institutions", {
+    check_finds("institutions", {
         {"SEH-verslag Spaarne Gasthuis Hoofddorp", {"Spaarne Gasthuis"}},
     }, true);
 }
 
 // Listed institutions written short, where the words before announce one.
 TEST(EntityInstitutions, ShortFormsOfListedInstitutions) {
-    check_entities("institutions", {
+    check_finds("institutions", {
         {"Eerder behandeld bij Parnassia in Den Haag.", {"Parnassia"}},
         {"Cliënt is verwezen naar Parnassia voor een intake.", {"Parnassia"}},
         {"Zij werd opgenomen in het Meander na de val.", {"Meander"}},
         {"Overgeplaatst naar het Gelre voor dotering.", {"Gelre"}},
         {"Eerder opgenomen in Zuyderland.", {"Zuyderland"}},
     });
-    check_no_entities("institutions", {
+    check_no_finds("institutions", {
         "Op de foto staat een parnassia.",
         "Zij logeert bij Reinier, haar broer.",
         "Eerder bij Jansen geweest.",
@@ -78,7 +78,7 @@ TEST(EntityInstitutions, ShortFormsOfListedInstitutions) {
 }
 
 TEST(EntityInstitutions, GenericWordsAreNoInstitutions) {
-    check_no_entities("institutions", {
+    check_no_finds("institutions", {
         "Opgenomen in het ziekenhuis, daarna naar huis.",
         "Verwezen naar de huisarts en de fysiotherapie.",
         "Polikliniek Orthopedie",
@@ -98,10 +98,10 @@ namespace {
 // Listed acronyms: an institution after an article or preposition, another
 // abbreviation before a grade or a number.
 TEST(EntityInstitutions, ListedAcronymsByContext) {
-    check_entities("institutions", {
+    check_finds("institutions", {
         {"Opgenomen in het UMCG en later in het LUMC.", {"UMCG", "LUMC"}},
     });
-    check_no_entities("institutions", {
+    check_no_finds("institutions", {
         "Collaterale banden: MCL graad 1 letsel.",
     });
 }

@@ -1,10 +1,10 @@
-#include "test_entities_util.h"
+#include "engine_test_util.h"
 
 namespace nimbrel::testing {
 namespace {
 
 TEST(EntityLocations, PlacesFromTheGazetteer) {
-    check_entities("locations", {
+    check_finds("locations", {
         {"Verhuisd van Groningen naar Assen.", {"Groningen", "Assen"}},
         {"Woont in Bergen op Zoom bij haar dochter.", {"Bergen op Zoom"}},
         {"Den Haag, 14 maart 2024", {"Den Haag"}},
@@ -20,7 +20,7 @@ TEST(EntityLocations, PlacesFromTheGazetteer) {
 
 // Place names that are also ordinary words need context.
 TEST(EntityLocations, AmbiguousPlacesWithContext) {
-    check_entities("locations", {
+    check_finds("locations", {
         {"Zij woont te Best sinds vorig jaar.", {"Best"}},
         {"Geboren in Ede, opgegroeid in Putten.", {"Ede", "Putten"}},
         {"5683 HM Best", {"5683 HM", "Best"}},
@@ -29,7 +29,7 @@ TEST(EntityLocations, AmbiguousPlacesWithContext) {
         {"Contact: p/a Kerkplein 1, Haren.", {"Kerkplein 1", "Haren"}},
         {"pt gezien met dochter, woont in amersfoort.", {"amersfoort"}},
     });
-    check_no_entities("locations", {
+    check_no_finds("locations", {
         "Kan best goed lopen.",
         "Haar haren worden dunner.",
         "Zij doet haar best, maar het lukt niet.",
@@ -38,7 +38,7 @@ TEST(EntityLocations, AmbiguousPlacesWithContext) {
 }
 
 TEST(EntityLocations, StreetsWithHouseNumbers) {
-    check_entities("locations", {
+    check_finds("locations", {
         {"Adres: Kerkstraat 12a", {"Kerkstraat 12a"}},
         {"Laan van Meerdervoort 101-III, 2517 AA Den Haag", {"Laan van Meerdervoort 101-III", "2517 AA", "Den Haag"}},
         {"Prins Bernhardstraat 9 bis", {"Prins Bernhardstraat 9 bis"}},
@@ -58,14 +58,14 @@ TEST(EntityLocations, StreetsWithHouseNumbers) {
 // A Belgian postal code is four digits before the place; units and years
 // are not.
 TEST(EntityLocations, BelgianPostalCodes) {
-    check_entities("locations", {
+    check_finds("locations", {
         {"Zij woonde vroeger in 8310 Assebroek.", {"8310", "Assebroek"}},
         {"wonende Molenstraat 7, 9000 Gent", {"Molenstraat 7", "9000", "Gent"}},
         {"Hoogstraat 3\n2000 Antwerpen", {"Hoogstraat 3", "2000", "Antwerpen"}},
         {"Adres: 3500 Hasselt", {"3500", "Hasselt"}},
         {"Nu verhuisd naar 3000 Leuven", {"3000", "Leuven"}},
     });
-    check_entities("locations", {
+    check_finds("locations", {
         {"Zij neemt 3000 mg paracetamol per dag.", {}},
         {"Sinds 2008 Leuven als woonplaats.", {"Leuven"}},
         {"Totaal 1500 Eenheden toegediend.", {}},
@@ -73,12 +73,12 @@ TEST(EntityLocations, BelgianPostalCodes) {
 }
 
 TEST(EntityLocations, PostalCodes) {
-    check_entities("locations", {
+    check_finds("locations", {
         {"3512 AB Utrecht", {"3512 AB", "Utrecht"}},
         {"Postcode/woonplaats: 6001ED  Weert", {"6001ED", "Weert"}},
         {"Operetteweg 12, 1323va Almere", {"Operetteweg 12", "1323va", "Almere"}},
     });
-    check_no_entities("locations", {
+    check_no_finds("locations", {
         "Start 1000 IE vitamine D per dag.",
         "In 2019 CT-scan zonder afwijkingen.",
         "Furosemide 1000mg per dag.",
@@ -87,7 +87,7 @@ TEST(EntityLocations, PostalCodes) {
 
 // Countries, provinces, wards and rooms are not marked.
 TEST(EntityLocations, CountriesProvincesAndWardsAreNoPlaces) {
-    check_no_entities("locations", {
+    check_no_finds("locations", {
         "Op vakantie geweest in Spanje en Turkije.",
         "Ze komt uit Limburg en werkte in Friesland.",
         "Opname afdeling B3, kamer 14.",

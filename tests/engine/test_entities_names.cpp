@@ -1,10 +1,10 @@
-#include "test_entities_util.h"
+#include "engine_test_util.h"
 
 namespace nimbrel::testing {
 namespace {
 
 TEST(EntityNames, AfterTitlesAndCourtesyWords) {
-    check_entities("names", {
+    check_finds("names", {
         {"Gezien door dr. Verschuren op de poli.", {"Verschuren"}},
         {"Aan: mw. drs. E.M. Langeveld-Bos, huisarts", {"E.M. Langeveld-Bos"}},
         {"prof. dr. H.J. ten Berge, internist", {"H.J. ten Berge"}},
@@ -20,7 +20,7 @@ TEST(EntityNames, AfterTitlesAndCourtesyWords) {
 }
 
 TEST(EntityNames, AfterRelationRoleAndFieldWords) {
-    check_entities("names", {
+    check_finds("names", {
         {"Zijn dochter Marieke belt morgen terug.", {"Marieke"}},
         {"Telefonisch contact met zoon daan over de opname.", {"daan"}},
         {"verzorgende anouk meldt onrust in de nacht", {"anouk"}},
@@ -36,7 +36,7 @@ TEST(EntityNames, AfterRelationRoleAndFieldWords) {
 }
 
 TEST(EntityNames, InitialsGivenNamesInfixesAndCompounds) {
-    check_entities("names", {
+    check_finds("names", {
         {"Verwezen door T. Hofman, huisarts te elders.", {"T. Hofman"}},
         {"De anesthesie werd gedaan door B. in 't Veld.", {"B. in 't Veld"}},
         {"Wondverpleegkundige Petronella op de Weegh kijkt mee.", {"Petronella op de Weegh"}},
@@ -58,7 +58,7 @@ TEST(EntityNames, InitialsGivenNamesInfixesAndCompounds) {
 // "te", "in" and "uit" before a place end the name; only "ten" and "ter"
 // (and "te" in a listed surname) are infixes.
 TEST(EntityNames, PlacePrepositionEndsTheName) {
-    check_entities("names", {
+    check_finds("names", {
         {"Fysiotherapie bij dhr. Wouter Claes te Sint-Kruis.", {"Wouter Claes"}},
         {"Controle bij mw. Marloes Bos in Zwolle.", {"Marloes Bos"}},
         {"Eerder gezien door dr. Jansen uit Ede.", {"Jansen"}},
@@ -67,7 +67,7 @@ TEST(EntityNames, PlacePrepositionEndsTheName) {
         {"Gesprek met dhr. Jan te Boekhorst over de opname.", {"Jan te Boekhorst"}},
         {"Echo door Gert-Jan ter Horst te Deventer.", {"Gert-Jan ter Horst"}},
     });
-    check_entities("locations", {
+    check_finds("locations", {
         {"Fysiotherapie bij dhr. Wouter Claes te Sint-Kruis.", {"Sint-Kruis"}},
         {"Verwezen door dhr. Gerrit Hofstede te Beilen", {"Beilen"}},
         {"Eerder gezien door dr. Jansen uit Ede.", {"Ede"}},
@@ -76,7 +76,7 @@ TEST(EntityNames, PlacePrepositionEndsTheName) {
 
 // A double surname stays whole at the end of a sentence, a clause or a line.
 TEST(EntityNames, DoubleSurnamesBeforePunctuation) {
-    check_entities("names", {
+    check_finds("names", {
         {"Aanwezig: zijn vrouw, mevrouw B. de Wit-Jorritsma.", {"B. de Wit-Jorritsma"}},
         {"Aanwezig: zijn vrouw, mevrouw B. de Wit-Jorritsma", {"B. de Wit-Jorritsma"}},
         {"Gebeld met mw. Kramer-Tuinstra, zij komt morgen.", {"Kramer-Tuinstra"}},
@@ -88,7 +88,7 @@ TEST(EntityNames, DoubleSurnamesBeforePunctuation) {
 }
 
 TEST(EntityNames, LetterHeaderForms) {
-    check_entities("names", {
+    check_finds("names", {
         {"Patiënt     : HOEKSTRA, Wiebe R.  (M)", {"HOEKSTRA, Wiebe R."}},
         {"Patiënt      : KODDE, J.A. (Johan)", {"KODDE, J.A.", "Johan"}},
         {"Naam: Bakker, Johannes", {"Bakker, Johannes"}},
@@ -96,7 +96,7 @@ TEST(EntityNames, LetterHeaderForms) {
 }
 
 TEST(EntityNames, LaterMentionsOfANameFoundEarlier) {
-    check_entities("names", {
+    check_finds("names", {
         {"Mw. Noor Wissink werd opgenomen. Noor slaapt slecht.", {"Noor Wissink", "Noor"}},
         {"Betreft: dhr. J.W.M. van der Heijden. De heer Van der Heijden vertelt ...",
          {"J.W.M. van der Heijden", "Van der Heijden"}},
@@ -107,7 +107,7 @@ TEST(EntityNames, LaterMentionsOfANameFoundEarlier) {
 
 // Diseases, signs, tests and scales named after people.
 TEST(EntityNames, EponymsAreNoNames) {
-    check_no_entities("names", {
+    check_no_finds("names", {
         "Bekend met de ziekte van Parkinson sinds 2015.",
         "Broer bekend met M. Bechterew.",
         "Kind met het syndroom van Down.",
@@ -126,20 +126,20 @@ TEST(EntityNames, EponymsAreNoNames) {
 // Anatomical abbreviations that look like an initial and a surname.
 // Scales and tests named after a person, in English or Dutch.
 TEST(EntityNames, NamedScalesAreNoNames) {
-    check_no_entities("names", {
+    check_no_finds("names", {
         "Beck Depression Inventory: 24 punten.",
         "Score op de Hamilton Rating Scale was 18.",
         "Barthel Index 15/20.",
         "De Morris Schaal toont een laag risico.",
     });
-    check_entities("names", {
+    check_finds("names", {
         {"Anna Bos test morgen haar bloedsuiker.", {"Anna Bos"}},
         {"Besproken met Karel Beck, vader.", {"Karel Beck"}},
     });
 }
 
 TEST(EntityNames, AnatomicalAbbreviationsAreNoNames) {
-    check_no_entities("names", {
+    check_no_finds("names", {
         "A. femoralis en A. poplitea palpabel.",
         "Uitval van de N. peroneus links.",
         "V. saphena magna gestript in 2010.",
@@ -149,7 +149,7 @@ TEST(EntityNames, AnatomicalAbbreviationsAreNoNames) {
 
 // Ordinary words that are also names.
 TEST(EntityNames, OrdinaryWordsAreNoNames) {
-    check_no_entities("names", {
+    check_no_finds("names", {
         "Mw. vertelt dat de bakker vanochtend niet is geweest.",
         "Hij zit graag in het groen achter het huis.",
         "Kan best goed lopen met de rollator.",
@@ -165,7 +165,7 @@ TEST(EntityNames, OrdinaryWordsAreNoNames) {
 
 // A name inside an address or an institution belongs to that find.
 TEST(EntityNames, NoNamesInsideAddressesOrInstitutions) {
-    check_no_entities("names", {
+    check_no_finds("names", {
         "Adres: Dr. Ariënslaan 30, 5683 HM Best",
         "Hij werkt bij Loonbedrijf De Jong in Garyp.",
         "Opgenomen in het Sint Antonius Ziekenhuis.",

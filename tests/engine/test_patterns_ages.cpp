@@ -1,10 +1,10 @@
-#include "test_patterns_util.h"
+#include "engine_test_util.h"
 
 namespace nimbrel::testing {
 namespace {
 
 TEST(PatternAges, Ages) {
-    check_table("ages", {
+    check_finds("ages", {
         {"de heer Jansen (66 jaar) op de poli", {"66 jaar"}},
         {"mw. De Boer, 57 jr.", {"57 jr"}},
         {"dhr. Bakker, 62 jaar, op het spreekuur", {"62 jaar"}},
@@ -42,7 +42,7 @@ TEST(PatternAges, Ages) {
 }
 
 TEST(PatternAges, Durations) {
-    check_none("ages", {
+    check_no_finds("ages", {
         "sinds 3 jaar klachten",
         "al 4 jaar wisselende klachten",
         "5 jaar geleden geopereerd",

@@ -1,10 +1,10 @@
-#include "test_patterns_util.h"
+#include "engine_test_util.h"
 
 namespace nimbrel::testing {
 namespace {
 
 TEST(PatternDates, NumericDates) {
-    check_table("dates", {
+    check_finds("dates", {
         {"Gezien op 17-05-2022.", {"17-05-2022"}},
         {"geb. 1-2-'96 te Gouda", {"1-2-'96"}},
         {"geb. 14/2/19, opname 8/6/2022", {"14/2/19", "8/6/2022"}},
@@ -35,7 +35,7 @@ TEST(PatternDates, NumericDates) {
 }
 
 TEST(PatternDates, MonthNames) {
-    check_table("dates", {
+    check_finds("dates", {
         {"Best, 11 mei 2022", {"11 mei 2022"}},
         {"opname 12 mrt '21 ivm val", {"12 mrt '21"}},
         {"val van ladder (14 okt. 2022)", {"14 okt. 2022"}},
@@ -64,7 +64,7 @@ TEST(PatternDates, MonthNames) {
 }
 
 TEST(PatternDates, RangesOfDays) {
-    check_table("dates", {
+    check_finds("dates", {
         {"opgenomen van 1 t/m 9 november 2023", {"1", "9 november 2023"}},
         {"afwezig van 3 tot 7 maart", {"3", "7 maart"}},
         {"in de nacht van 22 op 23 maart onrustig", {"22", "23 maart"}},
@@ -88,7 +88,7 @@ TEST(PatternDates, RangesOfDays) {
 }
 
 TEST(PatternDates, RunsOfScores) {
-    check_none("dates", {
+    check_no_finds("dates", {
         "Pijn VAS 2/10 in rust, 6/10 bij hoesten",
         "NRS 1/10, 4/10 na inspanning en 2/10 na medicatie",
         "pijnscore bij ontslag: 2/10 in rust, 4/10 bij lopen",
@@ -101,7 +101,7 @@ TEST(PatternDates, RunsOfScores) {
         "vermoeidheid 7/10",
         "kwaliteit van leven 5/10",
     });
-    check_table("dates", {
+    check_finds("dates", {
         {"Pijnscore 3, controle 3/10 op de poli", {"3/10"}},
         {"VAS 4/10, gezien op 5/10", {"5/10"}},
         {"NRS 2/10. Daarna 4/10 weer gezien", {"4/10"}},
@@ -118,7 +118,7 @@ TEST(PatternDates, RunsOfScores) {
 }
 
 TEST(PatternDates, LookAlikes) {
-    check_none("dates", {
+    check_no_finds("dates", {
         "paracetamol 1-0-1",
         "metoprolol 2dd 50mg",
         "ibuprofen 3-4dd 1 tabl",

@@ -1,6 +1,6 @@
 // The pattern groups together: which group wins where their shapes meet,
 // numbering of equal finds, and the enabled/disabled sets.
-#include "test_patterns_util.h"
+#include "engine_test_util.h"
 
 namespace nimbrel::testing {
 namespace {
@@ -9,7 +9,7 @@ const GroupSet PATTERN_GROUPS{"dates", "ages", "identifiers", "phone_numbers", "
 
 std::string run(const std::string& text, const std::optional<GroupSet>& enabled = PATTERN_GROUPS,
                 const std::optional<GroupSet>& disabled = std::nullopt) {
-    return U8(pattern_engine().deidentify(T(text), enabled, disabled).deidentified_text);
+    return U8(test_engine().deidentify(T(text), enabled, disabled).deidentified_text);
 }
 
 TEST(PatternEngine, GroupsMeet) {

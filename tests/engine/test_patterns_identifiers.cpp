@@ -1,10 +1,10 @@
-#include "test_patterns_util.h"
+#include "engine_test_util.h"
 
 namespace nimbrel::testing {
 namespace {
 
 TEST(PatternIdentifiers, Bsn) {
-    check_table("identifiers", {
+    check_finds("identifiers", {
         {"BSN 628194821", {"628194821"}},
         {"burgerservicenummer: 2527.60.189", {"2527.60.189"}},
         {"bsn 507 529 170.", {"507 529 170"}},
@@ -16,7 +16,7 @@ TEST(PatternIdentifiers, Bsn) {
 }
 
 TEST(PatternIdentifiers, NumbersAfterIdentifierWords) {
-    check_table("identifiers", {
+    check_finds("identifiers", {
         {"patiëntnummer 1234567", {"1234567"}},
         {"Patiëntnr   : 6630917", {"6630917"}},
         {"Pat.nr: 0031866204   BSN: 385280841", {"0031866204", "385280841"}},
@@ -46,7 +46,7 @@ TEST(PatternIdentifiers, NumbersAfterIdentifierWords) {
 }
 
 TEST(PatternIdentifiers, LookAlikes) {
-    check_none("identifiers", {
+    check_no_finds("identifiers", {
         "totaal 972997528 cellen",
         "676122202",
         "vitamine D 100000 IE per maand",

@@ -1,10 +1,10 @@
-#include "test_patterns_util.h"
+#include "engine_test_util.h"
 
 namespace nimbrel::testing {
 namespace {
 
 TEST(PatternPhones, DutchNotations) {
-    check_table("phone_numbers", {
+    check_finds("phone_numbers", {
         {"mobiel 06-12345678", {"06-12345678"}},
         {"bel 06 12 34 56 78.", {"06 12 34 56 78"}},
         {"06-2718 4093", {"06-2718 4093"}},
@@ -24,7 +24,7 @@ TEST(PatternPhones, DutchNotations) {
 }
 
 TEST(PatternPhones, International) {
-    check_table("phone_numbers", {
+    check_finds("phone_numbers", {
         {"+31 6 12345678", {"+31 6 12345678"}},
         {"+31612345678", {"+31612345678"}},
         {"+31 (0)20 123 4567", {"+31 (0)20 123 4567"}},
@@ -40,7 +40,7 @@ TEST(PatternPhones, International) {
 }
 
 TEST(PatternPhones, BelgianFixedLines) {
-    check_table("phone_numbers", {
+    check_finds("phone_numbers", {
         {"Tel. 02 345 67 89 - Fax 02 345 67 90", {"02 345 67 89", "02 345 67 90"}},
         {"secretariaat 051 23 45 67", {"051 23 45 67"}},
         {"T 09/332 41 18", {"09/332 41 18"}},
@@ -48,7 +48,7 @@ TEST(PatternPhones, BelgianFixedLines) {
         {"Fax: 010/123.45.67", {"010/123.45.67"}},
         {"T 03/821.30.00", {"03/821.30.00"}},
     });
-    check_none("phone_numbers", {
+    check_no_finds("phone_numbers", {
         "BSN 012 345 672",
         "02 345 67",
         "02 345 67 89 12",
@@ -57,7 +57,7 @@ TEST(PatternPhones, BelgianFixedLines) {
 }
 
 TEST(PatternPhones, LookAlikes) {
-    check_none("phone_numbers", {
+    check_no_finds("phone_numbers", {
         "geb. 07-10-1948",
         "01-01-1956 12:00",
         "01.01.1956 14 uur",

@@ -1,20 +1,20 @@
-#include "test_patterns_util.h"
+#include "engine_test_util.h"
 
 namespace nimbrel::testing {
 namespace {
 
 TEST(PatternEmails, Addresses) {
-    check_table("email_addresses", {
+    check_finds("email_addresses", {
         {"Mail: jan.de.vries@ziggo.nl.", {"jan.de.vries@ziggo.nl"}},
         {"(poli.cardiologie@zkh-example.nl)", {"poli.cardiologie@zkh-example.nl"}},
         {"mailto:info@example.com, of bel", {"info@example.com"}},
         {"k_o'brien+post@mail.example.co.uk", {"k_o'brien+post@mail.example.co.uk"}},
     });
-    check_none("email_addresses", {"@collega: zie boven", "prijs 5 @ stuk", "a@b", "naam@.nl"});
+    check_no_finds("email_addresses", {"@collega: zie boven", "prijs 5 @ stuk", "a@b", "naam@.nl"});
 }
 
 TEST(PatternUrls, Addresses) {
-    check_table("urls", {
+    check_finds("urls", {
         {"Zie www.example.nl.", {"www.example.nl"}},
         {"folder op www.example.nl/patienten/boezemfibrilleren.", {"www.example.nl/patienten/boezemfibrilleren"}},
         {"https://x.nl/pad?q=1", {"https://x.nl/pad?q=1"}},
@@ -29,7 +29,7 @@ TEST(PatternUrls, Addresses) {
 }
 
 TEST(PatternUrls, LookAlikes) {
-    check_none("urls", {
+    check_no_finds("urls", {
         "o.a. hoofdpijn, i.v.m. koorts",
         "z.n. 1 tablet, t.z.t. controle, d.d. gisteren",
         "verslag.pdf en foto.jpg",
