@@ -58,36 +58,42 @@ void advise_huge_pages(const void* data, std::size_t bytes) {
 Document::Document(const Text& text) : text_(text) {
     // Clinical text averages about one token per 2.6 code points; reserving
     // one per two avoids a copy of the whole vector on growth.
-    tokens_.reserve(text.size() / 2 + 1);
-    advise_huge_pages(tokens_.data(), tokens_.capacity() * sizeof(Token));
-    shapes_.reserve(text.size() / 2 + 1);
     const std::size_t n = text.size();
+    tokens_.reserve(n / 2 + 1);
+    advise_huge_pages(tokens_.data(), tokens_.capacity() * sizeof(Token));
+    // At most one token per code point.
+    shapes_ = std::make_unique_for_overwrite<std::uint8_t[]>(n + 1);
+    firsts_ = std::make_unique_for_overwrite<std::uint8_t[]>(n + 1);
+    std::uint8_t* shape_out = shapes_.get();
+    std::uint8_t* first_out = firsts_.get();
+    const char32_t* d = text.data();
     std::size_t i = 0;
     while (i < n) {
-        const TokenKind k = classify(text[i]);
+        const char32_t c = d[i];
+        const TokenKind k = classify(c);
         std::size_t j = i + 1;
         std::uint32_t nl = 0;
         if (k == TokenKind::space) {
             // CR LF counts as one line end.
-            if (is_line_end(text[i])) ++nl;
-            while (j < n && classify(text[j]) == TokenKind::space) {
-                if (is_line_end(text[j]) && !(text[j] == U'\n' && text[j - 1] == U'\r')) ++nl;
+            if (is_line_end(c)) ++nl;
+            while (j < n && classify(d[j]) == TokenKind::space) {
+                if (is_line_end(d[j]) && !(d[j] == U'\n' && d[j - 1] == U'\r')) ++nl;
                 ++j;
             }
         } else if (k != TokenKind::punct) {
-            while (j < n && classify(text[j]) == k) ++j;
+            while (j < n && classify(d[j]) == k) ++j;
         }
         tokens_.push_back(Token{static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(j), k,
                                 static_cast<std::uint8_t>(std::min<std::uint32_t>(nl, 255))});
         std::uint8_t shape = static_cast<std::uint8_t>(k);
         if (k == TokenKind::word) {
-            const char32_t c = text[i];
             if (c < 0x80 ? (c >= 'A' && c <= 'Z') : is_uppercase_letter(c)) shape |= SHAPE_CAP;
         } else if (k == TokenKind::space && nl > 0) {
             shape |= SHAPE_NEWLINE;
         }
         if (j == i + 1) shape |= SHAPE_LEN1;
-        shapes_.push_back(shape);
+        *shape_out++ = shape;
+        *first_out++ = static_cast<std::uint8_t>(c < 0x80 ? c : 0x80);
         i = j;
     }
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -46,7 +47,11 @@ public:
     const Text& text() const { return text_; }
     const std::vector<Token>& tokens() const { return tokens_; }
     // The TokenShape bits of every token, parallel to tokens().
-    const std::uint8_t* shapes() const { return shapes_.data(); }
+    const std::uint8_t* shapes() const { return shapes_.get(); }
+    // Per token, parallel to tokens(): its first code point when below 0x80,
+    // else 0x80. Scans that test for a character or a word read this byte
+    // instead of the token and the text.
+    const std::uint8_t* firsts() const { return firsts_.get(); }
     std::size_t size() const { return tokens_.size(); }
     const Token& operator[](std::size_t i) const { return tokens_[i]; }
 
@@ -75,7 +80,10 @@ public:
 private:
     const Text& text_;
     std::vector<Token> tokens_;
-    std::vector<std::uint8_t> shapes_;
+    // Written once, front to back, through plain pointers: allocated without
+    // being cleared.
+    std::unique_ptr<std::uint8_t[]> shapes_;
+    std::unique_ptr<std::uint8_t[]> firsts_;
     mutable std::vector<std::string> keys_;
     mutable std::vector<bool> key_done_;
 };

@@ -278,7 +278,7 @@ bool hospital_compound(std::string_view key, std::string_view* prefix) {
 static_assert(LEX_MEDICAL_WORD < (1u << 24), "lexicon flags must fit in 24 bits");
 
 Scan::Scan(const Document& d, const Lexicon& l)
-    : doc(d), lex(l), n_(d.size()), shapes_(d.shapes()), info_(static_cast<std::uint64_t*>(std::calloc(d.size() + 1, sizeof(std::uint64_t)))) {
+    : doc(d), lex(l), n_(d.size()), shapes_(d.shapes()), firsts_(d.firsts()), info_(static_cast<std::uint64_t*>(std::calloc(d.size() + 1, sizeof(std::uint64_t)))) {
     if (!info_) throw std::bad_alloc();
 #ifdef MADV_HUGEPAGE
     // A large text: back the table with huge pages, the first touch of each
@@ -312,14 +312,18 @@ std::string Scan::key(std::size_t i) const {
 void Scan::key_into(std::size_t i, std::string& out) const {
     const Token& t = doc[i];
     const std::size_t at = out.size();
-    for (std::size_t p = t.start; p < t.end; ++p) {
-        const char32_t c = doc.text()[p];
+    const std::size_t n = t.end - t.start;
+    const char32_t* d = doc.text().data() + t.start;
+    out.resize(at + n);
+    char* w = out.data() + at;
+    for (std::size_t p = 0; p < n; ++p) {
+        const char32_t c = d[p];
         if (c >= 0x80) {
             out.resize(at);
             out += lexicon_key(doc.view(t));
             return;
         }
-        out.push_back(static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c));
+        w[p] = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
     }
 }
 
@@ -390,6 +394,62 @@ std::uint64_t Scan::info_slow(std::size_t i) const {
     if (!doc.is_word(i)) {
         f = INFO_DONE;  // no flags; known from now on
         return f;
+    }
+    const Token& t = doc[i];
+    const std::size_t n = t.end - t.start;
+    if (n <= 16) {
+        // Fold and pack the letters. ASCII word tokens hold letters only,
+        // never a zero byte, so the packed pair tells the length too.
+        const char32_t* d = doc.text().data() + t.start;
+        std::uint64_t lo = 0, hi = 0;
+        char32_t any = 0;  // the bits of every code point: >= 0x80 when one is not ASCII
+        const std::size_t n_lo = n < 8 ? n : 8;
+        for (std::size_t p = 0; p < n_lo; ++p) {
+            const char32_t c = d[p];
+            any |= c;
+            lo |= std::uint64_t(c >= 'A' && c <= 'Z' ? c + 32 : c) << (8 * p);
+        }
+        for (std::size_t p = 8; p < n; ++p) {
+            const char32_t c = d[p];
+            any |= c;
+            hi |= std::uint64_t(c >= 'A' && c <= 'Z' ? c + 32 : c) << (8 * (p - 8));
+        }
+        if (any < 0x80) {
+            if (short_memo_.empty()) short_memo_.resize(1024);
+            std::uint64_t h = (lo ^ (hi * 0x9E3779B97F4A7C15ull)) * 0xC2B2AE3D27D4EB4Full;
+            h ^= h >> 29;
+            std::size_t mask = short_memo_.size() - 1;
+            for (std::size_t j = h & mask;; j = (j + 1) & mask) {
+                ShortSlot& sl = short_memo_[j];
+                if (sl.flags == 0) {
+                    sl.lo = lo;
+                    sl.hi = hi;
+                    char buf[16];
+                    for (std::size_t p = 0; p < n; ++p)
+                        buf[p] = static_cast<char>(((p < 8 ? lo : hi) >> (8 * (p & 7))) & 0xFF);
+                    sl.flags = memo_flags(std::string_view(buf, n));
+                    f = sl.flags;
+                    if (++short_used_ * 2 > short_memo_.size()) {
+                        std::vector<ShortSlot> old(short_memo_.size() * 2);
+                        old.swap(short_memo_);
+                        mask = short_memo_.size() - 1;
+                        for (const ShortSlot& o : old) {
+                            if (o.flags == 0) continue;
+                            std::uint64_t g = (o.lo ^ (o.hi * 0x9E3779B97F4A7C15ull)) * 0xC2B2AE3D27D4EB4Full;
+                            g ^= g >> 29;
+                            std::size_t k = g & mask;
+                            while (short_memo_[k].flags != 0) k = (k + 1) & mask;
+                            short_memo_[k] = o;
+                        }
+                    }
+                    return f;
+                }
+                if (sl.lo == lo && sl.hi == hi) {
+                    f = sl.flags;
+                    return f;
+                }
+            }
+        }
     }
     with_key(doc, doc[i], [&](std::string_view k) { f = memo_flags(k); });
     return f;

@@ -83,8 +83,9 @@ public:
     bool number(std::size_t i) const { return (shape(i) & SHAPE_KIND) == std::uint8_t(TokenKind::number); }
     bool space(std::size_t i) const { return (shape(i) & SHAPE_KIND) == std::uint8_t(TokenKind::space); }
     bool ch(std::size_t i, char32_t c) const {
-        return i < n_ && (shapes_[i] & SHAPE_KIND) == std::uint8_t(TokenKind::punct) &&
-               doc.text()[doc[i].start] == c;
+        if (i >= n_ || (shapes_[i] & SHAPE_KIND) != std::uint8_t(TokenKind::punct)) return false;
+        if (c < 0x80) return firsts_[i] == c;
+        return firsts_[i] == 0x80 && doc.text()[doc[i].start] == c;
     }
     bool cap(std::size_t i) const {
         return (shape(i) & (SHAPE_KIND | SHAPE_CAP)) == (std::uint8_t(TokenKind::word) | SHAPE_CAP);
@@ -106,7 +107,10 @@ public:
     // Lower case first letter.
     bool lower(std::size_t i) const { return word(i) && !cap(i); }
     std::size_t len(std::size_t i) const { return doc[i].end - doc[i].start; }
-    char32_t first(std::size_t i) const { return doc.text()[doc[i].start]; }
+    char32_t first(std::size_t i) const {
+        const std::uint8_t f = firsts_[i];
+        return f < 0x80 ? char32_t(f) : doc.text()[doc[i].start];
+    }
 
     // Folded key of token i (made on each call; short keys need no heap).
     std::string key(std::size_t i) const;
@@ -116,6 +120,9 @@ public:
     // True when word token i is `lower` (an ASCII lower-case literal) in any case.
     bool is(std::size_t i, std::string_view lower) const {
         if (!word(i) || len(i) != lower.size()) return false;
+        // The first letter from its byte: most words differ there.
+        const std::uint8_t f = firsts_[i];
+        if ((f >= 'A' && f <= 'Z' ? f + 32 : f) != static_cast<unsigned char>(lower[0])) return false;
         const char32_t* t = doc.text().data() + doc[i].start;
         for (std::size_t p = 0; p < lower.size(); ++p) {
             const char32_t c = t[p];
@@ -168,6 +175,7 @@ public:
 private:
     std::size_t n_;
     const std::uint8_t* shapes_;
+    const std::uint8_t* firsts_;
     // Per token: lexicon flags in bits 0-23, context flags (with those
     // derived from the ending) in bits 24-55, bit 63 once known. Filled on
     // first use; the zeroed memory comes from calloc, so pages are only
@@ -184,6 +192,15 @@ private:
         std::uint32_t off = 0, len = 0;
     };
     mutable std::vector<MemoSlot> memo_;
+    // In front of it, for ASCII words of up to 16 letters (nearly all): the
+    // folded letters packed into two integers, so that a word costs one
+    // pass over its code points and two compares.
+    struct ShortSlot {
+        std::uint64_t lo = 0, hi = 0;
+        std::uint64_t flags = 0;  // 0: empty slot
+    };
+    mutable std::vector<ShortSlot> short_memo_;
+    mutable std::size_t short_used_ = 0;
     mutable std::string memo_keys_;
     mutable std::size_t memo_used_ = 0;
     // The flags of token i: from the per-token cache once known.

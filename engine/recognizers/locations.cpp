@@ -83,11 +83,16 @@ std::size_t house_number_at(const Scan& s, std::size_t n) {
     if (s.ch(e, U'/') || s.ch(e, U'%')) return n;
     if (s.word(e)) {
         // Glued letters: "12a", "12A", "12hs", "12bis"; not a unit ("12mg").
-        const std::string k = s.key(e);
-        if (s.len(e) == 1 || k == "hs" || k == "bis" || k == "ab") e = e + 1;
+        // Only words of up to three code points can fold to these keys.
+        if (s.len(e) == 1 || (s.len(e) <= 3 && [&] {
+                const std::string k = s.key(e);
+                return k == "hs" || k == "bis" || k == "ab";
+            }()))
+            e = e + 1;
         else return n;
     } else if (s.inline_space(e) && s.word(e + 1)) {
-        const std::string k = s.key(e + 1);
+        // Only words of up to three code points can fold to "bis" or "hs".
+        const std::string k = s.len(e + 1) <= 3 ? s.key(e + 1) : std::string();
         const bool single_cap = s.len(e + 1) == 1 && s.cap(e + 1) && !s.ch(e + 2, U'.') && !s.word(e + 2);
         if (k == "bis" || k == "hs" || single_cap) {
             // "88 A" only when the line or the address part ends there.
