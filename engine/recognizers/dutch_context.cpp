@@ -398,23 +398,8 @@ std::uint64_t Scan::info_slow(std::size_t i) const {
     const Token& t = doc[i];
     const std::size_t n = t.end - t.start;
     if (n <= 16) {
-        // Fold and pack the letters. ASCII word tokens hold letters only,
-        // never a zero byte, so the packed pair tells the length too.
-        const char32_t* d = doc.text().data() + t.start;
-        std::uint64_t lo = 0, hi = 0;
-        char32_t any = 0;  // the bits of every code point: >= 0x80 when one is not ASCII
-        const std::size_t n_lo = n < 8 ? n : 8;
-        for (std::size_t p = 0; p < n_lo; ++p) {
-            const char32_t c = d[p];
-            any |= c;
-            lo |= std::uint64_t(c >= 'A' && c <= 'Z' ? c + 32 : c) << (8 * p);
-        }
-        for (std::size_t p = 8; p < n; ++p) {
-            const char32_t c = d[p];
-            any |= c;
-            hi |= std::uint64_t(c >= 'A' && c <= 'Z' ? c + 32 : c) << (8 * (p - 8));
-        }
-        if (any < 0x80) {
+        std::uint64_t lo, hi;
+        if (packed_key(i, lo, hi)) {
             if (short_memo_.empty()) short_memo_.resize(1024);
             std::uint64_t h = (lo ^ (hi * 0x9E3779B97F4A7C15ull)) * 0xC2B2AE3D27D4EB4Full;
             h ^= h >> 29;

@@ -117,6 +117,33 @@ public:
     // Appends the folded key of token i to `out` (no allocation once `out`
     // has room).
     void key_into(std::size_t i, std::string& out) const;
+    // The folded key of word token i packed into two integers, one letter a
+    // byte (`lo` the first eight): possible for ASCII words of up to 16
+    // letters, which never hold a zero byte, so equal pairs are equal keys.
+    // Returns false for other words.
+    bool packed_key(std::size_t i, std::uint64_t& lo, std::uint64_t& hi) const {
+        const Token& t = doc[i];
+        const std::size_t n = t.end - t.start;
+        if (n > 16) return false;
+        const char32_t* d = doc.text().data() + t.start;
+        std::uint64_t a = 0, b = 0;
+        char32_t any = 0;  // >= 0x80 when a code point is not ASCII
+        const std::size_t n_lo = n < 8 ? n : 8;
+        for (std::size_t p = 0; p < n_lo; ++p) {
+            const char32_t c = d[p];
+            any |= c;
+            a |= std::uint64_t(c >= 'A' && c <= 'Z' ? c + 32 : c) << (8 * p);
+        }
+        for (std::size_t p = 8; p < n; ++p) {
+            const char32_t c = d[p];
+            any |= c;
+            b |= std::uint64_t(c >= 'A' && c <= 'Z' ? c + 32 : c) << (8 * (p - 8));
+        }
+        if (any >= 0x80) return false;
+        lo = a;
+        hi = b;
+        return true;
+    }
     // True when word token i is `lower` (an ASCII lower-case literal) in any case.
     bool is(std::size_t i, std::string_view lower) const {
         if (!word(i) || len(i) != lower.size()) return false;

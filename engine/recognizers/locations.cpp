@@ -25,6 +25,16 @@ bool is_year_like(const Scan& s, std::size_t n) {
     return (d[0] == U'1' && d[1] == U'9') || (d[0] == U'2' && d[1] == U'0');
 }
 
+// True when `c` is the first letter, in either case, of a word that puts a
+// lower-case place after it (te, in, uit, naar, woont, wonend, geboren,
+// woonachtig): a test on the first letter saves the word comparisons.
+inline bool place_word_initial(char32_t c) {
+    switch (c | 0x20) {
+        case 't': case 'i': case 'u': case 'n': case 'w': case 'g': return c < 0x80;
+        default: return false;
+    }
+}
+
 // Letter pairs after four digits that are units or abbreviations, not postal codes.
 bool unit_pair(std::string_view k) {
     static const std::string_view pairs[] = {"ie", "sa", "sd", "ss", "ml", "mg", "kg", "cm", "mm", "km",
@@ -329,6 +339,7 @@ void find_locations(const Scan& s, std::vector<Candidate>& out, EntityState& st)
         // A lower-case place only right after a preposition of place ("woont in amersfoort").
         // (literal checks first: this runs for every lower-case word)
         const bool lower_place = !apos && s.lower(i) && s.len(i) >= 3 && i >= 2 && s.inline_space(i - 1) &&
+                                 place_word_initial(s.first(i - 2)) &&
                                  (s.is(i - 2, "te") || s.is(i - 2, "in") || s.is(i - 2, "uit") ||
                                   s.is(i - 2, "naar") || s.is(i - 2, "woont") || s.is(i - 2, "wonend") ||
                                   s.is(i - 2, "geboren") || s.is(i - 2, "woonachtig")) &&

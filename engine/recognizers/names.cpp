@@ -324,15 +324,15 @@ void find_names(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
         }
 
         // 2. Header form: "WESTRA, Wiebe R.", "BOSMA, J.A.", "Smit, Gerrit" after a label.
-        if (capital) {
+        // Only at a line start or after a label's colon: tested first, it is cheap.
+        const std::size_t before = capital ? s.prev(i) : NONE;
+        const bool after_label = before != NONE && s.ch(before, U':');
+        if (capital && (after_label || s.line_start(i))) {
             const std::size_t inf = parse_infixes(s, i);
             std::size_t w = inf > i && s.inline_space(inf) ? inf + 1 : i;
             if (s.word(w) && s.cap(w)) {
                 const std::size_t ce = compound_end(s, w);
-                const std::size_t p = s.prev(i);
-                const bool after_label = p != NONE && s.ch(p, U':');
-                const bool header_pos = s.line_start(i) || after_label;
-                if (header_pos && (s.caps(w) || after_label) && s.ch(ce, U',') && s.inline_space(ce + 1, 3) &&
+                if ((s.caps(w) || after_label) && s.ch(ce, U',') && s.inline_space(ce + 1, 3) &&
                     (namelike(s, w) || s.lex_has(w, LEX_SURNAME)) && !never_name(s, w)) {
                     const std::size_t g = ce + 2;
                     std::size_t e = parse_initials(s, g);
@@ -583,6 +583,53 @@ void find_names(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
     for (const auto& k : single) single_filter.add(k);
 
     std::string k, k2;  // key buffers, reused
+    // Whether a word's key is among the single names (IN_SINGLE), and
+    // whether it is one after dropping a genitive s (GENITIVE, key longer
+    // than two letters): decided once per distinct ASCII word, found again
+    // by its packed key.
+    constexpr std::uint8_t KNOWN = 1, IN_SINGLE = 2, GENITIVE = 4;
+    auto single_of_key = [&](std::size_t i) {
+        k.clear();
+        s.key_into(i, k);
+        std::uint8_t r = KNOWN;
+        if (single.count(k)) r |= IN_SINGLE;
+        if (k.size() > 2 && k.back() == 's' && (k.pop_back(), single.count(k))) r |= GENITIVE;
+        return r;
+    };
+    struct SingleSlot {
+        std::uint64_t lo = 0, hi = 0;
+        std::uint8_t state = 0;  // 0: empty
+    };
+    std::vector<SingleSlot> single_memo(256);
+    std::size_t single_used = 0;
+    auto slot_of = [](std::uint64_t lo, std::uint64_t hi, std::size_t mask) {
+        std::uint64_t h = (lo ^ (hi * 0x9E3779B97F4A7C15ull)) * 0xC2B2AE3D27D4EB4Full;
+        return static_cast<std::size_t>((h ^ (h >> 29)) & mask);
+    };
+    auto single_lookup = [&](std::size_t i) -> std::uint8_t {
+        std::uint64_t lo, hi;
+        if (!s.packed_key(i, lo, hi)) return single_of_key(i);
+        std::size_t mask = single_memo.size() - 1;
+        for (std::size_t j = slot_of(lo, hi, mask);; j = (j + 1) & mask) {
+            SingleSlot& sl = single_memo[j];
+            if (sl.state != 0 && sl.lo == lo && sl.hi == hi) return sl.state;
+            if (sl.state != 0) continue;
+            const std::uint8_t r = single_of_key(i);
+            sl = SingleSlot{lo, hi, r};
+            if (++single_used * 2 > single_memo.size()) {
+                std::vector<SingleSlot> old(single_memo.size() * 2);
+                old.swap(single_memo);
+                mask = single_memo.size() - 1;
+                for (const SingleSlot& o : old) {
+                    if (o.state == 0) continue;
+                    std::size_t x = slot_of(o.lo, o.hi, mask);
+                    while (single_memo[x].state != 0) x = (x + 1) & mask;
+                    single_memo[x] = o;
+                }
+            }
+            return r;
+        }
+    };
     std::vector<std::uint8_t> taken(n_tok, 0);
     for (const auto& f : finds)
         for (std::size_t t = f.a; t < f.b; ++t) taken[t] = 1;
@@ -611,10 +658,9 @@ void find_names(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
         if (!s.cap(i) || single.empty()) continue;
         if (!single_filter.may_hold(s, i) && !single_filter.may_hold(s, i, 1)) continue;
         if (s.caps(i) && s.len(i) <= 3) continue;
-        k.clear();
-        s.key_into(i, k);
+        const std::uint8_t found = single_lookup(i);
         std::size_t e = i + 1;
-        if (single.count(k)) {
+        if (found & IN_SINGLE) {
             if (s.ch(e, U'-') && s.word(e + 1) && !s.cap(e + 1)) continue;  // a term
             if (eponym_context(s, i)) continue;
             if (s.lex_has(i, LEX_FREQUENT_WORD) && s.sentence_start(i)) continue;
@@ -641,8 +687,7 @@ void find_names(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
             add(a, e);
             for (std::size_t x = a; x < e; ++x) taken[x] = 1;
             i = e - 1;
-        } else if (k.size() > 2 && k.back() == 's' && (k.pop_back(), single.count(k)) &&
-                   !s.common(i)) {
+        } else if ((found & GENITIVE) && !s.common(i)) {
             // "Rutgers vrouw": the name without the genitive s.
             out.push_back(Candidate{s.start_of(i), s.end_of(i) - 1, Group::names});
         }
