@@ -278,13 +278,16 @@ bool hospital_compound(std::string_view key, std::string_view* prefix) {
 static_assert(LEX_MEDICAL_WORD < (1u << 24), "lexicon flags must fit in 24 bits");
 
 Scan::Scan(const Document& d, const Lexicon& l)
-    : doc(d), lex(l), n_(d.size()), shapes_(d.shapes()), firsts_(d.firsts()), info_(static_cast<std::uint64_t*>(std::calloc(d.size() + 1, sizeof(std::uint64_t)))) {
+    : doc(d), lex(l), n_(d.size()), shapes_(d.shapes()), firsts_(d.firsts()), info_(static_cast<std::uint32_t*>(std::calloc(d.size() + 1, sizeof(std::uint32_t)))) {
     if (!info_) throw std::bad_alloc();
+    flag_table_.reserve(1024);
+    flag_table_.push_back(0);          // unused: 0 marks an unknown token
+    flag_table_.push_back(INFO_DONE);  // no word, no flags
 #ifdef MADV_HUGEPAGE
     // A large text: back the table with huge pages, the first touch of each
     // small page would cost more than the work done on it.
     constexpr std::uintptr_t HUGE = std::uintptr_t(2) << 20;
-    const std::size_t bytes = (d.size() + 1) * sizeof(std::uint64_t);
+    const std::size_t bytes = (d.size() + 1) * sizeof(std::uint32_t);
     if (bytes >= 2 * HUGE) {
         const auto begin = (reinterpret_cast<std::uintptr_t>(info_.get()) + HUGE - 1) & ~(HUGE - 1);
         const auto end = (reinterpret_cast<std::uintptr_t>(info_.get()) + bytes) & ~(HUGE - 1);
@@ -293,7 +296,7 @@ Scan::Scan(const Document& d, const Lexicon& l)
 #endif
 }
 
-void Scan::FreeDeleter::operator()(std::uint64_t* p) const { std::free(p); }
+void Scan::FreeDeleter::operator()(std::uint32_t* p) const { std::free(p); }
 
 std::string Scan::key(std::size_t i) const {
     const Token& t = doc[i];
@@ -355,7 +358,7 @@ void with_key(const Document& doc, const Token& t, F&& f) {
 
 }  // namespace
 
-std::uint64_t Scan::memo_flags(std::string_view k) const {
+std::uint32_t Scan::memo_id(std::string_view k) const {
     std::uint64_t h = 0xcbf29ce484222325ull;
     for (unsigned char c : k) h = (h ^ c) * 0x100000001b3ull;
     h |= 1;  // never 0
@@ -363,11 +366,13 @@ std::uint64_t Scan::memo_flags(std::string_view k) const {
     std::size_t mask = memo_.size() - 1;
     for (std::size_t i = h & mask;; i = (i + 1) & mask) {
         MemoSlot& sl = memo_[i];
-        if (sl.flags == 0) {
+        if (sl.id == 0) {
             const std::uint64_t flags = (lex.lookup(k) & 0xFFFFFFu) |
                                         (std::uint64_t(context_flags_full(k)) << 24) | INFO_DONE;
+            const auto id = static_cast<std::uint32_t>(flag_table_.size());
+            flag_table_.push_back(flags);
             sl.hash = h;
-            sl.flags = flags;
+            sl.id = id;
             sl.off = static_cast<std::uint32_t>(memo_keys_.size());
             sl.len = static_cast<std::uint32_t>(k.size());
             memo_keys_.append(k);
@@ -377,67 +382,65 @@ std::uint64_t Scan::memo_flags(std::string_view k) const {
                 old.swap(memo_);
                 mask = memo_.size() - 1;
                 for (const MemoSlot& o : old) {
-                    if (o.flags == 0) continue;
+                    if (o.id == 0) continue;
                     std::size_t j = o.hash & mask;
-                    while (memo_[j].flags != 0) j = (j + 1) & mask;
+                    while (memo_[j].id != 0) j = (j + 1) & mask;
                     memo_[j] = o;
                 }
             }
-            return flags;
+            return id;
         }
-        if (sl.hash == h && sl.len == k.size() && memo_keys_.compare(sl.off, sl.len, k) == 0) return sl.flags;
+        if (sl.hash == h && sl.len == k.size() && memo_keys_.compare(sl.off, sl.len, k) == 0) return sl.id;
     }
 }
 
 std::uint64_t Scan::info_slow(std::size_t i) const {
-    std::uint64_t& f = info_[i];
+    std::uint32_t& id = info_[i];
     if (!doc.is_word(i)) {
-        f = INFO_DONE;  // no flags; known from now on
-        return f;
+        id = 1;  // no flags; known from now on
+        return flag_table_[id];
     }
     const Token& t = doc[i];
     const std::size_t n = t.end - t.start;
-    if (n <= 16) {
-        std::uint64_t lo, hi;
-        if (packed_key(i, lo, hi)) {
-            if (short_memo_.empty()) short_memo_.resize(1024);
-            std::uint64_t h = (lo ^ (hi * 0x9E3779B97F4A7C15ull)) * 0xC2B2AE3D27D4EB4Full;
-            h ^= h >> 29;
-            std::size_t mask = short_memo_.size() - 1;
-            for (std::size_t j = h & mask;; j = (j + 1) & mask) {
-                ShortSlot& sl = short_memo_[j];
-                if (sl.flags == 0) {
-                    sl.lo = lo;
-                    sl.hi = hi;
-                    char buf[16];
-                    for (std::size_t p = 0; p < n; ++p)
-                        buf[p] = static_cast<char>(((p < 8 ? lo : hi) >> (8 * (p & 7))) & 0xFF);
-                    sl.flags = memo_flags(std::string_view(buf, n));
-                    f = sl.flags;
-                    if (++short_used_ * 2 > short_memo_.size()) {
-                        std::vector<ShortSlot> old(short_memo_.size() * 2);
-                        old.swap(short_memo_);
-                        mask = short_memo_.size() - 1;
-                        for (const ShortSlot& o : old) {
-                            if (o.flags == 0) continue;
-                            std::uint64_t g = (o.lo ^ (o.hi * 0x9E3779B97F4A7C15ull)) * 0xC2B2AE3D27D4EB4Full;
-                            g ^= g >> 29;
-                            std::size_t k = g & mask;
-                            while (short_memo_[k].flags != 0) k = (k + 1) & mask;
-                            short_memo_[k] = o;
-                        }
+    std::uint64_t lo, hi;
+    if (n <= 16 && packed_key(i, lo, hi)) {
+        if (short_memo_.empty()) short_memo_.resize(1024);
+        std::uint64_t h = (lo ^ (hi * 0x9E3779B97F4A7C15ull)) * 0xC2B2AE3D27D4EB4Full;
+        h ^= h >> 29;
+        std::size_t mask = short_memo_.size() - 1;
+        for (std::size_t j = h & mask;; j = (j + 1) & mask) {
+            ShortSlot& sl = short_memo_[j];
+            if (sl.id == 0) {
+                char buf[16];
+                for (std::size_t p = 0; p < n; ++p)
+                    buf[p] = static_cast<char>(((p < 8 ? lo : hi) >> (8 * (p & 7))) & 0xFF);
+                sl.lo = lo;
+                sl.hi = hi;
+                sl.id = memo_id(std::string_view(buf, n));
+                id = sl.id;
+                if (++short_used_ * 2 > short_memo_.size()) {
+                    std::vector<ShortSlot> old(short_memo_.size() * 2);
+                    old.swap(short_memo_);
+                    mask = short_memo_.size() - 1;
+                    for (const ShortSlot& o : old) {
+                        if (o.id == 0) continue;
+                        std::uint64_t g = (o.lo ^ (o.hi * 0x9E3779B97F4A7C15ull)) * 0xC2B2AE3D27D4EB4Full;
+                        g ^= g >> 29;
+                        std::size_t k = g & mask;
+                        while (short_memo_[k].id != 0) k = (k + 1) & mask;
+                        short_memo_[k] = o;
                     }
-                    return f;
                 }
-                if (sl.lo == lo && sl.hi == hi) {
-                    f = sl.flags;
-                    return f;
-                }
+                return flag_table_[id];
+            }
+            if (sl.lo == lo && sl.hi == hi) {
+                id = sl.id;
+                return flag_table_[id];
             }
         }
     }
-    with_key(doc, doc[i], [&](std::string_view k) { f = memo_flags(k); });
-    return f;
+    with_key(doc, doc[i], [&](std::string_view k) { id = memo_id(k); });
+    return flag_table_[id];
 }
 
 std::size_t Scan::next(std::size_t i, bool same_line) const {

@@ -203,19 +203,22 @@ private:
     std::size_t n_;
     const std::uint8_t* shapes_;
     const std::uint8_t* firsts_;
-    // Per token: lexicon flags in bits 0-23, context flags (with those
-    // derived from the ending) in bits 24-55, bit 63 once known. Filled on
-    // first use; the zeroed memory comes from calloc, so pages are only
-    // touched where a word is looked at.
+    // Per distinct word: lexicon flags in bits 0-23, context flags (with
+    // those derived from the ending) in bits 24-55, bit 63 set. Entry 0 is
+    // unused, entry 1 stands for tokens that are no word (no flags).
+    mutable std::vector<std::uint64_t> flag_table_;
+    // Per token: its entry in flag_table_, 0 until first asked. Four bytes a
+    // token keep the table small; the zeroed memory comes from calloc, so
+    // pages are only touched where a word is looked at.
     struct FreeDeleter {
-        void operator()(std::uint64_t* p) const;
+        void operator()(std::uint32_t* p) const;
     };
-    std::unique_ptr<std::uint64_t[], FreeDeleter> info_;
-    // The flags per distinct key, so that a word that recurs costs one small
+    std::unique_ptr<std::uint32_t[], FreeDeleter> info_;
+    // The entry per distinct key, so that a word that recurs costs one small
     // hash lookup instead of a lookup in the large lexicon.
     struct MemoSlot {
         std::uint64_t hash = 0;
-        std::uint64_t flags = 0;  // 0: empty slot
+        std::uint32_t id = 0;  // 0: empty slot
         std::uint32_t off = 0, len = 0;
     };
     mutable std::vector<MemoSlot> memo_;
@@ -224,7 +227,7 @@ private:
     // pass over its code points and two compares.
     struct ShortSlot {
         std::uint64_t lo = 0, hi = 0;
-        std::uint64_t flags = 0;  // 0: empty slot
+        std::uint32_t id = 0;  // 0: empty slot
     };
     mutable std::vector<ShortSlot> short_memo_;
     mutable std::size_t short_used_ = 0;
@@ -233,12 +236,13 @@ private:
     // The flags of token i: from the per-token cache once known.
     std::uint64_t info(std::size_t i) const {
         if (i >= n_) return 0;
-        const std::uint64_t f = info_[i];
-        if (f & INFO_DONE) return f;
+        const std::uint32_t id = info_[i];
+        if (id != 0) return flag_table_[id];
         return info_slow(i);
     }
     std::uint64_t info_slow(std::size_t i) const;
-    std::uint64_t memo_flags(std::string_view k) const;
+    // The flag_table_ entry of a key, added on first sight.
+    std::uint32_t memo_id(std::string_view k) const;
 };
 
 // Initials at token i ("J.", "J.W.M.", "J. W.", "Th."): returns the token
