@@ -56,19 +56,38 @@ void advise_huge_pages(const void* data, std::size_t bytes) {
 }
 
 Document::Document(const Text& text) : text_(text) {
-    // Clinical text averages about one token per 2.6 code points; reserving
-    // one per two avoids a copy of the whole vector on growth.
     const std::size_t n = text.size();
-    tokens_.reserve(n / 2 + 1);
-    advise_huge_pages(tokens_.data(), tokens_.capacity() * sizeof(Token));
-    // At most one token per code point.
-    shapes_ = std::make_unique_for_overwrite<std::uint8_t[]>(n + 1);
-    firsts_ = std::make_unique_for_overwrite<std::uint8_t[]>(n + 1);
+    // Clinical text averages about one token per 2.6 code points; room for
+    // one per two is made first, and for one per code point (the most there
+    // can be) should the text need more.
+    std::size_t cap = n / 2 + 1;
+    tokens_ = std::make_unique_for_overwrite<Token[]>(cap);
+    shapes_ = std::make_unique_for_overwrite<std::uint8_t[]>(cap);
+    firsts_ = std::make_unique_for_overwrite<std::uint8_t[]>(cap);
+    advise_huge_pages(tokens_.get(), cap * sizeof(Token));
+    Token* tok_out = tokens_.get();
     std::uint8_t* shape_out = shapes_.get();
     std::uint8_t* first_out = firsts_.get();
+    std::size_t count = 0;
     const char32_t* d = text.data();
     std::size_t i = 0;
     while (i < n) {
+        if (count == cap) {
+            const std::size_t bigger = n + 1;
+            auto t = std::make_unique_for_overwrite<Token[]>(bigger);
+            auto sh = std::make_unique_for_overwrite<std::uint8_t[]>(bigger);
+            auto fi = std::make_unique_for_overwrite<std::uint8_t[]>(bigger);
+            std::copy(tokens_.get(), tokens_.get() + count, t.get());
+            std::copy(shapes_.get(), shapes_.get() + count, sh.get());
+            std::copy(firsts_.get(), firsts_.get() + count, fi.get());
+            tokens_ = std::move(t);
+            shapes_ = std::move(sh);
+            firsts_ = std::move(fi);
+            cap = bigger;
+            tok_out = tokens_.get() + count;
+            shape_out = shapes_.get() + count;
+            first_out = firsts_.get() + count;
+        }
         const char32_t c = d[i];
         const TokenKind k = classify(c);
         std::size_t j = i + 1;
@@ -83,8 +102,8 @@ Document::Document(const Text& text) : text_(text) {
         } else if (k != TokenKind::punct) {
             while (j < n && classify(d[j]) == k) ++j;
         }
-        tokens_.push_back(Token{static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(j), k,
-                                static_cast<std::uint8_t>(std::min<std::uint32_t>(nl, 255))});
+        *tok_out++ = Token{static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(j), k,
+                           static_cast<std::uint8_t>(std::min<std::uint32_t>(nl, 255))};
         std::uint8_t shape = static_cast<std::uint8_t>(k);
         if (k == TokenKind::word) {
             if (c < 0x80 ? (c >= 'A' && c <= 'Z') : is_uppercase_letter(c)) shape |= SHAPE_CAP;
@@ -94,22 +113,25 @@ Document::Document(const Text& text) : text_(text) {
         if (j == i + 1) shape |= SHAPE_LEN1;
         *shape_out++ = shape;
         *first_out++ = static_cast<std::uint8_t>(c < 0x80 ? c : 0x80);
+        ++count;
         i = j;
     }
+    count_ = count;
 }
 
 std::size_t Document::token_at(std::size_t pos) const {
-    auto it = std::upper_bound(tokens_.begin(), tokens_.end(), pos,
-                               [](std::size_t p, const Token& t) { return p < t.start; });
-    return static_cast<std::size_t>(it - tokens_.begin()) - 1;
+    const Token* begin = tokens_.get();
+    const Token* it = std::upper_bound(begin, begin + count_, pos,
+                                       [](std::size_t p, const Token& t) { return p < t.start; });
+    return static_cast<std::size_t>(it - begin) - 1;
 }
 
 const std::string& Document::key(std::size_t i) const {
     // The cache is made on first use: recognizers that never ask for keys
     // do not pay for a string per token.
     if (keys_.empty()) {
-        keys_.resize(tokens_.size());
-        key_done_.assign(tokens_.size(), false);
+        keys_.resize(count_);
+        key_done_.assign(count_, false);
     }
     if (!key_done_[i]) {
         keys_[i] = lexicon_key(view(tokens_[i]));

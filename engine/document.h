@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -45,14 +46,14 @@ public:
     explicit Document(const Text& text);
 
     const Text& text() const { return text_; }
-    const std::vector<Token>& tokens() const { return tokens_; }
+    std::span<const Token> tokens() const { return {tokens_.get(), count_}; }
     // The TokenShape bits of every token, parallel to tokens().
     const std::uint8_t* shapes() const { return shapes_.get(); }
     // Per token, parallel to tokens(): its first code point when below 0x80,
     // else 0x80. Scans that test for a character or a word read this byte
     // instead of the token and the text.
     const std::uint8_t* firsts() const { return firsts_.get(); }
-    std::size_t size() const { return tokens_.size(); }
+    std::size_t size() const { return count_; }
     const Token& operator[](std::size_t i) const { return tokens_[i]; }
 
     TextView view(const Token& t) const { return TextView(text_).substr(t.start, t.end - t.start); }
@@ -65,12 +66,12 @@ public:
     // Key form (folded UTF-8) of token i; computed once and cached.
     const std::string& key(std::size_t i) const;
 
-    bool is_word(std::size_t i) const { return i < tokens_.size() && tokens_[i].kind == TokenKind::word; }
-    bool is_number(std::size_t i) const { return i < tokens_.size() && tokens_[i].kind == TokenKind::number; }
-    bool is_space(std::size_t i) const { return i < tokens_.size() && tokens_[i].kind == TokenKind::space; }
+    bool is_word(std::size_t i) const { return i < count_ && tokens_[i].kind == TokenKind::word; }
+    bool is_number(std::size_t i) const { return i < count_ && tokens_[i].kind == TokenKind::number; }
+    bool is_space(std::size_t i) const { return i < count_ && tokens_[i].kind == TokenKind::space; }
     // True when token i is the single character c.
     bool is_char(std::size_t i, char32_t c) const {
-        return i < tokens_.size() && tokens_[i].kind == TokenKind::punct && text_[tokens_[i].start] == c;
+        return i < count_ && tokens_[i].kind == TokenKind::punct && text_[tokens_[i].start] == c;
     }
     // True when token i is a word starting with an upper-case letter.
     bool is_capitalized(std::size_t i) const;
@@ -79,9 +80,10 @@ public:
 
 private:
     const Text& text_;
-    std::vector<Token> tokens_;
-    // Written once, front to back, through plain pointers: allocated without
-    // being cleared.
+    // The tokens and their bytes are written once, front to back, through
+    // plain pointers into buffers allocated without being cleared.
+    std::unique_ptr<Token[]> tokens_;
+    std::size_t count_ = 0;
     std::unique_ptr<std::uint8_t[]> shapes_;
     std::unique_ptr<std::uint8_t[]> firsts_;
     mutable std::vector<std::string> keys_;
