@@ -17,6 +17,16 @@ public:
     void find(const RecognizerContext& ctx, std::vector<Candidate>& out) const override {
         dutch::Scan scan(ctx.doc, ctx.lexicon);
         dutch::EntityState state;
+        // Room for about one find per 16 tokens, so that the vector is not
+        // copied as it grows.
+        out.reserve(out.size() + ctx.doc.size() / 16);
+        if (ctx.wants(Group::names) && ctx.wants(Group::locations) && ctx.wants(Group::institutions)) {
+            // Every find is kept: they go straight to `out`, in the same order.
+            dutch::find_locations(scan, out, state);
+            dutch::find_institutions(scan, out, state);
+            dutch::find_names(scan, out, state);
+            return;
+        }
         // Places and institutions also run when only names are wanted: a
         // name inside an address or an institution is not a person find.
         std::vector<Candidate> tmp;
