@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "anonymizer/memory.h"
 #include "anonymizer/text.h"
 
 namespace nimbrel::engine {
@@ -35,11 +36,6 @@ struct Token {
     std::uint8_t newlines;  // for space tokens: line ends inside (capped at 255)
 };
 
-// Asks the kernel to back the 2 MB-aligned part of a large buffer with huge
-// pages. The engine's per-call buffers (tokens, output text) are written
-// once, front to back; with 4 KB pages the first touch of each page costs
-// more than the work done on it. Does nothing for small buffers.
-void advise_huge_pages(const void* data, std::size_t bytes);
 
 class Document {
 public:

@@ -7,7 +7,7 @@
 
 #include "anonymizer/error.h"
 #include "anonymizer/unicode.h"
-#include "engine/document.h"
+#include "anonymizer/memory.h"
 
 namespace nimbrel::engine {
 
