@@ -1,10 +1,6 @@
 // The command-line runner: exit codes, what it prints, what it creates.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <array>
-#include <cstdio>
 #include <filesystem>
 
 #include "support/test_support.h"
@@ -14,21 +10,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Outcome {
-    int status;
-    std::string out;
-};
-
-// Runs nimbrel-cli with `args` (already quoted); standard error is kept in
-// `err_file` when given.
-Outcome run_cli(const std::string& args, const std::string& env = "") {
-    const std::string cmd = env + " " NIMBREL_BUILD_ROOT "/bin/nimbrel-cli " + args;
-    FILE* p = popen(cmd.c_str(), "r");
-    std::string out;
-    std::array<char, 4096> buf{};
-    while (std::size_t n = std::fread(buf.data(), 1, buf.size(), p)) out.append(buf.data(), n);
-    const int rc = pclose(p);
-    return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, out};
+// Runs nimbrel-cli with `args` (already quoted) under the environment
+// assignments `env`.
+CommandResult run_cli(const std::string& args, const std::string& env = "") {
+    return run_command(env + " " NIMBREL_BUILD_ROOT "/bin/nimbrel-cli " + args);
 }
 
 const std::string ALL_OFF =
@@ -51,15 +36,15 @@ TEST(Cli, UsageErrorsCreateNothing) {
         "--input " + in + " --output-dir",
     };
     for (const auto& args : bad) {
-        const Outcome o = run_cli(args + " 2>/dev/null", env);
+        const CommandResult o = run_cli(args + " 2>/dev/null", env);
         EXPECT_EQ(o.status, 2) << args;
-        EXPECT_EQ(o.out, "") << args;
+        EXPECT_EQ(o.output, "") << args;
     }
     EXPECT_FALSE(fs::exists(out));
     EXPECT_FALSE(fs::exists(dir.path() / "appdata"));
-    const Outcome help = run_cli("--help");
+    const CommandResult help = run_cli("--help");
     EXPECT_EQ(help.status, 0);
-    EXPECT_NE(help.out.find("usage: nimbrel-cli"), std::string::npos);
+    EXPECT_NE(help.output.find("usage: nimbrel-cli"), std::string::npos);
 }
 
 TEST(Cli, SuccessPrintsBothPathsAndWritesUtf8) {
@@ -67,14 +52,14 @@ TEST(Cli, SuccessPrintsBothPathsAndWritesUtf8) {
     const std::string env = "LOCALAPPDATA=" + (dir.path() / "appdata").string();
     // UTF-16 LE with its mark: written back unchanged as UTF-8.
     const std::string in = dir.write("brief.txt", std::string("\xFF\xFE" "c\0a\0f\0\xE9\0\n\0", 12));
-    const Outcome o = run_cli("--input " + in + " --output-dir " + (dir.path() / "out").string() +
+    const CommandResult o = run_cli("--input " + in + " --output-dir " + (dir.path() / "out").string() +
                                   " --log-dir " + (dir.path() / "log").string() + ALL_OFF,
                               env);
-    ASSERT_EQ(o.status, 0) << o.out;
-    const auto nl = o.out.find('\n');
+    ASSERT_EQ(o.status, 0) << o.output;
+    const auto nl = o.output.find('\n');
     ASSERT_NE(nl, std::string::npos);
-    const std::string out_path = o.out.substr(0, nl);
-    const std::string log_path = o.out.substr(nl + 1, o.out.size() - nl - 2);
+    const std::string out_path = o.output.substr(0, nl);
+    const std::string log_path = o.output.substr(nl + 1, o.output.size() - nl - 2);
     EXPECT_EQ(fs::path(out_path).parent_path(), dir.path() / "out");
     EXPECT_EQ(fs::path(log_path).parent_path(), dir.path() / "log");
     EXPECT_EQ(read_bytes(out_path), "caf\xC3\xA9\n");
@@ -84,10 +69,10 @@ TEST(Cli, SuccessPrintsBothPathsAndWritesUtf8) {
 TEST(Cli, RunErrorExitsOneWithTheMessage) {
     TempDir dir;
     const std::string env = "LOCALAPPDATA=" + (dir.path() / "appdata").string();
-    const Outcome o = run_cli("--input " + (dir.path() / "weg.txt").string() + " --output-dir " +
+    const CommandResult o = run_cli("--input " + (dir.path() / "weg.txt").string() + " --output-dir " +
                                   (dir.path() / "out").string() + " 2>&1",
                               env);
     EXPECT_EQ(o.status, 1);
-    EXPECT_NE(o.out.find("weg.txt"), std::string::npos);
+    EXPECT_NE(o.output.find("weg.txt"), std::string::npos);
     EXPECT_FALSE(fs::exists(dir.path() / "out"));
 }

@@ -25,12 +25,6 @@ std::tm fixed_time() {
     return t;
 }
 
-GroupSet all_groups() {
-    GroupSet s;
-    for (const auto& g : FILTER_GROUPS) s.insert(std::string(g.key));
-    return s;
-}
-
 // Runs with the real engine under a temporary per-user folder.
 struct RunFixture : ::testing::Test {
     ScopedLocalAppData appdata;
@@ -40,7 +34,7 @@ struct RunFixture : ::testing::Test {
         Settings s;
         s.input_file = input;
         s.output_dir = (dir.path() / "out").string();
-        s.disabled_groups = all_groups();
+        s.disabled_groups = all_filter_groups();
         return s;
     }
 };

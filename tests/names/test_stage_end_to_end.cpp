@@ -2,8 +2,6 @@
 // with every engine group switched off.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 
@@ -16,16 +14,10 @@ namespace {
 
 using namespace nimbrel::testing;
 
-GroupSet all_groups() {
-    GroupSet groups;
-    for (const FilterGroup& g : FILTER_GROUPS) groups.insert(std::string(g.key));
-    return groups;
-}
-
 TEST(ExtraNamesEndToEnd, AnonymizerWithAllEngineGroupsOff) {
     ScopedLocalAppData appdata;
     ExampleLists lists;
-    const Anonymizer anonymizer(std::nullopt, all_groups(), std::nullopt, lists.map());
+    const Anonymizer anonymizer(std::nullopt, all_filter_groups(), std::nullopt, lists.map());
 
     const auto [text, stats] = anonymizer.anonymize(T(kExampleText));
     EXPECT_EQ(U8(text), kExampleOutput);
@@ -37,32 +29,17 @@ TEST(ExtraNamesEndToEnd, AnonymizerWithAllEngineGroupsOff) {
     EXPECT_EQ(again_stats.by_type, (std::vector<std::pair<std::string, long long>>{{"extra persoon", 2}}));
 }
 
-std::string shell_quoted(const std::string& s) {
-    std::string out = "'";
-    for (char c : s) {
-        if (c == '\'') out += "'\\''";
-        else out += c;
-    }
-    return out + "'";
-}
-
 // Runs the command-line runner on `input` with the three lists and every
 // engine group off; returns its exit status and what it printed (standard
 // error after standard output).
-std::pair<int, std::string> run_cli(const std::string& input, const std::string& out_dir, const std::string& patients,
-                                    const std::string& employees, const std::string& locations) {
+CommandResult run_cli(const std::string& input, const std::string& out_dir, const std::string& patients,
+                      const std::string& employees, const std::string& locations) {
     const std::string cli = NIMBREL_BUILD_ROOT "/bin/nimbrel-cli";
     std::string cmd = shell_quoted(cli) + " --input " + shell_quoted(input) + " --output-dir " +
                       shell_quoted(out_dir) + " --patients " + shell_quoted(patients) + " --employees " +
                       shell_quoted(employees) + " --locations " + shell_quoted(locations);
     for (const FilterGroup& g : FILTER_GROUPS) cmd += " --disable " + std::string(g.key);
-    cmd += " 2>&1";
-    std::string printed;
-    FILE* pipe = popen(cmd.c_str(), "r");
-    if (!pipe) return {-1, ""};
-    std::array<char, 4096> buf;
-    while (std::size_t n = fread(buf.data(), 1, buf.size(), pipe)) printed.append(buf.data(), n);
-    return {pclose(pipe), printed};
+    return run_command(cmd + " 2>&1");
 }
 
 TEST(ExtraNamesEndToEnd, CommandLineRunner) {

@@ -1,5 +1,10 @@
 #include "support/test_support.h"
 
+#include "anonymizer/enums.h"
+
+#include <sys/wait.h>
+
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <random>
@@ -46,6 +51,31 @@ ScopedLocalAppData::ScopedLocalAppData() {
 ScopedLocalAppData::~ScopedLocalAppData() {
     if (had_) setenv("LOCALAPPDATA", old_.c_str(), 1);
     else unsetenv("LOCALAPPDATA");
+}
+
+CommandResult run_command(const std::string& command) {
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return {-1, ""};
+    std::string out;
+    char buf[4096];
+    while (std::size_t n = std::fread(buf, 1, sizeof buf, pipe)) out.append(buf, n);
+    const int rc = pclose(pipe);
+    return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, out};
+}
+
+std::string shell_quoted(const std::string& s) {
+    std::string out = "'";
+    for (char c : s) {
+        if (c == '\'') out += "'\\''";
+        else out += c;
+    }
+    return out + "'";
+}
+
+std::set<std::string> all_filter_groups() {
+    std::set<std::string> groups;
+    for (const auto& g : FILTER_GROUPS) groups.insert(std::string(g.key));
+    return groups;
 }
 
 std::string read_bytes(const std::filesystem::path& p) {

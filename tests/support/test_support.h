@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "anonymizer/text.h"
@@ -39,6 +40,20 @@ private:
     bool had_ = false;
     std::string old_;
 };
+
+// The exit status of a shell command (-1 when it did not exit normally) and
+// what it wrote to standard output.
+struct CommandResult {
+    int status;
+    std::string output;
+};
+CommandResult run_command(const std::string& command);
+
+// `s` quoted for the shell.
+std::string shell_quoted(const std::string& s);
+
+// The keys of every filter group.
+std::set<std::string> all_filter_groups();
 
 inline Text T(const std::string& utf8) { return from_utf8(utf8); }
 inline std::string U8(const Text& t) { return to_utf8(t); }
