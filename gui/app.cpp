@@ -44,6 +44,17 @@ std::atomic<int> g_running_workers{0};
 
 QString from_utf8(const std::string& s) { return QString::fromStdString(s); }
 
+// A muted line (status, counts) that stretches across the window with its
+// text at the left, so that a long text never widens the window.
+QLabel* make_status_line(QWidget* parent, const char* name) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    set_vq_style(label, "VQ.Muted.TLabel");
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return label;
+}
+
 QFrame* make_frame(QWidget* parent, std::string_view style = "App.TFrame") {
     auto* f = new QFrame(parent);
     set_vq_style(f, style);
@@ -275,13 +286,7 @@ void App::build_layout(const QString& png_path) {
     v->addSpacing(6);
     v->addWidget(progressbar);
 
-    // Status and counts lines stretch across the window with their text at
-    // the left, so that a long error text never widens the window.
-    progress_label = new QLabel(main);
-    progress_label->setObjectName(QStringLiteral("progress_label"));
-    set_vq_style(progress_label, "VQ.Muted.TLabel");
-    progress_label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    progress_label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    progress_label = make_status_line(main, "progress_label");
     v->addSpacing(3);
     v->addWidget(progress_label);
     v->addSpacing(10);
@@ -306,11 +311,7 @@ void App::build_layout(const QString& png_path) {
     pl->addSpacing(6);
     v->addWidget(preview_frame, 1);
 
-    lbl_stats = new QLabel(main);
-    lbl_stats->setObjectName(QStringLiteral("lbl_stats"));
-    set_vq_style(lbl_stats, "VQ.Muted.TLabel");
-    lbl_stats->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    lbl_stats->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    lbl_stats = make_status_line(main, "lbl_stats");
     v->addSpacing(4);
     v->addWidget(lbl_stats);
 }
