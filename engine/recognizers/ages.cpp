@@ -156,7 +156,7 @@ struct Ages {
         if (next_word == "oud" || next_word == "oude") return end;
         if (age_word_before(d, i)) return end;
         if (unit == Unit::small) {
-            // "een jongetje van 5 maanden", "zusje Fenna (18 maanden)"
+            // "een jongetje van 5 maanden", "zusje Lieke (18 maanden)"
             if (child_van_before(d, i)) return end;
             if (after != NPOS && punct_is(d, after, [](char32_t c) { return c == U')'; }) &&
                 bracketed_after_person(d, i))
@@ -195,7 +195,7 @@ struct Ages {
     }
 
     // Token i in brackets right after a person: "dhr. Jansen (34)",
-    // "zusje Fenna (18 maanden)", "broertje (2 jaar)". The word before the
+    // "zusje Lieke (18 maanden)", "broertje (2 jaar)". The word before the
     // bracket is a child or relation word, or a capitalised word with a title
     // or relation word shortly before it.
     static bool bracketed_after_person(const Document& d, std::size_t i) {
@@ -203,7 +203,7 @@ struct Ages {
         return person_before(d, i - 1);
     }
 
-    // Token i after a comma right after a person: "Kind: Fenna, 14 maanden".
+    // Token i after a comma right after a person: "Kind: Lieke, 14 maanden".
     static bool comma_after_person(const Document& d, std::size_t i) {
         const std::size_t c = prev_solid(d, i);
         return c != NPOS && punct_is(d, c, [](char32_t x) { return x == U','; }) && person_before(d, c);

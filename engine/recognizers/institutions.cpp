@@ -3,7 +3,7 @@
 //
 // - Listed institutions (the lookup data), also of several words.
 // - A type word followed by a capitalised name: "Huisartsenpraktijk De
-//   Linde", "apotheek Het Slot", "GGZ Waterweide", "Thuiszorg Heuvelrug-Oost";
+//   Esdoorn", "apotheek De Vijzel", "GGZ Waterweide", "Thuiszorg Heuvelrug-Oost";
 //   the type word is inside the span, a leading article is not. Compounds
 //   of a type word count as type words ("Verloskundigenpraktijk",
 //   "Transportbedrijf", "Kraamzorg").

@@ -266,7 +266,7 @@ void find_locations(const Scan& s, std::vector<Candidate>& out, EntityState& st)
                 j = p - 1;
                 continue;
             }
-            // "2e Jan Steenstraat"
+            // "2e Hugo de Grootstraat"
             if (s.word(p) && (s.is(p, "e") || s.is(p, "ste") || s.is(p, "de")) && p >= 1 &&
                 s.number(p - 1) && s.len(p - 1) <= 2) {
                 begin = p - 1;
@@ -366,7 +366,7 @@ void find_locations(const Scan& s, std::vector<Candidate>& out, EntityState& st)
         }
         if (const std::size_t p = s.prev(i); p != NONE && s.word(p) &&
             (s.is(p, "afdeling") || s.is(p, "kamer") || s.is(p, "unit")))
-            ok = false;  // a ward: "afdeling De Linde"
+            ok = false;  // a ward: "afdeling De Esdoorn"
         // A place takes no article: "in het Antonius" is something else.
         if (const std::size_t p = s.prev(i); p != NONE && (s.is(p, "het") || s.is(p, "de")) && !s.cap(p) &&
             !apos)

@@ -113,7 +113,7 @@ struct Unit {
 };
 
 // One unit at j: [infixes] word[-compound]. With `lower`, the main word may
-// be lower case ("dr. van leeuwen").
+// be lower case ("dr. van wijngaarden").
 bool parse_unit(const Scan& s, std::size_t j, bool lower, Unit& u) {
     std::size_t w = j;
     const std::size_t inf = parse_infixes(s, j);
@@ -304,7 +304,7 @@ void find_names(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
         if (i < done_until) continue;
         const bool capital = s.cap(i);
         // A lower-case word starts a name only after a trigger ("zoon daan",
-        // "dr. van leeuwen"); check the word before it first, it is cheap.
+        // "dr. van wijngaarden"); check the word before it first, it is cheap.
         if (!capital) {
             if (i < 2) continue;
             const std::size_t p = i - 2;
@@ -435,7 +435,7 @@ void find_names(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
             }
         }
 
-        // A name before its role in brackets: "Hanneke (vpk)", "Wendy (fysiotherapeut)".
+        // A name before its role in brackets: "Hanneke (vpk)", "Marloes (fysiotherapeut)".
         if (s.lex_has(i, LEX_FIRST_NAME | LEX_SURNAME) && !s.func(i) && !never_name(s, i) && !s.caps(i)) {
             const std::size_t e = compound_end(s, i);
             if (s.inline_space(e) && s.ch(e + 1, U'(') && (role_word(s, e + 2) || s.ctx_has(e + 2, CW_RELATION)) &&
@@ -447,7 +447,7 @@ void find_names(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
             }
         }
 
-        // 4. A known given name and a surname: "Ineke Haverkamp", "Sanne van Dongen".
+        // 4. A known given name and a surname: "Ineke Haverkamp", "Femke van Rijswijk".
         if (s.lex_has(i, LEX_FIRST_NAME) && !s.func(i) &&
             !s.ctx_has(i, CW_NOT_GIVEN | CW_INFIX | CW_TITLE | CW_COURTESY | CW_RELATION | CW_ROLE | CW_LABEL) &&
             !never_name(s, i) && (!s.caps(i) || (s.len(i) >= 3 && !s.common(i))) &&

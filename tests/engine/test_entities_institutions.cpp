@@ -5,14 +5,14 @@ namespace {
 
 TEST(EntityInstitutions, TypeWordAndName) {
     check_finds("institutions", {
-        {"Huisarts: Huisartsenpraktijk De Linde", {"Huisartsenpraktijk De Linde"}},
+        {"Huisarts: Huisartsenpraktijk De Esdoorn", {"Huisartsenpraktijk De Esdoorn"}},
         {"Herhaalrecepten klaargezet bij apotheek Het Slot.", {"apotheek Het Slot"}},
         {"Zus zit op basisschool De Regenboog.", {"basisschool De Regenboog"}},
         {"Verwezen naar GGZ Amstelstroom voor intake.", {"GGZ Amstelstroom"}},
         {"Thuiszorg Betuwe-Zuid komt 2x daags.", {"Thuiszorg Betuwe-Zuid"}},
         {"Gaat naar kinderdagverblijf 't Hummelhuis.", {"kinderdagverblijf 't Hummelhuis"}},
         {"Aanvrager: Praktijk Jansen & Wiersma, Dokkum", {"Praktijk Jansen & Wiersma"}},
-        {"Werkgever: Transportbedrijf Hendriks & Zn., Venray", {"Transportbedrijf Hendriks & Zn."}},
+        {"Werkgever: Transportbedrijf Kuijpers & Zn., Venlo", {"Transportbedrijf Kuijpers & Zn."}},
         {"Casemanager van Dementienetwerk Arnhem e.o. neemt contact op.", {"Dementienetwerk Arnhem e.o."}},
         {"Medisch Centrum Noord-Friesland", {"Medisch Centrum Noord-Friesland"}},
         {"Aan: Spoedpost Zuid-Veluwe", {"Spoedpost Zuid-Veluwe"}},

@@ -43,7 +43,7 @@ TEST(EntityLocations, StreetsWithHouseNumbers) {
         {"Laan van Meerdervoort 101-III, 2517 AA Den Haag", {"Laan van Meerdervoort 101-III", "2517 AA", "Den Haag"}},
         {"Prins Bernhardstraat 9 bis", {"Prins Bernhardstraat 9 bis"}},
         {"woont op de Brinkweg 22 in het dorp", {"Brinkweg 22"}},
-        {"2e Jan Steenstraat 34-III", {"2e Jan Steenstraat 34-III"}},
+        {"2e Hugo de Grootstraat 34-III", {"2e Hugo de Grootstraat 34-III"}},
         {"Burgemeester Meslaan 40", {"Burgemeester Meslaan 40"}},
         {"Dokter van Heesweg 2", {"Dokter van Heesweg 2"}},
         {"Dr. Ariënslaan 30", {"Dr. Ariënslaan 30"}},
