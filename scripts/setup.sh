@@ -8,7 +8,7 @@ packages=(
   libicu-dev
   libgtest-dev libgmock-dev
   qt6-base-dev qt6-qpa-plugins
-  xvfb xauth x11-utils imagemagick
+  xvfb xauth
   fonts-dejavu-core fonts-symbola
 )
 
