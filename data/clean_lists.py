@@ -386,28 +386,27 @@ def wdutch_lower(src):
     return out
 
 
-def common_words(src, wd_set, name_keys):
-    """wdutch lower-case entries plus the zxcvbn common words. A zxcvbn word
-    that is a known name or place and no lower-case dictionary word (jan,
-    peter, amsterdam: subtitles are full of names) is left out."""
-    out = list(wd_set)
+def zxcvbn_words(src, wd_set, name_keys):
+    """The zxcvbn common words in their frequency order, less those that are
+    a known name or place and no lower-case dictionary word (jan, peter,
+    amsterdam: subtitles are full of names)."""
     for w in src.zx("commonWords"):
         w = norm(w)
         if not w or DIGIT.search(w) or "_" in w:
             continue
         if w in wd_set or w.casefold() not in name_keys:
-            out.append(w)
-    return out
+            yield w
+
+
+def common_words(src, wd_set, name_keys):
+    """wdutch lower-case entries plus the usable zxcvbn common words."""
+    return list(wd_set) + list(zxcvbn_words(src, wd_set, name_keys))
 
 
 def frequent_words(src, wd_set, name_keys, top=5000):
     out = []
-    for w in src.zx("commonWords"):
-        w = norm(w)
-        if not w or DIGIT.search(w) or "_" in w:
-            continue
-        if w in wd_set or w.casefold() not in name_keys:
-            out.append(w)
+    for w in zxcvbn_words(src, wd_set, name_keys):
+        out.append(w)
         if len(out) >= top:
             break
     return out
