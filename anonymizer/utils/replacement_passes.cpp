@@ -94,31 +94,33 @@ private:
     std::vector<const Text*> reps_;
 };
 
-void typed_in_place(Text& text, const TermPattern& pattern, const std::optional<Text>& entity_type,
-                    ExtraNamesContext& ctx) {
+// One typed pass: every match is counted under the normalised type and
+// replaced by the pseudonym of key_of(matched text).
+template <typename KeyOf>
+void pass_in_place(Text& text, const std::vector<TermMatch>& matches, const std::optional<Text>& entity_type,
+                   ExtraNamesContext& ctx, KeyOf&& key_of) {
+    if (matches.empty()) return;
     const Text t = normalize_entity_type(entity_type);
     const Text key_type = normalize_entity_type(t);  // what pseudonym_for makes of t
-    const std::vector<TermMatch> matches = pattern.find_all(text);
-    if (matches.empty()) return;
     PassReplacements reps(text, matches);
-    reps.fill([&](TextView found) -> const Text& { return ctx.pseudonym_for_normalized(key_type, found); });
+    reps.fill([&](TextView found) -> const Text& { return ctx.pseudonym_for_normalized(key_type, key_of(found)); });
     ctx.count_occurrences(t, static_cast<long long>(matches.size()));
     replace_in_place(text, matches, reps.reps());
 }
 
+void typed_in_place(Text& text, const TermPattern& pattern, const std::optional<Text>& entity_type,
+                    ExtraNamesContext& ctx) {
+    pass_in_place(text, pattern.find_all(text), entity_type, ctx, [](TextView found) { return found; });
+}
+
+// The key of an alias match is its person's canonical name, or the matched
+// text itself when the alias has no entry.
 void aliases_in_place(Text& text, const NameAliasPattern& namepat, const std::optional<Text>& entity_type,
                       ExtraNamesContext& ctx) {
-    const Text t = normalize_entity_type(entity_type);
-    const Text key_type = normalize_entity_type(t);
-    const std::vector<TermMatch> matches = namepat.find_all(text);
-    if (matches.empty()) return;
-    PassReplacements reps(text, matches);
-    reps.fill([&](TextView found) -> const Text& {
+    pass_in_place(text, namepat.find_all(text), entity_type, ctx, [&](TextView found) {
         const std::optional<TextView> canonical = namepat.alias_to_canonical.find(case_fold(found));
-        return ctx.pseudonym_for_normalized(key_type, canonical ? *canonical : found);
+        return canonical ? *canonical : found;
     });
-    ctx.count_occurrences(t, static_cast<long long>(matches.size()));
-    replace_in_place(text, matches, reps.reps());
 }
 
 template <typename Map>
