@@ -193,8 +193,7 @@ Anonymizer::Anonymizer(std::optional<GroupSet> enabled_, std::optional<GroupSet>
 std::pair<Text, RunStats> Anonymizer::anonymize(const Text& text) const {
     DeidentifyResult result = engine->deidentify(text, enabled, disabled);
     Text working = std::move(result.deidentified_text);
-    std::vector<std::pair<std::string, long long>> extra;
-    if (!extra_names_patterns.empty()) extra = run_extra_names_stage(working, extra_names_patterns);
+    const auto extra = run_extra_names_stage(working, extra_names_patterns);
     RunStats stats = compute_stats(result);
     for (const auto& [type, count] : extra) stats.add("extra " + type, count);
     return {std::move(working), std::move(stats)};
