@@ -6,7 +6,8 @@
 #include <mutex>
 #include <system_error>
 
-#include "anonymizer/error.h"
+#include "base/error.h"
+#include "base/platform.h"
 #include "anonymizer/extra_names_stage.h"
 #include "engine/lexicon.h"
 
@@ -53,16 +54,10 @@ RunStats compute_stats(const DeidentifyResult& result) {
 
 namespace {
 
-fs::path executable_dir() {
-    std::error_code ec;
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    return ec ? fs::path() : exe.parent_path();
-}
-
 // The folder resources are read from: beside the executable when it runs
 // installed, else the build tree's root, which plays the project root.
 fs::path resource_root() {
-    const fs::path dir = executable_dir();
+    const fs::path dir = platform::executable_dir();
     std::error_code ec;
     if (!dir.empty() && fs::exists(dir / "nimbrel.packaged", ec)) return dir;
     return fs::path(NIMBREL_BUILD_ROOT);

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "anonymizer/text.h"
+#include "base/text.h"
 #include "anonymizer/utils/extra_pattern.h"
 #include "engine/engine.h"
 

@@ -1,6 +1,6 @@
 #include "anonymizer/extra_names_stage.h"
 
-#include "anonymizer/unicode.h"
+#include "base/unicode.h"
 #include "anonymizer/utils/alias_pattern.h"
 #include "anonymizer/utils/name_lists.h"
 #include "anonymizer/utils/replacement_passes.h"

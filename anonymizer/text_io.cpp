@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "anonymizer/error.h"
+#include "base/error.h"
 
 namespace nimbrel {
 

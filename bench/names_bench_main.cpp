@@ -4,7 +4,6 @@
 //
 // The last line of the output is machine-readable:
 //   names_bench build_s=X passes_mb_s=Y peak_rss_mb=Z
-#include <sys/resource.h>
 
 #include <chrono>
 #include <cstdio>
@@ -16,7 +15,8 @@
 #include <vector>
 
 #include "anonymizer/extra_names_stage.h"
-#include "anonymizer/text.h"
+#include "base/platform.h"
+#include "base/text.h"
 #include "anonymizer/utils/alias_pattern.h"
 #include "anonymizer/utils/name_lists.h"
 #include "anonymizer/utils/term_pattern.h"
@@ -30,18 +30,9 @@ double seconds_since(Clock::time_point t0) {
 }
 
 // Processor time of this process (user and system), in seconds.
-double cpu_seconds() {
-    rusage ru{};
-    getrusage(RUSAGE_SELF, &ru);
-    return static_cast<double>(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) +
-           static_cast<double>(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e6;
-}
+double cpu_seconds() { return nimbrel::platform::process_cpu_seconds(); }
 
-double peak_rss_mb() {
-    rusage ru{};
-    getrusage(RUSAGE_SELF, &ru);
-    return static_cast<double>(ru.ru_maxrss) / 1024.0;  // kilobytes on Linux
-}
+double peak_rss_mb() { return static_cast<double>(nimbrel::platform::peak_memory_bytes()) / (1024.0 * 1024.0); }
 
 const std::vector<std::string> kGiven = {
     "Jan", "Piet", "Kees", "Henk", "Gerrit", "Willem", "Johannes", "Cornelis", "Hendrik", "Pieter",
@@ -153,7 +144,7 @@ int main(int argc, char** argv) {
     }
 
     namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / ("nimbrel-bench-names-" + std::to_string(::getpid()));
+    const fs::path dir = fs::temp_directory_path() / ("nimbrel-bench-names-" + std::to_string(nimbrel::platform::process_id()));
     fs::create_directories(dir);
     const std::string person_path = (dir / "patienten.txt").string();
     const std::string place_path = (dir / "locaties.txt").string();

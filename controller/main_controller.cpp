@@ -4,7 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "anonymizer/error.h"
+#include "base/error.h"
+#include "base/platform.h"
 #include "anonymizer/text_io.h"
 
 namespace fs = std::filesystem;
@@ -12,10 +13,7 @@ namespace fs = std::filesystem;
 namespace nimbrel {
 
 std::tm local_now() {
-    const std::time_t t = std::time(nullptr);
-    std::tm out{};
-    localtime_r(&t, &out);
-    return out;
+    return platform::local_time(std::time(nullptr));
 }
 
 namespace {

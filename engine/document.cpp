@@ -4,7 +4,8 @@
 #include <cstdint>
 #include <unicode/uchar.h>
 
-#include "anonymizer/unicode.h"
+#include "base/platform.h"
+#include "base/unicode.h"
 #include "engine/lexicon.h"
 
 namespace nimbrel::engine {
@@ -50,7 +51,7 @@ Document::Document(const Text& text) : text_(text) {
     tokens_ = std::make_unique_for_overwrite<Token[]>(cap);
     shapes_ = std::make_unique_for_overwrite<std::uint8_t[]>(cap);
     firsts_ = std::make_unique_for_overwrite<std::uint8_t[]>(cap);
-    advise_huge_pages(tokens_.get(), cap * sizeof(Token));
+    platform::advise_huge_pages(tokens_.get(), cap * sizeof(Token));
     Token* tok_out = tokens_.get();
     std::uint8_t* shape_out = shapes_.get();
     std::uint8_t* first_out = firsts_.get();

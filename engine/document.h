@@ -7,8 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "anonymizer/memory.h"
-#include "anonymizer/text.h"
+#include "base/text.h"
 
 namespace nimbrel::engine {
 

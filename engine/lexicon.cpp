@@ -5,9 +5,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "anonymizer/error.h"
-#include "anonymizer/unicode.h"
-#include "anonymizer/memory.h"
+#include "base/error.h"
+#include "base/unicode.h"
+#include "base/platform.h"
 
 namespace nimbrel::engine {
 
@@ -129,7 +129,7 @@ std::string lexicon_key(TextView word) {
         std::string k(word.size(), '\0');
         for (std::size_t i = 0; i < word.size(); ++i) {
             const char32_t c = word[i];
-            k[i] = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+            k[i] = static_cast<char>(ascii_lower(c));
         }
         return k;
     }
@@ -152,7 +152,7 @@ Lexicon Lexicon::load(const std::string& path) {
     // Left uninitialised: the read fills it, and zeroing 30 MB costs time.
     lx.storage_.reset(new std::uint64_t[(size + 7) / 8]);
     auto* data = reinterpret_cast<std::uint8_t*>(lx.storage_.get());
-    advise_huge_pages(data, size);
+    platform::advise_huge_pages(data, size);
     if (!f.read(reinterpret_cast<char*>(data), static_cast<std::streamsize>(size)))
         throw Error("Het opzoekbestand van de engine kan niet worden gelezen: " + path);
     const std::string reason = validate(data, size);

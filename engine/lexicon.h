@@ -20,8 +20,8 @@
 #include <string_view>
 #include <vector>
 
-#include "anonymizer/error.h"
-#include "anonymizer/text.h"
+#include "base/error.h"
+#include "base/text.h"
 
 namespace nimbrel::engine {
 

@@ -25,7 +25,7 @@
 #include <thread>
 
 #include "anonymizer/enums.h"
-#include "anonymizer/text.h"
+#include "base/text.h"
 #include "gui/gui.h"
 
 namespace nimbrel::gui {

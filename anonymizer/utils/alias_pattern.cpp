@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <stdexcept>
 
-#include "anonymizer/unicode.h"
+#include "base/unicode.h"
 #include "anonymizer/utils/name_lists.h"
 #include "anonymizer/utils/name_split.h"
 

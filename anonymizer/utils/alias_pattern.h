@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "anonymizer/text.h"
+#include "base/text.h"
 #include "anonymizer/utils/extra_pattern.h"
 #include "anonymizer/utils/term_matcher.h"
 #include "anonymizer/utils/text_interner.h"

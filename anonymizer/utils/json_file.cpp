@@ -6,7 +6,7 @@
 #include <iterator>
 #include <limits>
 
-#include "anonymizer/error.h"
+#include "base/error.h"
 
 namespace nimbrel {
 

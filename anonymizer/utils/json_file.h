@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-#include "anonymizer/text.h"
+#include "base/text.h"
 
 namespace nimbrel {
 

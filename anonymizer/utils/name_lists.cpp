@@ -6,8 +6,8 @@
 #include <string_view>
 #include <system_error>
 
-#include "anonymizer/error.h"
-#include "anonymizer/unicode.h"
+#include "base/error.h"
+#include "base/unicode.h"
 #include "anonymizer/utils/name_split.h"
 #include "anonymizer/utils/text_interner.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "anonymizer/text.h"
+#include "base/text.h"
 
 namespace nimbrel {
 

@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "anonymizer/unicode.h"
+#include "base/unicode.h"
 
 namespace nimbrel {
 
@@ -82,7 +82,7 @@ const Text& fold_into(TextView t, Text& buf) {
             buf = case_fold(t);
             return buf;
         }
-        buf.push_back((c >= U'A' && c <= U'Z') ? c + 32 : c);
+        buf.push_back(ascii_lower(c));
     }
     return buf;
 }

@@ -4,7 +4,7 @@
 // its infixes).
 #pragma once
 
-#include "anonymizer/text.h"
+#include "base/text.h"
 #include "anonymizer/utils/text_hash.h"
 
 namespace nimbrel {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "anonymizer/unicode.h"
+#include "base/unicode.h"
 
 namespace nimbrel {
 

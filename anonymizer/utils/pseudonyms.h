@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "anonymizer/text.h"
+#include "base/text.h"
 #include "anonymizer/utils/text_hash.h"
 
 namespace nimbrel {

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "anonymizer/unicode.h"
+#include "base/unicode.h"
 
 namespace nimbrel {
 

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "anonymizer/text.h"
+#include "base/text.h"
 #include "anonymizer/utils/alias_pattern.h"
 #include "anonymizer/utils/extra_pattern.h"
 #include "anonymizer/utils/pseudonyms.h"

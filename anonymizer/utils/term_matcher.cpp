@@ -4,14 +4,14 @@
 #include <limits>
 #include <stdexcept>
 
-#include "anonymizer/unicode.h"
+#include "base/unicode.h"
 
 namespace nimbrel {
 
 namespace {
 
 inline char32_t fold(char32_t c) {
-    if (c < 0x80) return (c >= U'A' && c <= U'Z') ? c + 32 : c;
+    if (c < 0x80) return ascii_lower(c);
     return simple_fold(c);
 }
 

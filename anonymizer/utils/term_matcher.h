@@ -18,7 +18,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "anonymizer/text.h"
+#include "base/text.h"
 
 namespace nimbrel {
 

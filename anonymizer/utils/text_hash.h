@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "anonymizer/text.h"
+#include "base/text.h"
 
 namespace nimbrel {
 

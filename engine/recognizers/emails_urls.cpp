@@ -5,7 +5,7 @@
 #include "engine/recognizers/pattern_recognizers.h"
 #include "engine/recognizers/pattern_util.h"
 
-#include "anonymizer/unicode.h"
+#include "base/unicode.h"
 
 namespace nimbrel::engine {
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "anonymizer/text.h"
+#include "base/text.h"
 #include "engine/recognizers/dutch_context.h"
 
 namespace nimbrel::engine::dutch {

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "anonymizer/enums.h"
-#include "anonymizer/error.h"
+#include "base/error.h"
 #include "controller/main_controller.h"
 #include "support/test_support.h"
 

@@ -6,7 +6,7 @@
 
 #include "anonymizer/core.h"
 #include "anonymizer/enums.h"
-#include "anonymizer/error.h"
+#include "base/error.h"
 #include "anonymizer/text_io.h"
 #include "engine/lexicon.h"
 #include "support/test_support.h"

@@ -1,7 +1,7 @@
 // Decoding of input files: marks, the zero-byte heuristics and the fallbacks.
 #include <gtest/gtest.h>
 
-#include "anonymizer/error.h"
+#include "base/error.h"
 #include "anonymizer/text_io.h"
 #include "support/test_support.h"
 

@@ -21,7 +21,7 @@
 
 #include "anonymizer/core.h"
 #include "anonymizer/enums.h"
-#include "anonymizer/error.h"
+#include "base/error.h"
 #include "gui/app.h"
 #include "gui/gui.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "anonymizer/error.h"
+#include "base/error.h"
 #include "anonymizer/utils/age_range.h"
 #include "anonymizer/utils/json_file.h"
 #include "support/test_support.h"

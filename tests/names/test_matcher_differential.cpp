@@ -5,7 +5,7 @@
 
 #include <random>
 
-#include "anonymizer/unicode.h"
+#include "base/unicode.h"
 #include "anonymizer/utils/alias_pattern.h"
 #include "anonymizer/utils/replacement_passes.h"
 #include "anonymizer/utils/term_pattern.h"

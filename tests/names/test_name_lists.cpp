@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "anonymizer/error.h"
+#include "base/error.h"
 #include "anonymizer/utils/alias_pattern.h"
 #include "anonymizer/utils/name_lists.h"
 #include "anonymizer/utils/term_pattern.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "anonymizer/unicode.h"
+#include "base/unicode.h"
 #include "anonymizer/utils/name_split.h"
 #include "support/test_support.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "anonymizer/error.h"
+#include "base/error.h"
 #include "anonymizer/extra_names_stage.h"
 #include "anonymizer/utils/alias_pattern.h"
 #include "anonymizer/utils/term_pattern.h"

@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "anonymizer/text.h"
+#include "base/text.h"
 
 namespace nimbrel::testing {
 

@@ -6,7 +6,7 @@
 // characters and U+FEFF are not whitespace.
 #pragma once
 
-#include "anonymizer/text.h"
+#include "base/text.h"
 
 namespace nimbrel {
 
@@ -23,6 +23,10 @@ bool is_word_char(char32_t c);
 
 // Name characters: word characters, U+0027 and U+2019.
 bool is_name_char(char32_t c);
+
+// The ASCII part of case folding, for the fast paths of the folds below and
+// of the engine's word keys: A-Z become a-z, every other code point stays.
+constexpr char32_t ascii_lower(char32_t c) { return c >= U'A' && c <= U'Z' ? c + 32 : c; }
 
 // Simple (one-to-one) case folding of one code point. Two characters match
 // case-insensitively when their simple foldings are equal.

@@ -1,4 +1,4 @@
-#include "anonymizer/unicode.h"
+#include "base/unicode.h"
 
 #include <unicode/uchar.h>
 #include <unicode/ustring.h>
@@ -41,7 +41,7 @@ bool is_word_char(char32_t c) { return c == U'_' || is_letter(c) || is_number(c)
 bool is_name_char(char32_t c) { return c == U'\'' || c == U'\u2019' || is_word_char(c); }
 
 char32_t simple_fold(char32_t c) {
-    if (c < 0x80) return (c >= 'A' && c <= 'Z') ? c + 32 : c;
+    if (c < 0x80) return ascii_lower(c);
     return static_cast<char32_t>(u_foldCase(static_cast<UChar32>(c), U_FOLD_CASE_DEFAULT));
 }
 
@@ -103,7 +103,7 @@ Text case_fold(TextView text) {
     if (all_ascii(text)) {
         Text out(text);
         for (char32_t& c : out)
-            if (c >= 'A' && c <= 'Z') c += 32;
+            c = ascii_lower(c);
         return out;
     }
     return icu_map(text, [](UChar* d, int32_t dn, const UChar* s, int32_t sn, UErrorCode* st) {

@@ -1,4 +1,4 @@
-#include "anonymizer/text.h"
+#include "base/text.h"
 
 #include <stdexcept>
 
