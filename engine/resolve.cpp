@@ -8,7 +8,8 @@
 #include <string>
 #include <unordered_map>
 
-#include "anonymizer/unicode.h"
+#include "base/platform.h"
+#include "base/unicode.h"
 #include "engine/recognizers/dutch_context.h"
 
 namespace nimbrel::engine {
@@ -70,7 +71,7 @@ std::string entity_key(TextView s) {
         }
         if (space) ascii.push_back(' ');
         space = false;
-        ascii.push_back(static_cast<char>(ch >= 'A' && ch <= 'Z' ? ch + 32 : ch));
+        ascii.push_back(static_cast<char>(ascii_lower(ch)));
     }
     if (!ascii.empty() || s.empty()) return ascii;
 
@@ -116,7 +117,7 @@ DeidentifyResult render(const Text& text, const std::vector<Candidate>& finds) {
     DeidentifyResult result;
     result.annotations.emplace();
     result.annotations->reserve(finds.size());
-    advise_huge_pages(result.annotations->data(), result.annotations->capacity() * sizeof(Annotation));
+    platform::advise_huge_pages(result.annotations->data(), result.annotations->capacity() * sizeof(Annotation));
     std::array<int, GROUP_COUNT> counters{};
     std::array<std::unordered_map<std::string, int>, GROUP_COUNT> numbers;
     {
@@ -131,7 +132,7 @@ DeidentifyResult render(const Text& text, const std::vector<Candidate>& finds) {
     // Room for replacements longer than their finds, so that the output is
     // never copied while it grows ("{IDENTIFICATIE-123456}" is 22 long).
     out.reserve(text.size() + 24 * finds.size());
-    advise_huge_pages(out.data(), out.capacity() * sizeof(char32_t));
+    platform::advise_huge_pages(out.data(), out.capacity() * sizeof(char32_t));
     std::size_t pos = 0;
     for (const auto& f : finds) {
         const auto gi = static_cast<std::size_t>(f.group);
@@ -169,7 +170,7 @@ DeidentifyResult render(const Text& text, const std::vector<Candidate>& finds) {
         out.push_back(U'}');
         pos = f.end;
         result.annotations->push_back(
-            Annotation{f.start, f.end, Text(span), std::string(g.tag), std::string(g.key)});
+            Annotation{f.start, f.end, Text(span), std::string(g.tag), std::string(g.key), std::string_view(f.rule)});
     }
     out.append(text, pos, std::string::npos);
     return result;

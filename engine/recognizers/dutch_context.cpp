@@ -3,8 +3,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
-#include <sys/mman.h>
 #include <unordered_map>
+
+#include "base/platform.h"
 
 namespace nimbrel::engine::dutch {
 
@@ -17,120 +18,7 @@ struct Entry {
 
 // Context words by category. Keys are folded (lower case) UTF-8.
 const Entry CONTEXT_TABLE[] = {
-    {"dhr mw mevr mvr mej mr dr drs prof ir ing zr apr ds hr jhr mgr dokter zuster", CW_TITLE},
-    {"heer mevrouw meneer mejuffrouw juffrouw amice", CW_COURTESY},
-    {"dochter zoon broer zus zuster zusje broertje zusjes broertjes moeder vader ouder partner "
-     "echtgenoot echtgenote man vrouw oma opa grootmoeder grootvader tante oom neef nicht "
-     "kleinzoon kleindochter kleinkind schoonzoon schoondochter schoonmoeder schoonvader schoonzus "
-     "schoonbroer zwager stiefvader stiefmoeder stiefzoon stiefdochter pleegmoeder pleegvader "
-     "pleegzoon pleegdochter vriend vriendin vriendje vriendinnetje buurman buurvrouw buren "
-     "mantelzorger verloofde weduwe weduwnaar tweelingbroer tweelingzus mama papa mam pap "
-     "patiënt patiënte pt pat cliënt cliënte client bewoner bewoonster betrokkene roepnaam "
-     "genaamd collega leidinggevende huisgenoot huisgenote kamergenoot contactpersoon "
-     "mentor bewindvoerder curator voogd gezinsvoogd kind kinderen baby zoontje dochtertje "
-     "kleinzoontje kleindochtertje echtgenoten",
-     CW_RELATION},
-    {"arts huisarts verpleegkundige vpk verzorgende verzorger fysiotherapeut fysio ergotherapeut "
-     "logopedist logopediste diëtist diëtiste psycholoog psychologe psychiater orthopedagoog "
-     "casemanager consulent jeugdconsulent wijkverpleegkundige doktersassistente doktersassistent "
-     "assistente assistent praktijkondersteuner poh specialist juf juffrouw meester docent docente "
-     "leerkracht coach begeleider begeleidster echoscopist verloskundige kraamverzorgende triagist "
-     "apotheker tandarts geriater kinderarts anesthesioloog radioloog oogarts supervisor sup aios "
-     "anios haio coassistent arts-assistent spv advocaat notaris wondconsulent secretaresse "
-     "pastor pastoor dominee imam chirurg internist cardioloog neuroloog longarts uroloog "
-     "gynaecoloog dermatoloog reumatoloog oncoloog orthopeed werker ambulancier sog ha vs pa np vp vz "
-     "nachtdienst avonddienst dagdienst teamleider afdelingshoofd manager directeur trainer "
-     "behandelaar regiebehandelaar hulpverlener zorgverlener ib'er ib evv evv'er gedragswetenschapper "
-     "verslavingsarts bedrijfsarts jeugdarts sportarts klinisch chemicus apothekersassistente "
-     "stagiair stagiaire student co-assistent mondhygiënist podotherapeut ergotherapeute",
-     CW_ROLE},
-    {"patiënt patient patiënte pt pat naam betreft cliënt client cliënte bewoner bewoonster kind "
-     "moeder vader ouders ouder partner aanvrager verwijzer huisarts arts behandelaar behandelaars "
-     "behandelaren regiebehandelaar psychiater psycholoog radioloog operateur assistent "
-     "anesthesioloog anesthesist contactpersoon triagist beller melder jeugdconsulent "
-     "verpleegkundige wijkverpleegkundige door aan van cc supervisor sup zorgverlener mentor "
-     "bewindvoerder opsteller auteur voorschrijver tolk echtgenoot echtgenote dochter zoon broer "
-     "zus broertje zusje verloskundige casemanager consulent fysiotherapeut gezien geautoriseerd "
-     "verslag verslaglegging ondertekend arts-assistent spreekuur naasten familie begeleider "
-     "aios anios haio specialist apotheker kinderarts geriater chirurg internist cardioloog neuroloog "
-     "longarts uroloog gynaecoloog dermatoloog reumatoloog oncoloog orthopeed oogarts "
-     "contactpersonen naam patiënt ingevuld afzender geadresseerde",
-     CW_LABEL},
-    {"te in uit naar woonachtig wonend woont woonde wonen geboren vanuit nabij locatie gemeente "
-     "omgeving richting vestiging woonplaats plaats geboorteplaats verhuisd verhuist regio",
-     CW_PLACE_PREP},
-    {"van de der den het t ter ten te vd v.d el al ben bin ibn da das del della di do dos du la le "
-     "les lo von zu zum zur vanden vander op in aan bij uit onder over voor tot olde",
-     CW_INFIX},
-    {"ziekenhuis gasthuis kliniek huisartsenpraktijk praktijk huisartsen huisartsenpost spoedpost "
-     "huisartsengroep apotheek verpleeghuis zorgcentrum woonzorgcentrum zorggroep ggz ggd jgz "
-     "thuiszorg revalidatiecentrum stichting basisschool school obs cbs rkbs pcbs sbo ikc "
-     "kinderdagverblijf kdv peuterspeelzaal bso gezondheidscentrum kraamzorg "
-     "verloskundigenpraktijk umc mc instituut hogeschool universiteit lyceum college gymnasium "
-     "academie bureau uitzendbureau restaurant hotel bedrijf hospice centrum "
-     "verzorgingshuis tandartspraktijk fysiotherapie fysiotherapiepraktijk zorgboerderij "
-     "dagbesteding woongroep",
-     CW_INST_TYPE},
-    {"burgemeester dokter dr prins prinses koning koningin graaf gravin hertog hertogin generaal "
-     "kolonel kapitein admiraal president minister pastoor kapelaan pater deken kardinaal bisschop "
-     "paus professor prof meester mr notaris jonkheer jhr baron lange korte oude nieuwe grote kleine "
-     "hoge lage noorder zuider ooster wester binnen buiten sint st heilige onze lieve vrouwe burg "
-     "mgr ds gen kon pr ir ing jan van de der den het ter ten op aan in 's 't eerste tweede derde vierde "
-     "vijfde",
-     CW_STREET_QUAL},
-    {"straat laan weg plein singel gracht kade dijk park hof dreef pad steeg baan markt wal ring "
-     "plantsoen erf boulevard allee haven dam brink straatweg",
-     CW_STREET_TYPE},
-    {"ziekte syndroom teken test fenomeen reflex methode manoeuvre proef classificatie score "
-     "schaal criteria index morbus m volgens sign type vetlichaam driehoek cyste fractuur protocol "
-     "graad stadium klasse kanaal lis ligament orgaan cel cellen bundel knoop regel wet operatie "
-     "procedure techniek tumor parese verlamming kramp contractuur tetralogie anomalie disease "
-     "sarcoom lymfoom ataxie dystrofie zone zones punt punten lijn lijnen hoek afwijking "
-     "reactie effect principe ladder schema model formule vergelijking halter",
-     CW_EPONYM_HEAD},
-    {"scale scales score index inventory questionnaire rating assessment test tests criteria "
-     "classification classificatie schaal vragenlijst syndrome syndroom disease reflex sign teken "
-     "manoeuvre maneuver procedure operatie fractuur cyste tumor tumour depression anxiety coma "
-     "mental screening",
-     CW_SCALE_WORD},
-    {"januari februari maart april mei juni juli augustus september oktober november december "
-     "jan feb febr mrt apr jun jul aug sep sept okt nov dec maandag dinsdag woensdag donderdag "
-     "vrijdag zaterdag zondag ma di wo do vr za zo",
-     CW_MONTH_DAY},
-    {"friesland fryslân drenthe overijssel flevoland gelderland noord-holland zuid-holland zeeland "
-     "noord-brabant brabant limburg holland randstad veluwe twente achterhoek betuwe kempen peel "
-     "gooi zaanstreek bollenstreek westland nederland vlaanderen wallonië europa",
-     CW_NOT_PLACE},
-    {"sint st heilige onze lieve prins prinses koning koningin graaf hertog dokter burgemeester "
-     "pastoor pater broeder zuster moeder vader oom tante oma opa heer mevrouw van de der den het "
-     "ter ten",
-     CW_NOT_GIVEN},
-    {"noord zuid oost west midden centrum noordoost noordwest zuidoost zuidwest boven beneden",
-     CW_DIRECTION},
-    {"medisch medische academisch academische algemeen algemene universitair universitaire "
-     "psychiatrisch psychiatrische service regionaal regionale streek stichting katholiek "
-     "katholieke protestants christelijk christelijke openbare openbaar",
-     CW_INST_QUAL},
-    {"werkt werkte werkzaam werken gewerkt ontslagen dienst stage baan werkgever werkend "
-     "vrijwilligerswerk vrijwilliger",
-     CW_WORK_PREP},
-    {"beste geachte lieve waarde hallo hoi", CW_GREETING},
-    {"de het een den der des ik jij je u hij zij ze wij we jullie hun hen hem haar mij me mijn jouw "
-     "uw zijn ons onze dit dat deze die wat wie welk welke waar wanneer hoe waarom en of maar want "
-     "dus omdat als dan toen terwijl hoewel tenzij totdat zodat nadat voordat sinds doordat aan "
-     "achter bij binnen boven buiten door in langs met na naar naast om onder op over per rond "
-     "tegen tot tussen uit van via voor vanaf zonder tijdens wegens niet geen wel ook nog al toch "
-     "zo zeer erg heel veel weinig meer minder meest niets iets alles iemand niemand ieder elke "
-     "elk alle beide er hier daar daarna daarom daarnaast daarbij daarop daarin verder later eerst "
-     "nu straks gisteren vandaag morgen altijd nooit soms vaak is was waren ben bent wordt worden "
-     "werd werden heeft hebben had hadden kan kunnen kon konden moet moeten moest wil willen wilde "
-     "zal zullen zou zouden mag mogen mocht gaat gaan ging doet doen deed komt komen kwam laat "
-     "laten geeft geven gaf zegt zeggen zei ja nee graag zeker misschien waarschijnlijk mogelijk "
-     "echter bovendien ongeveer circa ca reeds inmiddels wederom opnieuw eventueel tevens "
-     "alsnog eveneens inclusief exclusief volgens zoals alsook indien mits waarbij waarin waarop "
-     "hierbij hierin hiervoor daarvoor daarmee hiermee start stop nieuw nieuwe geen enkele "
-     "verdere overige andere ander sommige diverse enkele meerdere velen anders",
-     CW_FUNCTION},
+#include "engine/lang/nl/context_words.inc"
 };
 
 // An open-addressing table over the static context words: one cheap hash
@@ -187,33 +75,23 @@ bool ends_with(std::string_view s, std::string_view suffix) {
     return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
+// Endings that make a word a role ("kinderarts", "wijkverpleegkundige"), in
+// the order they are tried.
+const std::string_view ROLE_SUFFIXES[] = {
+#include "engine/lang/nl/role_suffixes.inc"
+};
+
 const std::string_view STREET_SUFFIXES[] = {
-    "straat", "laan", "weg", "plein", "singel", "gracht", "kade", "dijk", "park", "hof", "dreef",
-    "pad", "steeg", "baan", "markt", "wal", "ring", "plantsoen", "erf", "boulevard", "allee",
-    "haven", "spoor", "brink", "straatje", "laantje", "pleintje", "hoven", "gaarde", "veld",
-    "akker", "kamp", "weide", "horst", "oord", "burcht", "poort", "wijk", "rade", "hoek", "berg",
-    "dal", "zoom", "stede", "kwartier", "kanaal", "dam", "vaart", "tuin", "tuinen", "wei", "donk",
+#include "engine/lang/nl/street_suffixes.inc"
 };
 
 const std::string_view INSTITUTION_SUFFIXES[] = {
-    "ziekenhuis", "gasthuis", "kliniek", "praktijk", "centrum", "zorg", "apotheek", "verpleeghuis", "spoedpost",
-    "hospice", "dienst", "diensten", "bedrijf", "bedrijven", "groep", "school", "scholen", "college",
-    "lyceum", "netwerk", "huisartsenpost", "bureau", "instituut", "stichting", "vereniging",
-    "speelzaal", "dagverblijf", "opvang", "hulp", "werf", "erij", "kantoor", "fabriek", "therapie",
-    "huisartsen", "verzorgingshuis", "academie", "universiteit",
+#include "engine/lang/nl/institution_suffixes.inc"
 };
 
 // Compounds that end in a type word but name a kind of place, not one place.
 const std::string_view GENERIC_INSTITUTION_WORDS[] = {
-    "mantelzorg", "nazorg", "zorg", "zelfzorg", "mondzorg", "huisartsenzorg", "crisisdienst",
-    "nachtdienst", "dagdienst", "avonddienst", "weekenddienst", "diensten", "dienst",
-    "buitendienst", "spoedeisende", "eerstehulp", "hulp", "therapie", "fysiotherapie",
-    "psychotherapie", "chemotherapie", "radiotherapie", "immunotherapie", "ergotherapie",
-    "hormoontherapie", "oefentherapie", "lichttherapie", "fototherapie", "zuurstoftherapie",
-    "infuustherapie", "groep", "leeftijdsgroep", "risicogroep", "doelgroep", "bloedgroep",
-    "centrum", "stadscentrum", "dorpscentrum", "winkelcentrum", "school", "middelbare", "centra",
-    "werkgroep", "praktijk", "kantoor", "erij", "bedrijf", "polikliniek", "poliklinieken", "dagkliniek",
-    "consultatiebureau", "spreekuur",
+#include "engine/lang/nl/generic_institution_words.inc"
 };
 
 }  // namespace
@@ -235,9 +113,7 @@ std::uint32_t context_flags_full(std::string_view key) {
         return t;
     }();
     if (!last_ok[static_cast<unsigned char>(key.back())]) return f;
-    for (std::string_view suf : {"verpleegkundige", "kundige", "arts", "therapeut", "consulent", "loog",
-                                 "iater", "assistent", "assistente", "begeleider", "medewerker",
-                                 "ondersteuner", "specialist", "chirurg", "verzorgende", "loge"})
+    for (std::string_view suf : ROLE_SUFFIXES)
         if (key.size() > suf.size() && ends_with(key, suf)) { f |= CW_ROLE_SUFFIX; break; }
     bool bare = false;
     if (institution_type_word(key, &bare)) f |= CW_INST_COMPOUND | (bare ? CW_INST_BARE : 0u);
@@ -283,17 +159,9 @@ Scan::Scan(const Document& d, const Lexicon& l)
     flag_table_.reserve(1024);
     flag_table_.push_back(0);          // unused: 0 marks an unknown token
     flag_table_.push_back(INFO_DONE);  // no word, no flags
-#ifdef MADV_HUGEPAGE
     // A large text: back the table with huge pages, the first touch of each
     // small page would cost more than the work done on it.
-    constexpr std::uintptr_t HUGE = std::uintptr_t(2) << 20;
-    const std::size_t bytes = (d.size() + 1) * sizeof(std::uint32_t);
-    if (bytes >= 2 * HUGE) {
-        const auto begin = (reinterpret_cast<std::uintptr_t>(info_.get()) + HUGE - 1) & ~(HUGE - 1);
-        const auto end = (reinterpret_cast<std::uintptr_t>(info_.get()) + bytes) & ~(HUGE - 1);
-        if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
-    }
-#endif
+    platform::advise_huge_pages(info_.get(), (d.size() + 1) * sizeof(std::uint32_t));
 }
 
 void Scan::FreeDeleter::operator()(std::uint32_t* p) const { std::free(p); }
@@ -307,7 +175,7 @@ std::string Scan::key(std::size_t i) const {
     std::string k(t.end - t.start, '\0');
     for (std::size_t p = 0; p < k.size(); ++p) {
         const char32_t c = doc.text()[t.start + p];
-        k[p] = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+        k[p] = static_cast<char>(ascii_lower(c));
     }
     return k;
 }
@@ -326,7 +194,7 @@ void Scan::key_into(std::size_t i, std::string& out) const {
             out += lexicon_key(doc.view(t));
             return;
         }
-        w[p] = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+        w[p] = static_cast<char>(ascii_lower(c));
     }
 }
 
@@ -345,7 +213,7 @@ void with_key(const Document& doc, const Token& t, F&& f) {
         for (std::size_t p = 0; p < n; ++p) {
             const char32_t c = doc.text()[t.start + p];
             if (c >= 0x80) { ascii = false; break; }
-            buf[p] = static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+            buf[p] = static_cast<char>(ascii_lower(c));
         }
         if (ascii) {
             f(std::string_view(buf, n));

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/unicode.h"
 #include "engine/document.h"
 #include "engine/lexicon.h"
 #include "engine/recognizer.h"
@@ -132,12 +133,12 @@ public:
         for (std::size_t p = 0; p < n_lo; ++p) {
             const char32_t c = d[p];
             any |= c;
-            a |= std::uint64_t(c >= 'A' && c <= 'Z' ? c + 32 : c) << (8 * p);
+            a |= std::uint64_t(ascii_lower(c)) << (8 * p);
         }
         for (std::size_t p = 8; p < n; ++p) {
             const char32_t c = d[p];
             any |= c;
-            b |= std::uint64_t(c >= 'A' && c <= 'Z' ? c + 32 : c) << (8 * (p - 8));
+            b |= std::uint64_t(ascii_lower(c)) << (8 * (p - 8));
         }
         if (any >= 0x80) return false;
         lo = a;
@@ -149,11 +150,11 @@ public:
         if (!word(i) || len(i) != lower.size()) return false;
         // The first letter from its byte: most words differ there.
         const std::uint8_t f = firsts_[i];
-        if ((f >= 'A' && f <= 'Z' ? f + 32 : f) != static_cast<unsigned char>(lower[0])) return false;
+        if (ascii_lower(f) != static_cast<unsigned char>(lower[0])) return false;
         const char32_t* t = doc.text().data() + doc[i].start;
         for (std::size_t p = 0; p < lower.size(); ++p) {
             const char32_t c = t[p];
-            if ((c >= 'A' && c <= 'Z' ? c + 32 : c) != static_cast<unsigned char>(lower[p])) return false;
+            if (ascii_lower(c) != static_cast<unsigned char>(lower[p])) return false;
         }
         return true;
     }
@@ -272,7 +273,7 @@ public:
         if (s.len(i) <= drop) return false;
         if (!(len_ & (std::uint64_t(1) << ((s.len(i) - drop) & 63)))) return false;
         char32_t c = s.first(i);
-        if (c >= 'A' && c <= 'Z') c += 32;
+        c = ascii_lower(c);
         if (c >= 0x80) return true;  // the key's first byte is not the letter
         return (first_ & (std::uint64_t(1) << (c & 63))) != 0;
     }
@@ -281,9 +282,10 @@ private:
     std::uint64_t len_ = 0, first_ = 0;
 };
 
-// Appends a candidate for tokens [a, b).
-inline void emit(const Scan& s, std::vector<Candidate>& out, std::size_t a, std::size_t b, Group g) {
-    out.push_back(Candidate{s.start_of(a), s.end_of(b - 1), g});
+// Appends a candidate for tokens [a, b), made by the rule named `rule`.
+inline void emit(const Scan& s, std::vector<Candidate>& out, std::size_t a, std::size_t b, Group g,
+                 const char* rule) {
+    out.push_back(Candidate{s.start_of(a), s.end_of(b - 1), g, rule});
 }
 
 }  // namespace nimbrel::engine::dutch
