@@ -11,9 +11,10 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "anonymizer/text.h"
+#include "base/text.h"
 
 namespace nimbrel {
 
@@ -21,13 +22,16 @@ namespace nimbrel {
 using GroupSet = std::set<std::string>;
 
 // One find: code-point offsets [start, end) into the input, the text found,
-// its tag ("persoon", "datum", ...) and its group key ("names", "dates", ...).
+// its tag ("persoon", "datum", ...), its group key ("names", "dates", ...)
+// and the name of the engine rule that made it ("name_after_trigger"; it
+// refers to text that lives as long as the program).
 struct Annotation {
     std::size_t start = 0;
     std::size_t end = 0;
     Text text;
     std::string tag;
     std::string group;
+    std::string_view rule = {};
 };
 
 struct DeidentifyResult {

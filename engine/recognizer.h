@@ -14,6 +14,9 @@ struct Candidate {
     std::size_t start;  // code-point offsets [start, end)
     std::size_t end;
     Group group;
+    // The name of the rule that made the find ("name_after_trigger"): static
+    // text, never freed.
+    const char* rule = "";
 };
 
 struct RecognizerContext {

@@ -1,6 +1,8 @@
 // Registers the recognizer of names, places and institutions. The three
 // groups share one scan of the tokens (keys and lexicon flags are looked up
-// once per token), and later groups see what earlier ones found.
+// once per token), and later groups see what earlier ones found. The rule
+// families run in this order: places (locations.cpp), institutions
+// (institutions.cpp), names (names.cpp); each file lists its rules.
 #include "engine/recognizers/entities_impl.h"
 
 

@@ -14,6 +14,12 @@
 //   "Veengasthuis", "Sint Gerlachziekenhuis".
 // - An employer after "werkt ... bij".
 // - A name part found with a type word, later written alone.
+//
+// The rules by name, in the order they run: institution_listed,
+// institution_hospital_compound, institution_name_before_type and
+// institution_type_before_name (tried in this order at each word);
+// institution_employer; place_after_institution (a location);
+// institution_short_mention.
 #include <algorithm>
 #include <string>
 #include <unordered_map>
@@ -37,6 +43,24 @@ bool name_word(const Scan& s, std::size_t i) {
     return true;
 }
 
+// The token after the article, infixes or "Sint" that may lead a name
+// word at i ("De", "Het", "Den", "'t", "Van der", "St."), or i.
+std::size_t after_name_lead(const Scan& s, std::size_t i) {
+    std::size_t w = i;
+    if (is_apos(s, w) && s.word(w + 1) && s.is(w + 1, "t") && s.inline_space(w + 2)) w = w + 3;
+    else if (s.word(w) && s.cap(w) && (s.is(w, "de") || s.is(w, "het") || s.is(w, "den")) &&
+             s.inline_space(w + 1))
+        w = w + 2;
+    else if (s.word(w) && s.cap(w) && s.ctx_has(w, CW_INFIX) && parse_infixes(s, w) > w &&
+             s.inline_space(parse_infixes(s, w)))
+        w = parse_infixes(s, w) + 1;  // "Van Oort", "Van der Sluis"
+    else if (s.word(w) && s.cap(w) && (s.is(w, "st") || s.is(w, "sint"))) {
+        if (s.ch(w + 1, U'.') && s.inline_space(w + 2)) w = w + 3;
+        else if (s.inline_space(w + 1) || s.ch(w + 1, U'-')) w = w + 2;
+    }
+    return w;
+}
+
 // The name after a type word, starting at token j: returns the token index
 // after the name and the number of content words, or j when none.
 std::size_t parse_name_after(const Scan& s, std::size_t j, int* content) {
@@ -44,19 +68,7 @@ std::size_t parse_name_after(const Scan& s, std::size_t j, int* content) {
     int n = 0;
     std::size_t i = j;
     for (int guard = 0; guard < 8; ++guard) {
-        // Articles "De", "Het", "Den", "'t" before a name word.
-        std::size_t w = i;
-        if (is_apos(s, w) && s.word(w + 1) && s.is(w + 1, "t") && s.inline_space(w + 2)) w = w + 3;
-        else if (s.word(w) && s.cap(w) && (s.is(w, "de") || s.is(w, "het") || s.is(w, "den")) &&
-                 s.inline_space(w + 1))
-            w = w + 2;
-        else if (s.word(w) && s.cap(w) && s.ctx_has(w, CW_INFIX) && parse_infixes(s, w) > w &&
-                 s.inline_space(parse_infixes(s, w)))
-            w = parse_infixes(s, w) + 1;  // "Van Oort", "Van der Sluis"
-        else if (s.word(w) && s.cap(w) && (s.is(w, "st") || s.is(w, "sint")) ) {
-            if (s.ch(w + 1, U'.') && s.inline_space(w + 2)) w = w + 3;
-            else if (s.inline_space(w + 1) || s.ch(w + 1, U'-')) w = w + 2;
-        }
+        const std::size_t w = after_name_lead(s, i);
         if (!name_word(s, w)) break;
         if (w != i && s.ctx_has(w, CW_INFIX) && !s.caps(w)) break;
         std::size_t e = w + 1;
@@ -198,136 +210,69 @@ struct Found {
     std::size_t name_a, name_b;  // the name part, for later short mentions
 };
 
-}  // namespace
-
-void find_institutions(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
-    const std::size_t n_tok = s.size();
-    std::vector<Found> found;
-    auto add = [&](std::size_t a, std::size_t b, std::size_t na, std::size_t nb) {
-        emit(s, out, a, b, Group::institutions);
-        st.institutions.push_back({a, b});
-        found.push_back({a, b, na, nb});
-    };
-
-    std::string k;
-    std::unordered_map<std::string, bool> short_forms;
-    for (std::size_t i = 0; i < n_tok; ++i) {
-        if (!s.word(i)) continue;
-        const bool capital = s.cap(i);
-        // A lower-case word matters only as a type word before a capitalised name.
-        if (!capital && !(s.inline_space(i + 1) && (s.cap(i + 2) || s.ch(i + 2, U'\'') || s.ch(i + 2, U'\u2019'))))
-            continue;
-
-        // Listed institutions, longest match.
-        if (capital) {
-            k.clear();
-            std::size_t best = NONE, j = i;
-            for (int words = 0; words < 6 && j < n_tok; ++words) {
-                if (!s.word(j)) break;
-                std::uint32_t f;
-                if (j == i) {
-                    f = s.lex_flags(i);  // cached
-                } else {
-                    if (k.empty()) s.key_into(i, k);
-                    s.key_into(j, k);
-                    f = s.lex.lookup(k);
-                }
-                if ((f & LEX_INSTITUTION) && (j > i || !s.common(i))) best = j + 1;
-                if (s.ch(j + 1, U'-') && s.word(j + 2) && s.cap(j + 2)) {
-                    if (k.empty()) s.key_into(i, k);
-                    k += '-';
-                    j += 2;
-                    continue;
-                }
-                if ((f & LEX_PREFIX) && s.inline_space(j + 1) && s.word(j + 2)) {
-                    if (k.empty()) s.key_into(i, k);
-                    k += ' ';
-                    j += 2;
-                    continue;
-                }
-                break;
-            }
-            // A listed acronym ("MCL") before a number, or before a lower-case
-            // word without an article or preposition before it, is some
-            // other abbreviation ("MCL graad 1"); "in het UMCG opgenomen" is not.
-            if (best == i + 1 && s.caps(i) && s.len(i) <= 5) {
-                const std::size_t nx = s.next(i);
-                const std::size_t pv = s.prev(i);
-                const bool introduced = pv != NONE && s.word(pv) && !s.cap(pv) &&
-                                        (s.func(pv) || s.ctx_has(pv, CW_PLACE_PREP));
-                if (nx != NONE && (s.number(nx) || (s.lower(nx) && !s.ctx_has(nx, CW_PLACE_PREP) && !introduced)))
-                    best = NONE;
-            }
-            // A listed name written short, or one that is also an ordinary
-            // word, where the words before announce an institution:
-            // "opgenomen in het X", "behandeld bij X".
-            const int ctx = best == NONE && s.lex_has(i, LEX_INSTITUTION | LEX_PREFIX) ? institution_context(s, i) : 0;
-            if (ctx > 0 && !s.func(i) && !s.caps(i) && s.len(i) >= 3 &&
-                !s.ctx_has(i, CW_TITLE | CW_COURTESY | CW_RELATION | CW_ROLE | CW_MONTH_DAY | CW_INFIX |
-                                  CW_NOT_PLACE) &&
-                !s.lex_has(i, LEX_COUNTRY) && !(s.ch(i + 1, U'-') && s.word(i + 2))) {
-                bool ok = ctx == 2 && !s.lex_has(i, LEX_PLACE | LEX_PLACE_ABROAD);
-                if (ctx == 1)
-                    ok = !s.lex_has(i, LEX_PLACE | LEX_PLACE_ABROAD | LEX_FIRST_NAME | LEX_SURNAME);
-                if (ok && listed_short_form(s, i, k, short_forms)) best = i + 1;
-            }
-            if (best != NONE) {
-                add(i, best, i, best);
-                i = best - 1;
-                continue;
-            }
+// Rule institution_listed: the longest listed institution at capitalised
+// word i, also a listed name written short where the words before announce
+// an institution. Returns the end or NONE.
+std::size_t listed_end(const Scan& s, std::size_t i, std::string& k,
+                       std::unordered_map<std::string, bool>& short_forms) {
+    k.clear();
+    std::size_t best = NONE, j = i;
+    for (int words = 0; words < 6 && j < s.size(); ++words) {
+        if (!s.word(j)) break;
+        std::uint32_t f;
+        if (j == i) {
+            f = s.lex_flags(i);  // cached
+        } else {
+            if (k.empty()) s.key_into(i, k);
+            s.key_into(j, k);
+            f = s.lex.lookup(k);
         }
-
-        const bool type = s.ctx_has(i, CW_INST_COMPOUND);
-
-        // One word: "Veengasthuis", with "Sint" before it.
-        if (capital && type && !s.common(i) && hospital_compound(s.key(i), nullptr)) {
-            std::size_t a = i;
-            if (i >= 2 && s.inline_space(i - 1) && s.word(i - 2) &&
-                (s.is(i - 2, "sint") || s.is(i - 2, "st")))
-                a = i - 2;
-            else if (i >= 3 && s.inline_space(i - 1) && s.ch(i - 2, U'.') && s.word(i - 3) && s.is(i - 3, "st"))
-                a = i - 3;
-            add(a, i + 1, a, i + 1);
+        if ((f & LEX_INSTITUTION) && (j > i || !s.common(i))) best = j + 1;
+        if (s.ch(j + 1, U'-') && s.word(j + 2) && s.cap(j + 2)) {
+            if (k.empty()) s.key_into(i, k);
+            k += '-';
+            j += 2;
             continue;
         }
-        if (!type) continue;
-        if (s.ch(i + 1, U':')) continue;  // a label "Apotheek: ..."
-        // A hyphenated prefix belongs to something else ("SEH-arts").
-        if (i >= 1 && s.ch(i - 1, U'-')) continue;
-
-        // Name-first: "Beekdal Gasthuis", or a qualifier: "Medisch Centrum X".
-        std::size_t begin = i;
-        bool proper = false;
-        if (s.cap(i)) begin = parse_name_before(s, i, &proper);
-        // "St. Antonius Ziekenhuis": the abbreviation with its dot
-        if (begin < i && begin >= 3 && s.inline_space(begin - 1) && s.ch(begin - 2, U'.') &&
-            (s.is(begin - 3, "st") || s.is(begin - 3, "sint")))
-            begin -= 3;
-
-        if (begin < i && proper) {
-            // The name stands before the type word; a place after it is a
-            // separate find, a name of its own kind continues ("Noord").
-            std::size_t end = i + 1;
-            if (s.inline_space(end) && s.word(end + 1) && s.ctx_has(end + 1, CW_DIRECTION) && s.cap(end + 1))
-                end = end + 2;
-            add(begin, end, begin, i);
-            i = end - 1;
+        if ((f & LEX_PREFIX) && s.inline_space(j + 1) && s.word(j + 2)) {
+            if (k.empty()) s.key_into(i, k);
+            k += ' ';
+            j += 2;
             continue;
         }
-        // Type-first (possibly after a qualifier): the name follows.
-        if (!s.inline_space(i + 1)) continue;
-        int content = 0;
-        const std::size_t end = parse_name_after(s, i + 2, &content);
-        if (content == 0) continue;
-        // "consultatiebureau Woudrichem": a lower-case type word before a place only is no name.
-        if (!s.cap(i) && begin == i && end == i + 3 && s.lex_has(i + 2, LEX_PLACE)) continue;
-        add(begin, end, i + 2, end);
-        i = end - 1;
+        break;
     }
+    // A listed acronym ("MCL") before a number, or before a lower-case
+    // word without an article or preposition before it, is some
+    // other abbreviation ("MCL graad 1"); "in het UMCG opgenomen" is not.
+    if (best == i + 1 && s.caps(i) && s.len(i) <= 5) {
+        const std::size_t nx = s.next(i);
+        const std::size_t pv = s.prev(i);
+        const bool introduced = pv != NONE && s.word(pv) && !s.cap(pv) &&
+                                (s.func(pv) || s.ctx_has(pv, CW_PLACE_PREP));
+        if (nx != NONE && (s.number(nx) || (s.lower(nx) && !s.ctx_has(nx, CW_PLACE_PREP) && !introduced)))
+            best = NONE;
+    }
+    // A listed name written short, or one that is also an ordinary
+    // word, where the words before announce an institution:
+    // "opgenomen in het X", "behandeld bij X".
+    const int ctx = best == NONE && s.lex_has(i, LEX_INSTITUTION | LEX_PREFIX) ? institution_context(s, i) : 0;
+    if (ctx > 0 && !s.func(i) && !s.caps(i) && s.len(i) >= 3 &&
+        !s.ctx_has(i, CW_TITLE | CW_COURTESY | CW_RELATION | CW_ROLE | CW_MONTH_DAY | CW_INFIX |
+                          CW_NOT_PLACE) &&
+        !s.lex_has(i, LEX_COUNTRY) && !(s.ch(i + 1, U'-') && s.word(i + 2))) {
+        bool ok = ctx == 2 && !s.lex_has(i, LEX_PLACE | LEX_PLACE_ABROAD);
+        if (ctx == 1)
+            ok = !s.lex_has(i, LEX_PLACE | LEX_PLACE_ABROAD | LEX_FIRST_NAME | LEX_SURNAME);
+        if (ok && listed_short_form(s, i, k, short_forms)) best = i + 1;
+    }
+    return best;
+}
 
-    // Employers: "werkt als lasser bij X", "ontslagen bij X".
-    for (std::size_t i = 0; i < n_tok; ++i) {
+// Rule institution_employer: "werkt als lasser bij X", "ontslagen bij X".
+template <class Add>
+void find_employers(const Scan& s, Add&& add) {
+    for (std::size_t i = 0; i < s.size(); ++i) {
         if (!s.word(i) || !s.is(i, "bij") || !s.inline_space(i + 1)) continue;
         bool work = false;
         std::size_t p = i;
@@ -347,12 +292,26 @@ void find_institutions(const Scan& s, std::vector<Candidate>& out, EntityState& 
         if (content == 0) continue;
         // One word that is a place is the place.
         if (content == 1 && end == a + 1 && s.lex_has(a, LEX_PLACE)) continue;
-        add(a, end, a, end);
+        add(a, end, a, end, "institution_employer");
         i = end - 1;
     }
+}
 
+// Rule place_after_institution (a location find).
+void find_places_after(const Scan& s, const std::vector<Found>& found, std::vector<Candidate>& out,
+                       EntityState& st, std::string& k) {
     // A place right after an institution is its location, also when the
     // place is an ordinary word: "Ziekenhuis X Ommen", "Kliniek X, Ede".
+    // Per token: whether a place starts there or an institution covers it,
+    // so that each find is checked in constant time.
+    constexpr std::uint8_t PLACE_START = 1, IN_INSTITUTION = 2;
+    std::vector<std::uint8_t> taken;
+    if (!found.empty()) {
+        taken.assign(s.size() + 1, 0);
+        for (const auto& r : st.places) taken[r.first] |= PLACE_START;
+        for (const auto& r : st.institutions)
+            for (std::size_t t = r.first; t < r.second; ++t) taken[t] |= IN_INSTITUTION;
+    }
     for (const auto& f : found) {
         std::size_t p = f.b;
         if (s.ch(p, U',')) ++p;
@@ -360,22 +319,22 @@ void find_institutions(const Scan& s, std::vector<Candidate>& out, EntityState& 
         const std::size_t w = p + 1;
         if (!s.cap(w) || s.caps(w) || s.ctx_has(w, CW_NOT_PLACE | CW_MONTH_DAY | CW_TITLE | CW_DIRECTION))
             continue;
-        bool known = false;
-        for (const auto& r : st.places)
-            if (r.first == w) known = true;
-        for (const auto& r : st.institutions)
-            if (r.first <= w && w < r.second) known = true;
-        if (known) continue;
+        if (w >= s.size() || taken[w] != 0) continue;
         std::uint32_t pf = 0;
         const std::size_t pe = place_phrase_end(s, w, &pf, k);
         if (pe == NONE || !(pf & (LEX_PLACE | LEX_PLACE_ABROAD)) || (pf & LEX_COUNTRY)) continue;
         // The place ends there: not the start of a longer capitalised name.
         if (s.ch(pe, U'-') && s.word(pe + 1)) continue;
         if (s.inline_space(pe) && s.cap(pe + 1) && !s.caps(pe + 1)) continue;
-        emit(s, out, w, pe, Group::locations);
+        emit(s, out, w, pe, Group::locations, "place_after_institution");
         st.places.push_back({w, pe});
+        taken[w] |= PLACE_START;
     }
+}
 
+// Rule institution_short_mention.
+void find_short_mentions(const Scan& s, const std::vector<Found>& found, std::vector<Candidate>& out,
+                         const EntityState& st) {
     // Short mentions: the name part of an institution found above, alone.
     std::unordered_set<std::string> parts;
     for (const auto& f : found) {
@@ -403,7 +362,7 @@ void find_institutions(const Scan& s, std::vector<Candidate>& out, EntityState& 
     std::vector<TokenRange> sorted = st.institutions;
     std::sort(sorted.begin(), sorted.end());
     std::size_t si = 0;
-    for (std::size_t i = 0; i < n_tok; ++i) {
+    for (std::size_t i = 0; i < s.size(); ++i) {
         while (si < sorted.size() && sorted[si].first <= i) {
             covered_until = std::max(covered_until, sorted[si].second);
             ++si;
@@ -411,12 +370,97 @@ void find_institutions(const Scan& s, std::vector<Candidate>& out, EntityState& 
         if (i < covered_until || !s.word(i) || !s.cap(i)) continue;
         if (!part_filter.may_hold(s, i)) continue;
         if (parts.count(std::string(s.key(i))) && !(s.ch(i + 1, U'-') && s.word(i + 2))) {
-            emit(s, out, i, i + 1, Group::institutions);
+            emit(s, out, i, i + 1, Group::institutions, "institution_short_mention");
         } else if (s.ch(i + 1, U'-') && s.word(i + 2) && parts.count(std::string(s.key(i)) + "-" + std::string(s.key(i + 2)))) {
-            emit(s, out, i, i + 3, Group::institutions);
+            emit(s, out, i, i + 3, Group::institutions, "institution_short_mention");
             i += 2;
         }
     }
+}
+
+}  // namespace
+
+void find_institutions(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
+    const std::size_t n_tok = s.size();
+    std::vector<Found> found;
+    auto add = [&](std::size_t a, std::size_t b, std::size_t na, std::size_t nb, const char* rule) {
+        emit(s, out, a, b, Group::institutions, rule);
+        st.institutions.push_back({a, b});
+        found.push_back({a, b, na, nb});
+    };
+
+    std::string k;
+    std::unordered_map<std::string, bool> short_forms;
+    for (std::size_t i = 0; i < n_tok; ++i) {
+        if (!s.word(i)) continue;
+        const bool capital = s.cap(i);
+        // A lower-case word matters only as a type word before a capitalised name.
+        if (!capital && !(s.inline_space(i + 1) && (s.cap(i + 2) || s.ch(i + 2, U'\'') || s.ch(i + 2, U'\u2019'))))
+            continue;
+
+        // Listed institutions, longest match.
+        if (capital) {
+            const std::size_t best = listed_end(s, i, k, short_forms);
+            if (best != NONE) {
+                add(i, best, i, best, "institution_listed");
+                i = best - 1;
+                continue;
+            }
+        }
+
+        const bool type = s.ctx_has(i, CW_INST_COMPOUND);
+
+        // One word: "Veengasthuis", with "Sint" before it.
+        if (capital && type && !s.common(i) && hospital_compound(s.key(i), nullptr)) {
+            std::size_t a = i;
+            if (i >= 2 && s.inline_space(i - 1) && s.word(i - 2) &&
+                (s.is(i - 2, "sint") || s.is(i - 2, "st")))
+                a = i - 2;
+            else if (i >= 3 && s.inline_space(i - 1) && s.ch(i - 2, U'.') && s.word(i - 3) && s.is(i - 3, "st"))
+                a = i - 3;
+            add(a, i + 1, a, i + 1, "institution_hospital_compound");
+            continue;
+        }
+        if (!type) continue;
+        if (s.ch(i + 1, U':')) continue;  // a label "Apotheek: ..."
+        // A hyphenated prefix belongs to something else ("SEH-arts").
+        if (i >= 1 && s.ch(i - 1, U'-')) continue;
+
+        // Name-first: "Beekdal Gasthuis", or a qualifier: "Medisch Centrum X".
+        std::size_t begin = i;
+        bool proper = false;
+        if (s.cap(i)) begin = parse_name_before(s, i, &proper);
+        // "St. Antonius Ziekenhuis": the abbreviation with its dot
+        if (begin < i && begin >= 3 && s.inline_space(begin - 1) && s.ch(begin - 2, U'.') &&
+            (s.is(begin - 3, "st") || s.is(begin - 3, "sint")))
+            begin -= 3;
+
+        if (begin < i && proper) {
+            // The name stands before the type word; a place after it is a
+            // separate find, a name of its own kind continues ("Noord").
+            std::size_t end = i + 1;
+            if (s.inline_space(end) && s.word(end + 1) && s.ctx_has(end + 1, CW_DIRECTION) && s.cap(end + 1))
+                end = end + 2;
+            add(begin, end, begin, i, "institution_name_before_type");
+            i = end - 1;
+            continue;
+        }
+        // Type-first (possibly after a qualifier): the name follows.
+        if (!s.inline_space(i + 1)) continue;
+        int content = 0;
+        const std::size_t end = parse_name_after(s, i + 2, &content);
+        if (content == 0) continue;
+        // "consultatiebureau Woudrichem": a lower-case type word before a place only is no name.
+        if (!s.cap(i) && begin == i && end == i + 3 && s.lex_has(i + 2, LEX_PLACE)) continue;
+        add(begin, end, i + 2, end, "institution_type_before_name");
+        i = end - 1;
+    }
+
+    find_employers(s, add);
+
+    find_places_after(s, found, out, st, k);
+
+    find_short_mentions(s, found, out, st);
 }
 
 }  // namespace nimbrel::engine::dutch

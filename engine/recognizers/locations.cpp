@@ -13,6 +13,10 @@
 //   "'s-Gravenhage"). A place that is also an ordinary word ("Best", "Ede")
 //   needs context: a preposition of place, a postal code before it, or the
 //   "Place, date" line of a letter.
+//
+// The rules by name, in the order they run: postal_code and
+// postal_code_belgian, street_with_number (one walk over the numbers), then
+// place_listed.
 #include "engine/recognizers/entities_impl.h"
 
 namespace nimbrel::engine::dutch {
@@ -206,9 +210,217 @@ std::size_t belgian_postal_code_at(const Scan& s, std::size_t n, std::string& k)
 
 }  // namespace
 
+namespace {
+
+// The first token of a street whose last word starts at `first`, extended
+// backwards over qualifiers, names and infixes on the same line ("Burgemeester
+// Haspelslaan", "Dokter van Lierweg"). Sets `street_word` when a street type
+// word is among them.
+std::size_t street_qualifiers_begin(const Scan& s, std::size_t first, bool& street_word) {
+    std::size_t begin = first;
+    std::size_t j = first;
+    for (int guard = 0; guard < 5; ++guard) {
+        if (j < 2 || !s.inline_space(j - 1)) break;
+        std::size_t p = j - 2;
+        // "Dr." "Burg." "St.": an abbreviation with its dot
+        if (s.ch(p, U'.') && p >= 1 && s.word(p - 1) && s.cap(p - 1) && s.len(p - 1) <= 5 &&
+            s.ctx_has(p - 1, CW_STREET_QUAL | CW_TITLE)) {
+            begin = p - 1;
+            j = p - 1;
+            continue;
+        }
+        // "2e Hugo de Grootstraat"
+        if (s.word(p) && (s.is(p, "e") || s.is(p, "ste") || s.is(p, "de")) && p >= 1 &&
+            s.number(p - 1) && s.len(p - 1) <= 2) {
+            begin = p - 1;
+            j = p - 1;
+            continue;
+        }
+        if (!s.word(p)) break;
+        if (!s.cap(p) && (s.ctx_has(p, CW_INFIX) || s.is(p, "t"))) {
+            if (s.is(p, "t") && p >= 1 && (s.ch(p - 1, U'\'') || s.ch(p - 1, U'\u2019'))) p -= 1;
+            j = p;
+            continue;
+        }
+        if (!s.cap(p)) break;
+        if (s.ch(p + 1, U':')) break;
+        const bool qual = s.ctx_has(p, CW_STREET_QUAL) || s.ctx_has(p, CW_STREET_TYPE) ||
+                          s.lex_has(p, LEX_FIRST_NAME | LEX_SURNAME) || !s.common(p);
+        if (!qual || (s.ctx_has(p, CW_TITLE | CW_LABEL | CW_PLACE_PREP | CW_MONTH_DAY) &&
+                      !s.ctx_has(p, CW_STREET_QUAL)))
+            break;
+        if (s.func(p) && !s.ctx_has(p, CW_STREET_QUAL)) break;
+        if (s.lex_has(p, LEX_PLACE) && !s.lex_has(p, LEX_STREET | LEX_FIRST_NAME | LEX_SURNAME) &&
+            !s.ctx_has(p, CW_STREET_QUAL))
+            break;
+        begin = p;
+        if (s.ctx_has(p, CW_STREET_TYPE)) street_word = true;
+        j = p;
+    }
+    return begin;
+}
+
+// Whether the street [begin, he) stands in an address: a postal code after
+// it, or an address label before it.
+bool in_address(const Scan& s, std::size_t begin, std::size_t he) {
+    bool addr = false;
+    std::size_t p = s.next(he - 1, false);
+    if (p != NONE && s.ch(p, U',')) p = s.next(p, false);
+    if (p != NONE && s.number(p)) {
+        std::size_t pe2 = postal_code_at(s, p, nullptr);
+        addr = pe2 > p;
+    }
+    if (std::size_t q = s.prev(begin); q != NONE && s.ch(q, U':')) {
+        std::size_t lab = s.prev(q);
+        if (lab != NONE && s.word(lab) && (s.is(lab, "adres") || s.is(lab, "woonadres"))) addr = true;
+    }
+    return addr;
+}
+
+// Rule street_with_number at number token i: returns the first token of the
+// street, or NONE, and sets `he` to the end of the house number.
+std::size_t street_begin(const Scan& s, std::size_t i, std::size_t& he) {
+    // Street: the word before the number.
+    if (i < 2 || !s.inline_space(i - 1, 2) || !s.word(i - 2)) return NONE;
+    std::size_t w = i - 2;
+    he = house_number_at(s, i);
+    if (he == i) return NONE;
+    // The street's last word may be a hyphen compound ("Ringweg-Noord").
+    std::size_t first = w;
+    while (first >= 2 && s.ch(first - 1, U'-') && s.word(first - 2)) first -= 2;
+    bool street_word = false, listed = false, listed_common = false;
+    for (std::size_t t = first; t <= w; t += 2) {
+        if (s.ctx_has(t, CW_STREET_SUFFIX | CW_STREET_TYPE)) street_word = true;
+    }
+    if (!s.cap(first)) return NONE;
+    if (s.lex_has(w, LEX_MEDICAL_WORD | LEX_EPONYM) && !s.lex_has(w, LEX_STREET)) return NONE;
+    if (s.lex_has(first, LEX_STREET) || s.lex_has(w, LEX_STREET)) {
+        listed = true;
+        listed_common = s.common(w) || s.lex_has(w, LEX_FIRST_NAME | LEX_SURNAME | LEX_PLACE);
+    }
+    // Extend backwards over qualifiers, names and infixes on the same line.
+    const std::size_t begin = street_qualifiers_begin(s, first, street_word);
+    // A multi-word street from the list ("laan van meerdervoort").
+    if (!listed && begin < first) {
+        std::string k;
+        for (std::size_t t = begin; t <= w; ++t) {
+            if (s.doc.is_space(t)) k += ' ';
+            else k += s.word(t) ? std::string(s.key(t)) : to_utf8(Text(s.doc.view(s.doc[t])));
+        }
+        if (s.lex.lookup(k) & LEX_STREET) listed = true;
+    }
+    if (!street_word && !listed) return NONE;
+    // An ordinary word that is also a street: only in an address.
+    if (!street_word && listed_common && !in_address(s, begin, he)) return NONE;
+    return begin;
+}
+
+// Whether the place phrase [i, best_end) stands as a place: not part of a
+// compound, a ward or a region. May extend `best_end` over a part of town.
+// `apos` tells whether it starts with "'s" or "'t".
+bool place_shape_ok(const Scan& s, std::size_t i, bool apos, std::size_t& best_end) {
+    bool ok = true;
+    const std::size_t single = (best_end - 1 == i) ? i : NONE;
+    if (single != NONE) {
+        if (s.ctx_has(i, CW_NOT_PLACE | CW_MONTH_DAY | CW_TITLE)) ok = false;
+        // A capitalised word glued to a hyphen compound is part of something
+        // else, except a part of town: "Amsterdam-West".
+        if (s.ch(i + 1, U'-') && s.word(i + 2)) {
+            if (s.cap(i + 2) && s.ctx_has(i + 2, CW_DIRECTION) && !s.ch(i + 3, U'-')) best_end = i + 3;
+            else ok = false;
+        }
+        if (i >= 1 && s.ch(i - 1, U'-') && i >= 2 && s.word(i - 2)) ok = false;
+    } else if (s.ctx_has(i, CW_NOT_PLACE) && best_end == i + 3 && s.ch(i + 1, U'-')) {
+        ok = false;  // "Noord-Holland"
+    }
+    if (const std::size_t p = s.prev(i); p != NONE && s.word(p) &&
+        (s.is(p, "afdeling") || s.is(p, "kamer") || s.is(p, "unit")))
+        ok = false;  // a ward: "afdeling De Esdoorn"
+    // A place takes no article: "in het Antonius" is something else.
+    if (const std::size_t p = s.prev(i); p != NONE && (s.is(p, "het") || s.is(p, "de")) && !s.cap(p) &&
+        !apos)
+        ok = false;
+    if (!ok) return false;
+    if (best_end != i + 1) {  // a single word's flags are known already
+        std::string full;
+        for (std::size_t t = i; t < best_end; ++t) full += s.doc.is_space(t) ? std::string(" ") : std::string(s.key(t));
+        if (context_flags(full) & CW_NOT_PLACE) return false;
+    } else if (s.ctx_has(i, CW_NOT_PLACE)) {
+        return false;
+    }
+    return true;
+}
+
+// A lower-case place only right after a preposition of place ("woont in
+// amersfoort"). The literal checks come first: this runs for every
+// lower-case word.
+bool lower_place_at(const Scan& s, std::size_t i) {
+    return s.lower(i) && s.len(i) >= 3 && i >= 2 && s.inline_space(i - 1) && place_word_initial(s.first(i - 2)) &&
+           (s.is(i - 2, "te") || s.is(i - 2, "in") || s.is(i - 2, "uit") || s.is(i - 2, "naar") ||
+            s.is(i - 2, "woont") || s.is(i - 2, "wonend") || s.is(i - 2, "geboren") || s.is(i - 2, "woonachtig")) &&
+           s.lex_has(i, LEX_PLACE) && !s.common(i) && !s.func(i);
+}
+
+// Whether the one-word place at i is also an ordinary word or a person's
+// name, so that it needs context.
+bool ambiguous_place(const Scan& s, std::size_t i, std::uint32_t best_flags) {
+    bool ambiguous = s.common(i) || s.ctx_has(i, CW_INFIX | CW_INST_TYPE | CW_RELATION | CW_ROLE) ||
+                     (s.caps(i) && s.len(i) <= 3);
+    if (!(best_flags & LEX_PLACE) && (s.lex_has(i, LEX_FIRST_NAME | LEX_SURNAME))) ambiguous = true;
+    if (s.lex_has(i, LEX_MEDICAL_WORD | LEX_EPONYM)) ambiguous = true;
+    return ambiguous;
+}
+
+// Whether an ambiguous place at i (also an ordinary word or a name) has
+// the context that makes it a place. `last` is its last token.
+bool place_context(const Scan& s, std::size_t i, std::size_t last, std::uint32_t best_flags,
+                   const std::vector<std::uint8_t>& after_postal, const std::vector<std::uint8_t>& postal_last,
+                   const EntityState& st) {
+    bool context = after_postal[i] != 0;
+    // "in Antwerpen en Gent": a place listed after another.
+    if (const std::size_t c = s.prev(i); c != NONE && (s.ch(c, U',') || s.is(c, "en") || s.is(c, "of"))) {
+        const std::size_t q = s.prev(c);
+        if (q != NONE && !st.places.empty() && st.places.back().second == q + 1) context = true;
+    }
+    std::size_t p = s.prev(i);
+    if (p != NONE && s.word(p) && s.ctx_has(p, CW_PLACE_PREP)) context = true;
+    if (p != NONE && s.ch(p, U':')) {
+        std::size_t lab = s.prev(p);
+        if (lab != NONE && s.word(lab) && s.ctx_has(lab, CW_PLACE_PREP)) context = true;
+    }
+    // "Best, 14 april 2023": the place and date line of a letter.
+    if (s.line_start(i)) {
+        std::size_t q = s.next(last);
+        if (q != NONE && s.ch(q, U',')) {
+            std::size_t r = s.next(q);
+            if (r != NONE && s.number(r)) context = true;
+        }
+        if (q == NONE && s.caps(i) == false && p == NONE && s.lex_has(i, LEX_PLACE) &&
+            !s.lex_has(i, LEX_FREQUENT_WORD)) {
+            // A place alone on its line, below an address.
+            std::size_t back = s.prev(i, false);
+            if (back != NONE && (s.word(back) || s.number(back))) {
+                // previous line ends in a postal code or a street
+                if (postal_last[back]) context = true;
+            }
+        }
+    }
+    // Inside a sentence, after a comma or bracket, a capitalised word
+    // that is not among the most frequent words is the place:
+    // "..., afdeling Cardiologie, Tiel".
+    if (!context && p != NONE && (s.ch(p, U',') || s.ch(p, U'(') || s.ch(p, U'-')) &&
+        !s.lex_has(i, LEX_FREQUENT_WORD | LEX_EPONYM | LEX_MEDICAL_WORD) && (best_flags & LEX_PLACE) &&
+        !s.caps(i) && !s.sentence_start(i))
+        context = true;
+    return context;
+}
+
+}  // namespace
+
 void find_locations(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
     const std::size_t n_tok = s.size();
     std::vector<std::uint8_t> after_postal(n_tok + 2, 0);  // token follows a postal code
+    std::vector<std::uint8_t> postal_last(n_tok + 2, 0);   // token ends a postal code
     std::string k;
 
     // Postal codes and streets with a house number.
@@ -217,8 +429,9 @@ void find_locations(const Scan& s, std::vector<Candidate>& out, EntityState& st)
         bool strong = false;
         const std::size_t pe = postal_code_at(s, i, &strong);
         if (pe > i) {
-            emit(s, out, i, pe, Group::locations);
+            emit(s, out, i, pe, Group::locations, "postal_code");
             st.postal_codes.push_back({i, pe});
+            postal_last[pe - 1] = 1;
             if (std::size_t p = s.next(pe - 1); p != NONE) after_postal[p] = 1;
             i = pe - 1;
             continue;
@@ -226,104 +439,18 @@ void find_locations(const Scan& s, std::vector<Candidate>& out, EntityState& st)
         // (not a house number: "Dorpsstraat 1200 ...")
         const bool after_cap_word = i >= 2 && s.inline_space(i - 1, 2) && s.cap(i - 2);
         if (const std::size_t be = after_cap_word ? i : belgian_postal_code_at(s, i, k); be > i) {
-            emit(s, out, i, be, Group::locations);
+            emit(s, out, i, be, Group::locations, "postal_code_belgian");
             st.postal_codes.push_back({i, be});
+            postal_last[be - 1] = 1;
             after_postal[be + 1] = 1;
             i = be - 1;
             continue;
         }
         // Street: the word before the number.
-        if (i < 2 || !s.inline_space(i - 1, 2) || !s.word(i - 2)) continue;
-        std::size_t w = i - 2;
-        const std::size_t he = house_number_at(s, i);
-        if (he == i) continue;
-        // The street's last word may be a hyphen compound ("Ringweg-Noord").
-        std::size_t first = w;
-        while (first >= 2 && s.ch(first - 1, U'-') && s.word(first - 2)) first -= 2;
-        bool street_word = false, listed = false, listed_common = false;
-        for (std::size_t k = first; k <= w; k += 2) {
-            if (s.ctx_has(k, CW_STREET_SUFFIX | CW_STREET_TYPE)) street_word = true;
-        }
-        if (!s.cap(first) && !street_word) continue;
-        if (!s.cap(first)) continue;
-        if (s.lex_has(w, LEX_MEDICAL_WORD | LEX_EPONYM) && !s.lex_has(w, LEX_STREET)) continue;
-        if (s.lex_has(first, LEX_STREET) || s.lex_has(w, LEX_STREET)) {
-            listed = true;
-            listed_common = s.common(w) || s.lex_has(w, LEX_FIRST_NAME | LEX_SURNAME | LEX_PLACE);
-        }
-        // Extend backwards over qualifiers, names and infixes on the same line.
-        std::size_t begin = first;
-        std::size_t j = first;
-        std::size_t pending_infix = NONE;  // an infix waits for a capitalised word before it
-        for (int guard = 0; guard < 5; ++guard) {
-            if (j < 2 || !s.inline_space(j - 1)) break;
-            std::size_t p = j - 2;
-            // "Dr." "Burg." "St.": an abbreviation with its dot
-            if (s.ch(p, U'.') && p >= 1 && s.word(p - 1) && s.cap(p - 1) && s.len(p - 1) <= 5 &&
-                s.ctx_has(p - 1, CW_STREET_QUAL | CW_TITLE)) {
-                begin = p - 1;
-                pending_infix = NONE;
-                j = p - 1;
-                continue;
-            }
-            // "2e Hugo de Grootstraat"
-            if (s.word(p) && (s.is(p, "e") || s.is(p, "ste") || s.is(p, "de")) && p >= 1 &&
-                s.number(p - 1) && s.len(p - 1) <= 2) {
-                begin = p - 1;
-                pending_infix = NONE;
-                j = p - 1;
-                continue;
-            }
-            if (!s.word(p)) break;
-            if (!s.cap(p) && (s.ctx_has(p, CW_INFIX) || s.is(p, "t"))) {
-                if (pending_infix == NONE) pending_infix = j;
-                if (s.is(p, "t") && p >= 1 && (s.ch(p - 1, U'\'') || s.ch(p - 1, U'\u2019'))) p -= 1;
-                j = p;
-                continue;
-            }
-            if (!s.cap(p)) break;
-            if (s.ch(p + 1, U':')) break;
-            const bool qual = s.ctx_has(p, CW_STREET_QUAL) || s.ctx_has(p, CW_STREET_TYPE) ||
-                              s.lex_has(p, LEX_FIRST_NAME | LEX_SURNAME) || !s.common(p);
-            if (!qual || (s.ctx_has(p, CW_TITLE | CW_LABEL | CW_PLACE_PREP | CW_MONTH_DAY) &&
-                          !s.ctx_has(p, CW_STREET_QUAL)))
-                break;
-            if (s.func(p) && !s.ctx_has(p, CW_STREET_QUAL)) break;
-            if (s.lex_has(p, LEX_PLACE) && !s.lex_has(p, LEX_STREET | LEX_FIRST_NAME | LEX_SURNAME) &&
-                !s.ctx_has(p, CW_STREET_QUAL))
-                break;
-            begin = p;
-            pending_infix = NONE;
-            if (s.ctx_has(p, CW_STREET_TYPE)) street_word = true;
-            j = p;
-        }
-        (void)pending_infix;
-        // A multi-word street from the list ("laan van meerdervoort").
-        if (!listed && begin < first) {
-            std::string k;
-            for (std::size_t t = begin; t <= w; ++t) {
-                if (s.doc.is_space(t)) k += ' ';
-                else k += s.word(t) ? std::string(s.key(t)) : to_utf8(Text(s.doc.view(s.doc[t])));
-            }
-            if (s.lex.lookup(k) & LEX_STREET) listed = true;
-        }
-        if (!street_word && !listed) continue;
-        if (!street_word && listed_common) {
-            // An ordinary word that is also a street: only in an address.
-            bool addr = false;
-            std::size_t p = s.next(he - 1, false);
-            if (p != NONE && s.ch(p, U',')) p = s.next(p, false);
-            if (p != NONE && s.number(p)) {
-                std::size_t pe2 = postal_code_at(s, p, nullptr);
-                addr = pe2 > p;
-            }
-            if (std::size_t q = s.prev(begin); q != NONE && s.ch(q, U':')) {
-                std::size_t lab = s.prev(q);
-                if (lab != NONE && s.word(lab) && (s.is(lab, "adres") || s.is(lab, "woonadres"))) addr = true;
-            }
-            if (!addr) continue;
-        }
-        emit(s, out, begin, he, Group::locations);
+        std::size_t he = i;
+        const std::size_t begin = street_begin(s, i, he);
+        if (begin == NONE) continue;
+        emit(s, out, begin, he, Group::locations, "street_with_number");
         st.streets.push_back({begin, he});
         // "Dorpsplein 4, Velp": the place after an address.
         if (std::size_t p = s.next(he - 1); p != NONE && s.ch(p, U',')) {
@@ -336,98 +463,18 @@ void find_locations(const Scan& s, std::vector<Candidate>& out, EntityState& st)
     for (std::size_t i = 0; i < n_tok; ++i) {
         const bool apos = (s.ch(i, U'\'') || s.ch(i, U'\u2019')) && s.word(i + 1) &&
                           (s.is(i + 1, "s") || s.is(i + 1, "t"));
-        // A lower-case place only right after a preposition of place ("woont in amersfoort").
-        // (literal checks first: this runs for every lower-case word)
-        const bool lower_place = !apos && s.lower(i) && s.len(i) >= 3 && i >= 2 && s.inline_space(i - 1) &&
-                                 place_word_initial(s.first(i - 2)) &&
-                                 (s.is(i - 2, "te") || s.is(i - 2, "in") || s.is(i - 2, "uit") ||
-                                  s.is(i - 2, "naar") || s.is(i - 2, "woont") || s.is(i - 2, "wonend") ||
-                                  s.is(i - 2, "geboren") || s.is(i - 2, "woonachtig")) &&
-                                 s.lex_has(i, LEX_PLACE) && !s.common(i) && !s.func(i);
+        const bool lower_place = !apos && lower_place_at(s, i);
         if (!apos && !lower_place && !(s.word(i) && s.cap(i))) continue;
         std::uint32_t best_flags = 0;
         std::size_t best_end = place_phrase_end(s, i, &best_flags, k);
         if (best_end == NONE) continue;
         const std::size_t last = best_end - 1;
         if (best_flags & LEX_COUNTRY) { i = last; continue; }
-        bool ok = true;
-        const std::size_t single = (last == i) ? i : NONE;
-        if (single != NONE) {
-            if (s.ctx_has(i, CW_NOT_PLACE | CW_MONTH_DAY | CW_TITLE)) ok = false;
-            // A capitalised word glued to a hyphen compound is part of something
-            // else, except a part of town: "Amsterdam-West".
-            if (s.ch(i + 1, U'-') && s.word(i + 2)) {
-                if (s.cap(i + 2) && s.ctx_has(i + 2, CW_DIRECTION) && !s.ch(i + 3, U'-')) best_end = i + 3;
-                else ok = false;
-            }
-            if (i >= 1 && s.ch(i - 1, U'-') && i >= 2 && s.word(i - 2)) ok = false;
-        } else if (s.ctx_has(i, CW_NOT_PLACE) && best_end == i + 3 && s.ch(i + 1, U'-')) {
-            ok = false;  // "Noord-Holland"
-        }
-        if (const std::size_t p = s.prev(i); p != NONE && s.word(p) &&
-            (s.is(p, "afdeling") || s.is(p, "kamer") || s.is(p, "unit")))
-            ok = false;  // a ward: "afdeling De Esdoorn"
-        // A place takes no article: "in het Antonius" is something else.
-        if (const std::size_t p = s.prev(i); p != NONE && (s.is(p, "het") || s.is(p, "de")) && !s.cap(p) &&
-            !apos)
-            ok = false;
-        if (!ok) continue;
-        if (best_end != i + 1) {  // a single word's flags are known already
-            std::string full;
-            for (std::size_t t = i; t < best_end; ++t) full += s.doc.is_space(t) ? std::string(" ") : std::string(s.key(t));
-            if (context_flags(full) & CW_NOT_PLACE) continue;
-        } else if (s.ctx_has(i, CW_NOT_PLACE)) {
+        if (!place_shape_ok(s, i, apos, best_end)) continue;
+        if (last == i && ambiguous_place(s, i, best_flags) &&
+            !place_context(s, i, last, best_flags, after_postal, postal_last, st))
             continue;
-        }
-        // Is the place also an ordinary word or a person's name?
-        bool ambiguous = false;
-        if (single != NONE) {
-            ambiguous = s.common(i) || s.ctx_has(i, CW_INFIX | CW_INST_TYPE | CW_RELATION | CW_ROLE) ||
-                        (s.caps(i) && s.len(i) <= 3);
-            if (!(best_flags & LEX_PLACE) && (s.lex_has(i, LEX_FIRST_NAME | LEX_SURNAME))) ambiguous = true;
-            if (s.lex_has(i, LEX_MEDICAL_WORD | LEX_EPONYM)) ambiguous = true;
-        }
-        if (ambiguous) {
-            bool context = after_postal[i] != 0;
-            // "in Antwerpen en Gent": a place listed after another.
-            if (const std::size_t c = s.prev(i); c != NONE && (s.ch(c, U',') || s.is(c, "en") || s.is(c, "of"))) {
-                const std::size_t q = s.prev(c);
-                if (q != NONE && !st.places.empty() && st.places.back().second == q + 1) context = true;
-            }
-            std::size_t p = s.prev(i);
-            if (p != NONE && s.word(p) && s.ctx_has(p, CW_PLACE_PREP)) context = true;
-            if (p != NONE && s.ch(p, U':')) {
-                std::size_t lab = s.prev(p);
-                if (lab != NONE && s.word(lab) && s.ctx_has(lab, CW_PLACE_PREP)) context = true;
-            }
-            // "Best, 14 april 2023": the place and date line of a letter.
-            if (s.line_start(i)) {
-                std::size_t q = s.next(last);
-                if (q != NONE && s.ch(q, U',')) {
-                    std::size_t r = s.next(q);
-                    if (r != NONE && s.number(r)) context = true;
-                }
-                if (q == NONE && s.caps(i) == false && p == NONE && s.lex_has(i, LEX_PLACE) &&
-                    !s.lex_has(i, LEX_FREQUENT_WORD)) {
-                    // A place alone on its line, below an address.
-                    std::size_t back = s.prev(i, false);
-                    if (back != NONE && (s.word(back) || s.number(back))) {
-                        // previous line ends in a postal code or a street
-                        for (const auto& pc : st.postal_codes)
-                            if (pc.second - 1 == back) context = true;
-                    }
-                }
-            }
-            // Inside a sentence, after a comma or bracket, a capitalised word
-            // that is not among the most frequent words is the place:
-            // "..., afdeling Cardiologie, Tiel".
-            if (!context && p != NONE && (s.ch(p, U',') || s.ch(p, U'(') || s.ch(p, U'-')) &&
-                !s.lex_has(i, LEX_FREQUENT_WORD | LEX_EPONYM | LEX_MEDICAL_WORD) && (best_flags & LEX_PLACE) &&
-                !s.caps(i) && !s.sentence_start(i))
-                context = true;
-            if (!context) continue;
-        }
-        emit(s, out, i, best_end, Group::locations);
+        emit(s, out, i, best_end, Group::locations, "place_listed");
         st.places.push_back({i, best_end});
         i = last;
     }

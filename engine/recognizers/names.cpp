@@ -15,10 +15,16 @@
 // - a known given name alone that is no ordinary word, place or eponym.
 // A second pass marks the later mentions of surnames and given names found
 // in the text ("Brouwers", "Van der Linde").
+//
+// The rules by name, in the order they are tried at each word (the first
+// that finds a name wins): name_header_form, name_after_trigger,
+// name_initials_surname, name_before_role, name_given_surname,
+// name_before_role_line, name_given_alone; then, in the second pass,
+// name_later_infixed, name_later_mention and name_later_genitive.
 #include <string>
 #include <unordered_set>
 
-#include "anonymizer/unicode.h"
+#include "base/unicode.h"
 #include "engine/recognizers/entities_impl.h"
 
 namespace nimbrel::engine::dutch {
@@ -158,6 +164,29 @@ bool compound_ok(const Scan& s, const Unit& u) {
 }
 
 // The name after a trigger at chain start j; returns the end token or j.
+// Whether unit u can begin a name after a trigger of strength `mode`.
+bool first_unit_ok(const Scan& s, const Unit& u, Mode mode) {
+    const std::size_t w = u.word;
+    if (mode == Mode::medium && !u.infix && !namelike(s, w)) return false;
+    if (mode == Mode::medium && !u.infix && abbreviation(s, w)) return false;
+    // A frequent ordinary word that is only listed as a surname ("Werk").
+    if (mode == Mode::medium && !u.infix && s.common(w) && s.lex_has(w, LEX_FREQUENT_WORD) &&
+        !s.lex_has(w, LEX_FIRST_NAME))
+        return false;
+    if (mode == Mode::medium && s.lex_has(w, LEX_PLACE) && !s.lex_has(w, LEX_FIRST_NAME | LEX_SURNAME))
+        return false;
+    if (u.infix && (s.is(u.begin, "te") || s.is(u.begin, "in")) && s.lex_has(w, LEX_PLACE) &&
+        !s.lex_has(w, LEX_SURNAME))
+        return false;
+    return !(s.ctx_has(w, CW_RELATION | CW_ROLE | CW_LABEL) && s.common(w));
+}
+
+// Whether unit u can continue a name after a trigger.
+bool next_unit_ok(const Scan& s, const Unit& u) {
+    if (!u.infix && !namelike(s, u.word)) return false;
+    return !(s.lex_has(u.word, LEX_PLACE) && !s.lex_has(u.word, LEX_SURNAME | LEX_FIRST_NAME));
+}
+
 std::size_t parse_after_trigger(const Scan& s, std::size_t j, Mode mode) {
     // Initials and a surname.
     const std::size_t ie = parse_initials(s, j);
@@ -172,24 +201,7 @@ std::size_t parse_after_trigger(const Scan& s, std::size_t j, Mode mode) {
         Unit u;
         if (!parse_unit(s, pos, n == 0 && mode != Mode::plain, u)) break;
         if (!compound_ok(s, u)) break;
-        const std::size_t w = u.word;
-        if (n == 0) {
-            if (mode == Mode::medium && !u.infix && !namelike(s, w)) break;
-            if (mode == Mode::medium && !u.infix && abbreviation(s, w)) break;
-            // A frequent ordinary word that is only listed as a surname ("Werk").
-            if (mode == Mode::medium && !u.infix && s.common(w) && s.lex_has(w, LEX_FREQUENT_WORD) &&
-                !s.lex_has(w, LEX_FIRST_NAME))
-                break;
-            if (mode == Mode::medium && s.lex_has(w, LEX_PLACE) && !s.lex_has(w, LEX_FIRST_NAME | LEX_SURNAME))
-                break;
-            if (u.infix && (s.is(u.begin, "te") || s.is(u.begin, "in")) &&
-                s.lex_has(w, LEX_PLACE) && !s.lex_has(w, LEX_SURNAME))
-                break;
-            if (s.ctx_has(w, CW_RELATION | CW_ROLE | CW_LABEL) && s.common(w)) break;
-        } else {
-            if (!u.infix && !namelike(s, w)) break;
-            if (s.lex_has(w, LEX_PLACE) && !s.lex_has(w, LEX_SURNAME | LEX_FIRST_NAME)) break;
-        }
+        if (!(n == 0 ? first_unit_ok(s, u, mode) : next_unit_ok(s, u))) break;
         end = u.end;
         if (u.infix) break;
         if (!s.inline_space(end)) break;
@@ -277,277 +289,311 @@ struct NameFind {
     std::size_t a, b;
 };
 
-}  // namespace
+// Whether a name may start at word i: a lower-case word only after a
+// trigger, an ordinary word only after a trigger.
+bool may_start_name(const Scan& s, std::size_t i, bool capital) {
+    // A lower-case word starts a name only after a trigger ("zoon daan",
+    // "dr. van wijngaarden"); check the word before it first, it is cheap.
+    if (!capital) {
+        if (i < 2) return false;
+        const std::size_t p = i - 2;
+        const bool after_word = s.inline_space(i - 1, 3) && s.word(p) &&
+                                s.ctx_has(p, CW_TITLE | CW_COURTESY | CW_RELATION | CW_ROLE | CW_GREETING);
+        const bool after_dot = s.inline_space(i - 1, 3) && (s.ch(p, U'.') || s.ch(p, U':'));
+        const bool after_er = s.word(p) && s.is(p, "er");  // "EVV'er marijke"
+        if (!after_word && !after_dot && !after_er && !s.ch(i - 1, U'(')) return false;
+    }
 
-void find_names(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
-    const std::size_t n_tok = s.size();
-    // Tokens inside a street or an institution are not searched for names.
+    // An ordinary word that is listed as no name can only be a name
+    // after a trigger or in the header form; skip the other rules.
+    const bool ordinary = capital && s.len(i) > 1 && s.plain(i) && !s.caps(i) && !s.ctx_has(i, CW_INFIX);
+    if (ordinary) {
+        Mode m = Mode::plain;
+        if (!trigger_before(s, i, m)) return false;
+    }
+    return true;
+}
+
+// Rule name_header_form. Returns the end of the find or NONE.
+std::size_t header_form_end(const Scan& s, std::size_t i, bool capital) {
+    // "WESTRA, Wiebe R.", "BOSMA, J.A.", "Smit, Gerrit" after a label.
+    // Only at a line start or after a label's colon: tested first, it is cheap.
+    const std::size_t before = capital ? s.prev(i) : NONE;
+    const bool after_label = before != NONE && s.ch(before, U':');
+    if (capital && (after_label || s.line_start(i))) {
+        const std::size_t inf = parse_infixes(s, i);
+        std::size_t w = inf > i && s.inline_space(inf) ? inf + 1 : i;
+        if (s.word(w) && s.cap(w)) {
+            const std::size_t ce = compound_end(s, w);
+            if ((s.caps(w) || after_label) && s.ch(ce, U',') && s.inline_space(ce + 1, 3) &&
+                (namelike(s, w) || s.lex_has(w, LEX_SURNAME)) && !never_name(s, w)) {
+                const std::size_t g = ce + 2;
+                std::size_t e = parse_initials(s, g);
+                if (e == g && s.word(g) && s.cap(g) && s.lex_has(g, LEX_FIRST_NAME) && !never_name(s, g)) {
+                    e = compound_end(s, g);
+                    // more given names and initials: "Wiebe R."
+                    while (s.inline_space(e)) {
+                        const std::size_t ie = parse_initials(s, e + 1);
+                        if (ie > e + 1) { e = ie; continue; }
+                        if (s.word(e + 1) && s.cap(e + 1) && s.lex_has(e + 1, LEX_FIRST_NAME) &&
+                            !never_name(s, e + 1)) {
+                            e = compound_end(s, e + 1);
+                            continue;
+                        }
+                        break;
+                    }
+                }
+                if (e > g) {
+                    return e;
+                }
+            }
+        }
+    }
+    return NONE;
+}
+
+// Rule name_after_trigger, with the lists and brackets that follow an
+// earlier find. Returns the end of the find or NONE.
+std::size_t after_trigger_end(const Scan& s, std::size_t i, bool capital, const std::vector<NameFind>& finds) {
+    // After a trigger word, or in brackets right after a name: "BOSMA,
+    //    J.A. (Jan)", "Malgorzata Zielinska (Gosia)".
+    Mode mode = Mode::plain;
+    bool triggered = trigger_before(s, i, mode);
+    // A list of given names: "(Lisanne, Koen)", "Mohammed en Priscilla".
+    if (!triggered && capital && !finds.empty() && s.lex_has(i, LEX_FIRST_NAME) && !s.func(i) &&
+        !never_name(s, i) && !s.caps(i)) {
+        const std::size_t p = s.prev(i);
+        if (p != NONE && (s.ch(p, U',') || s.is(p, "en") || s.is(p, "of"))) {
+            const std::size_t q = s.prev(p);
+            if (q != NONE && finds.back().b == q + 1 && finds.back().b - finds.back().a <= 3) {
+                triggered = true;
+                mode = Mode::medium;
+            }
+        }
+    }
+    // "mevr. Johanna (Joke) Wevers": the surname after a bracketed given name.
+    if (!triggered && capital && i >= 2 && s.inline_space(i - 1) && s.ch(i - 2, U')') && finds.size() >= 2 &&
+        finds.back().b == i - 2 && i >= 2 + 2 && s.ch(finds.back().a - 1, U'(') &&
+        finds[finds.size() - 2].b + 1 == finds.back().a - 1) {
+        triggered = true;
+        mode = Mode::medium;
+    }
+    if (!triggered && capital && i >= 3 && s.ch(i - 1, U'(') && s.inline_space(i - 2, 3) && !finds.empty() &&
+        finds.back().b == i - 2 && s.ch(compound_end(s, i), U')') && namelike(s, i) &&
+        s.lex_has(i, LEX_FIRST_NAME)) {
+        triggered = true;
+        mode = Mode::medium;
+    }
+    if (triggered) {
+        const std::size_t e = parse_after_trigger(s, i, mode);
+        // Initials alone only before a bracketed given name: "dhr. R. (Rutger) Jonker".
+        const bool initials_only = parse_initials(s, i) == e;
+        if (e > i && (!initials_only || (mode == Mode::strong && s.inline_space(e) && s.ch(e + 1, U'(')))) {
+            return e;
+        }
+    }
+    return NONE;
+}
+
+// Rule name_initials_surname. Returns the end of the find or NONE.
+std::size_t initials_surname_end(const Scan& s, std::size_t i) {
+    // Initials and a surname.
+    {
+        const std::size_t ie = parse_initials(s, i);
+        if (ie > i && s.inline_space(ie)) {
+            Unit u;
+            if (parse_unit(s, ie + 1, false, u) && compound_ok(s, u)) {
+                const std::size_t w = u.word;
+                bool ok = true;
+                const bool single_m = ie == i + 2 && s.is(i, "m");
+                if (single_m && (s.lex_has(w, LEX_EPONYM) || !s.lex_has(w, LEX_SURNAME))) ok = false;
+                if (!u.infix && s.common(w) && !s.lex_has(w, LEX_SURNAME)) ok = false;
+                if (!u.infix && s.lex_has(w, LEX_FREQUENT_WORD) && !s.lex_has(w, LEX_SURNAME | LEX_FIRST_NAME))
+                    ok = false;
+                // "vitamine D. Daarna": one capital after a lower-case word
+                // needs a listed surname.
+                if (ie == i + 2 && !u.infix) {
+                    const std::size_t p = s.prev(i);
+                    if (p != NONE && s.word(p) && !s.cap(p) && !s.ctx_has(p, CW_RELATION | CW_ROLE | CW_INFIX) &&
+                        !role_word(s, p) && !s.lex_has(w, LEX_SURNAME))
+                        ok = false;
+                }
+                if (ok) {
+                    std::size_t e = u.end;
+                    return e;
+                }
+            }
+        }
+    }
+    return NONE;
+}
+
+// Rule name_before_role. Returns the end of the find or NONE.
+std::size_t before_role_end(const Scan& s, std::size_t i) {
+    // A name before its role in brackets: "Hanneke (vpk)", "Marloes (fysiotherapeut)".
+    if (s.lex_has(i, LEX_FIRST_NAME | LEX_SURNAME) && !s.func(i) && !never_name(s, i) && !s.caps(i)) {
+        const std::size_t e = compound_end(s, i);
+        if (s.inline_space(e) && s.ch(e + 1, U'(') && (role_word(s, e + 2) || s.ctx_has(e + 2, CW_RELATION)) &&
+            s.ch(e + 3, U')')) {
+            return e;
+        }
+    }
+    return NONE;
+}
+
+// Whether unit u can be a surname after the given name at i. `in_caps`:
+// the given name is written in capitals.
+bool surname_unit_ok(const Scan& s, std::size_t i, const Unit& u, bool in_caps) {
+    const std::size_t w = u.word;
+    if (s.ctx_has(w, CW_RELATION | CW_ROLE | CW_LABEL | CW_MONTH_DAY)) return false;
+    if (s.lex_has(w, LEX_PLACE | LEX_PLACE_ABROAD) && !s.lex_has(w, LEX_SURNAME | LEX_FIRST_NAME)) return false;
+    bool good;
+    if (u.infix) good = true;
+    else if (s.common(i) || s.lex_has(i, LEX_PLACE)) good = s.lex_has(w, LEX_SURNAME) && !s.func(w);
+    else good = namelike(s, w);
+    if (!u.infix && !in_caps && (abbreviation(s, w) || (u.end == w + 1 && label_like(s, u.end))))
+        good = false;
+    if (in_caps && (!s.caps(w) || !s.lex_has(w, LEX_SURNAME))) good = false;
+    return good;
+}
+
+// Rule name_given_surname. Returns the end of the find or NONE.
+std::size_t given_surname_end(const Scan& s, std::size_t i) {
+    // A known given name and a surname: "Ineke Haverkamp", "Femke van Rijswijk".
+    if (!s.lex_has(i, LEX_FIRST_NAME) || s.func(i) ||
+        s.ctx_has(i, CW_NOT_GIVEN | CW_INFIX | CW_TITLE | CW_COURTESY | CW_RELATION | CW_ROLE | CW_LABEL) ||
+        never_name(s, i) || !(!s.caps(i) || (s.len(i) >= 3 && !s.common(i))) ||
+        (i >= 2 && s.ch(i - 1, U'-') && s.word(i - 2)))
+        return NONE;
+    // In capitals ("BRAM DE JONG") the surname must be in capitals and listed.
+    const bool in_caps = s.caps(i);
+    Unit first;
+    if (!parse_unit(s, i, false, first) || first.infix) return NONE;
+    for (std::size_t t = first.word; t < first.end; ++t)
+        if (s.word(t) && s.len(t) > 1 && !s.lex_has(t, LEX_FIRST_NAME)) return NONE;
+    std::size_t end = first.end;
+    std::size_t pos = first.end;
+    int units = 1;
+    bool surname_ok = false;
+    while (units < 4 && s.inline_space(pos)) {
+        Unit u;
+        if (!parse_unit(s, pos + 1, false, u) || !compound_ok(s, u)) break;
+        if (!surname_unit_ok(s, i, u, in_caps)) break;
+        end = u.end;
+        surname_ok = true;
+        ++units;
+        if (u.infix) break;
+        pos = u.end;
+    }
+    if (surname_ok && !scale_name(s, i, end)) return end;
+    return NONE;
+}
+
+// Rule name_before_role_line. Returns the end of the find or NONE.
+std::size_t before_role_line_end(const Scan& s, std::size_t i) {
+    // Two or more unknown capitalised words before ", <role>" at a line start.
+    if (s.line_start(i) || (s.prev(i) != NONE && s.ch(s.prev(i), U'/'))) {
+        std::size_t pos = i, end = i;
+        int units = 0;
+        while (units < 4) {
+            Unit u;
+            if (!parse_unit(s, pos, false, u) || !compound_ok(s, u)) break;
+            if (!u.infix && !namelike(s, u.word)) break;
+            end = u.end;
+            ++units;
+            if (u.infix || !s.inline_space(end)) break;
+            pos = end + 1;
+        }
+        if (units >= 2 && s.ch(end, U',')) {
+            std::size_t r = s.next(end);
+            bool role = false;
+            for (int k = 0; k < 3 && r != NONE && !s.doc.is_space(r); ++k, ++r)
+                if (role_word(s, r)) role = true;
+            if (role) {
+                return end;
+            }
+        }
+    }
+    return NONE;
+}
+
+// Rule name_given_alone. Returns the end of the find or NONE.
+std::size_t given_alone_end(const Scan& s, std::size_t i) {
+    // A known given name alone.
+    if (s.lex_has(i, LEX_FIRST_NAME) && !s.common(i) &&
+        !s.lex_has(i, LEX_PLACE | LEX_PLACE_ABROAD | LEX_COUNTRY | LEX_EPONYM | LEX_MEDICAL_WORD |
+                          LEX_INSTITUTION | LEX_STREET) &&
+        !s.ctx_has(i, CW_NOT_GIVEN | CW_TITLE | CW_COURTESY | CW_MONTH_DAY | CW_INFIX | CW_INST_TYPE |
+                          CW_ROLE | CW_LABEL | CW_RELATION | CW_NOT_PLACE | CW_DIRECTION) &&
+        !s.caps(i) && !never_name(s, i) && !eponym_context(s, i)) {
+        const std::size_t e = compound_end(s, i);
+        bool ok = true;
+        if (s.ch(e, U'-') && s.word(e + 1)) ok = false;        // "Bruce-protocol"
+        if (i >= 2 && s.ch(i - 1, U'-') && s.word(i - 2)) ok = false;  // "Hawkins-Kennedy"
+        if (label_like(s, e)) ok = false;
+        if (s.inline_space(e) && s.number(e + 1)) ok = false;  // a score: "Braden 12"
+        if (ok && scale_name(s, i, e)) ok = false;
+        if (e > i + 1)
+            for (std::size_t t = i; t < e; ++t)
+                if (s.word(t) && !s.lex_has(t, LEX_FIRST_NAME)) ok = false;
+        if (ok) {
+            return e;
+        }
+    }
+    return NONE;
+}
+
+// Per token: 1 when it lies inside a street or an institution found before.
+std::vector<std::uint8_t> shielded_tokens(std::size_t n_tok, const EntityState& st) {
     std::vector<std::uint8_t> shielded(n_tok, 0);
     for (const auto& r : st.streets)
         for (std::size_t t = r.first; t < r.second; ++t) shielded[t] = 1;
     for (const auto& r : st.institutions)
         for (std::size_t t = r.first; t < r.second; ++t) shielded[t] = 1;
+    return shielded;
+}
 
-    std::vector<NameFind> finds;
-    auto add = [&](std::size_t a, std::size_t b) {
-        if (b <= a) return;
-        // A chain that runs into a street or an institution is no name.
-        for (std::size_t t = a; t < b; ++t)
-            if (shielded[t]) return;
-        emit(s, out, a, b, Group::names);
-        finds.push_back({a, b});
+// The rules of the first pass, tried in this order at word i; the first
+// that finds a name wins. The header form and the trigger rules also take
+// lower-case and ordinary words, the others capitalised ones. Returns the
+// end of the find and sets `rule`, or returns NONE.
+std::size_t first_pass_end(const Scan& s, std::size_t i, const std::vector<NameFind>& finds, const char*& rule) {
+    struct CapitalRule {
+        const char* name;
+        std::size_t (*end)(const Scan&, std::size_t);
     };
-
-    std::size_t done_until = 0;  // tokens before this are inside a find
-    for (std::size_t i = 0; i < n_tok; ++i) {
-        if (!s.word(i) || shielded[i]) continue;
-        if (i < done_until) continue;
-        const bool capital = s.cap(i);
-        // A lower-case word starts a name only after a trigger ("zoon daan",
-        // "dr. van wijngaarden"); check the word before it first, it is cheap.
-        if (!capital) {
-            if (i < 2) continue;
-            const std::size_t p = i - 2;
-            const bool after_word = s.inline_space(i - 1, 3) && s.word(p) &&
-                                    s.ctx_has(p, CW_TITLE | CW_COURTESY | CW_RELATION | CW_ROLE | CW_GREETING);
-            const bool after_dot = s.inline_space(i - 1, 3) && (s.ch(p, U'.') || s.ch(p, U':'));
-            const bool after_er = s.word(p) && s.is(p, "er");  // "EVV'er marijke"
-            if (!after_word && !after_dot && !after_er && !s.ch(i - 1, U'(')) continue;
-        }
-
-        // An ordinary word that is listed as no name can only be a name
-        // after a trigger or in the header form; skip the other rules.
-        const bool ordinary = capital && s.len(i) > 1 && s.plain(i) && !s.caps(i) && !s.ctx_has(i, CW_INFIX);
-        if (ordinary) {
-            Mode m = Mode::plain;
-            if (!trigger_before(s, i, m)) continue;
-        }
-
-        // 2. Header form: "WESTRA, Wiebe R.", "BOSMA, J.A.", "Smit, Gerrit" after a label.
-        // Only at a line start or after a label's colon: tested first, it is cheap.
-        const std::size_t before = capital ? s.prev(i) : NONE;
-        const bool after_label = before != NONE && s.ch(before, U':');
-        if (capital && (after_label || s.line_start(i))) {
-            const std::size_t inf = parse_infixes(s, i);
-            std::size_t w = inf > i && s.inline_space(inf) ? inf + 1 : i;
-            if (s.word(w) && s.cap(w)) {
-                const std::size_t ce = compound_end(s, w);
-                if ((s.caps(w) || after_label) && s.ch(ce, U',') && s.inline_space(ce + 1, 3) &&
-                    (namelike(s, w) || s.lex_has(w, LEX_SURNAME)) && !never_name(s, w)) {
-                    const std::size_t g = ce + 2;
-                    std::size_t e = parse_initials(s, g);
-                    if (e == g && s.word(g) && s.cap(g) && s.lex_has(g, LEX_FIRST_NAME) && !never_name(s, g)) {
-                        e = compound_end(s, g);
-                        // more given names and initials: "Wiebe R."
-                        while (s.inline_space(e)) {
-                            const std::size_t ie = parse_initials(s, e + 1);
-                            if (ie > e + 1) { e = ie; continue; }
-                            if (s.word(e + 1) && s.cap(e + 1) && s.lex_has(e + 1, LEX_FIRST_NAME) &&
-                                !never_name(s, e + 1)) {
-                                e = compound_end(s, e + 1);
-                                continue;
-                            }
-                            break;
-                        }
-                    }
-                    if (e > g) {
-                        add(i, e);
-                        done_until = e;
-                        i = e - 1;
-                        continue;
-                    }
-                }
-            }
-        }
-
-        // 1. After a trigger word, or in brackets right after a name: "BOSMA,
-        //    J.A. (Jan)", "Malgorzata Zielinska (Gosia)".
-        Mode mode = Mode::plain;
-        bool triggered = trigger_before(s, i, mode);
-        // A list of given names: "(Lisanne, Koen)", "Mohammed en Priscilla".
-        if (!triggered && capital && !finds.empty() && s.lex_has(i, LEX_FIRST_NAME) && !s.func(i) &&
-            !never_name(s, i) && !s.caps(i)) {
-            const std::size_t p = s.prev(i);
-            if (p != NONE && (s.ch(p, U',') || s.is(p, "en") || s.is(p, "of"))) {
-                const std::size_t q = s.prev(p);
-                if (q != NONE && finds.back().b == q + 1 && finds.back().b - finds.back().a <= 3) {
-                    triggered = true;
-                    mode = Mode::medium;
-                }
-            }
-        }
-        // "mevr. Johanna (Joke) Wevers": the surname after a bracketed given name.
-        if (!triggered && capital && i >= 2 && s.inline_space(i - 1) && s.ch(i - 2, U')') && finds.size() >= 2 &&
-            finds.back().b == i - 2 && i >= 2 + 2 && s.ch(finds.back().a - 1, U'(') &&
-            finds[finds.size() - 2].b + 1 == finds.back().a - 1) {
-            triggered = true;
-            mode = Mode::medium;
-        }
-        if (!triggered && capital && i >= 3 && s.ch(i - 1, U'(') && s.inline_space(i - 2, 3) && !finds.empty() &&
-            finds.back().b == i - 2 && s.ch(compound_end(s, i), U')') && namelike(s, i) &&
-            s.lex_has(i, LEX_FIRST_NAME)) {
-            triggered = true;
-            mode = Mode::medium;
-        }
-        if (triggered) {
-            const std::size_t e = parse_after_trigger(s, i, mode);
-            // Initials alone only before a bracketed given name: "dhr. R. (Rutger) Jonker".
-            const bool initials_only = parse_initials(s, i) == e;
-            if (e > i && (!initials_only || (mode == Mode::strong && s.inline_space(e) && s.ch(e + 1, U'(')))) {
-                add(i, e);
-                done_until = e;
-                i = e - 1;
-                continue;
-            }
-        }
-
-        if (!capital) continue;
-
-        // 3. Initials and a surname.
-        {
-            const std::size_t ie = parse_initials(s, i);
-            if (ie > i && s.inline_space(ie)) {
-                Unit u;
-                if (parse_unit(s, ie + 1, false, u) && compound_ok(s, u)) {
-                    const std::size_t w = u.word;
-                    bool ok = true;
-                    const bool single_m = ie == i + 2 && s.is(i, "m");
-                    if (single_m && (s.lex_has(w, LEX_EPONYM) || !s.lex_has(w, LEX_SURNAME))) ok = false;
-                    if (!u.infix && s.common(w) && !s.lex_has(w, LEX_SURNAME)) ok = false;
-                    if (!u.infix && s.lex_has(w, LEX_FREQUENT_WORD) && !s.lex_has(w, LEX_SURNAME | LEX_FIRST_NAME))
-                        ok = false;
-                    // "vitamine D. Daarna": one capital after a lower-case word
-                    // needs a listed surname.
-                    if (ie == i + 2 && !u.infix) {
-                        const std::size_t p = s.prev(i);
-                        if (p != NONE && s.word(p) && !s.cap(p) && !s.ctx_has(p, CW_RELATION | CW_ROLE | CW_INFIX) &&
-                            !role_word(s, p) && !s.lex_has(w, LEX_SURNAME))
-                            ok = false;
-                    }
-                    if (ok) {
-                        std::size_t e = u.end;
-                        add(i, e);
-                        done_until = e;
-                        i = e - 1;
-                        continue;
-                    }
-                }
-            }
-        }
-
-        // A name before its role in brackets: "Hanneke (vpk)", "Marloes (fysiotherapeut)".
-        if (s.lex_has(i, LEX_FIRST_NAME | LEX_SURNAME) && !s.func(i) && !never_name(s, i) && !s.caps(i)) {
-            const std::size_t e = compound_end(s, i);
-            if (s.inline_space(e) && s.ch(e + 1, U'(') && (role_word(s, e + 2) || s.ctx_has(e + 2, CW_RELATION)) &&
-                s.ch(e + 3, U')')) {
-                add(i, e);
-                done_until = e;
-                i = e - 1;
-                continue;
-            }
-        }
-
-        // 4. A known given name and a surname: "Ineke Haverkamp", "Femke van Rijswijk".
-        if (s.lex_has(i, LEX_FIRST_NAME) && !s.func(i) &&
-            !s.ctx_has(i, CW_NOT_GIVEN | CW_INFIX | CW_TITLE | CW_COURTESY | CW_RELATION | CW_ROLE | CW_LABEL) &&
-            !never_name(s, i) && (!s.caps(i) || (s.len(i) >= 3 && !s.common(i))) &&
-            !(i >= 2 && s.ch(i - 1, U'-') && s.word(i - 2))) {
-            // In capitals ("BRAM DE JONG") the surname must be in capitals and listed.
-            const bool in_caps = s.caps(i);
-            Unit first;
-            if (parse_unit(s, i, false, first) && !first.infix) {
-                bool given_ok = true;
-                for (std::size_t t = first.word; t < first.end; ++t)
-                    if (s.word(t) && s.len(t) > 1 && !s.lex_has(t, LEX_FIRST_NAME)) given_ok = false;
-                std::size_t end = first.end;
-                std::size_t pos = first.end;
-                int units = 1;
-                bool surname_ok = false;
-                while (given_ok && units < 4 && s.inline_space(pos)) {
-                    Unit u;
-                    if (!parse_unit(s, pos + 1, false, u) || !compound_ok(s, u)) break;
-                    const std::size_t w = u.word;
-                    if (s.ctx_has(w, CW_RELATION | CW_ROLE | CW_LABEL | CW_MONTH_DAY)) break;
-                    if (s.lex_has(w, LEX_PLACE | LEX_PLACE_ABROAD) && !s.lex_has(w, LEX_SURNAME | LEX_FIRST_NAME)) break;
-                    bool good;
-                    if (u.infix) good = true;
-                    else if (s.common(i) || s.lex_has(i, LEX_PLACE)) good = s.lex_has(w, LEX_SURNAME) && !s.func(w);
-                    else good = namelike(s, w);
-                    if (!u.infix && !in_caps && (abbreviation(s, w) || (u.end == w + 1 && label_like(s, u.end))))
-                        good = false;
-                    if (in_caps && (!s.caps(w) || !s.lex_has(w, LEX_SURNAME))) good = false;
-                    if (!good) break;
-                    end = u.end;
-                    surname_ok = true;
-                    ++units;
-                    if (u.infix) break;
-                    pos = u.end;
-                }
-                if (surname_ok && !scale_name(s, i, end)) {
-                    add(i, end);
-                    done_until = end;
-                    i = end - 1;
-                    continue;
-                }
-            }
-        }
-
-        // 5. Two or more unknown capitalised words before ", <role>" at a line start.
-        if (s.line_start(i) || (s.prev(i) != NONE && s.ch(s.prev(i), U'/'))) {
-            std::size_t pos = i, end = i;
-            int units = 0;
-            while (units < 4) {
-                Unit u;
-                if (!parse_unit(s, pos, false, u) || !compound_ok(s, u)) break;
-                if (!u.infix && !namelike(s, u.word)) break;
-                end = u.end;
-                ++units;
-                if (u.infix || !s.inline_space(end)) break;
-                pos = end + 1;
-            }
-            if (units >= 2 && s.ch(end, U',')) {
-                std::size_t r = s.next(end);
-                bool role = false;
-                for (int k = 0; k < 3 && r != NONE && !s.doc.is_space(r); ++k, ++r)
-                    if (role_word(s, r)) role = true;
-                if (role) {
-                    add(i, end);
-                    done_until = end;
-                    i = end - 1;
-                    continue;
-                }
-            }
-        }
-
-        // 6. A known given name alone.
-        if (s.lex_has(i, LEX_FIRST_NAME) && !s.common(i) &&
-            !s.lex_has(i, LEX_PLACE | LEX_PLACE_ABROAD | LEX_COUNTRY | LEX_EPONYM | LEX_MEDICAL_WORD |
-                              LEX_INSTITUTION | LEX_STREET) &&
-            !s.ctx_has(i, CW_NOT_GIVEN | CW_TITLE | CW_COURTESY | CW_MONTH_DAY | CW_INFIX | CW_INST_TYPE |
-                              CW_ROLE | CW_LABEL | CW_RELATION | CW_NOT_PLACE | CW_DIRECTION) &&
-            !s.caps(i) && !never_name(s, i) && !eponym_context(s, i)) {
-            const std::size_t e = compound_end(s, i);
-            bool ok = true;
-            if (s.ch(e, U'-') && s.word(e + 1)) ok = false;        // "Bruce-protocol"
-            if (i >= 2 && s.ch(i - 1, U'-') && s.word(i - 2)) ok = false;  // "Hawkins-Kennedy"
-            if (label_like(s, e)) ok = false;
-            if (s.inline_space(e) && s.number(e + 1)) ok = false;  // a score: "Braden 12"
-            if (ok && scale_name(s, i, e)) ok = false;
-            if (e > i + 1)
-                for (std::size_t t = i; t < e; ++t)
-                    if (s.word(t) && !s.lex_has(t, LEX_FIRST_NAME)) ok = false;
-            if (ok) {
-                add(i, e);
-                done_until = e;
-                i = e - 1;
-                continue;
-            }
-        }
+    static constexpr CapitalRule CAPITAL_RULES[] = {
+        {"name_initials_surname", initials_surname_end}, {"name_before_role", before_role_end},
+        {"name_given_surname", given_surname_end},       {"name_before_role_line", before_role_line_end},
+        {"name_given_alone", given_alone_end},
+    };
+    const bool capital = s.cap(i);
+    if (!may_start_name(s, i, capital)) return NONE;
+    rule = "name_header_form";
+    std::size_t e = header_form_end(s, i, capital);
+    if (e == NONE) {
+        rule = "name_after_trigger";
+        e = after_trigger_end(s, i, capital, finds);
     }
+    for (std::size_t r = 0; e == NONE && capital && r < std::size(CAPITAL_RULES); ++r) {
+        rule = CAPITAL_RULES[r].name;
+        e = CAPITAL_RULES[r].end(s, i);
+    }
+    return e;
+}
 
-    // Later mentions of the names found: surnames with their infixes
-    // ("Van der Linde"), single surnames and given names.
-    std::unordered_set<std::string> full, single;
+// The key of a unit with its infixes and compound parts: "van der linde".
+std::string unit_key(const Scan& s, const Unit& u) {
+    std::string k;
+    for (std::size_t x = u.begin; x < u.end; ++x)
+        k += s.doc.is_space(x) ? std::string(" ") : (s.word(x) ? std::string(s.key(x)) : std::string(1, char(s.first(x))));
+    return k;
+}
+
+// The later mentions of the names found: surnames with their infixes
+// ("Van der Linde") into `full`, single surnames and given names into `single`.
+void collect_mentions(const Scan& s, const std::vector<NameFind>& finds, std::unordered_set<std::string>& full,
+                      std::unordered_set<std::string>& single) {
     for (const auto& f : finds) {
         std::size_t t = f.a;
         // skip initials
@@ -557,17 +603,11 @@ void find_names(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
             Unit u;
             if (!parse_unit(s, t, true, u) || u.end > f.b) break;
             if (u.infix) {
-                std::string k;
-                for (std::size_t x = u.begin; x < u.end; ++x)
-                    k += s.doc.is_space(x) ? std::string(" ") : (s.word(x) ? std::string(s.key(x)) : std::string(1, char(s.first(x))));
-                full.insert(k);
+                full.insert(unit_key(s, u));
             }
             for (std::size_t x = u.word; x < u.end; ++x)
                 if (s.word(x) && s.len(x) > 1 && !s.ctx_has(x, CW_INFIX) && !s.func(x))
                     single.insert(std::string(s.key(x)));
-            if (u.end == u.word + 1 || true) {
-                // whole compound too ("Visser-Brouwers")
-            }
             t = u.end;
             if (s.inline_space(t)) ++t;
             else break;
@@ -578,118 +618,179 @@ void find_names(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
                 if (s.word(x) && s.len(x) > 1 && !s.ctx_has(x, CW_INFIX)) single.insert(std::string(s.key(x)));
         }
     }
+}
+
+// The single names found earlier (surnames and given names, folded), with a
+// memo per distinct ASCII word: whether a word's key is among them
+// (IN_SINGLE), and whether it is one after dropping a genitive s (GENITIVE,
+// key longer than two letters). Decided once per distinct word, found again
+// by its packed key.
+class SingleNames {
+public:
+    static constexpr std::uint8_t KNOWN = 1, IN_SINGLE = 2, GENITIVE = 4;
+
+    SingleNames(const Scan& s, const std::unordered_set<std::string>& single)
+        : s_(s), single_(single), memo_(256) {}
+
+    std::uint8_t lookup(std::size_t i) {
+        std::uint64_t lo, hi;
+        if (!s_.packed_key(i, lo, hi)) return of_key(i);
+        const std::size_t mask = memo_.size() - 1;
+        for (std::size_t j = slot_of(lo, hi, mask);; j = (j + 1) & mask) {
+            Slot& sl = memo_[j];
+            if (sl.state != 0 && sl.lo == lo && sl.hi == hi) return sl.state;
+            if (sl.state != 0) continue;
+            const std::uint8_t r = of_key(i);
+            sl = Slot{lo, hi, r};
+            if (++used_ * 2 > memo_.size()) grow();
+            return r;
+        }
+    }
+    // Whether word token x, folded, is among the single names.
+    bool contains(std::size_t x) {
+        k_.clear();
+        s_.key_into(x, k_);
+        return single_.count(k_) != 0;
+    }
+
+private:
+    struct Slot {
+        std::uint64_t lo = 0, hi = 0;
+        std::uint8_t state = 0;  // 0: empty
+    };
+    static std::size_t slot_of(std::uint64_t lo, std::uint64_t hi, std::size_t mask) {
+        std::uint64_t h = (lo ^ (hi * 0x9E3779B97F4A7C15ull)) * 0xC2B2AE3D27D4EB4Full;
+        return static_cast<std::size_t>((h ^ (h >> 29)) & mask);
+    }
+    std::uint8_t of_key(std::size_t i) {
+        k_.clear();
+        s_.key_into(i, k_);
+        std::uint8_t r = KNOWN;
+        if (single_.count(k_)) r |= IN_SINGLE;
+        if (k_.size() > 2 && k_.back() == 's' && (k_.pop_back(), single_.count(k_))) r |= GENITIVE;
+        return r;
+    }
+    void grow() {
+        std::vector<Slot> old(memo_.size() * 2);
+        old.swap(memo_);
+        const std::size_t mask = memo_.size() - 1;
+        for (const Slot& o : old) {
+            if (o.state == 0) continue;
+            std::size_t x = slot_of(o.lo, o.hi, mask);
+            while (memo_[x].state != 0) x = (x + 1) & mask;
+            memo_[x] = o;
+        }
+    }
+
+    const Scan& s_;
+    const std::unordered_set<std::string>& single_;
+    std::vector<Slot> memo_;
+    std::size_t used_ = 0;
+    std::string k_;  // key buffer, reused
+};
+
+// Rule name_later_infixed: an infixed surname found before, again ("Van der
+// Linde", "van Os"). Returns the end of the find or NONE.
+std::size_t later_infixed_end(const Scan& s, std::size_t i, const std::unordered_set<std::string>& full,
+                              const std::vector<std::uint8_t>& taken, const std::vector<std::uint8_t>& shielded) {
+    if (full.empty() || !((s.len(i) <= 4 && s.ctx_has(i, CW_INFIX)) || is_apos(s, i))) return NONE;
+    Unit u;
+    if (!parse_unit(s, i, false, u) || !u.infix) return NONE;
+    bool inside = false;
+    for (std::size_t x = u.begin; x < u.end; ++x) inside |= taken[x] || shielded[x];
+    if (!full.count(unit_key(s, u)) || inside) return NONE;
+    // Only as a name: capitalised first infix, or after a word that is no eponym head.
+    if (s.cap(i) || !eponym_context(s, u.word)) return u.end;
+    return NONE;
+}
+
+// Rule name_later_mention: a single name found before, again, at word i
+// (known to be among the single names). Returns the end of the find or NONE.
+std::size_t later_mention_end(const Scan& s, std::size_t i, SingleNames& names,
+                              const std::vector<std::uint8_t>& taken, const std::vector<std::uint8_t>& shielded) {
+    if (s.ch(i + 1, U'-') && s.word(i + 2) && !s.cap(i + 2)) return NONE;  // a term
+    if (eponym_context(s, i)) return NONE;
+    if (s.lex_has(i, LEX_FREQUENT_WORD) && s.sentence_start(i)) return NONE;
+    if (label_like(s, i + 1)) return NONE;
+    if (s.lex_has(i, LEX_PLACE)) {
+        const std::size_t p = s.prev(i);
+        if (p != NONE && s.word(p) && s.ctx_has(p, CW_PLACE_PREP)) return NONE;
+    }
+    // The compound around it is one unit: "Peters-Loonen" is found whole above.
+    std::size_t e = compound_end(s, i);
+    bool all_known = true;
+    for (std::size_t x = i; x < e; ++x)
+        if (s.word(x) && !(s.len(x) == 1) && !names.contains(x)) all_known = false;
+    if (!all_known) e = i + 1;
+    bool inside = false;
+    for (std::size_t x = i; x < e; ++x) inside |= taken[x] || shielded[x];
+    return inside ? NONE : e;
+}
+
+}  // namespace
+
+void find_names(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
+    const std::size_t n_tok = s.size();
+    // Tokens inside a street or an institution are not searched for names.
+    const std::vector<std::uint8_t> shielded = shielded_tokens(n_tok, st);
+
+    std::vector<NameFind> finds;
+    auto add = [&](std::size_t a, std::size_t b, const char* rule) {
+        if (b <= a) return;
+        // A chain that runs into a street or an institution is no name.
+        for (std::size_t t = a; t < b; ++t)
+            if (shielded[t]) return;
+        emit(s, out, a, b, Group::names, rule);
+        finds.push_back({a, b});
+    };
+
+    std::size_t done_until = 0;  // tokens before this are inside a find
+    for (std::size_t i = 0; i < n_tok; ++i) {
+        if (!s.word(i) || shielded[i]) continue;
+        if (i < done_until) continue;
+        const char* rule = nullptr;
+        const std::size_t e = first_pass_end(s, i, finds, rule);
+        if (e == NONE) continue;
+        add(i, e, rule);
+        done_until = e;
+        i = e - 1;
+    }
+
+    // Later mentions of the names found (rules name_later_infixed,
+    // name_later_mention and name_later_genitive).
+    std::unordered_set<std::string> full, single;
+    collect_mentions(s, finds, full, single);
     if (full.empty() && single.empty()) return;
     KeyFilter single_filter;
     for (const auto& k : single) single_filter.add(k);
 
-    std::string k, k2;  // key buffers, reused
-    // Whether a word's key is among the single names (IN_SINGLE), and
-    // whether it is one after dropping a genitive s (GENITIVE, key longer
-    // than two letters): decided once per distinct ASCII word, found again
-    // by its packed key.
-    constexpr std::uint8_t KNOWN = 1, IN_SINGLE = 2, GENITIVE = 4;
-    auto single_of_key = [&](std::size_t i) {
-        k.clear();
-        s.key_into(i, k);
-        std::uint8_t r = KNOWN;
-        if (single.count(k)) r |= IN_SINGLE;
-        if (k.size() > 2 && k.back() == 's' && (k.pop_back(), single.count(k))) r |= GENITIVE;
-        return r;
-    };
-    struct SingleSlot {
-        std::uint64_t lo = 0, hi = 0;
-        std::uint8_t state = 0;  // 0: empty
-    };
-    std::vector<SingleSlot> single_memo(256);
-    std::size_t single_used = 0;
-    auto slot_of = [](std::uint64_t lo, std::uint64_t hi, std::size_t mask) {
-        std::uint64_t h = (lo ^ (hi * 0x9E3779B97F4A7C15ull)) * 0xC2B2AE3D27D4EB4Full;
-        return static_cast<std::size_t>((h ^ (h >> 29)) & mask);
-    };
-    auto single_lookup = [&](std::size_t i) -> std::uint8_t {
-        std::uint64_t lo, hi;
-        if (!s.packed_key(i, lo, hi)) return single_of_key(i);
-        std::size_t mask = single_memo.size() - 1;
-        for (std::size_t j = slot_of(lo, hi, mask);; j = (j + 1) & mask) {
-            SingleSlot& sl = single_memo[j];
-            if (sl.state != 0 && sl.lo == lo && sl.hi == hi) return sl.state;
-            if (sl.state != 0) continue;
-            const std::uint8_t r = single_of_key(i);
-            sl = SingleSlot{lo, hi, r};
-            if (++single_used * 2 > single_memo.size()) {
-                std::vector<SingleSlot> old(single_memo.size() * 2);
-                old.swap(single_memo);
-                mask = single_memo.size() - 1;
-                for (const SingleSlot& o : old) {
-                    if (o.state == 0) continue;
-                    std::size_t x = slot_of(o.lo, o.hi, mask);
-                    while (single_memo[x].state != 0) x = (x + 1) & mask;
-                    single_memo[x] = o;
-                }
-            }
-            return r;
-        }
-    };
+    SingleNames names(s, single);
     std::vector<std::uint8_t> taken(n_tok, 0);
     for (const auto& f : finds)
         for (std::size_t t = f.a; t < f.b; ++t) taken[t] = 1;
+    auto take = [&](std::size_t a, std::size_t e, const char* rule) {
+        add(a, e, rule);
+        for (std::size_t x = a; x < e; ++x) taken[x] = 1;
+    };
     for (std::size_t i = 0; i < n_tok; ++i) {
         if (!s.word(i) || taken[i] || shielded[i]) continue;
-        // An infixed surname: "Van der Linde", "van Os".
-        if (!full.empty() && ((s.len(i) <= 4 && s.ctx_has(i, CW_INFIX)) || is_apos(s, i))) {
-            Unit u;
-            if (parse_unit(s, i, false, u) && u.infix) {
-                std::string k;
-                for (std::size_t x = u.begin; x < u.end; ++x)
-                    k += s.doc.is_space(x) ? std::string(" ") : (s.word(x) ? std::string(s.key(x)) : std::string(1, char(s.first(x))));
-                bool inside = false;
-                for (std::size_t x = u.begin; x < u.end; ++x) inside |= taken[x] || shielded[x];
-                if (full.count(k) && !inside) {
-                    // Only as a name: capitalised first infix, or after a word that is no eponym head.
-                    if (s.cap(i) || !eponym_context(s, u.word)) {
-                        add(u.begin, u.end);
-                        for (std::size_t x = u.begin; x < u.end; ++x) taken[x] = 1;
-                        i = u.end - 1;
-                        continue;
-                    }
-                }
-            }
+        if (const std::size_t e = later_infixed_end(s, i, full, taken, shielded); e != NONE) {
+            take(i, e, "name_later_infixed");
+            i = e - 1;
+            continue;
         }
         if (!s.cap(i) || single.empty()) continue;
         if (!single_filter.may_hold(s, i) && !single_filter.may_hold(s, i, 1)) continue;
         if (s.caps(i) && s.len(i) <= 3) continue;
-        const std::uint8_t found = single_lookup(i);
-        std::size_t e = i + 1;
-        if (found & IN_SINGLE) {
-            if (s.ch(e, U'-') && s.word(e + 1) && !s.cap(e + 1)) continue;  // a term
-            if (eponym_context(s, i)) continue;
-            if (s.lex_has(i, LEX_FREQUENT_WORD) && s.sentence_start(i)) continue;
-            if (label_like(s, i + 1)) continue;
-            if (s.caps(i) && !s.caps(i)) continue;
-            if (s.lex_has(i, LEX_PLACE)) {
-                const std::size_t p = s.prev(i);
-                if (p != NONE && s.word(p) && s.ctx_has(p, CW_PLACE_PREP)) continue;
-            }
-            // The compound around it is one unit: "Peters-Loonen" is found whole above.
-            std::size_t a = i;
-            e = compound_end(s, i);
-            bool all_known = true;
-            for (std::size_t x = a; x < e; ++x)
-                if (s.word(x) && !(s.len(x) == 1)) {
-                    k2.clear();
-                    s.key_into(x, k2);
-                    if (!single.count(k2)) all_known = false;
-                }
-            if (!all_known) e = i + 1;
-            bool inside = false;
-            for (std::size_t x = a; x < e; ++x) inside |= taken[x] || shielded[x];
-            if (inside) continue;
-            add(a, e);
-            for (std::size_t x = a; x < e; ++x) taken[x] = 1;
+        const std::uint8_t found = names.lookup(i);
+        if (found & SingleNames::IN_SINGLE) {
+            const std::size_t e = later_mention_end(s, i, names, taken, shielded);
+            if (e == NONE) continue;
+            take(i, e, "name_later_mention");
             i = e - 1;
-        } else if ((found & GENITIVE) && !s.common(i)) {
+        } else if ((found & SingleNames::GENITIVE) && !s.common(i)) {
             // "Rutgers vrouw": the name without the genitive s.
-            out.push_back(Candidate{s.start_of(i), s.end_of(i) - 1, Group::names});
+            out.push_back(Candidate{s.start_of(i), s.end_of(i) - 1, Group::names, "name_later_genitive"});
         }
     }
 }

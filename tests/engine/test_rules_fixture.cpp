@@ -1,0 +1,122 @@
+// The entity rules on a small fixture lexicon: the per-word flag caches
+// against plain look-ups, and which rule makes which find.
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/recognizers/entities_impl.h"
+#include "engine_test_util.h"
+#include "fixture_lexicon.h"
+
+namespace nimbrel::testing {
+namespace {
+
+using namespace engine;
+
+// Words of the fixture in varied case, words unknown to it (long ones past
+// the packed-key limit, non-ASCII ones, many distinct ones so that the caches
+// grow), punctuation and numbers.
+std::string generated_text(std::mt19937& rng, std::size_t words) {
+    const std::vector<std::string> vocab = {
+        "anouk", "Anouk", "ANOUK", "Bartel", "wijnstra", "Wijnstra", "Molenaar", "roos", "Roos", "Zwolle",
+        "Sint", "Maartensdijk", "Kerkstraat", "de", "De", "en", "Ziekenhuis", "Élodie", "ÉLODIE", "Straße",
+        "STRASSE", "tussenvoorzieningen", "Tussenvoorzieningen", "Parkinson", "dhr", "Mw", "dochter",
+        "kinderarts", "huisartsenpraktijk", "Lindelaan", "ongeëvenaard", "verpleegkundige", "Ĳsselmonde"};
+    const std::vector<std::string> glue = {" ", " ", " ", ", ", ". ", "\n", " (", ") ", "-", " 12 ", " 3a "};
+    std::string text;
+    for (std::size_t k = 0; k < words; ++k) {
+        if (rng() % 5 == 0) {
+            std::string w;
+            const std::size_t len = 2 + rng() % 22;
+            for (std::size_t c = 0; c < len; ++c) w.push_back(static_cast<char>('a' + rng() % 26));
+            if (rng() % 3 == 0) w[0] = static_cast<char>(w[0] - 32);
+            text += w;
+        } else {
+            text += vocab[rng() % vocab.size()];
+        }
+        text += glue[rng() % glue.size()];
+    }
+    return text;
+}
+
+TEST(FlagCaches, AgreeWithPlainLookupsOnGeneratedText) {
+    const FixtureLexicon lex;
+    std::mt19937 rng(77);
+    for (int round = 0; round < 20; ++round) {
+        const Text text = T(generated_text(rng, 400 + 200 * static_cast<std::size_t>(round)));
+        const Document doc(text);
+        const dutch::Scan scan(doc, lex.get());
+        // Asked in a random order, twice: the first ask fills the caches,
+        // the second reads them.
+        std::vector<std::size_t> order(doc.size());
+        for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+        std::shuffle(order.begin(), order.end(), rng);
+        for (int pass = 0; pass < 2; ++pass)
+            for (std::size_t i : order) {
+                if (!doc.is_word(i)) {
+                    EXPECT_EQ(scan.lex_flags(i), 0u);
+                    continue;
+                }
+                const std::string key = lexicon_key(doc.view(doc[i]));
+                ASSERT_EQ(scan.key(i), key);
+                ASSERT_EQ(scan.lex_flags(i), lex.get().lookup(key)) << key;
+                ASSERT_EQ(scan.ctx(i), dutch::context_flags_full(key)) << key;
+            }
+    }
+}
+
+struct RuleCase {
+    std::string text;
+    std::string found;  // the text of the find
+    std::string rule;
+};
+
+// The finds of the place, institution and name rules on the fixture lexicon.
+std::vector<Candidate> entity_finds(const FixtureLexicon& lex, const Text& text) {
+    const Document doc(text);
+    const dutch::Scan scan(doc, lex.get());
+    dutch::EntityState state;
+    std::vector<Candidate> out;
+    dutch::find_locations(scan, out, state);
+    dutch::find_institutions(scan, out, state);
+    dutch::find_names(scan, out, state);
+    return out;
+}
+
+TEST(EntityRules, EachFindNamesTheRuleThatMadeIt) {
+    const FixtureLexicon lex;
+    const std::vector<RuleCase> table = {
+        {"Adres: Kerkstraat 12, 8011 PK Zwolle", "Kerkstraat 12", "street_with_number"},
+        {"Adres: Kerkstraat 12, 8011 PK Zwolle", "8011 PK", "postal_code"},
+        {"Zij woont sinds kort in Zwolle.", "Zwolle", "place_listed"},
+        {"Gesprek met dhr. Wijnstra over de uitslag.", "Wijnstra", "name_after_trigger"},
+        {"Verwezen door A.B. Wijnstra, kinderarts.", "A.B. Wijnstra", "name_initials_surname"},
+        {"Vanmiddag belde Anouk Wijnstra terug.", "Anouk Wijnstra", "name_given_surname"},
+    };
+    for (const auto& c : table) {
+        const Text text = T(c.text);
+        bool seen = false;
+        for (const auto& f : entity_finds(lex, text)) {
+            if (U8(text.substr(f.start, f.end - f.start)) != c.found) continue;
+            seen = true;
+            EXPECT_EQ(std::string(f.rule), c.rule) << c.text;
+        }
+        EXPECT_TRUE(seen) << "no find \"" << c.found << "\" in: " << c.text;
+    }
+}
+
+TEST(EntityRules, EveryFindOfTheEngineNamesItsRule) {
+    const std::string text =
+        "Mw. Anna de Boer (72 jaar), Lindelaan 14, 8011 PK Zwolle, opgenomen in Kliniek Zonnehoeve op "
+        "3 maart 2022; tel. 038-4261100, a.boer@voorbeeld.nl, www.voorbeeld.nl, BSN 123456782.";
+    const auto r = test_engine().deidentify(T(text), std::nullopt, std::nullopt);
+    ASSERT_TRUE(r.annotations.has_value());
+    EXPECT_GE(r.annotations->size(), 8u);
+    for (const auto& a : *r.annotations) EXPECT_FALSE(a.rule.empty()) << U8(a.text);
+}
+
+}  // namespace
+}  // namespace nimbrel::testing
