@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "anonymizer/error.h"
+#include "base/error.h"
 #include "engine/document.h"
 #include "engine/groups.h"
 #include "engine/lexicon.h"
@@ -52,21 +52,23 @@ Engine::~Engine() = default;
 DeidentifyResult Engine::deidentify(const Text& text, const std::optional<GroupSet>& enabled,
                                     const std::optional<GroupSet>& disabled) const {
     const GroupMask active = active_groups(enabled, disabled);
-    std::vector<Candidate> candidates;
+    std::vector<Candidate> finds;
     if (active != 0 && !text.empty()) {
+        // Every group is detected, also one that is switched off: its finds
+        // keep other groups off their text ("collega Frans Hendrikx" is no
+        // place because it is a name). Only the finds of the groups that run
+        // are replaced.
         const Document doc(text);
-        const RecognizerContext ctx{doc, *lexicon_, active};
-        for (const auto& r : recognizers()) {
-            if ((r->groups() & active) == 0) continue;
-            const std::size_t before = candidates.size();
-            r->find(ctx, candidates);
-            // Drop candidates of groups that do not run in this call.
-            auto it = std::remove_if(candidates.begin() + static_cast<std::ptrdiff_t>(before), candidates.end(),
-                                     [&](const Candidate& c) { return (active & bit(c.group)) == 0; });
-            candidates.erase(it, candidates.end());
-        }
+        const RecognizerContext ctx{doc, *lexicon_, ALL_GROUPS};
+        std::vector<Candidate> candidates;
+        for (const auto& r : recognizers()) r->find(ctx, candidates);
+        finds = resolve_overlaps(std::move(candidates));
+        if (active != ALL_GROUPS)
+            finds.erase(std::remove_if(finds.begin(), finds.end(),
+                                       [&](const Candidate& c) { return (active & bit(c.group)) == 0; }),
+                        finds.end());
     }
-    return render(text, resolve_overlaps(std::move(candidates)));
+    return render(text, finds);
 }
 
 }  // namespace nimbrel
