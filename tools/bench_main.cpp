@@ -3,10 +3,16 @@
 // addresses, dates, phone numbers, medication lines, running prose), beside
 // a plain pass over the same bytes (read the file, count words) as the floor.
 //
-// Usage: nimbrel-bench [--mb N] [--repeat N] [--keep FILE]
+// Usage: nimbrel-bench [--mb N] [--repeat N] [--keep FILE] [--notes DIR] [--scaling]
 //   --mb N      size of the generated text in MB (10^6 bytes; default 8)
 //   --repeat N  timed passes of the engine; the fastest counts (default 3)
 //   --keep FILE also write the generated text to FILE
+//   --notes DIR also time realistic text: the annotated notes of DIR with
+//               their marks removed, repeated to the same size with the
+//               marked names and the digits varied
+//   --scaling   also time the engine on repeated adversarial lines (places
+//               after institutions, names, dates) of 1, 2, 4, 8 and 16 MB:
+//               the time per MB must stay flat
 //
 // Every stretch is timed by the wall clock and by the processor time of the
 // process; the machine may be shared, so the figures of the last line,
@@ -30,8 +36,10 @@
 #include <vector>
 
 #include "anonymizer/core.h"
-#include "anonymizer/text.h"
+#include "base/text.h"
 #include "anonymizer/text_io.h"
+#include "base/error.h"
+#include "base/platform.h"
 #include "controller/main_controller.h"
 #include "engine/engine.h"
 
@@ -47,11 +55,7 @@ double seconds_since(Clock::time_point t0) {
 }
 
 // Processor time of the whole process (all threads), in seconds.
-double cpu_now() {
-    timespec ts{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
-}
+double cpu_now() { return platform::process_cpu_seconds(); }
 
 // Wall and processor time of one measured stretch.
 struct Timing {
@@ -330,8 +334,78 @@ struct TempTree {
 };
 
 int usage() {
-    std::fprintf(stderr, "usage: nimbrel-bench [--mb N] [--repeat N] [--keep FILE]\n");
+    std::fprintf(stderr, "usage: nimbrel-bench [--mb N] [--repeat N] [--keep FILE] [--notes DIR] [--scaling]\n");
     return 2;
+}
+
+// ---- realistic text: annotated notes, varied ------------------------------
+
+// The notes of `dir` (*.txt, marks [[group:text]]) repeated to `bytes`: on
+// each repetition the marked names are replaced by other generated names and
+// every digit by another digit, so that no two copies are the same.
+std::string realistic_text(const std::string& dir, std::size_t bytes) {
+    std::vector<fs::path> files;
+    for (const auto& e : fs::directory_iterator(dir))
+        if (e.is_regular_file() && e.path().extension() == ".txt") files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    if (files.empty()) throw Error("Geen notities (*.txt) gevonden in " + dir);
+    std::vector<std::string> notes;
+    for (const auto& f : files) notes.push_back(read_file_bytes(f.string()));
+    Rng rng(0xD0C5EEDULL);
+    std::string out;
+    out.reserve(bytes + 65536);
+    const std::string open = "[[";
+    while (out.size() < bytes) {
+        for (const std::string& note : notes) {
+            std::size_t i = 0;
+            while (i < note.size()) {
+                const std::size_t m = note.find(open, i);
+                const std::size_t colon = m == std::string::npos ? m : note.find(':', m);
+                const std::size_t close = colon == std::string::npos ? colon : note.find("]]", colon);
+                const std::size_t stop = close == std::string::npos ? note.size() : m;
+                for (std::size_t k = i; k < stop; ++k) {
+                    const char c = note[k];
+                    out.push_back(c >= '0' && c <= '9' ? static_cast<char>('0' + rng.range(0, 9)) : c);
+                }
+                if (close == std::string::npos) break;
+                const std::string group = note.substr(m + 2, colon - m - 2);
+                std::string span = note.substr(colon + 1, close - colon - 1);
+                if (group == "names") span = std::string(rng.pick(FIRST)) + " " + rng.pick(SURNAME);
+                for (char& c : span)
+                    if (c >= '0' && c <= '9') c = static_cast<char>('0' + rng.range(0, 9));
+                out += span;
+                i = close + 2;
+            }
+            if (out.size() >= bytes) break;
+        }
+    }
+    return out;
+}
+
+// ---- adversarial lines: the time per MB must not grow with the size --------
+
+std::string adversarial_text(std::size_t bytes) {
+    const char* const LINES[] = {
+        "Kliniek Zonnehoeve, Dalfsen. ", "Ziekenhuis De Wingerd te Zwolle. ",
+        "dhr. B.K. Dijkstra en collega Pieter Verbeek, ", "op 3 maart 2022 en 14-06-2021. ",
+        "Huisartsenpraktijk De Esch, Hattem. ", "Anouk Wijnstra (dochter) belt.\n",
+    };
+    std::string out;
+    out.reserve(bytes + 64);
+    for (std::size_t k = 0; out.size() < bytes; ++k) out += LINES[k % std::size(LINES)];
+    return out;
+}
+
+void time_scaling(const Engine& engine) {
+    std::printf("scaling (adversarial lines, all groups):\n");
+    for (int mb : {1, 2, 4, 8, 16}) {
+        const Text text = from_utf8(adversarial_text(static_cast<std::size_t>(mb) * 1000000));
+        const Stopwatch sw;
+        const auto result = engine.deidentify(text, std::nullopt, std::nullopt);
+        const Timing t = sw.elapsed();
+        std::printf("  %2d MB: wall %.3f s, processor %.3f s, %.3f s per MB, %zu finds\n", mb, t.wall, t.cpu,
+                    t.cpu / mb, result.annotations ? result.annotations->size() : std::size_t(0));
+    }
 }
 
 }  // namespace
@@ -339,24 +413,30 @@ int usage() {
 int main(int argc, char** argv) {
     double mb = 8;
     int repeat = 3;
-    std::string keep;
+    std::string keep, notes_dir;
+    bool scaling = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--help" || a == "-h") {
-            std::printf("usage: nimbrel-bench [--mb N] [--repeat N] [--keep FILE]\n");
+            std::printf("usage: nimbrel-bench [--mb N] [--repeat N] [--keep FILE] [--notes DIR] [--scaling]\n");
             return 0;
+        }
+        if (a == "--scaling") {
+            scaling = true;
+            continue;
         }
         if (i + 1 >= argc) return usage();
         if (a == "--mb") mb = std::atof(argv[++i]);
         else if (a == "--repeat") repeat = std::atoi(argv[++i]);
         else if (a == "--keep") keep = argv[++i];
+        else if (a == "--notes") notes_dir = argv[++i];
         else return usage();
     }
     if (mb <= 0 || repeat < 1) return usage();
 
     try {
         TempTree tmp;
-        setenv("LOCALAPPDATA", (tmp.root / "localappdata").string().c_str(), 1);
+        platform::set_environment("LOCALAPPDATA", (tmp.root / "localappdata").string());
 
         const std::string utf8 = generate(static_cast<std::size_t>(mb * 1e6));
         const double size_mb = static_cast<double>(utf8.size()) / 1e6;
@@ -409,6 +489,35 @@ int main(int argc, char** argv) {
         const Timing run_t = run_sw.elapsed();
         print_timing("whole run (MainController, all groups)", run_t, size_mb,
                      ", " + std::to_string(run.stats.total()) + " replacements");
+
+        std::printf("peak memory: %.1f MB, %.2f bytes per input byte (whole process so far)\n",
+                    static_cast<double>(platform::peak_memory_bytes()) / 1e6,
+                    static_cast<double>(platform::peak_memory_bytes()) / static_cast<double>(utf8.size()));
+
+        if (!notes_dir.empty()) {
+            const std::string real = realistic_text(notes_dir, utf8.size());
+            const Text real_text = from_utf8(real);
+            Timing best;
+            for (int r = 0; r < repeat; ++r) {
+                const Stopwatch sw;
+                engine.deidentify(real_text, std::nullopt, std::nullopt);
+                best.keep_fastest(sw.elapsed());
+            }
+            print_timing("realistic text: engine, all groups", best, static_cast<double>(real.size()) / 1e6,
+                         ", fastest of " + std::to_string(repeat));
+            const fs::path real_input = tmp.root / "realistisch.txt";
+            {
+                std::ofstream f(real_input, std::ios::binary);
+                f << real;
+            }
+            Settings real_settings = settings;
+            real_settings.input_file = real_input.string();
+            const Stopwatch real_sw;
+            MainController(real_settings).run();
+            print_timing("realistic text: whole run (MainController, all groups)", real_sw.elapsed(),
+                         static_cast<double>(real.size()) / 1e6, "");
+        }
+        if (scaling) time_scaling(engine);
 
         // The floor.
         Timing floor_t;
