@@ -386,9 +386,9 @@ std::string realistic_text(const std::string& dir, std::size_t bytes) {
 
 std::string adversarial_text(std::size_t bytes) {
     const char* const LINES[] = {
-        "Kliniek Zonnehoeve, Dalfsen. ", "Ziekenhuis De Wingerd te Zwolle. ",
-        "dhr. B.K. Dijkstra en collega Pieter Verbeek, ", "op 3 maart 2022 en 14-06-2021. ",
-        "Huisartsenpraktijk De Esch, Hattem. ", "Anouk Wijnstra (dochter) belt.\n",
+        "Kliniek Bosrand, Harlingen. ", "Ziekenhuis Veldzicht te Sneek. ",
+        "dhr. B.K. Jansen en collega Willemijn Heerenveen, ", "op 3 maart 2022 en 14-06-2021. ",
+        "Huisartsenpraktijk Kastanjehof, Emmen. ", "Janneke Wijnstra (dochter) belt.\n",
     };
     std::string out;
     out.reserve(bytes + 64);

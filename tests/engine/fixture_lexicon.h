@@ -15,22 +15,22 @@ namespace nimbrel::testing {
 inline const std::map<std::string, std::uint32_t>& fixture_words() {
     using namespace engine;
     static const std::map<std::string, std::uint32_t> words = {
-        {"anouk", LEX_FIRST_NAME},
+        {"janneke", LEX_FIRST_NAME},
         {"bartel", LEX_FIRST_NAME},
         {"wijnstra", LEX_SURNAME},
-        {"molenaar", LEX_SURNAME | LEX_COMMON_WORD},
-        {"roos", LEX_FIRST_NAME | LEX_COMMON_WORD},
-        {"zwolle", LEX_PLACE},
+        {"weerman", LEX_SURNAME | LEX_COMMON_WORD},
+        {"lelie", LEX_FIRST_NAME | LEX_COMMON_WORD},
+        {"steenwijk", LEX_PLACE},
         {"sint", LEX_PREFIX},
         {"sint maartensdijk", LEX_PLACE},
-        {"kerkstraat", LEX_STREET},
+        {"wilgenlaan", LEX_STREET},
         {"de", LEX_COMMON_WORD | LEX_FREQUENT_WORD},
         {"en", LEX_COMMON_WORD | LEX_FREQUENT_WORD},
         {"ziekenhuis", LEX_COMMON_WORD},
         {"élodie", LEX_FIRST_NAME},
         {"straße", LEX_STREET},
         {"tussenvoorzieningen", LEX_COMMON_WORD},
-        {"parkinson", LEX_EPONYM | LEX_SURNAME},
+        {"menière", LEX_EPONYM | LEX_SURNAME},
     };
     return words;
 }

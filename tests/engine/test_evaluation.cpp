@@ -66,18 +66,18 @@ TEST(Evaluation, PrecisionRecallAndF1) {
 }
 
 TEST(Evaluation, MarksAreRemovedAndErrorsNameTheRule) {
-    const auto note = eval::parse_note("n.txt", T("Dhr. [[names:Jan Smit]] te [[locations:Ede]]."));
-    EXPECT_EQ(U8(note.plain), "Dhr. Jan Smit te Ede.");
+    const auto note = eval::parse_note("n.txt", T("Dhr. [[names:Teun Jansen]] te [[locations:Sneek]]."));
+    EXPECT_EQ(U8(note.plain), "Dhr. Teun Jansen te Sneek.");
     ASSERT_EQ(note.gold.size(), 2u);
     EXPECT_EQ(note.gold[0].start, 5u);
-    EXPECT_EQ(note.gold[0].end, 13u);
+    EXPECT_EQ(note.gold[0].end, 16u);
     eval::GroupCounts counts{};
     std::string errors;
-    // "Smit" alone: a boundary error; "Dhr." as a place: a false find.
-    eval::score(note, {{9, 13, NAMES, "name_after_trigger"}, {0, 3, LOCATIONS, "place_listed"}}, counts, &errors);
+    // "Jansen" alone: a boundary error; "Dhr." as a place: a false find.
+    eval::score(note, {{10, 16, NAMES, "name_after_trigger"}, {0, 3, LOCATIONS, "place_listed"}}, counts, &errors);
     EXPECT_NE(errors.find("BOUNDARY\tname_after_trigger\t"), std::string::npos) << errors;
     EXPECT_NE(errors.find("FALSE\tplace_listed\t"), std::string::npos) << errors;
-    EXPECT_NE(errors.find("MISS\t-\t\"Ede\""), std::string::npos) << errors;
+    EXPECT_NE(errors.find("MISS\t-\t\"Sneek\""), std::string::npos) << errors;
     EXPECT_THROW(eval::parse_note("n.txt", T("[[onbekend:x]]")), Error);
     EXPECT_THROW(eval::parse_note("n.txt", T("[[names:x")), Error);
 }

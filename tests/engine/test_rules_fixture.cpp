@@ -21,10 +21,10 @@ using namespace engine;
 // grow), punctuation and numbers.
 std::string generated_text(std::mt19937& rng, std::size_t words) {
     const std::vector<std::string> vocab = {
-        "anouk", "Anouk", "ANOUK", "Bartel", "wijnstra", "Wijnstra", "Molenaar", "roos", "Roos", "Zwolle",
-        "Sint", "Maartensdijk", "Kerkstraat", "de", "De", "en", "Ziekenhuis", "Élodie", "ÉLODIE", "Straße",
-        "STRASSE", "tussenvoorzieningen", "Tussenvoorzieningen", "Parkinson", "dhr", "Mw", "dochter",
-        "kinderarts", "huisartsenpraktijk", "Lindelaan", "ongeëvenaard", "verpleegkundige", "Ĳsselmonde"};
+        "janneke", "Janneke", "JANNEKE", "Bartel", "wijnstra", "Wijnstra", "Weerman", "lelie", "Lelie", "Steenwijk",
+        "Sint", "Maartensdijk", "Wilgenlaan", "de", "De", "en", "Ziekenhuis", "Élodie", "ÉLODIE", "Straße",
+        "STRASSE", "tussenvoorzieningen", "Tussenvoorzieningen", "Menière", "MENIÈRE", "dhr", "Mw", "dochter",
+        "kinderarts", "huisartsenpraktijk", "Populierenlaan", "ongeëvenaard", "verpleegkundige", "Ĳsselmonde"};
     const std::vector<std::string> glue = {" ", " ", " ", ", ", ". ", "\n", " (", ") ", "-", " 12 ", " 3a "};
     std::string text;
     for (std::size_t k = 0; k < words; ++k) {
@@ -89,12 +89,12 @@ std::vector<Candidate> entity_finds(const FixtureLexicon& lex, const Text& text)
 TEST(EntityRules, EachFindNamesTheRuleThatMadeIt) {
     const FixtureLexicon lex;
     const std::vector<RuleCase> table = {
-        {"Adres: Kerkstraat 12, 8011 PK Zwolle", "Kerkstraat 12", "street_with_number"},
-        {"Adres: Kerkstraat 12, 8011 PK Zwolle", "8011 PK", "postal_code"},
-        {"Zij woont sinds kort in Zwolle.", "Zwolle", "place_listed"},
+        {"Adres: Wilgenlaan 12, 7941 KL Steenwijk", "Wilgenlaan 12", "street_with_number"},
+        {"Adres: Wilgenlaan 12, 7941 KL Steenwijk", "7941 KL", "postal_code"},
+        {"Zij woont sinds kort in Steenwijk.", "Steenwijk", "place_listed"},
         {"Gesprek met dhr. Wijnstra over de uitslag.", "Wijnstra", "name_after_trigger"},
         {"Verwezen door A.B. Wijnstra, kinderarts.", "A.B. Wijnstra", "name_initials_surname"},
-        {"Vanmiddag belde Anouk Wijnstra terug.", "Anouk Wijnstra", "name_given_surname"},
+        {"Vanmiddag belde Janneke Wijnstra terug.", "Janneke Wijnstra", "name_given_surname"},
     };
     for (const auto& c : table) {
         const Text text = T(c.text);
@@ -110,7 +110,7 @@ TEST(EntityRules, EachFindNamesTheRuleThatMadeIt) {
 
 TEST(EntityRules, EveryFindOfTheEngineNamesItsRule) {
     const std::string text =
-        "Mw. Anna de Boer (72 jaar), Lindelaan 14, 8011 PK Zwolle, opgenomen in Kliniek Zonnehoeve op "
+        "Mw. Janneke Jansen (72 jaar), Populierenlaan 14, 7941 KL Steenwijk, opgenomen in Kliniek Bosrand op "
         "3 maart 2022; tel. 038-4261100, a.boer@voorbeeld.nl, www.voorbeeld.nl, BSN 123456782.";
     const auto r = test_engine().deidentify(T(text), std::nullopt, std::nullopt);
     ASSERT_TRUE(r.annotations.has_value());

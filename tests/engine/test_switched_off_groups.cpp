@@ -20,14 +20,14 @@ struct OffCase {
 TEST(SwitchedOffGroups, KeepTheirTextAndLendItToNoOtherGroup) {
     const std::vector<OffCase> table = {
         // Surnames that are also places: with names off they stay names.
-        {"Overleg met dr. M.J. Roermond en collega Gerrit Harderwijk gehad.", "names"},
-        {"Gesprek met mevrouw Ingrid Winterswijk over de uitslag.", "names"},
-        {"Brief van dhr. P. van Zutphen ontvangen.", "names"},
+        {"Overleg met dr. M.J. Roermond en collega Willemijn Heerenveen gehad.", "names"},
+        {"Gesprek met mevrouw Janneke Winterswijk over de uitslag.", "names"},
+        {"Brief van dhr. P. van Gorinchem ontvangen.", "names"},
         // Institutions named after a place: with institutions off they stay whole.
-        {"Opgenomen in Ziekenhuis Rivierenland Tiel en daarna naar huis.", "institutions"},
-        {"Behandeld in Kliniek Beekzicht Ommen.", "institutions"},
-        {"Verwezen naar Revalidatiecentrum De Hoogstraat Leeuwarden.", "institutions"},
-        {"Woont aan de Lindelaan 14, 8011 PK Zwolle.", "locations"},
+        {"Opgenomen in Ziekenhuis Veldzicht Sneek en daarna naar huis.", "institutions"},
+        {"Behandeld in Kliniek Bosrand Harlingen.", "institutions"},
+        {"Verwezen naar Revalidatiecentrum Meerzicht Zierikzee.", "institutions"},
+        {"Woont aan de Populierenlaan 14, 7941 KL Steenwijk.", "locations"},
         {"Gezien op 12 mei 2021 en op 14-06-2021.", "dates"},
         {"Bereikbaar via 06-12345678 of 038-4261100.", "phone_numbers"},
     };
@@ -55,9 +55,9 @@ TEST(SwitchedOffGroups, KeepTheirTextAndLendItToNoOtherGroup) {
 
 TEST(SwitchedOffGroups, NamesOrInstitutionsOffLeaveTheTextUnchanged) {
     const std::vector<OffCase> table = {
-        {"Overleg met dr. M.J. Roermond en collega Gerrit Harderwijk gehad.", "names"},
-        {"Brief van dhr. P. van Zutphen ontvangen.", "names"},
-        {"Behandeld in Kliniek Beekzicht Ommen.", "institutions"},
+        {"Overleg met dr. M.J. Roermond en collega Willemijn Heerenveen gehad.", "names"},
+        {"Brief van dhr. P. van Gorinchem ontvangen.", "names"},
+        {"Behandeld in Kliniek Bosrand Harlingen.", "institutions"},
     };
     for (const auto& c : table) {
         const auto r = test_engine().deidentify(T(c.text), std::nullopt, GroupSet{c.off});
@@ -67,7 +67,7 @@ TEST(SwitchedOffGroups, NamesOrInstitutionsOffLeaveTheTextUnchanged) {
 
 TEST(SwitchedOffGroups, EnabledSetBehavesAsTheComplementSwitchedOff) {
     const std::string text =
-        "Mw. Anna de Boer (72 jaar), Lindelaan 14 te Zwolle, gezien in Kliniek Zonnehoeve op 3 maart 2022.";
+        "Mw. Janneke Jansen (72 jaar), Populierenlaan 14 te Steenwijk, gezien in Kliniek Bosrand op 3 maart 2022.";
     for (const auto& key : ALL_KEYS) {
         GroupSet off(ALL_KEYS.begin(), ALL_KEYS.end());
         off.erase(key);
