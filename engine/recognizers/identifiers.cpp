@@ -44,7 +44,9 @@ bool is_excluded_stem(std::string_view s) {
                   "het", "dit", "dat", "ons", "onze", "uw", "een", "zijn", "haar", "hun",
                   // rooms, beds, vehicles and classification codes
                   "zaal", "box", "unit", "afdeling", "verdieping", "gebouw", "lokaal", "voertuig", "wagen",
-                  "ambulance", "auto", "kenteken", "eenheid", "atc", "icd", "dbc", "diagnose"});
+                  "ambulance", "auto", "kenteken", "eenheid", "atc", "icd", "dbc", "diagnose",
+                  // numbers of companies
+                  "kbo", "onderneming", "vestiging"});
 }
 
 // Words before "nr", "nummer" or "no" that name a personal number ("pat.

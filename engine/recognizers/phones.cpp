@@ -295,7 +295,7 @@ struct Phones {
             const auto w = lower(d, j, b);
             if (in(w, {"nr", "nummer", "no"})) continue;
             return in(w, {"sein", "seinnr", "seinnummer", "pieper", "piepernr", "piepernummer", "bieper",
-                          "biepernr", "biepernummer", "pager", "pagernr", "tst", "tstnr", "toestel", "toestelnr",
+                          "biepernr", "biepernummer", "semafoon", "pager", "pagernr", "tst", "tstnr", "toestel", "toestelnr",
                           "toestelnummer", "doorkies", "doorkiesnr", "doorkiesnummer", "dect", "dectnr", "ext",
                           "extensie", "tel", "telnr", "telefoon", "telefoonnr", "telefoonnummer"});
         }

@@ -77,6 +77,7 @@ TEST(PatternIdentifiers, NumbersOfEveryKindAfterTheirWord) {
         "polisnr 1234 12 maart",
         "voertuignummer 17142",
         "ambulancenr 17342",
+        "ondernemingsnummer 0412.553.187",
         "kamernr. 41203, bednr. 40112",
         "ATC-code N02BE01",
         "ICD-10: F32.10",
