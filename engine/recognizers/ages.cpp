@@ -111,8 +111,6 @@ struct Ages {
             return 0;
         if (i > 0 && punct_is(d, i - 1, [](char32_t c) { return c == U'+' || c == U'#'; })) return 0;
 
-        if (limit_label_before(d, i)) return 0;
-
         // Decimal ages: 2,5 jaar. age-years-months: 6;10 jaar (years and
         // months, the months below twelve).
         std::size_t num_end = i + 1;
@@ -135,7 +133,7 @@ struct Ages {
             // after "leeftijd" is more often the points of a score item
             // ("leeftijd 1").
             if (!d.is_word(u) && age_word_before(d, i) && (value(d, i) >= 10 || colon_before(d, i)))
-                return d[i].end;
+                return limit_label_before(d, i) ? 0 : d[i].end;
             // "dhr. Jansen (34)"
             if (punct_is(d, i + 1, [](char32_t c) { return c == U')'; }) && bracketed_after_person(d, i))
                 return d[i].end;
@@ -167,7 +165,10 @@ struct Ages {
         const std::string_view next_word = after != NPOS ? lower(d, after, ab) : std::string_view{};
         if (next_word == "oud" || next_word == "oude") return end;
         if (unit == Unit::years && or_older_after(d, u)) return 0;
-        if (age_word_before(d, i)) return unit == Unit::years ? with_months(d, u, end) : end;
+        if (age_word_before(d, i)) {
+            if (limit_label_before(d, i)) return 0;
+            return unit == Unit::years ? with_months(d, u, end) : end;
+        }
         if (unit == Unit::small) {
             // "een jongetje van 5 maanden", "zusje Lieke (18 maanden)"
             if (child_van_before(d, i)) return end;
@@ -180,6 +181,7 @@ struct Ages {
         if (is_duration_word_after(next_word)) return 0;
         if (quantity_after(d, u)) return 0;
         if (duration_before(d, i)) return 0;
+        if (limit_label_before(d, i)) return 0;
         return with_months(d, u, end);
     }
 

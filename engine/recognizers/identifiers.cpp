@@ -7,6 +7,9 @@
 // the span. Room, bed and vehicle numbers and ATC or ICD codes are left alone.
 //
 // Rules: id-bsn, id-after-label, id-grouped-after-label, id-iban.
+#include <algorithm>
+#include <vector>
+
 #include "engine/recognizers/pattern_recognizers.h"
 #include "engine/recognizers/pattern_util.h"
 
@@ -21,9 +24,20 @@ namespace {
 constexpr std::size_t MIN_DIGITS = 6;
 constexpr std::size_t MIN_DIGITS_STRONG = 5;
 
+// A fixed set of words, sorted once, looked up by binary search: the cue
+// words are asked about for nearly every word before a number.
+class WordSet {
+public:
+    WordSet(std::initializer_list<std::string_view> words) : words_(words) { std::sort(words_.begin(), words_.end()); }
+    bool contains(std::string_view w) const { return std::binary_search(words_.begin(), words_.end(), w); }
+
+private:
+    std::vector<std::string_view> words_;
+};
+
 // Words that stand for an identifying number on their own.
 bool is_id_word(std::string_view w) {
-    return in(w, {"bsn", "big", "agb", "uzi", "mrn", "iban", "id", "pid", "sofi", "sofinummer",
+    static const WordSet words{"bsn", "big", "agb", "uzi", "mrn", "iban", "id", "pid", "sofi", "sofinummer",
                   "burgerservicenummer", "registratie", "registratienr", "zaak", "dossier", "polis", "epd", "his",
                   "ziekenhuisnr", "accessie", "accession", "acc", "ref", "referentie", "kenmerk", "klantnr", "bsnr",
                   "aanvraag", "order", "monster", "specimen", "sample", "staal", "barcode",
@@ -31,12 +45,13 @@ bool is_id_word(std::string_view w) {
                   "verzekerde", "zorgverzekering", "zorgverzekeraar", "verzekeraar", "mutualiteit",
                   "ziekenfonds", "lidmaatschap", "aansluiting",
                   // registers of persons and of professionals (Dutch and Flemish)
-                  "insz", "niss", "rijksregister", "riziv", "inami", "skj", "kngf", "nip"});
+                  "insz", "niss", "rijksregister", "riziv", "inami", "skj", "kngf", "nip"};
+    return words.contains(w);
 }
 
 // Stems before "nummer"/"nr" that do not make a personal number.
 bool is_excluded_stem(std::string_view s) {
-    return in(s, {"tel", "telefoon", "telefonisch", "fax", "mobiel", "mobiele", "mob", "gsm", "toestel", "huis", "kamer",
+    static const WordSet words{"tel", "telefoon", "telefonisch", "fax", "mobiel", "mobiele", "mob", "gsm", "toestel", "huis", "kamer",
                   "bed", "lot", "batch", "charge", "versie", "artikel", "bus", "postbus", "kvk", "btw", "route", "lijn",
                   "pagina", "blz", "volg", "serie", "kanaal", "bestel", "factuur", "huisnummer", "kamernummer",
                   "noodnummer", "alarmnummer", "spoed", "nood", "alarm", "service", "informatie", "algemeen",
@@ -46,14 +61,17 @@ bool is_excluded_stem(std::string_view s) {
                   "zaal", "box", "unit", "afdeling", "verdieping", "gebouw", "lokaal", "voertuig", "wagen",
                   "ambulance", "auto", "kenteken", "eenheid", "atc", "icd", "dbc", "diagnose",
                   // numbers of companies
-                  "kbo", "onderneming", "vestiging"});
+                  "kbo", "onderneming", "vestiging"};
+    return words.contains(s);
 }
 
 // Words before "nr", "nummer" or "no" that name a personal number ("pat.
 // nr", "order-no").
 bool is_id_stem(std::string_view w) {
-    return in(w, {"pat", "pt", "patient", "client", "cl", "dossier", "reg", "zkh", "ziekenhuis", "his", "lab",
-                  "order", "aanvraag", "pers", "personeel", "medewerker", "polis", "klant", "relatie"});
+    static const WordSet words{"pat", "pt", "patient", "client", "cl", "dossier", "reg", "zkh", "ziekenhuis", "his",
+                               "lab", "order", "aanvraag", "pers", "personeel", "medewerker", "polis", "klant",
+                               "relatie"};
+    return words.contains(w);
 }
 
 enum class Cue { none, weak, strong };
@@ -219,10 +237,14 @@ struct Identifiers {
         const Code c = read_code(d, i);
         if (c.letters > c.digits) return false;
         if (c.end_tok < d.size() && (d.is_word(c.end_tok) || d.is_number(c.end_tok))) return false;
+        // Too short, unless more groups of digits follow after a space.
+        const bool spaced = c.letters == 0 && c.end_tok == i + 1 && is_inline_space(d, c.end_tok) &&
+                            is_digits(d, c.end_tok + 1);
+        if (c.digits < MIN_DIGITS_STRONG && !spaced) return false;
         const Cue cue = cue_before(d, i);
         if (cue == Cue::none) return false;
         std::size_t end_tok = c.end_tok, digits = c.digits;
-        if (cue == Cue::strong && c.letters == 0 && c.end_tok == i + 1) spaced_groups(d, i, end_tok, digits);
+        if (cue == Cue::strong && spaced) spaced_groups(d, i, end_tok, digits);
         if (digits < (cue == Cue::strong ? MIN_DIGITS_STRONG : MIN_DIGITS)) return false;
         if (cue == Cue::weak && looks_like_phone(c)) return false;
         if (end_tok == c.end_tok && looks_like_date(c)) return false;

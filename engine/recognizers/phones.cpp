@@ -131,7 +131,7 @@ struct Phones {
         const Token& t = d[i];
         if (t.kind == TokenKind::number) {
             if (d.text()[t.start] == U'0' && clean_start(d, i)) national_or_00(d, i, d[i].start, out);
-            if (len(t) >= 3 && len(t) <= 5 && clean_start(d, i)) extension(d, i, out);
+            if (len(t) >= 3 && len(t) <= 5 && i >= 2 && clean_start(d, i)) extension(d, i, out);
         } else if (t.kind == TokenKind::punct) {
             const char32_t c = d.text()[t.start];
             if (c == U'+' && is_digits(d, i + 1) && clean_start(d, i)) international(d, i, out);
@@ -285,6 +285,13 @@ struct Phones {
     // dot, "nr" or "nummer" between ("sein: 4127", "tst.3390", "toestel nr.
     // 512", "Pieper (2260)").
     static bool extension_word_before(const Document& d, std::size_t i) {
+        // Most numbers follow some other word; a cheap look at its first
+        // letter settles those.
+        if (const std::size_t w = prev_solid(d, i); w != NPOS && d.is_word(w)) {
+            const char32_t c = d.text()[d[w].start] | 0x20;
+            if (c != U's' && c != U'p' && c != U'b' && c != U't' && c != U'd' && c != U'e' && c != U'n')
+                return false;
+        }
         std::size_t j = i;
         for (int steps = 0; steps < 5; ++steps) {
             j = prev_solid(d, j);
