@@ -63,6 +63,12 @@ c = Counter(l.rstrip("\n").casefold() for l in open(sys.argv[1], encoding="utf-8
 print(sum(1 for v in c.values() if v > 1))' "$lists/$s.txt")
     [ "$d" -eq 0 ] || bad "$s: $d case duplicates"
 done
+# No function word as a surname (the project's list of them).
+fw="$(dirname "$lists")/sources/handwritten/function_words.txt"
+if [ -f "$fw" ]; then
+    f=$(grep -v '^#' "$fw" | grep -cixFf - "$lists/surnames.txt")
+    [ "$f" -eq 0 ] || bad "surnames: $f function words"
+fi
 # Infix forms come with their bare core.
 for pair in "de Vries|Vries" "van der Berg|Berg" "van den Broek|Broek"; do
     grep -qxF "${pair%%|*}" "$lists/surnames.txt" && ! grep -qxF "${pair##*|}" "$lists/surnames.txt" \
@@ -87,7 +93,7 @@ grep -q '[[:upper:]]' "$lists/common_words.txt" && bad "common_words: upper-case
 need() { grep -qxF "$2" "$lists/$1.txt" || bad "$1: '$2' missing"; }
 need first_names Jan; need first_names Fatima; need surnames Jansen; need surnames "de Vries"
 need places Amsterdam; need places "Bergen op Zoom"; need places Leuven; need places Epe
-need streets Kerkstraat; need common_words huis; need institutions "Erasmus MC"
+need streets Kerkstraat; need common_words huis; need common_words mei; need frequent_words maart; need institutions "Erasmus MC"
 need eponyms Parkinson; need countries Duitsland; need places_abroad Parijs
 
 # Size stays sane.

@@ -200,7 +200,10 @@ def first_names(src):
 TWO_LETTER_SURNAMES = {"Aa", "Ek", "Ho", "Li", "Lu", "Ma", "Ng", "Os", "Qi", "Wu", "Xu", "Ye", "Yu"}
 
 
-def surnames(src, infix_list):
+def surnames(src, infix_list, function_words):
+    """Surnames of the sources, less Dutch function words ('Toch', 'Maar',
+    'Dan'): too rare as names to be worth taking every such word at the
+    start of a sentence for one."""
     infix_set = set(infix_list)
     raw = []
     raw += read_lines(src.frog("familienamen.ner"))
@@ -218,12 +221,14 @@ def surnames(src, infix_list):
     for e in parts:
         if len(e) < 2 or not letters_ok(e):
             continue
-        if e.lower() in infix_set:
+        if e.lower() in infix_set or e.casefold() in function_words:
             continue
         if len(e) > 2 or e in TWO_LETTER_SURNAMES:
             out.append(e)
         inf, core = split_infix(e, infix_list)
         if inf is None or not core[0].isupper() or core.lower() in infix_set:
+            continue
+        if core.casefold() in function_words:
             continue
         if len(core) > 2 or core in TWO_LETTER_SURNAMES:
             out.append(core)
@@ -306,7 +311,12 @@ def read_cities500(path):
             yield cols[1], cols[8], pop
 
 
-def places(src, handwritten):
+def places(src, handwritten, word_keys):
+    """Places of the gazetteers and of cities500 (settlements of at least 500
+    inhabitants), plus the GeoNames names of frogdata. The latter also hold
+    hamlets, estates and buildings; one of those that is also an ordinary
+    word (word_keys: 'Akker', 'Bisschop', 'Arena') is dropped, as it is far
+    more often that word than the hamlet."""
     trusted = []
     trusted += read_lines(src.frog("plaatsen-nld.ner"))
     trusted += [re.sub(r"^Gemeente\s+", "", l) for l in read_lines(src.frog("gemeenten-nld.ner"))]
@@ -317,11 +327,15 @@ def places(src, handwritten):
         for p in place_variants(e):
             if letters_ok(p, ".") and len(p) >= 2:
                 out.append(p)
+    trusted_keys = {p.casefold() for p in out}
     for name in ("geonames-nl.ner", "geonames-be.ner"):
         for e in read_lines(src.frog(name)):
             if "/" in e:
                 continue
             for p in place_variants(e):
+                key = p.casefold()
+                if key in word_keys and key not in trusted_keys:
+                    continue
                 if geonames_place_ok(p):
                     out.append(p)
     return merge_case(out)
@@ -398,14 +412,59 @@ def zxcvbn_words(src, wd_set, name_keys):
             yield w
 
 
-def common_words(src, wd_set, name_keys):
-    """wdutch lower-case entries plus the usable zxcvbn common words."""
-    return list(wd_set) + list(zxcvbn_words(src, wd_set, name_keys))
+# Months and weekdays: proper nouns in the tagger's lexicon, yet ordinary
+# words of every note.
+CALENDAR_WORDS = {
+    "januari", "februari", "maart", "april", "mei", "juni", "juli", "augustus",
+    "september", "oktober", "november", "december", "maandag", "dinsdag",
+    "woensdag", "donderdag", "vrijdag", "zaterdag", "zondag",
+}
 
 
-def frequent_words(src, wd_set, name_keys, top=5000):
+def tagger_counts(src):
+    """word -> (times seen, times tagged as a proper name) from frogdata's
+    tagger lexicon (counts from tagged running Dutch text; case-sensitive)."""
+    counts = {}
+    with open(src.frog("Frog.mbt.1.0.lex"), encoding="utf-8", errors="replace") as f:
+        for line in f:
+            parts = line.split()
+            if len(parts) < 3 or not parts[0].isdigit():
+                continue
+            proper = 0
+            for tag in parts[2:]:
+                if tag.startswith(("SPEC(deeleigen)", "N(eigen")):
+                    proper += int(tag.rsplit(":", 1)[1])
+            counts[parts[1]] = (int(parts[0]), proper)
+    return counts
+
+
+def first_names_as_words(first_name_keys, tagger, words):
+    """The entries of `words` that are a known first name and are not used as
+    an ordinary word in running text: seen in lower case fewer than three
+    times as something other than a name, or mostly as a name ('amanda',
+    'hans', 'kim'). Kept in the word lists they would hide the name."""
+    out = set()
+    for w in words:
+        if w.casefold() not in first_name_keys or w in CALENDAR_WORDS:
+            continue
+        seen, proper = tagger.get(w, (0, 0))
+        if seen - proper < 3 or 2 * proper >= seen:
+            out.add(w)
+    return out
+
+
+def common_words(src, wd_set, name_keys, names_as_words):
+    """wdutch lower-case entries plus the usable zxcvbn common words, less
+    first names that are no ordinary word."""
+    words = list(wd_set) + list(zxcvbn_words(src, wd_set, name_keys))
+    return [w for w in words if w not in names_as_words]
+
+
+def frequent_words(src, wd_set, name_keys, names_as_words, top=5000):
     out = []
     for w in zxcvbn_words(src, wd_set, name_keys):
+        if w in names_as_words:
+            continue
         out.append(w)
         if len(out) >= top:
             break
@@ -441,17 +500,22 @@ def main():
     inf = infixes(src)
 
     fn = write_list(lists_dir, "first_names", first_names(src))
-    sn = write_list(lists_dir, "surnames", surnames(src, inf))
-    pl = write_list(lists_dir, "places", places(src, handwritten_list(hand_dir, "places_extra")))
+    function_words = {w.casefold() for w in handwritten_list(hand_dir, "function_words")}
+    sn = write_list(lists_dir, "surnames", surnames(src, inf, function_words))
+    wd = wdutch_lower(src)
+    wd_set = set(wd)
+    pl = write_list(lists_dir, "places", places(src, handwritten_list(hand_dir, "places_extra"), wd_set))
     write_list(lists_dir, "places_abroad",
                places_abroad(src, handwritten_list(hand_dir, "places_abroad_extra")))
     write_list(lists_dir, "streets", streets(src))
 
-    wd = wdutch_lower(src)
-    wd_set = set(wd)
     name_keys = {e.casefold() for e in fn + sn + pl}
-    write_list(lists_dir, "common_words", common_words(src, wd_set, name_keys))
-    write_list(lists_dir, "frequent_words", frequent_words(src, wd_set, name_keys))
+    tagger = tagger_counts(src)
+    fn_keys = {e.casefold() for e in fn}
+    names_as_words = first_names_as_words(
+        fn_keys, tagger, wd_set | set(zxcvbn_words(src, wd_set, name_keys)))
+    write_list(lists_dir, "common_words", common_words(src, wd_set, name_keys, names_as_words))
+    write_list(lists_dir, "frequent_words", frequent_words(src, wd_set, name_keys, names_as_words))
 
     write_list(lists_dir, "countries", countries(src, handwritten_list(hand_dir, "countries")))
     for stem in ("institutions", "eponyms", "medical_words"):

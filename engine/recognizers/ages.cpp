@@ -6,6 +6,12 @@
 // "gedurende 2 jaar"). Months, weeks and days count as an age only with a
 // marker: "oud" after, "leeftijd" before, or a child word before "van"
 // ("een jongetje van 5 maanden").
+//
+// Years and months written together are one age: "6;10 jaar" (years;months)
+// and "3 jaar en 7 maanden". Limits and norms are no age: "80 jaar en ouder",
+// "vanaf de leeftijd van 18 jaar", "ouder dan 70 jaar", "4-12 jaar".
+//
+// Rules: age-unit, age-label, age-person, age-years-months, age-threshold.
 #include "engine/recognizers/pattern_recognizers.h"
 #include "engine/recognizers/pattern_util.h"
 
@@ -42,7 +48,7 @@ bool is_duration_word_before(std::string_view w) {
 
 bool is_adverb(std::string_view w) {
     return in(w, {"ruim", "bijna", "ongeveer", "circa", "ca", "ong", "plm", "zo", "n", "pakweg", "ruwweg", "zeker",
-                  "krap", "goed", "amper", "nauwelijks", "net"});
+                  "krap", "goed", "amper", "nauwelijks", "net", "daar", "er", "hier", "toen"});
 }
 
 // Nouns that a "van" + duration word makes a duration ("een periode van 2
@@ -100,14 +106,18 @@ struct Ages {
         if (i > 0 && (d.is_word(i - 1) || d.is_number(i - 1))) return 0;
         if (i >= 2 && d.is_number(i - 2) &&
             punct_is(d, i - 1, [](char32_t c) {
-                return is_dash(c) || c == U'/' || c == U',' || c == U'.' || c == U':' || c == U'+';
+                return is_dash(c) || c == U'/' || c == U',' || c == U'.' || c == U':' || c == U'+' || c == U';';
             }))
             return 0;
         if (i > 0 && punct_is(d, i - 1, [](char32_t c) { return c == U'+' || c == U'#'; })) return 0;
 
-        // Decimal ages: 2,5 jaar.
+        // Decimal ages: 2,5 jaar. age-years-months: 6;10 jaar (years and
+        // months, the months below twelve).
         std::size_t num_end = i + 1;
         if (punct_is(d, num_end, [](char32_t c) { return c == U',' || c == U'.'; }) && ndigits(d, num_end + 1) == 1)
+            num_end += 2;
+        else if (punct_is(d, num_end, [](char32_t c) { return c == U';'; }) && ndigits(d, num_end + 1) >= 1 &&
+                 ndigits(d, num_end + 1) <= 2 && value(d, num_end + 1) < 12)
             num_end += 2;
         if (continues_as_number(d, num_end)) return 0;
 
@@ -123,7 +133,7 @@ struct Ages {
             // after "leeftijd" is more often the points of a score item
             // ("leeftijd 1").
             if (!d.is_word(u) && age_word_before(d, i) && (value(d, i) >= 10 || colon_before(d, i)))
-                return d[i].end;
+                return limit_label_before(d, i) ? 0 : d[i].end;
             // "dhr. Jansen (34)"
             if (punct_is(d, i + 1, [](char32_t c) { return c == U')'; }) && bracketed_after_person(d, i))
                 return d[i].end;
@@ -154,7 +164,11 @@ struct Ages {
         WordBuf ab;
         const std::string_view next_word = after != NPOS ? lower(d, after, ab) : std::string_view{};
         if (next_word == "oud" || next_word == "oude") return end;
-        if (age_word_before(d, i)) return end;
+        if (unit == Unit::years && or_older_after(d, u)) return 0;
+        if (age_word_before(d, i)) {
+            if (limit_label_before(d, i)) return 0;
+            return unit == Unit::years ? with_months(d, u, end) : end;
+        }
         if (unit == Unit::small) {
             // "een jongetje van 5 maanden", "zusje Lieke (18 maanden)"
             if (child_van_before(d, i)) return end;
@@ -167,7 +181,33 @@ struct Ages {
         if (is_duration_word_after(next_word)) return 0;
         if (quantity_after(d, u)) return 0;
         if (duration_before(d, i)) return 0;
-        return end;
+        if (limit_label_before(d, i)) return 0;
+        return with_months(d, u, end);
+    }
+
+    // age-years-months: "3 jaar en 7 maanden", "3 jr 7 mnd": the months after
+    // the years (below twelve) belong to the age. `u` is the years unit,
+    // `end` the end of the span so far.
+    static std::size_t with_months(const Document& d, std::size_t u, std::size_t end) {
+        std::size_t j = next_solid(d, u);
+        if (j != NPOS && (word_in(d, j, {"en"}) || punct_is(d, j, [](char32_t c) { return c == U','; })))
+            j = next_solid(d, j);
+        if (j == NPOS || ndigits(d, j) == 0 || ndigits(d, j) > 2 || value(d, j) >= 12) return end;
+        if (continues_as_number(d, j + 1)) return end;
+        const std::size_t m = next_solid(d, j);
+        if (m == NPOS || m != j + 2) return end;
+        WordBuf b;
+        if (!in(lower(d, m, b), {"maand", "maanden", "mnd", "mndn", "mnden"})) return end;
+        return d[m].end;
+    }
+
+    // age-threshold: "65 jaar en ouder", "18 jaar of jonger": a limit, not
+    // a person's age. `u` is the years unit.
+    static bool or_older_after(const Document& d, std::size_t u) {
+        const std::size_t j = next_solid(d, u);
+        if (j == NPOS || !word_in(d, j, {"en", "of"})) return false;
+        const std::size_t k = next_solid(d, j);
+        return k != NPOS && word_in(d, k, {"ouder", "jonger", "meer", "minder", "daarboven", "daaronder", "hoger"});
     }
 
     // A digit glued on, or a connector and a digit: not a plain number.
@@ -187,6 +227,19 @@ struct Ages {
         if (j == NPOS) return false;
         WordBuf b;
         return is_age_word(lower(d, j, b));
+    }
+
+    // age-threshold: "vanaf de leeftijd van 18", "tot een leeftijd van 4
+    // jaar": an age label after a word of limits gives a limit, not an age.
+    static bool limit_label_before(const Document& d, std::size_t i) {
+        if (!age_word_before(d, i)) return false;
+        std::size_t j = prev_solid(d, i);
+        while (j != NPOS && !d.is_word(j)) j = prev_solid(d, j);
+        if (j != NPOS && word_in(d, j, {"van"})) j = prev_solid(d, j);
+        std::size_t k = j == NPOS ? NPOS : prev_solid(d, j);
+        if (k != NPOS && word_in(d, k, {"de", "een"})) k = prev_solid(d, k);
+        return k != NPOS && word_in(d, k, {"vanaf", "tot", "boven", "onder", "beneden", "na", "voor", "tussen",
+                                           "maximale", "minimale", "maximum", "minimum"});
     }
 
     static bool colon_before(const Document& d, std::size_t i) {

@@ -5,6 +5,12 @@
 // (sinds september). In a range or list of days before a month (1 t/m 9
 // juni, 3, 4 en 5 mei) each earlier day is a date of its own.
 //
+// A month that names a time of every year is no date ("elk voorjaar van
+// maart tot mei", "jaarlijks in november", "iedere december").
+//
+// Rules: date-numeric, date-named, date-month-alone, date-range-start,
+// date-recurring-month.
+//
 // Left alone: dosage schemes (1-0-1), blood pressures (RR 140/90), scores
 // (VAS 7/10), ranges with a unit (2-3 dagen, 3-4dd), times (14.30, 14:30)
 // and years on their own.
@@ -443,10 +449,60 @@ struct Dates {
         }
 
         if (!has_day && !has_year) {
-            if (!month_alone(d, i, *mw)) return;
+            if (!month_alone(d, i, *mw) || recurring_month(d, i)) return;
         }
         emit(out, start, end, Group::dates);
         if (has_day) range_start(d, k - 1, mw->month, day, out);
+    }
+
+    // date-recurring-month: the clause around a month alone says it comes
+    // back every year: "ieder/elk(e) jaar", "iedere winter", "jaarlijks",
+    // "'s winters", "elke" right before the month. Looks a few words either
+    // way, within the clause (up to a comma).
+    static bool recurring_month(const Document& d, std::size_t i) {
+        std::size_t j = i;
+        for (int words = 0, steps = 0; words < 8 && steps < 16; ++steps) {
+            j = prev_solid(d, j);
+            if (j == NPOS || clause_break(d, j)) break;
+            if (!d.is_word(j)) continue;
+            if (recurrence_at(d, j, i)) return true;
+            ++words;
+        }
+        j = i;
+        for (int words = 0, steps = 0; words < 4 && steps < 8; ++steps) {
+            j = next_solid(d, j);
+            if (j == NPOS || clause_break(d, j)) break;
+            if (!d.is_word(j)) continue;
+            if (recurrence_at(d, j, i)) return true;
+            ++words;
+        }
+        return false;
+    }
+
+    static bool clause_break(const Document& d, std::size_t j) {
+        return punct_is(d, j, [](char32_t c) { return c == U'.' || c == U',' || c == U';' || c == U'!' || c == U'?' || c == U':'; });
+    }
+
+    // Word j starts a mark of recurrence; `month` is the month word's token.
+    static bool recurrence_at(const Document& d, std::size_t j, std::size_t month) {
+        WordBuf b;
+        const auto w = lower(d, j, b);
+        if (in(w, {"jaarlijks", "jaarlijkse", "seizoensgebonden", "winters", "zomers"})) {
+            // "'s winters" needs its "'s"; "winters" alone is an adjective.
+            if (w == "winters" || w == "zomers")
+            {
+                std::size_t p = d[j].start;
+                while (p > 0 && d.text()[p - 1] == U' ') --p;
+                return p >= 2 && (d.text()[p - 1] | 0x20) == U's' && is_apostrophe(d.text()[p - 2]);
+            }
+            return true;
+        }
+        if (!in(w, {"elk", "elke", "ieder", "iedere"})) return false;
+        const std::size_t n = next_solid(d, j);
+        if (n == NPOS) return false;
+        if (n == month) return true;
+        return word_in(d, n, {"jaar", "winter", "zomer", "voorjaar", "najaar", "herfst", "lente", "seizoen",
+                              "wintermaand", "zomermaand"});
     }
 
     // A month word without day or year is a date when it is a full month

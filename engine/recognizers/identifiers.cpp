@@ -1,9 +1,15 @@
 // Identifiers: the BSN (nine digits passing the eleven-test, also written as
-// 1234.56.782 or 123 456 782), numbers of six or more digits after an
-// identifier word (patiëntnummer, pat.nr., dossiernummer, ID, BIG, AGB,
-// zaaknummer, lab-, order- and personeelsnummer, ...; codes such as
-// "KP19-304716" included) and Dutch or Belgian bank account numbers (IBAN).
-// Only the number itself is the span.
+// 1234.56.782 or 123 456 782), numbers after an identifier word
+// (patiëntnummer, pat.nr., dossiernummer, ID, BIG, AGB, RIZIV, INSZ,
+// zaaknummer, polis- and lidnummer, lab-, order-, monster- and
+// personeelsnummer, ...; codes such as "KP19-304716" included) and bank
+// account numbers (IBAN, with its check digits). Only the number itself is
+// the span. Room, bed and vehicle numbers and ATC or ICD codes are left alone.
+//
+// Rules: id-bsn, id-after-label, id-grouped-after-label, id-iban.
+#include <algorithm>
+#include <vector>
+
 #include "engine/recognizers/pattern_recognizers.h"
 #include "engine/recognizers/pattern_util.h"
 
@@ -13,31 +19,59 @@ using namespace pat;
 
 namespace {
 
+// Digits a number needs after an identifier word: fewer after a word that
+// names the kind of number ("lidnr", "BIG") than after a bare "nr".
 constexpr std::size_t MIN_DIGITS = 6;
+constexpr std::size_t MIN_DIGITS_STRONG = 5;
+
+// A fixed set of words, sorted once, looked up by binary search: the cue
+// words are asked about for nearly every word before a number.
+class WordSet {
+public:
+    WordSet(std::initializer_list<std::string_view> words) : words_(words) { std::sort(words_.begin(), words_.end()); }
+    bool contains(std::string_view w) const { return std::binary_search(words_.begin(), words_.end(), w); }
+
+private:
+    std::vector<std::string_view> words_;
+};
 
 // Words that stand for an identifying number on their own.
 bool is_id_word(std::string_view w) {
-    return in(w, {"bsn", "big", "agb", "uzi", "mrn", "iban", "id", "pid", "sofi", "sofinummer",
+    static const WordSet words{"bsn", "big", "agb", "uzi", "mrn", "iban", "id", "pid", "sofi", "sofinummer",
                   "burgerservicenummer", "registratie", "registratienr", "zaak", "dossier", "polis", "epd", "his",
-                  "ziekenhuisnr", "accessie", "accession", "ref", "referentie", "kenmerk", "klantnr", "bsnr",
-                  "aanvraag", "order", "monster", "specimen", "barcode"});
+                  "ziekenhuisnr", "accessie", "accession", "acc", "ref", "referentie", "kenmerk", "klantnr", "bsnr",
+                  "aanvraag", "order", "monster", "specimen", "sample", "staal", "barcode",
+                  // insurers, health funds and memberships
+                  "verzekerde", "zorgverzekering", "zorgverzekeraar", "verzekeraar", "mutualiteit",
+                  "ziekenfonds", "lidmaatschap", "aansluiting",
+                  // registers of persons and of professionals (Dutch and Flemish)
+                  "insz", "niss", "rijksregister", "riziv", "inami", "skj", "kngf", "nip"};
+    return words.contains(w);
 }
 
 // Stems before "nummer"/"nr" that do not make a personal number.
 bool is_excluded_stem(std::string_view s) {
-    return in(s, {"tel", "telefoon", "telefonisch", "fax", "mobiel", "mobiele", "mob", "gsm", "toestel", "huis", "kamer",
+    static const WordSet words{"tel", "telefoon", "telefonisch", "fax", "mobiel", "mobiele", "mob", "gsm", "toestel", "huis", "kamer",
                   "bed", "lot", "batch", "charge", "versie", "artikel", "bus", "postbus", "kvk", "btw", "route", "lijn",
                   "pagina", "blz", "volg", "serie", "kanaal", "bestel", "factuur", "huisnummer", "kamernummer",
                   "noodnummer", "alarmnummer", "spoed", "nood", "alarm", "service", "informatie", "algemeen",
                   "algemene", "centrale", "direct", "directe", "priv", "prive", "werk", "thuis", "contact", "bel",
-                  "het", "dit", "dat", "ons", "onze", "uw", "een", "zijn", "haar", "hun"});
+                  "het", "dit", "dat", "ons", "onze", "uw", "een", "zijn", "haar", "hun",
+                  // rooms, beds, vehicles and classification codes
+                  "zaal", "box", "unit", "afdeling", "verdieping", "gebouw", "lokaal", "voertuig", "wagen",
+                  "ambulance", "auto", "kenteken", "eenheid", "atc", "icd", "dbc", "diagnose",
+                  // numbers of companies
+                  "kbo", "onderneming", "vestiging"};
+    return words.contains(s);
 }
 
 // Words before "nr", "nummer" or "no" that name a personal number ("pat.
 // nr", "order-no").
 bool is_id_stem(std::string_view w) {
-    return in(w, {"pat", "pt", "patient", "client", "cl", "dossier", "reg", "zkh", "ziekenhuis", "his", "lab",
-                  "order", "aanvraag", "pers", "personeel", "medewerker", "polis", "klant", "relatie"});
+    static const WordSet words{"pat", "pt", "patient", "client", "cl", "dossier", "reg", "zkh", "ziekenhuis", "his",
+                               "lab", "order", "aanvraag", "pers", "personeel", "medewerker", "polis", "klant",
+                               "relatie"};
+    return words.contains(w);
 }
 
 enum class Cue { none, weak, strong };
@@ -80,6 +114,8 @@ Cue cue_at(const Document& d, std::size_t k) {
         if (is_excluded_stem(p)) return Cue::none;
         if (is_id_stem(p) || is_id_word(p))
             return Cue::strong;
+        // "Xyz-nr" written as one word names its number as "Xyznr" does.
+        if (j == k - 1 && punct_is(d, j, is_dash) && !p.empty()) return Cue::strong;
     }
     return Cue::weak;
 }
@@ -196,16 +232,54 @@ struct Identifiers {
         return true;
     }
 
+    // id-after-label: a number or code after an identifier word.
     static bool after_cue(const Document& d, std::size_t i, std::vector<Candidate>& out) {
         const Code c = read_code(d, i);
-        if (c.digits < MIN_DIGITS || c.letters > c.digits) return false;
+        if (c.letters > c.digits) return false;
         if (c.end_tok < d.size() && (d.is_word(c.end_tok) || d.is_number(c.end_tok))) return false;
+        // Too short, unless more groups of digits follow after a space.
+        const bool spaced = c.letters == 0 && c.end_tok == i + 1 && is_inline_space(d, c.end_tok) &&
+                            is_digits(d, c.end_tok + 1);
+        if (c.digits < MIN_DIGITS_STRONG && !spaced) return false;
         const Cue cue = cue_before(d, i);
         if (cue == Cue::none) return false;
+        std::size_t end_tok = c.end_tok, digits = c.digits;
+        if (cue == Cue::strong && spaced) spaced_groups(d, i, end_tok, digits);
+        if (digits < (cue == Cue::strong ? MIN_DIGITS_STRONG : MIN_DIGITS)) return false;
         if (cue == Cue::weak && looks_like_phone(c)) return false;
-        if (looks_like_date(c)) return false;
-        emit(out, d[i].start, d[c.end_tok - 1].end, Group::identifiers);
+        if (end_tok == c.end_tok && looks_like_date(c)) return false;
+        emit(out, d[i].start, d[end_tok - 1].end, Group::identifiers);
         return true;
+    }
+
+    // id-grouped-after-label: a number after an identifier word written in
+    // groups of three or four digits with single spaces ("polisnr 1234 5678
+    // 90"; only the last group may be shorter, and only at the end of a
+    // phrase). Moves `end_tok` past the groups and counts their digits.
+    static void spaced_groups(const Document& d, std::size_t first, std::size_t& end_tok, std::size_t& digits) {
+        const std::size_t g0 = ndigits(d, first);
+        if (g0 < 3 || g0 > 4) return;
+        std::size_t k = first + 1, n = g0, groups = 1;
+        while (k + 1 < d.size() && d.is_space(k) && d[k].newlines == 0 && len(d[k]) == 1) {
+            const std::size_t g = ndigits(d, k + 1);
+            if (g < 2 || g > 4) break;
+            const std::size_t e = k + 2;
+            // The group ends there: no letters, digits or code after it.
+            if (e < d.size() && (d.is_word(e) || d.is_number(e) ||
+                                 (punct_is(d, e, is_code_connector) && e + 1 < d.size() && d.is_number(e + 1))))
+                break;
+            if (g < 3) {
+                // A short last group only before punctuation or the line end
+                // ("1234 5678 90."), not before a word ("12 maart").
+                const std::size_t after = next_solid(d, e - 1);
+                if (after != NPOS && (d.is_word(after) || d.is_number(after))) break;
+            }
+            k = e, n += g, ++groups;
+            if (g < 3) break;
+        }
+        if (groups < 2) return;
+        end_tok = k;
+        digits = n;
     }
 
     // Nine digits passing the eleven-test, plain or grouped 4-2-3 / 3-3-3
@@ -252,21 +326,23 @@ struct Identifiers {
         emit(out, d[i].start, d[last].end, Group::identifiers);
     }
 
-    // NL91 ABNA 0417 1643 00 / NL91ABNA0417164300; BE68 5390 0754 7034.
+    // id-iban: an account number of a country that uses IBAN, in one piece
+    // or in groups of four (NL91 ABNA 0417 1643 00, BE68 5390 0754 7034,
+    // DE89 3704 0044 0532 0130 00), with the right length for its country
+    // and valid check digits (ISO 7064 mod 97).
     static bool iban(const Document& d, std::size_t i, std::vector<Candidate>& out) {
         const Text& s = d.text();
         const std::size_t p0 = d[i].start;
-        if (p0 + 2 > s.size()) return false;
+        if (p0 + 4 > s.size()) return false;
         const char32_t c0 = s[p0], c1 = s[p0 + 1];
-        std::size_t want;
-        if (c0 == U'N' && c1 == U'L') want = 18;
-        else if (c0 == U'B' && c1 == U'E') want = 16;
-        else return false;
-        char buf[20];
+        if (!is_ascii_upper(c1)) return false;
+        const std::size_t want = iban_length(static_cast<char>(c0), static_cast<char>(c1));
+        if (want == 0) return false;
+        char buf[34];
         std::size_t n = 0, p = p0;
         while (p < s.size() && n < want) {
             const char32_t c = s[p];
-            if (is_ascii_alnum(c)) {
+            if (is_ascii_digit(c) || is_ascii_upper(c)) {
                 buf[n++] = static_cast<char>(c);
                 ++p;
             } else if (c == U' ' && n % 4 == 0 && n > 0 && p + 1 < s.size() && is_ascii_alnum(s[p + 1])) {
@@ -276,19 +352,26 @@ struct Identifiers {
             }
         }
         if (n != want || (p < s.size() && is_ascii_alnum(s[p]))) return false;
-        // Shape: CC dd then letters (NL) or digits (BE).
         for (std::size_t k = 2; k < 4; ++k)
             if (!is_ascii_digit(static_cast<unsigned char>(buf[k]))) return false;
-        if (want == 18) {
+        // The national part of the two home countries has a fixed shape: a
+        // bank code of four letters and ten digits (NL), twelve digits (BE).
+        if (c0 == U'N' && c1 == U'L') {
             for (std::size_t k = 4; k < 8; ++k)
                 if (!is_ascii_upper(static_cast<unsigned char>(buf[k]))) return false;
             for (std::size_t k = 8; k < 18; ++k)
                 if (!is_ascii_digit(static_cast<unsigned char>(buf[k]))) return false;
-        } else {
+        } else if (c0 == U'B' && c1 == U'E') {
             for (std::size_t k = 4; k < 16; ++k)
                 if (!is_ascii_digit(static_cast<unsigned char>(buf[k]))) return false;
+        } else {
+            // Elsewhere at least half of the national part is digits, so
+            // that words in capitals do not pass by chance.
+            std::size_t digits = 0;
+            for (std::size_t k = 4; k < want; ++k) digits += is_ascii_digit(static_cast<unsigned char>(buf[k]));
+            if (2 * digits < want - 4) return false;
         }
-        // ISO 7064 mod 97: move the first four characters to the end.
+        // Move the first four characters to the end; letters count 10..35.
         int rem = 0;
         for (std::size_t k = 0; k < want; ++k) {
             const char c = buf[(k + 4) % want];
@@ -298,6 +381,25 @@ struct Identifiers {
         if (rem != 1) return false;
         emit(out, p0, p, Group::identifiers);
         return true;
+    }
+
+    // The length of an IBAN of the country with code c0 c1, or 0 for a
+    // country that has none (or is not listed).
+    static std::size_t iban_length(char c0, char c1) {
+        struct Country {
+            char code[3];
+            unsigned char length;
+        };
+        static constexpr Country COUNTRIES[] = {
+            {"AD", 24}, {"AT", 20}, {"BA", 20}, {"BE", 16}, {"BG", 22}, {"CH", 21}, {"CY", 28}, {"CZ", 24},
+            {"DE", 22}, {"DK", 18}, {"EE", 20}, {"ES", 24}, {"FI", 18}, {"FR", 27}, {"GB", 22}, {"GR", 27},
+            {"HR", 21}, {"HU", 28}, {"IE", 22}, {"IS", 26}, {"IT", 27}, {"LI", 21}, {"LT", 20}, {"LU", 20},
+            {"LV", 21}, {"MA", 28}, {"MC", 27}, {"MT", 31}, {"NL", 18}, {"NO", 15}, {"PL", 28}, {"PT", 25},
+            {"RO", 24}, {"RS", 22}, {"SE", 24}, {"SI", 19}, {"SK", 24}, {"TN", 24}, {"TR", 26}, {"UA", 29},
+        };
+        for (const auto& c : COUNTRIES)
+            if (c.code[0] == c0 && c.code[1] == c1) return c.length;
+        return 0;
     }
 };
 

@@ -9,6 +9,12 @@
 // A number is read as digit groups joined by spaces, one dash or slash after
 // the area code, or dots throughout (also after that one slash); dates (07-10-1948, 01.01.1956) do not
 // fit that shape.
+//
+// Internal numbers of three to five digits count after a word for a pager or
+// an extension (sein 4127, tst. 3390, toestel 512, pieper: 2260, doorkies
+// 1845); only the number is the span.
+//
+// Rules: phone-national, phone-international, phone-extension.
 #include "engine/recognizers/pattern_recognizers.h"
 #include "engine/recognizers/pattern_util.h"
 
@@ -125,6 +131,7 @@ struct Phones {
         const Token& t = d[i];
         if (t.kind == TokenKind::number) {
             if (d.text()[t.start] == U'0' && clean_start(d, i)) national_or_00(d, i, d[i].start, out);
+            if (len(t) >= 3 && len(t) <= 5 && i >= 2 && clean_start(d, i)) extension(d, i, out);
         } else if (t.kind == TokenKind::punct) {
             const char32_t c = d.text()[t.start];
             if (c == U'+' && is_digits(d, i + 1) && clean_start(d, i)) international(d, i, out);
@@ -249,6 +256,67 @@ struct Phones {
                 return;
             }
         }
+    }
+
+    // phone-extension: a pager or extension number after its word, and the
+    // numbers listed after it ("sein 4127 of 4128", "tst. 3390/3391").
+    static void extension(const Document& d, std::size_t i, std::vector<Candidate>& out) {
+        if (!is_digits(d, i) || !extension_word_before(d, i)) return;
+        for (int listed = 0; listed < 4; ++listed) {
+            const std::size_t n = len(d[i]);
+            // The next number of a list: one slash or comma, or "of"/"en".
+            std::size_t next = NPOS;
+            if (punct_is(d, i + 1, [](char32_t c) { return c == U'/' || c == U','; })) {
+                std::size_t j = i + 2;
+                if (is_inline_space(d, j)) ++j;
+                if (ndigits(d, j) == n) next = j;
+            } else if (const std::size_t w = next_solid(d, i); w != NPOS && word_in(d, w, {"of", "en"})) {
+                if (const std::size_t j = next_solid(d, w); j != NPOS && ndigits(d, j) == n) next = j;
+            }
+            if (next == NPOS && (!clean_end(d, i + 1) || (is_inline_space(d, i + 1) && d.is_number(i + 2)))) return;
+            // 112 is the emergency number, not a person's extension.
+            if (!(n == 3 && value(d, i) == 112) && !unit_after(d, i)) emit(out, d[i].start, d[i].end, Group::phone_numbers);
+            if (next == NPOS) return;
+            i = next;
+        }
+    }
+
+    // A word for a pager or an extension before token i, with a colon, a
+    // dot, "nr" or "nummer" between ("sein: 4127", "tst.3390", "toestel nr.
+    // 512", "Pieper (2260)").
+    static bool extension_word_before(const Document& d, std::size_t i) {
+        // Most numbers follow some other word; a cheap look at its first
+        // letter settles those.
+        if (const std::size_t w = prev_solid(d, i); w != NPOS && d.is_word(w)) {
+            const char32_t c = d.text()[d[w].start] | 0x20;
+            if (c != U's' && c != U'p' && c != U'b' && c != U't' && c != U'd' && c != U'e' && c != U'n')
+                return false;
+        }
+        std::size_t j = i;
+        for (int steps = 0; steps < 5; ++steps) {
+            j = prev_solid(d, j);
+            if (j == NPOS) return false;
+            if (punct_is(d, j, [](char32_t c) { return c == U':' || c == U'.' || c == U'#' || c == U'('; })) continue;
+            if (!d.is_word(j)) return false;
+            WordBuf b;
+            const auto w = lower(d, j, b);
+            if (in(w, {"nr", "nummer", "no"})) continue;
+            return in(w, {"sein", "seinnr", "seinnummer", "pieper", "piepernr", "piepernummer", "bieper",
+                          "biepernr", "biepernummer", "semafoon", "pager", "pagernr", "tst", "tstnr", "toestel", "toestelnr",
+                          "toestelnummer", "doorkies", "doorkiesnr", "doorkiesnummer", "dect", "dectnr", "ext",
+                          "extensie", "tel", "telnr", "telefoon", "telefoonnr", "telefoonnummer"});
+        }
+        return false;
+    }
+
+    // A unit or counted thing after the number makes it a quantity.
+    static bool unit_after(const Document& d, std::size_t i) {
+        const std::size_t j = next_solid(d, i);
+        if (j == NPOS) return false;
+        if (punct_is(d, j, [](char32_t c) { return c == U'%'; })) return true;
+        WordBuf b;
+        return d.is_word(j) && in(lower(d, j, b), {"mg", "ml", "g", "kg", "x", "keer", "mmol", "e", "ie", "euro",
+                                                   "eur", "uur", "min", "km", "m", "cm", "stuks"});
     }
 
     // `digits` after the + (or 00), `cc` of them the country code.

@@ -34,10 +34,34 @@ TEST(PatternAges, Ages) {
         {"Een vrouw van 45 met buikpijn", {"45"}},
         {"Kind: Lieke, 14 maanden, gezond", {"14 maanden"}},
         {"zoontje, 9 maanden, koorts", {"9 maanden"}},
-        {"Leeftijd: 45 jaar 3 maanden", {"45 jaar"}},
+        {"Leeftijd: 45 jaar 3 maanden", {"45 jaar 3 maanden"}},
         {"Cliënt: 34 jaar, 2 kinderen", {"34 jaar"}},
         {"een man van 80, bekend met COPD", {"80"}},
         {"patiënte van 67 werd gezien", {"67"}},
+    });
+}
+
+// Years and months together are one age; a limit or norm is no age.
+TEST(PatternAges, YearsWithMonthsAndThresholds) {
+    check_finds("ages", {
+        {"Leeftijd: 6;10 jaar", {"6;10 jaar"}},
+        {"zoon (4;3 jr) speelt", {"4;3 jr"}},
+        {"dochter van 3 jaar en 7 maanden", {"3 jaar en 7 maanden"}},
+        {"Kind is 1 jr 5 mnd oud.", {"1 jr 5 mnd"}},
+        {"was toen 5 jaar", {"5 jaar"}},
+        {"op de leeftijd van 52 jaar", {"52 jaar"}},
+    });
+    check_no_finds("ages", {
+        "6;14 jaar",
+        "mensen van 75 jaar en ouder",
+        "kinderen van 4 jaar of jonger",
+        "vanaf de leeftijd van 18 jaar",
+        "tot een leeftijd van 4 jaar",
+        "ouder dan 70 jaar",
+        "jongeren van 12-18 jaar",
+        "sinds 2 jaar en 4 maanden",
+        "zwangerschapsduur 36 weken",
+        "woonde daar 6 jaar",
     });
 }
 

@@ -117,6 +117,27 @@ TEST(PatternDates, RunsOfScores) {
     });
 }
 
+// A month that comes back every year is a season, not a date; other months
+// alone in the same sentences still are.
+TEST(PatternDates, RecurringMonths) {
+    check_no_finds("dates", {
+        "ieder jaar van oktober tot maart hooikoorts",
+        "Jaarlijks in november een griepprik",
+        "iedere december somberder",
+        "elk voorjaar (april-mei) allergisch",
+        "'s winters van december tot februari meer pijn",
+        "van oktober tot maart ieder jaar weer last",
+    });
+    check_finds("dates", {
+        {"half juni terug", {"juni"}},
+        {"sinds half jun minder eetlust", {"jun"}},
+        {"elk jaar op 3 maart een controle", {"3 maart"}},
+        {"opname in maart, sindsdien jaarlijks controle", {"maart"}},
+        {"de winters zijn zwaar; sinds oktober beter", {"oktober"}},
+        {"vorig jaar in april gevallen", {"april"}},
+    });
+}
+
 TEST(PatternDates, LookAlikes) {
     check_no_finds("dates", {
         "paracetamol 1-0-1",

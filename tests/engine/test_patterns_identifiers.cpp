@@ -45,6 +45,48 @@ TEST(PatternIdentifiers, NumbersAfterIdentifierWords) {
     });
 }
 
+// Insurance, membership, register, staff, request and sample numbers, and
+// account numbers of other countries.
+TEST(PatternIdentifiers, NumbersOfEveryKindAfterTheirWord) {
+    check_finds("identifiers", {
+        {"Polisnummer: 483920175", {"483920175"}},
+        {"lidnummer 66104", {"66104"}},
+        {"Lidmaatschap: 3318842", {"3318842"}},
+        {"zorgverzekering 720014563 (aanvullend)", {"720014563"}},
+        {"Ziekenfonds, aansluitingsnr. 451-2283390", {"451-2283390"}},
+        {"INSZ 71.03.22-117.45", {"71.03.22-117.45"}},
+        {"RIZIV 1-40237-81-004", {"1-40237-81-004"}},
+        {"SKJ-registratienummer 110045321", {"110045321"}},
+        {"Medewerkersnr 48213", {"48213"}},
+        {"Wxyz-nr. 40211", {"40211"}},
+        {"Aanvraagnr. 24-118830", {"24-118830"}},
+        {"Staalnummer: H24.03318", {"H24.03318"}},
+        {"Sample 5530219 ontvangen", {"5530219"}},
+        {"Acc.nr. T24-08817", {"T24-08817"}},
+        // Digits in groups with single spaces belong together.
+        {"polisnummer 1234 5678 90.", {"1234 5678 90"}},
+        {"Polisnr: 4410 2286 bij de aanvullende", {"4410 2286"}},
+        {"Polisnummer 483920175 12 maart", {"483920175"}},
+        {"IBAN DE47 3704 0044 0532 0130 77", {"DE47 3704 0044 0532 0130 77"}},
+        {"op rekening BE65 0682 2406 1185 overmaken", {"BE65 0682 2406 1185"}},
+        {"FR1420041010050500013M02606", {"FR1420041010050500013M02606"}},
+        {"rek. NL44RABO0123456789", {"NL44RABO0123456789"}},
+    });
+    check_no_finds("identifiers", {
+        "polisnummer 1234",
+        "polisnr 1234 12 maart",
+        "voertuignummer 17142",
+        "ambulancenr 17342",
+        "ondernemingsnummer 0412.553.187",
+        "kamernr. 41203, bednr. 40112",
+        "ATC-code N02BE01",
+        "ICD-10: F32.10",
+        "IBAN DE47 3704 0044 0532 0130 78",
+        "GB29 NWBK 6016 1331 9268",
+        "XY47 3704 0044 0532 0130 77",
+    });
+}
+
 TEST(PatternIdentifiers, LookAlikes) {
     check_no_finds("identifiers", {
         "totaal 972997528 cellen",
@@ -54,8 +96,9 @@ TEST(PatternIdentifiers, LookAlikes) {
         "tel.nr. 0101234567",
         "mobiel nummer 0612345678",
         "Nummer receptenlijn: 0900-1515",
-        "BSN 12345",
-        "patiëntnummer 12345",
+        "BSN 1234",
+        "patiëntnummer 1234",
+        "nr 48213",
         "lotnummer 123456",
         "kamernummer 123456",
         "casino 123456",

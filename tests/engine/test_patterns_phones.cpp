@@ -56,6 +56,31 @@ TEST(PatternPhones, BelgianFixedLines) {
     });
 }
 
+TEST(PatternPhones, PagerAndExtensionNumbers) {
+    check_finds("phone_numbers", {
+        {"via sein 4127 bereikbaar", {"4127"}},
+        {"Tst. 3390", {"3390"}},
+        {"tst.3390", {"3390"}},
+        {"toestel nr. 512", {"512"}},
+        {"Pieper (2260)", {"2260"}},
+        {"bieper: 61433", {"61433"}},
+        {"doorkies 1845, daarna", {"1845"}},
+        {"tel. 2290", {"2290"}},
+        {"sein 4127 of 4128", {"4127", "4128"}},
+        {"tst. 3390/3391", {"3390", "3391"}},
+    });
+    check_no_finds("phone_numbers", {
+        "sein 12",
+        "tel. 112",
+        "sein 14.30 uur",
+        "toestel 2019-2021",
+        "tst. 2400 mg",
+        "na het sein 3 keer",
+        "seinen 4127",
+        "dosis 3390",
+    });
+}
+
 TEST(PatternPhones, LookAlikes) {
     check_no_finds("phone_numbers", {
         "geb. 07-10-1948",
