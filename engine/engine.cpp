@@ -51,6 +51,12 @@ Engine::~Engine() = default;
 
 DeidentifyResult Engine::deidentify(const Text& text, const std::optional<GroupSet>& enabled,
                                     const std::optional<GroupSet>& disabled) const {
+    return deidentify(text, enabled, disabled, nullptr);
+}
+
+DeidentifyResult Engine::deidentify(const Text& text, const std::optional<GroupSet>& enabled,
+                                    const std::optional<GroupSet>& disabled,
+                                    NumberingContext* numbering) const {
     const GroupMask active = active_groups(enabled, disabled);
     std::vector<Candidate> candidates;
     if (active != 0 && !text.empty()) {
@@ -66,7 +72,9 @@ DeidentifyResult Engine::deidentify(const Text& text, const std::optional<GroupS
             candidates.erase(it, candidates.end());
         }
     }
-    return render(text, resolve_overlaps(std::move(candidates)));
+    if (numbering) return render(text, resolve_overlaps(std::move(candidates)), numbering->state());
+    NumberingState fresh;
+    return render(text, resolve_overlaps(std::move(candidates)), fresh);
 }
 
 }  // namespace nimbrel
