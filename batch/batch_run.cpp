@@ -510,6 +510,9 @@ bool run_jsonl_stream(std::istream& in, std::ostream& out, std::ostream& errors,
         },
         jobs);
     shown.finish();
+    if (tally.without_group > 0)
+        errors << "nimbrel-cli: " << tally.without_group << " records zonder veld \"" << group_by
+               << "\"; elk kreeg een eigen nummering\n";
     return ok;
 }
 

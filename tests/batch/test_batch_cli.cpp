@@ -77,16 +77,20 @@ TEST(BatchCli, JobsAndTheStreamFilterGiveTheSameBytes) {
     std::string notes;
     for (int i = 0; i < 120; ++i) {
         const std::string a = names[i % 5], b = names[(i * 3 + 1) % 5];
-        notes += "{\"pid\":" + std::to_string(i % 9) + ",\"tekst\":\"Gesprek met dhr. " + a + " op " +
+        notes += "{\"pid\":" + std::to_string(i % 9) + ",\"tekst\":\"In Kerkewijk Oost" + (i % 4 ? "" : " en Molenhof") +
+                 ": gesprek met dhr. " + a + " op " +
                  std::to_string(1 + i % 27) + " juni 2021; " + b.substr(b.find(' ') + 1) + " belde 06-" +
                  std::to_string(10000000 + i * 7919) + ".\\nVervolg: mevrouw " + b + ".\"}\n";
     }
     const std::string in = cli.dir.write("reeks.jsonl", notes);
+    // The name lists' pass runs on the pool too.
+    const std::string lists = " --locations " + cli.dir.write("plaatsen.txt", "Kerkewijk Oost\nMolenhof\n") +
+                              " --disable locations";
     std::string first;
     for (const char* jobs : {"1", "3"}) {
         const std::string out = cli.out(std::string("out") + jobs);
         const CommandResult r =
-            cli.run("--jsonl " + in + " --text-field tekst --group-by pid --jobs " + jobs + " --output-dir " + out);
+            cli.run("--jsonl " + in + " --text-field tekst --group-by pid --jobs " + jobs + " --output-dir " + out + lists);
         ASSERT_EQ(r.status, 0) << cli.err();
         const std::string bytes = read_bytes(lines_of(r.output)[0]);
         if (first.empty()) first = bytes;
@@ -94,8 +98,9 @@ TEST(BatchCli, JobsAndTheStreamFilterGiveTheSameBytes) {
     }
     EXPECT_EQ(lines_of(first).size(), 120u);
     EXPECT_FALSE(contains(first, "Klaassema"));
+    EXPECT_TRUE(contains(first, "In <LOCATIE_001> en <LOCATIE_002>: ")) << first.substr(0, 400);
 
-    const CommandResult s = cli.run("--stdin --stdout --text-field tekst --group-by pid --jobs 2 < " + in);
+    const CommandResult s = cli.run("--stdin --stdout --text-field tekst --group-by pid --jobs 2" + lists + " < " + in);
     EXPECT_EQ(s.status, 0) << cli.err();
     EXPECT_EQ(s.output, first);
 
