@@ -114,21 +114,22 @@ def main():
             note = json.loads(f.readline())["tekst"]
         note = note.encode()[:1000].decode(errors="ignore")
         a.anonymize(note)
-        reps = 2000
-        t = time.perf_counter()
-        for _ in range(reps):
-            a.anonymize(note)
-        per_call = (time.perf_counter() - t) / reps
-        big = "\n".join([note] * reps)
-        t = time.perf_counter()
-        a.anonymize(big)
-        engine_own = (time.perf_counter() - t) / reps
+        # Blocks of module calls and of core calls in turn, the fastest
+        # block of each counting, so that a busy machine weighs on both.
+        reps, per_call, engine_own = 300, float("inf"), float("inf")
+        a._time_calls(note, 100)
+        for _ in range(7):
+            t = time.perf_counter()
+            for _ in range(reps):
+                a.anonymize(note)
+            per_call = min(per_call, (time.perf_counter() - t) / reps)
+            engine_own = min(engine_own, a._time_calls(note, reps))
         t = time.perf_counter()
         for _ in range(reps):
             a.anonymize("")
         empty = (time.perf_counter() - t) / reps
-        print(f"python, 1 KB note: {per_call * 1e6:.1f} us per call; the same text inside one large call "
-              f"{engine_own * 1e6:.1f} us; overhead {max(0.0, per_call - engine_own) * 1e6:.1f} us; "
+        print(f"python, 1 KB note: {per_call * 1e6:.1f} us per call; the core alone {engine_own * 1e6:.1f} us "
+              f"per call; overhead {max(0.0, per_call - engine_own) * 1e6:.1f} us; "
               f"an empty call {empty * 1e6:.1f} us")
 
         if not args.skip_dask:

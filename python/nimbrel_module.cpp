@@ -4,6 +4,7 @@
 #include <pybind11/pybind11.h>
 #include <pybind11/stl.h>
 
+#include <chrono>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -74,6 +75,18 @@ struct AnonymizerHandle {
         return nimbrel::batch::anonymize_json_line(anonymizer, line, text_field, ctx ? &ctx->scope : nullptr);
     }
 
+    // Seconds per call of the core itself on `text`, for the benchmark
+    // that sets the module's own cost beside it.
+    double time_calls(const std::string& text, int repeats) const {
+        const auto decoded = nimbrel::decode_utf8_strict(text);
+        if (!decoded) throw nimbrel::Error("De tekst is geen geldige UTF-8.");
+        if (repeats < 1) repeats = 1;
+        py::gil_scoped_release release;
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < repeats; ++i) anonymizer.anonymize(*decoded);
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / repeats;
+    }
+
     nimbrel::Anonymizer anonymizer;
 };
 
@@ -106,5 +119,7 @@ PYBIND11_MODULE(nimbrel, m) {
         .def("anonymize_json_line", &AnonymizerHandle::anonymize_json_line, py::arg("line"), py::arg("text_field"),
              py::kw_only(), py::arg("context") = nullptr,
              "Anonymizes the field text_field of one JSON line (without its line end); everything else in "
-             "the line stays as it was. Raises nimbrel.Error for a line that is not usable.");
+             "the line stays as it was. Raises nimbrel.Error for a line that is not usable.")
+        .def("_time_calls", &AnonymizerHandle::time_calls, py::arg("text"), py::arg("repeats"),
+             "Seconds per anonymize call of the core alone, without the module (for benchmarks).");
 }
