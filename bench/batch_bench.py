@@ -55,14 +55,16 @@ def make_notes(build, folder, count):
 
 
 def timed(cmds, env):
-    """Runs the commands at once; wall seconds and peak memory (MiB) of each."""
+    """Runs the commands at once; wall seconds, peak memory (MiB), exit status
+    and processor seconds (user and system) of each."""
     start = time.perf_counter()
     procs = [subprocess.Popen(c, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL) for c in cmds]
     out = []
     for p in procs:
         _, status, usage = os.wait4(p.pid, 0)
         p.returncode = os.waitstatus_to_exitcode(status)
-        out.append((time.perf_counter() - start, usage.ru_maxrss / 1024, p.returncode))
+        out.append((time.perf_counter() - start, usage.ru_maxrss / 1024, p.returncode,
+                    usage.ru_utime + usage.ru_stime))
     return out
 
 
@@ -90,20 +92,20 @@ def main():
 
         results = {}
         for jobs in (1, 2):
-            secs, rss, rc = timed([cli(build, path, os.path.join(tmp, f"j{jobs}"), jobs)], env)[0]
+            secs, rss, rc, cpu = timed([cli(build, path, os.path.join(tmp, f"j{jobs}"), jobs)], env)[0]
             results[jobs] = secs
             print(f"cli --jobs {jobs}: {secs:.2f} s  {n / secs:.0f} notes/s  {mb / secs:.2f} MB/s  "
-                  f"peak {rss:.0f} MiB  exit {rc}")
+                  f"processor {cpu:.2f} s  peak {rss:.0f} MiB  exit {rc}")
         print(f"speed-up --jobs 2 / --jobs 1: {results[1] / results[2]:.2f}x")
 
         both = timed([cli(build, path, os.path.join(tmp, f"pair{i}"), 1) for i in range(2)], env)
-        slowest = max(s for s, _, _ in both)
+        slowest = max(r[0] for r in both)
         print(f"control: two --jobs 1 runs at once: {slowest:.2f} s vs one alone {results[1]:.2f} s "
               f"-> the machine gives {2 * results[1] / slowest:.2f}x for two processes")
 
         quarter, qn = make_notes(build, os.path.join(tmp), max(1, args.notes // 4))
         for p, count in ((quarter, qn), (path, n)):
-            secs, rss, _ = timed([cli(build, p, os.path.join(tmp, f"mem{count}"), 2)], env)[0]
+            rss = timed([cli(build, p, os.path.join(tmp, f"mem{count}"), 2)], env)[0][1]
             print(f"peak memory, --jobs 2, {count} notes: {rss:.0f} MiB")
 
         sys.path.insert(0, os.path.join(build, "python"))

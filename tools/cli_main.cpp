@@ -93,8 +93,8 @@ int main(int argc, char** argv) {
     const bool stream = use_stdin || use_stdout;
     if (!jsonl.empty() && !csv.empty()) return usage_error("--jsonl en --csv gaan niet samen");
     if (stream && !(use_stdin && use_stdout)) return usage_error("--stdin en --stdout horen bij elkaar");
-    if (stream && (records || !inputs.empty() || !output_dir.empty()))
-        return usage_error("--stdin --stdout gaat niet samen met --input, --jsonl, --csv of --output-dir");
+    if (stream && (records || !inputs.empty() || !output_dir.empty() || !log_dir.empty()))
+        return usage_error("--stdin --stdout gaat niet samen met --input, --jsonl, --csv, --output-dir of --log-dir");
     if (records && !inputs.empty()) return usage_error("--input gaat niet samen met --jsonl of --csv");
     if ((records || stream) && text_field.empty()) return usage_error("--text-field is verplicht bij --jsonl, --csv en --stdin");
     if (!records && !stream && !text_field.empty()) return usage_error("--text-field hoort bij --jsonl, --csv of --stdin");
