@@ -185,10 +185,13 @@ Anonymizer::Anonymizer(std::optional<GroupSet> enabled_, std::optional<GroupSet>
     extra_names_patterns = build_extra_names_patterns(extra_names_path, extra_names_paths);
 }
 
-std::pair<Text, RunStats> Anonymizer::anonymize(const Text& text) const {
-    DeidentifyResult result = engine->deidentify(text, enabled, disabled);
+std::pair<Text, RunStats> Anonymizer::anonymize(const Text& text) const { return anonymize(text, nullptr); }
+
+std::pair<Text, RunStats> Anonymizer::anonymize(const Text& text, NumberingScope* scope) const {
+    DeidentifyResult result = scope ? engine->deidentify(text, enabled, disabled, &scope->engine)
+                                    : engine->deidentify(text, enabled, disabled);
     Text working = std::move(result.deidentified_text);
-    const auto extra = run_extra_names_stage(working, extra_names_patterns);
+    const auto extra = run_extra_names_stage(working, extra_names_patterns, scope ? &scope->names : nullptr);
     RunStats stats = compute_stats(result);
     for (const auto& [type, count] : extra) stats.add("extra " + type, count);
     return {std::move(working), std::move(stats)};

@@ -13,6 +13,7 @@
 
 #include "base/text.h"
 #include "anonymizer/utils/extra_pattern.h"
+#include "anonymizer/utils/pseudonyms.h"
 #include "engine/engine.h"
 
 namespace nimbrel {
@@ -71,6 +72,14 @@ using EngineFactory = std::function<std::unique_ptr<DeidEngine>(const std::strin
 void set_engine_factory_for_testing(EngineFactory factory);
 void reset_engine_for_testing();
 
+// Numbering that lasts across anonymize calls: the engine's numbers and the
+// name lists' pseudonyms. Texts anonymized with one scope, in order, share
+// one numbering, as if they were one text. One call at a time.
+struct NumberingScope {
+    NumberingContext engine;
+    ExtraNamesContext names;
+};
+
 // One run's pass over a text: the engine, then the extra-names stage.
 class Anonymizer {
 public:
@@ -84,6 +93,9 @@ public:
 
     // Returns the anonymized text and its statistics. Each call stands alone.
     std::pair<Text, RunStats> anonymize(const Text& text) const;
+    // As above, numbering within `scope` when given; the statistics are this
+    // call's own.
+    std::pair<Text, RunStats> anonymize(const Text& text, NumberingScope* scope) const;
 
     std::optional<GroupSet> enabled;
     std::optional<GroupSet> disabled;

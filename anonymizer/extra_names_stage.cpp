@@ -61,14 +61,22 @@ ExtraPatternMap build_extra_names_patterns(const std::optional<std::string>& ext
     return patterns;
 }
 
-std::vector<std::pair<std::string, long long>> run_extra_names_stage(Text& text, const ExtraPatternMap& patterns) {
-    ExtraNamesContext ctx;
+std::vector<std::pair<std::string, long long>> run_extra_names_stage(Text& text, const ExtraPatternMap& patterns,
+                                                                     ExtraNamesContext* shared) {
+    ExtraNamesContext fresh;
+    ExtraNamesContext& ctx = shared ? *shared : fresh;
+    // A shared context already holds the counts of earlier texts.
+    std::vector<long long> before;
+    for (const auto& entry : ctx.occurrences) before.push_back(entry.second);
     if (!patterns.empty()) {
         static const std::vector<std::string> order = {"persoon", "locatie"};
         vervang_gemiste_namen_multi_any_in_place(text, patterns, ctx, order);
     }
     std::vector<std::pair<std::string, long long>> counts;
-    for (const auto& [type, n] : ctx.occurrences) counts.emplace_back(to_utf8(type), n);
+    for (std::size_t i = 0; i < ctx.occurrences.size(); ++i) {
+        const long long n = ctx.occurrences[i].second - (i < before.size() ? before[i] : 0);
+        if (n > 0) counts.emplace_back(to_utf8(ctx.occurrences[i].first), n);
+    }
     return counts;
 }
 

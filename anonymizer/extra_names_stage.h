@@ -9,6 +9,7 @@
 
 #include "base/text.h"
 #include "anonymizer/utils/extra_pattern.h"
+#include "anonymizer/utils/pseudonyms.h"
 
 namespace nimbrel {
 
@@ -18,9 +19,11 @@ ExtraPatternMap build_extra_names_patterns(const std::optional<std::string>& ext
                                            const std::optional<NameListMap>& extra_names_paths);
 
 // Applies the patterns to `text` (persons first, then locations) with a fresh
-// pseudonym context; returns the replacement counts per normalised entity
-// type, in the order in which each type was first counted.
+// pseudonym context, or with `ctx` when given, so that pseudonyms continue
+// those of earlier texts; returns this call's replacement counts per
+// normalised entity type, in the order in which each type was first counted
+// (in `ctx`, when given).
 std::vector<std::pair<std::string, long long>> run_extra_names_stage(
-    Text& text, const ExtraPatternMap& patterns);
+    Text& text, const ExtraPatternMap& patterns, ExtraNamesContext* ctx = nullptr);
 
 }  // namespace nimbrel

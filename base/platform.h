@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <ctime>
 #include <string>
+#include <string_view>
 
 namespace nimbrel::platform {
 
@@ -38,5 +39,41 @@ void set_environment(const std::string& name, const std::string& value);
 void advise_huge_pages(const void* data, std::size_t bytes);
 
 // ---- end of process, time and memory -----------------------------------
+
+// ---- Batch output files -------------------------------------------------
+// A minimal whole-or-nothing writer for the batch runner; the single-file
+// run has a writer of its own, and the two are meant to become one.
+
+// A new file written whole or not at all: the bytes go into a temporary
+// sibling created exclusively (never through a link); commit() flushes it to
+// disk and gives it its final name, which must not exist yet (an existing
+// file or link is never replaced). Without commit() the temporary file is
+// removed. Errors are thrown as Error, in Dutch, naming the file.
+class NewFile {
+public:
+    explicit NewFile(std::string path);
+    ~NewFile();
+    NewFile(const NewFile&) = delete;
+    NewFile& operator=(const NewFile&) = delete;
+
+    void write(std::string_view bytes);
+    void commit();
+    const std::string& path() const { return path_; }
+
+private:
+    void flush_buffer();
+    std::string path_;
+    std::string temp_path_;
+    std::string buffer_;
+    int fd_ = -1;
+    bool committed_ = false;
+};
+
+// Whether standard error is a terminal, and its width in columns (80 when
+// unknown).
+bool stderr_is_terminal();
+int stderr_columns();
+
+// ---- end of batch output files ------------------------------------------
 
 }  // namespace nimbrel::platform

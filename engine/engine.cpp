@@ -51,6 +51,12 @@ Engine::~Engine() = default;
 
 DeidentifyResult Engine::deidentify(const Text& text, const std::optional<GroupSet>& enabled,
                                     const std::optional<GroupSet>& disabled) const {
+    return deidentify(text, enabled, disabled, nullptr);
+}
+
+DeidentifyResult Engine::deidentify(const Text& text, const std::optional<GroupSet>& enabled,
+                                    const std::optional<GroupSet>& disabled,
+                                    NumberingContext* numbering) const {
     const GroupMask active = active_groups(enabled, disabled);
     std::vector<Candidate> finds;
     if (active != 0 && !text.empty()) {
@@ -68,7 +74,9 @@ DeidentifyResult Engine::deidentify(const Text& text, const std::optional<GroupS
                                        [&](const Candidate& c) { return (active & bit(c.group)) == 0; }),
                         finds.end());
     }
-    return render(text, finds);
+    if (numbering) return render(text, finds, numbering->state());
+    NumberingState fresh;
+    return render(text, finds, fresh);
 }
 
 }  // namespace nimbrel

@@ -40,6 +40,27 @@ struct DeidentifyResult {
     std::optional<std::vector<Annotation>> annotations;
 };
 
+namespace engine {
+struct NumberingState;
+}
+
+// Numbers handed out by the engine that last across deidentify calls: the
+// notes of one patient passed with one context share their numbers, so the
+// same person is {PERSOON-1} in all of them. A context grows with every call
+// and serves one call at a time.
+class NumberingContext {
+public:
+    NumberingContext();
+    ~NumberingContext();
+    NumberingContext(NumberingContext&&) noexcept;
+    NumberingContext& operator=(NumberingContext&&) noexcept;
+
+    engine::NumberingState& state();
+
+private:
+    std::unique_ptr<engine::NumberingState> state_;
+};
+
 class DeidEngine {
 public:
     virtual ~DeidEngine() = default;
@@ -51,6 +72,16 @@ public:
     virtual DeidentifyResult deidentify(const Text& text,
                                         const std::optional<GroupSet>& enabled,
                                         const std::optional<GroupSet>& disabled) const = 0;
+
+    // As above, numbering within `numbering` when it is given, so that the
+    // numbers continue those of earlier calls with the same context. An
+    // engine without numbers of its own ignores the context.
+    virtual DeidentifyResult deidentify(const Text& text,
+                                        const std::optional<GroupSet>& enabled,
+                                        const std::optional<GroupSet>& disabled,
+                                        NumberingContext* numbering) const {
+        return deidentify(text, enabled, disabled);
+    }
 };
 
 namespace engine {
@@ -69,6 +100,10 @@ public:
     DeidentifyResult deidentify(const Text& text,
                                 const std::optional<GroupSet>& enabled,
                                 const std::optional<GroupSet>& disabled) const override;
+    DeidentifyResult deidentify(const Text& text,
+                                const std::optional<GroupSet>& enabled,
+                                const std::optional<GroupSet>& disabled,
+                                NumberingContext* numbering) const override;
 
 private:
     std::unique_ptr<engine::Lexicon> lexicon_;

@@ -113,20 +113,20 @@ std::vector<std::string> person_words(TextView s, bool* initials) {
 
 }  // namespace
 
-DeidentifyResult render(const Text& text, const std::vector<Candidate>& finds) {
+DeidentifyResult render(const Text& text, const std::vector<Candidate>& finds, NumberingState& numbering) {
     DeidentifyResult result;
     result.annotations.emplace();
     result.annotations->reserve(finds.size());
     platform::advise_huge_pages(result.annotations->data(), result.annotations->capacity() * sizeof(Annotation));
-    std::array<int, GROUP_COUNT> counters{};
-    std::array<std::unordered_map<std::string, int>, GROUP_COUNT> numbers;
+    auto& counters = numbering.counters;
+    auto& numbers = numbering.numbers;
     {
         std::array<std::size_t, GROUP_COUNT> per_group{};
         for (const auto& f : finds) ++per_group[static_cast<std::size_t>(f.group)];
-        for (std::size_t g = 0; g < GROUP_COUNT; ++g) numbers[g].reserve(per_group[g]);
+        for (std::size_t g = 0; g < GROUP_COUNT; ++g) numbers[g].reserve(numbers[g].size() + per_group[g]);
     }
     // Person words of earlier multi-word person finds: word -> numbers.
-    std::unordered_map<std::string, std::set<int>> person_word_numbers;
+    auto& person_word_numbers = numbering.person_word_numbers;
 
     Text& out = result.deidentified_text;
     // Room for replacements longer than their finds, so that the output is
@@ -177,3 +177,17 @@ DeidentifyResult render(const Text& text, const std::vector<Candidate>& finds) {
 }
 
 }  // namespace nimbrel::engine
+
+namespace nimbrel {
+
+NumberingContext::NumberingContext() : state_(std::make_unique<engine::NumberingState>()) {}
+NumberingContext::~NumberingContext() = default;
+NumberingContext::NumberingContext(NumberingContext&&) noexcept = default;
+NumberingContext& NumberingContext::operator=(NumberingContext&&) noexcept = default;
+
+engine::NumberingState& NumberingContext::state() {
+    if (!state_) state_ = std::make_unique<engine::NumberingState>();
+    return *state_;
+}
+
+}  // namespace nimbrel

@@ -10,6 +10,8 @@ packages=(
   qt6-base-dev qt6-qpa-plugins
   xvfb xauth
   fonts-dejavu-core fonts-symbola
+  nlohmann-json3-dev libcli11-dev libcsv-dev
+  python3-dev pybind11-dev python3-pybind11 python3-pytest python3-distributed
 )
 
 missing=()
