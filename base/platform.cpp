@@ -16,6 +16,15 @@ namespace {
 
 std::string errno_text(int err) { return std::strerror(err); }
 
+// What a file that is not a regular file is, in the user's words.
+const char* kind_of(mode_t mode) {
+    if (S_ISDIR(mode)) return "een map";
+    if (S_ISFIFO(mode)) return "een pijp";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "een apparaat";
+    if (S_ISSOCK(mode)) return "een socket";
+    return "een bijzonder bestand";
+}
+
 class Fd {
 public:
     explicit Fd(int fd) : fd_(fd) {}
@@ -117,7 +126,10 @@ ReadStatus read_regular_file(const std::string& path, std::uint64_t max_size,
         const int err = errno;
         reason = errno_text(err);
         if (err == ENOENT) return ReadStatus::NotFound;
-        if (err == ENXIO) return ReadStatus::NotRegular;  // a socket, or a pipe without a writer
+        if (err == ENXIO) {
+            reason = "een socket";
+            return ReadStatus::NotRegular;
+        }
         return ReadStatus::Failed;
     }
     struct stat st {};
@@ -126,7 +138,7 @@ ReadStatus read_regular_file(const std::string& path, std::uint64_t max_size,
         return ReadStatus::Failed;
     }
     if (!S_ISREG(st.st_mode)) {
-        reason = S_ISDIR(st.st_mode) ? "een map" : "geen gewoon bestand";
+        reason = kind_of(st.st_mode);
         return ReadStatus::NotRegular;
     }
     if (st.st_size < 0 || static_cast<std::uint64_t>(st.st_size) > max_size) {
@@ -217,7 +229,7 @@ bool copy_file_replacing(const std::string& from, const std::string& path, std::
         return false;
     }
     if (!S_ISREG(st.st_mode)) {
-        reason = "geen gewoon bestand";
+        reason = std::string("geen gewoon bestand maar ") + kind_of(st.st_mode);
         return false;
     }
     const int flags = ::fcntl(in.get(), F_GETFL);
