@@ -4,11 +4,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
+#include <random>
 #include <system_error>
 
 #include "base/error.h"
 #include "base/platform.h"
 #include "anonymizer/extra_names_stage.h"
+#include "base/platform.h"
 #include "engine/lexicon.h"
 
 #ifndef NIMBREL_BUILD_ROOT
@@ -63,11 +65,44 @@ fs::path resource_root() {
     return fs::path(NIMBREL_BUILD_ROOT);
 }
 
-void copy_tree(const fs::path& from, const fs::path& to) {
+// Copies the seed tree into `to`, file by file, each through a temporary
+// sibling and a rename: a reader, another process seeding at the same time,
+// or a program that is closed half-way never leaves or sees a half-copied
+// file under its final name. Files of the same name are replaced; something
+// else standing where a file belongs (a folder, a link) is removed first.
+void seed_tree(const fs::path& from, const fs::path& to) {
+    auto fail = [&](const fs::path& at, const std::string& why) {
+        throw Error("De engine-cache kon niet worden gevuld vanuit " + from.string() + " (" + at.string() + ": " +
+                    why + ")");
+    };
     std::error_code ec;
-    fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
-    if (ec)
-        throw Error("De engine-cache kon niet worden gevuld vanuit " + from.string() + ": " + ec.message());
+    fs::recursive_directory_iterator it(from, ec), end;
+    if (ec) fail(from, ec.message());
+    for (; it != end; it.increment(ec)) {
+        if (ec) fail(from, ec.message());
+        const fs::path target = to / fs::relative(it->path(), from);
+        if (it->is_directory(ec)) {
+            if (fs::is_symlink(target, ec) || (fs::exists(target, ec) && !fs::is_directory(target, ec)))
+                fs::remove(target, ec);
+            fs::create_directories(target, ec);
+            if (ec || !fs::is_directory(target)) fail(target, ec ? ec.message() : "geen map");
+        } else if (it->is_regular_file(ec)) {
+            const fs::file_status st = fs::symlink_status(target, ec);
+            if (fs::is_directory(st)) fs::remove_all(target, ec);
+            std::string reason;
+            if (!platform::copy_file_replacing(it->path().string(), target.string(), reason)) fail(target, reason);
+        }
+    }
+}
+
+// The folder below which the per-user cache lies: LOCALAPPDATA, else the
+// home folder's AppData/Local; absent when neither is known. An empty value
+// counts as unset: it would put the cache below whatever folder the program
+// happens to run in.
+std::optional<fs::path> user_cache_base() {
+    if (const char* v = std::getenv("LOCALAPPDATA"); v && *v) return fs::path(v);
+    if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / "AppData" / "Local";
+    return std::nullopt;
 }
 
 }  // namespace
@@ -77,16 +112,10 @@ std::string bundled_cache_dir() {
 }
 
 std::string persistent_cache_dir() {
-    fs::path base;
-    // An empty value counts as unset: it would put the cache below whatever
-    // folder the program happens to run in.
-    if (const char* v = std::getenv("LOCALAPPDATA"); v && *v) {
-        base = v;
-    } else {
-        const char* home = std::getenv("HOME");
-        base = fs::path(home ? home : ".") / "AppData" / "Local";
-    }
-    const fs::path dir = base / "VelmoraQuarn" / "Nimbrel" / "engine_cache";
+    const std::optional<fs::path> base = user_cache_base();
+    if (!base)
+        throw Error("Er is geen map voor de engine-cache: LOCALAPPDATA en HOME zijn beide niet ingesteld.");
+    const fs::path dir = *base / "VelmoraQuarn" / "Nimbrel" / "engine_cache";
     std::error_code ec;
     fs::create_directories(dir, ec);
     if (ec) throw Error("De map voor de engine-cache kan niet worden aangemaakt: " + dir.string() + " (" + ec.message() + ")");
@@ -95,11 +124,35 @@ std::string persistent_cache_dir() {
 
 std::string ensure_cache_seeded() {
     const fs::path seed = bundled_cache_dir();
+    // Without a user folder the engine reads the seed where it lies; nothing
+    // is copied into the working folder or anywhere else.
+    if (!user_cache_base()) return seed.string();
     const fs::path user = persistent_cache_dir();
     std::error_code ec;
     const bool empty = fs::is_empty(user, ec);
     if (ec) throw Error("De engine-cache kan niet worden gelezen: " + user.string() + " (" + ec.message() + ")");
-    if (empty && fs::is_directory(seed, ec)) copy_tree(seed, user);
+    if (!empty || !fs::is_directory(seed, ec)) return user.string();
+
+    // The copy goes into a temporary sibling, which then takes the empty
+    // folder's place in one step: others see the folder empty or complete,
+    // never half-filled. When another process got there first, its folder
+    // stays and this copy is dropped.
+    const fs::path tmp = fs::path(user).concat(".tmp-" + std::to_string(std::random_device{}()) + "-" +
+                                               std::to_string(std::random_device{}()));
+    try {
+        fs::create_directories(tmp);
+        seed_tree(seed, tmp);
+    } catch (...) {
+        fs::remove_all(tmp, ec);
+        throw;
+    }
+    fs::rename(tmp, user, ec);
+    if (ec) {
+        const std::error_code failed = ec;
+        fs::remove_all(tmp, ec);
+        if (fs::is_empty(user, ec) || ec)
+            throw Error("De engine-cache kon niet worden gevuld: " + user.string() + " (" + failed.message() + ")");
+    }
     return user.string();
 }
 
@@ -107,16 +160,24 @@ std::string ensure_cache_seeded() {
 
 namespace {
 
-// Constructs the real engine. A per-user lookup file that is damaged or of
-// another version than the seed's is replaced by the seed's once, so that a
-// user is not stuck with a broken copy for ever.
+// Constructs the real engine. A per-user lookup file that cannot serve
+// (missing, a folder or a device in its place, damaged, of another version)
+// is replaced by the seed's, so that a user is not stuck with a broken copy
+// for ever. When the load after that still fails, another process was
+// replacing the file at the same moment: the load is tried once more.
 std::unique_ptr<DeidEngine> make_real_engine(const std::string& cache_path) {
     try {
         return std::make_unique<Engine>(cache_path, false);
     } catch (const engine::LexiconUnusable&) {
         const fs::path seed = bundled_cache_dir();
+        std::error_code ec;
+        if (fs::equivalent(seed, cache_path, ec)) throw;
         if (!engine::Lexicon::check_file(engine::lexicon_path_in(seed.string())).empty()) throw;
-        copy_tree(seed, cache_path);
+        seed_tree(seed, cache_path);
+    }
+    try {
+        return std::make_unique<Engine>(cache_path, false);
+    } catch (const engine::LexiconUnusable&) {
         return std::make_unique<Engine>(cache_path, false);
     }
 }

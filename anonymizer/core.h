@@ -44,15 +44,18 @@ RunStats compute_stats(const DeidentifyResult& result);
 // of the build tree.
 std::string bundled_cache_dir();
 
-// The per-user engine cache: $LOCALAPPDATA (or ~/AppData/Local when unset
-// or empty)
-// /VelmoraQuarn/Nimbrel/engine_cache. Creates it, with its parents, on every
-// call.
+// The per-user engine cache: $LOCALAPPDATA (or $HOME/AppData/Local when
+// unset or empty)/VelmoraQuarn/Nimbrel/engine_cache. Creates it, with its
+// parents, on every call. Throws Error when neither variable is set.
 std::string persistent_cache_dir();
 
 // Returns persistent_cache_dir(), first copying the seed tree into it when
-// the per-user folder is empty and the seed exists. Also re-seeds a per-user
-// copy whose lookup file is damaged or of another version than the seed's.
+// the per-user folder is empty and the seed exists. The copy is made in a
+// temporary sibling folder that then replaces the empty one in one rename,
+// so a process never sees a half-filled cache; when several seed at once,
+// the first rename wins and the others drop their copy. When neither LOCALAPPDATA nor HOME is set, returns
+// the seed cache itself and copies nothing. (The engine construction
+// re-seeds a per-user lookup file that cannot serve.)
 std::string ensure_cache_seeded();
 
 // The shared engine, created on the first successful call. A failed creation

@@ -1,10 +1,10 @@
 #include "anonymizer/text_io.h"
 
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
+#include <limits>
 
 #include "base/error.h"
+#include "base/platform.h"
 
 namespace nimbrel {
 
@@ -90,22 +90,32 @@ Text decode_latin1(std::string_view bytes) {
 }
 
 std::string read_file_bytes(const std::string& path) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(path, ec))
-        throw Error("Het bestand kan niet worden gelezen, het is een map: " + path);
-    std::ifstream f(path, std::ios::binary | std::ios::ate);
-    if (!f) throw Error("Het bestand kan niet worden geopend: " + path);
-    const std::streamoff size = f.tellg();
-    if (size < 0) throw Error("Het bestand kan niet worden gelezen: " + path);
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    f.seekg(0);
-    if (!f.read(bytes.data(), size)) throw Error("Het bestand kan niet worden gelezen: " + path);
-    return bytes;
+    std::string bytes, reason;
+    switch (platform::read_regular_file(path, std::numeric_limits<std::uint64_t>::max(), bytes, reason)) {
+        case platform::ReadStatus::Ok: return bytes;
+        case platform::ReadStatus::NotFound: throw Error("Het bestand bestaat niet: " + path);
+        case platform::ReadStatus::NotRegular:
+            throw Error("Het bestand kan niet worden gelezen, want het is geen gewoon bestand (" + reason + "): " + path);
+        case platform::ReadStatus::TooLarge: throw Error("Het bestand is te groot om te lezen: " + path);
+        case platform::ReadStatus::Failed: break;
+    }
+    throw Error("Het bestand kan niet worden gelezen: " + path + " (" + reason + ")");
 }
 
-Text read_text_smart(const std::string& path) {
-    const std::string data = read_file_bytes(path);
-    const std::string_view b(data);
+bool zeros_say_little_endian(std::string_view head, std::size_t unit) {
+    // Zeros in the first byte of a unit point to big-endian, zeros in the
+    // last byte to little-endian.
+    std::size_t first = 0, last = 0;
+    for (std::size_t i = 0; i + unit <= head.size(); i += unit) {
+        first += head[i] == '\0';
+        last += head[i + unit - 1] == '\0';
+    }
+    return first <= last;
+}
+
+Text read_text_smart(const std::string& path) { return decode_text_smart(read_file_bytes(path), path); }
+
+Text decode_text_smart(std::string_view b, const std::string& path) {
     auto marked = [&](std::optional<Text> t, const char* encoding) {
         if (!t)
             throw Error("Het invoerbestand is gemarkeerd als " + std::string(encoding) +
@@ -122,25 +132,35 @@ Text read_text_smart(const std::string& path) {
     std::size_t zeros = 0;
     for (char c : head) zeros += (c == '\0');
     if (!head.empty() && zeros * 5 > head.size()) {
+        // Both byte orders are tried; the zero bytes say which goes first,
+        // since text in the wrong order often decodes without a flaw.
         if (zeros * 2 > head.size()) {
-            if (auto t = decode_utf32(b, true)) return std::move(*t);
-            if (auto t = decode_utf32(b, false)) return std::move(*t);
+            const bool le = zeros_say_little_endian(head, 4);
+            if (auto t = decode_utf32(b, le)) return std::move(*t);
+            if (auto t = decode_utf32(b, !le)) return std::move(*t);
         }
-        if (auto t = decode_utf16(b, true)) return std::move(*t);
-        if (auto t = decode_utf16(b, false)) return std::move(*t);
+        const bool le = zeros_say_little_endian(head, 2);
+        if (auto t = decode_utf16(b, le)) return std::move(*t);
+        if (auto t = decode_utf16(b, !le)) return std::move(*t);
     }
     if (auto t = decode_utf8_strict(b)) return std::move(*t);
     if (auto t = decode_windows_1252(b)) return std::move(*t);
     return decode_latin1(b);
 }
 
+bool write_new_file(const std::string& path, std::string_view bytes) {
+    std::string reason;
+    switch (platform::publish_new_file(path, bytes, reason)) {
+        case platform::PublishStatus::Created: return true;
+        case platform::PublishStatus::Exists: return false;
+        case platform::PublishStatus::Failed: break;
+    }
+    throw Error("Het bestand kan niet worden aangemaakt: " + path + " (" + reason + ")");
+}
+
 void write_text_file(const std::string& path, TextView text) {
-    std::ofstream f(path, std::ios::binary | std::ios::trunc);
-    if (!f) throw Error("Het bestand kan niet worden aangemaakt: " + path);
-    const std::string bytes = to_utf8(text);
-    f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    f.close();
-    if (!f) throw Error("Het bestand kan niet worden geschreven: " + path);
+    if (!write_new_file(path, to_utf8(text)))
+        throw Error("Het bestand kan niet worden aangemaakt, want de naam is al in gebruik: " + path);
 }
 
 }  // namespace nimbrel

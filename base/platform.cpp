@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <random>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -19,6 +20,7 @@
 #include <sys/ioctl.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
 #endif
@@ -182,5 +184,240 @@ int stderr_columns() {
 }
 
 // ---- end of batch output files ------------------------------------------
+
+// ---- safe file reading and publishing ----------------------------------
+
+namespace {
+
+std::string errno_text(int err) { return std::strerror(err); }
+
+// What a file that is not a regular file is, in the user's words.
+const char* kind_of(mode_t mode) {
+    if (S_ISDIR(mode)) return "een map";
+    if (S_ISFIFO(mode)) return "een pijp";
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return "een apparaat";
+    if (S_ISSOCK(mode)) return "een socket";
+    return "een bijzonder bestand";
+}
+
+class Fd {
+public:
+    explicit Fd(int fd) : fd_(fd) {}
+    ~Fd() { close(); }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int get() const { return fd_; }
+    bool ok() const { return fd_ >= 0; }
+    // Closes now; returns the error of close(), 0 when it went well.
+    int close() {
+        if (fd_ < 0) return 0;
+        const int r = ::close(fd_);
+        fd_ = -1;
+        return r == 0 ? 0 : errno;
+    }
+
+private:
+    int fd_;
+};
+
+// Writes all of `bytes`; returns 0 or the error.
+int write_all(int fd, const char* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        data += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return 0;
+}
+
+// A name for a temporary sibling of `path`: same folder, hidden, unlikely to
+// be taken; creation with O_EXCL settles the rest.
+std::string temp_sibling(const std::string& path) {
+    static thread_local std::mt19937_64 rng{std::random_device{}() ^ (std::uint64_t(::getpid()) << 32)};
+    const auto slash = path.find_last_of('/');
+    const std::string dir = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    char suffix[40];
+    std::snprintf(suffix, sizeof suffix, ".tmp-%d-%016llx", static_cast<int>(::getpid()),
+                  static_cast<unsigned long long>(rng()));
+    return dir + "." + name + suffix;
+}
+
+// Creates a fresh temporary sibling of `path`, writes `bytes` (or, when
+// `from_fd` is given, the contents of that file) and flushes it to disk.
+// Returns its name, or an empty text with `reason` set; nothing remains
+// after a failure.
+std::string write_temp_sibling(const std::string& path, std::string_view bytes, int from_fd, mode_t mode,
+                               std::string& reason) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string tmp = temp_sibling(path);
+        Fd fd(::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode));
+        if (!fd.ok()) {
+            if (errno == EEXIST) continue;
+            reason = errno_text(errno);
+            return {};
+        }
+        int err = 0;
+        if (from_fd < 0) {
+            err = write_all(fd.get(), bytes.data(), bytes.size());
+        } else {
+            char buf[1 << 16];
+            for (;;) {
+                const ssize_t n = ::read(from_fd, buf, sizeof buf);
+                if (n < 0) {
+                    if (errno == EINTR) continue;
+                    err = errno;
+                    break;
+                }
+                if (n == 0) break;
+                if ((err = write_all(fd.get(), buf, static_cast<std::size_t>(n))) != 0) break;
+            }
+        }
+        if (err == 0 && ::fsync(fd.get()) != 0) err = errno;
+        if (const int c = fd.close(); err == 0) err = c;
+        if (err != 0) {
+            ::unlink(tmp.c_str());
+            reason = errno_text(err);
+            return {};
+        }
+        return tmp;
+    }
+    reason = errno_text(EEXIST);
+    return {};
+}
+
+}  // namespace
+
+ReadStatus read_regular_file(const std::string& path, std::uint64_t max_size,
+                             const std::function<char*(std::size_t)>& buffer, std::string& reason) {
+    // O_NONBLOCK: opening a pipe without a writer, or a device, must not
+    // hang; the type check below refuses them before any read.
+    Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (!fd.ok()) {
+        const int err = errno;
+        reason = errno_text(err);
+        if (err == ENOENT) return ReadStatus::NotFound;
+        if (err == ENXIO) {
+            reason = "een socket";
+            return ReadStatus::NotRegular;
+        }
+        return ReadStatus::Failed;
+    }
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0) {
+        reason = errno_text(errno);
+        return ReadStatus::Failed;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        reason = kind_of(st.st_mode);
+        return ReadStatus::NotRegular;
+    }
+    if (st.st_size < 0 || static_cast<std::uint64_t>(st.st_size) > max_size) {
+        reason = std::to_string(static_cast<long long>(st.st_size)) + " bytes";
+        return ReadStatus::TooLarge;
+    }
+    // A regular file never blocks; reads go back to the ordinary mode.
+    const int flags = ::fcntl(fd.get(), F_GETFL);
+    if (flags >= 0) ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK);
+
+    const auto size = static_cast<std::size_t>(st.st_size);
+    char* out = buffer(size);
+    std::size_t got = 0;
+    while (got < size) {
+        const ssize_t n = ::read(fd.get(), out + got, size - got);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            reason = errno_text(errno);
+            return ReadStatus::Failed;
+        }
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    if (got != size) {
+        // The file shrank while it was read: a writer is at work on it.
+        reason = "het bestand veranderde tijdens het lezen";
+        return ReadStatus::Failed;
+    }
+    return ReadStatus::Ok;
+}
+
+ReadStatus read_regular_file(const std::string& path, std::uint64_t max_size, std::string& bytes,
+                             std::string& reason) {
+    return read_regular_file(
+        path, max_size,
+        [&](std::size_t size) {
+            bytes.assign(size, '\0');
+            return bytes.data();
+        },
+        reason);
+}
+
+PublishStatus publish_new_file(const std::string& path, std::string_view bytes, std::string& reason) {
+    // Checked first, so that a taken name costs no temporary file; the final
+    // step below decides for certain.
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0) return PublishStatus::Exists;
+
+    const std::string tmp = write_temp_sibling(path, bytes, -1, 0666, reason);
+    if (tmp.empty()) return PublishStatus::Failed;
+
+    // A hard link gives the file its name only when nothing has that name,
+    // whatever it is: a file, a folder, a link (which is not followed).
+    if (::link(tmp.c_str(), path.c_str()) == 0) {
+        ::unlink(tmp.c_str());
+        return PublishStatus::Created;
+    }
+    const int err = errno;
+    if (err == EEXIST) {
+        ::unlink(tmp.c_str());
+        return PublishStatus::Exists;
+    }
+    if (err == EPERM || err == ENOSYS || err == EOPNOTSUPP || err == EXDEV) {
+        // A file system without hard links: the atomic rename that refuses
+        // to replace.
+        if (::renameat2(AT_FDCWD, tmp.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0)
+            return PublishStatus::Created;
+        const int err2 = errno;
+        ::unlink(tmp.c_str());
+        if (err2 == EEXIST) return PublishStatus::Exists;
+        reason = errno_text(err2);
+        return PublishStatus::Failed;
+    }
+    ::unlink(tmp.c_str());
+    reason = errno_text(err);
+    return PublishStatus::Failed;
+}
+
+bool copy_file_replacing(const std::string& from, const std::string& path, std::string& reason) {
+    Fd in(::open(from.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (!in.ok()) {
+        reason = errno_text(errno);
+        return false;
+    }
+    struct stat st {};
+    if (::fstat(in.get(), &st) != 0) {
+        reason = errno_text(errno);
+        return false;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        reason = std::string("geen gewoon bestand maar ") + kind_of(st.st_mode);
+        return false;
+    }
+    const int flags = ::fcntl(in.get(), F_GETFL);
+    if (flags >= 0) ::fcntl(in.get(), F_SETFL, flags & ~O_NONBLOCK);
+    const std::string tmp = write_temp_sibling(path, {}, in.get(), 0644, reason);
+    if (tmp.empty()) return false;
+    if (::rename(tmp.c_str(), path.c_str()) != 0) {
+        reason = errno_text(errno);
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    return true;
+}
+
 
 }  // namespace nimbrel::platform

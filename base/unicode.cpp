@@ -45,6 +45,17 @@ char32_t simple_fold(char32_t c) {
     return static_cast<char32_t>(u_foldCase(static_cast<UChar32>(c), U_FOLD_CASE_DEFAULT));
 }
 
+char32_t case_key(char32_t c) {
+    if (c < 0x80) return (c >= 'A' && c <= 'Z') ? c + 32 : c;
+    return static_cast<char32_t>(u_tolower(u_toupper(static_cast<UChar32>(c))));
+}
+
+Text case_key(TextView text) {
+    Text out(text);
+    for (char32_t& c : out) c = case_key(c);
+    return out;
+}
+
 namespace {
 
 std::u16string to_u16(TextView text) {

@@ -32,6 +32,14 @@ constexpr char32_t ascii_lower(char32_t c) { return c >= U'A' && c <= U'Z' ? c +
 // case-insensitively when their simple foldings are equal.
 char32_t simple_fold(char32_t c);
 
+// The key under which characters match case-insensitively: two characters
+// match when they map to one another under the simple (one-to-one) upper- or
+// lower-case mappings, which this key captures as lower(upper(c)). Unlike
+// simple folding it puts the Turkish dotted and dotless I with I and i
+// ("DIYARBAKIR" matches "Diyarbakır") and keeps ẞ with ß.
+char32_t case_key(char32_t c);
+Text case_key(TextView text);
+
 // Full case folding (common and full mappings, not Turkic). The result can be
 // longer than the input: "ß" folds to "ss".
 Text case_fold(TextView text);

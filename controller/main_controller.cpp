@@ -36,6 +36,17 @@ std::string join(const std::string& dir, const std::string& name) {
     return dir + "/" + name;
 }
 
+// Writes `bytes` as a new file named `base` + ".txt" in `dir`, or, while
+// that name is taken, `base` + "_2.txt", "_3.txt", ...; starts at the
+// counter `from` and returns the path written and its counter.
+std::pair<std::string, int> write_unique(const std::string& dir, const std::string& base, std::string_view bytes,
+                                         int from) {
+    for (int n = from;; ++n) {
+        const std::string path = join(dir, base + (n > 1 ? "_" + std::to_string(n) : std::string()) + ".txt");
+        if (write_new_file(path, bytes)) return {path, n};
+    }
+}
+
 }  // namespace
 
 std::string time_text(const std::tm& t) { return strftime_text(t, "%Y_%m_%d_H%H_M%M_S%S"); }
@@ -50,10 +61,11 @@ std::string input_stem(const std::string& input_file) {
     return name.substr(0, dot);
 }
 
-std::string _format_stats_log(const RunStats& stats, const std::tm& now) {
+std::string _format_stats_log(const RunStats& stats, const std::tm& now, bool input_was_empty) {
     std::string s = "Anonymization summary\n";
     s += "Timestamp: " + strftime_text(now, "%Y-%m-%dT%H:%M:%S") + "\n";
     s += "Total items changed: " + std::to_string(stats.total()) + "\n";
+    if (input_was_empty) s += "Note: the input file was empty.\n";
     auto entries = stats.by_type;
     std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [key, n] : entries) s += "- " + key + ": " + std::to_string(n) + "\n";
@@ -81,13 +93,16 @@ RunResult MainController::run() const {
 
     const std::string stem = input_stem(settings.input_file);
     const std::string stamp = time_text(clock_());
-    const std::string out_path = join(settings.output_dir, stem + "_anonymized_" + stamp + ".txt");
-    const std::string log_path = join(log_dir, stem + "_log_" + stamp + ".txt");
+    const bool empty = text.empty();
 
-    write_text_file(out_path, out_text);
-    write_text_file(log_path, from_utf8(_format_stats_log(stats, clock_())));
+    // The log takes the output's counter when it can, so that the two names
+    // of one run stay alike.
+    const auto [out_path, n] = write_unique(settings.output_dir, stem + "_anonymized_" + stamp, to_utf8(out_text), 1);
+    const auto [log_path, m] =
+        write_unique(log_dir, stem + "_log_" + stamp, _format_stats_log(stats, clock_(), empty), n);
+    (void)m;
 
-    return RunResult{std::move(out_text), out_path, log_path, std::move(stats)};
+    return RunResult{std::move(out_text), out_path, log_path, std::move(stats), empty};
 }
 
 }  // namespace nimbrel

@@ -27,6 +27,8 @@ struct RunResult {
     std::string output_path;
     std::string log_path;
     RunStats stats;
+    // The decoded input held no character at all.
+    bool input_was_empty = false;
 };
 
 // The local clock, as a seam for tests: returns the broken-down local time.
@@ -40,6 +42,11 @@ public:
     // Decodes the input, creates the folders, anonymizes, writes the output
     // file and then the summary log. Throws the error that stopped it; what
     // was created before stays.
+    //
+    // Each file is written whole or not at all and never replaces or writes
+    // through anything: when its name is taken (an earlier run in the same
+    // second, a link, the input itself), "_2", "_3", ... goes before ".txt"
+    // and the result holds the names actually written.
     RunResult run() const;
 
     const Settings settings;
@@ -49,8 +56,9 @@ private:
 };
 
 // The summary log text (lines joined by LF, one LF at the end); `now` is the
-// moment for its Timestamp line.
-std::string _format_stats_log(const RunStats& stats, const std::tm& now);
+// moment for its Timestamp line. An empty input gets a line saying so after
+// the total.
+std::string _format_stats_log(const RunStats& stats, const std::tm& now, bool input_was_empty = false);
 std::string _format_stats_log(const RunStats& stats);
 
 // The input's stem: last path component (after / or \) less its last

@@ -136,25 +136,55 @@ std::string lexicon_key(TextView word) {
     return to_utf8(case_fold(word));
 }
 
+namespace {
+
+// Reads the lookup file at `path` into memory from `buffer`; returns an
+// empty text, or why the file cannot serve: missing, not a regular file (a
+// folder, a device), of a size no lookup file has, or unreadable. Nothing is
+// read before the type and the size are checked.
+std::string read_lookup_file(const std::string& path, const std::function<char*(std::size_t)>& buffer,
+                             std::size_t& size) {
+    std::string reason;
+    const auto status = platform::read_regular_file(path, LEXICON_MAX_BYTES, [&](std::size_t n) {
+        size = n;
+        return buffer(n);
+    }, reason);
+    switch (status) {
+        case platform::ReadStatus::Ok: return {};
+        case platform::ReadStatus::NotFound: return "ontbreekt";
+        case platform::ReadStatus::NotRegular: return "geen gewoon bestand: " + reason;
+        case platform::ReadStatus::TooLarge: return "onwaarschijnlijk groot: " + reason;
+        case platform::ReadStatus::Failed: break;
+    }
+    return "kan niet worden gelezen: " + reason;
+}
+
+}  // namespace
+
 std::string Lexicon::check_file(const std::string& path) {
-    bool ok = false;
-    const std::string bytes = read_all(path, ok);
-    if (!ok) return "kan niet worden gelezen";
+    std::string bytes;
+    std::size_t size = 0;
+    const std::string reason = read_lookup_file(path, [&](std::size_t n) {
+        bytes.assign(n, '\0');
+        return bytes.data();
+    }, size);
+    if (!reason.empty()) return reason;
     return validate(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
 }
 
 Lexicon Lexicon::load(const std::string& path) {
     Lexicon lx;
-    std::ifstream f(path, std::ios::binary | std::ios::ate);
-    if (!f) throw Error("Het opzoekbestand van de engine ontbreekt of kan niet worden gelezen: " + path);
-    const auto size = static_cast<std::size_t>(f.tellg());
-    f.seekg(0);
-    // Left uninitialised: the read fills it, and zeroing 30 MB costs time.
-    lx.storage_.reset(new std::uint64_t[(size + 7) / 8]);
-    auto* data = reinterpret_cast<std::uint8_t*>(lx.storage_.get());
-    platform::advise_huge_pages(data, size);
-    if (!f.read(reinterpret_cast<char*>(data), static_cast<std::streamsize>(size)))
-        throw Error("Het opzoekbestand van de engine kan niet worden gelezen: " + path);
+    std::size_t size = 0;
+    const std::string unreadable = read_lookup_file(path, [&](std::size_t n) {
+        // Left uninitialised: the read fills it, and zeroing 30 MB costs time.
+        lx.storage_.reset(new std::uint64_t[(n + 7) / 8]);
+        auto* p = reinterpret_cast<char*>(lx.storage_.get());
+        platform::advise_huge_pages(p, n);
+        return p;
+    }, size);
+    if (!unreadable.empty())
+        throw LexiconUnusable("Het opzoekbestand van de engine is onbruikbaar (" + unreadable + "): " + path);
+    const auto* data = reinterpret_cast<const std::uint8_t*>(lx.storage_.get());
     const std::string reason = validate(data, size);
     if (!reason.empty())
         throw LexiconUnusable("Het opzoekbestand van de engine is onbruikbaar (" + reason + "): " + path);

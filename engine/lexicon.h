@@ -27,6 +27,8 @@ namespace nimbrel::engine {
 
 inline constexpr std::uint32_t LEXICON_FORMAT_VERSION = 1;
 inline constexpr char LEXICON_FILE_NAME[] = "nimbrel.lookup";
+// No sound lookup file comes near this size; a larger "file" is not read.
+inline constexpr std::uint64_t LEXICON_MAX_BYTES = std::uint64_t(1) << 30;
 // The lookup file below an engine cache folder: <cache>/cache/nimbrel.lookup
 std::string lexicon_path_in(const std::string& cache_path);
 
@@ -60,9 +62,9 @@ public:
 
 class Lexicon {
 public:
-    // Reads and checks the file; throws Error (Dutch message naming the file)
-    // when it is missing or unreadable, LexiconUnusable when it is damaged or
-    // of another version.
+    // Reads and checks the file; throws LexiconUnusable (Dutch message naming
+    // the file) when it is missing, not a regular file, of an impossible
+    // size, unreadable, damaged or of another version.
     static Lexicon load(const std::string& path);
 
     // Checks a file without keeping it; returns an empty text when it is

@@ -7,6 +7,8 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libicu-dev
   libgtest-dev libgmock-dev
+  clang-14 libclang-rt-14-dev
+  util-linux coreutils
   qt6-base-dev qt6-qpa-plugins
   xvfb xauth
   fonts-dejavu-core fonts-symbola

@@ -29,7 +29,9 @@ const char USAGE[] =
     "Anonymizes one text file and writes the result and a summary log.\n"
     "GROUP is one of: names locations institutions dates ages identifiers\n"
     "                 phone_numbers email_addresses urls\n"
-    "On success prints the output file's path and the log file's path.\n"
+    "On success prints the output file's path and the log file's path: a name\n"
+    "that is taken already gets _2, _3, ... before .txt, and nothing is ever\n"
+    "overwritten. An empty input is no error; a note says so on stderr.\n"
     "\n"
     "Batch runs:\n"
     "  --input DIR or a repeated --input anonymizes every .txt file below the\n"
@@ -123,6 +125,8 @@ int main(int argc, char** argv) {
             const nimbrel::MainController controller(settings);
             const nimbrel::RunResult result = controller.run();
             std::cout << result.output_path << "\n" << result.log_path << "\n";
+            if (result.input_was_empty)
+                std::cerr << "Let op: het invoerbestand is leeg; er was niets te anonimiseren.\n";
         } catch (const std::exception& e) {
             std::cerr << e.what() << "\n";
             return 1;

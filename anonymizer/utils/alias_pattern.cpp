@@ -10,6 +10,12 @@
 
 namespace nimbrel {
 
+Text alias_key(TextView alias) {
+    Text out(alias);
+    for (char32_t& c : out) c = c == U'\u2019' ? U'\'' : case_key(c);
+    return out;
+}
+
 std::optional<TextView> AliasMap::find(TextView key) const {
     const std::optional<std::uint32_t> id = keys_.find(key);
     if (!id || canonical_of_[*id] == kNone) return std::nullopt;
@@ -47,7 +53,7 @@ public:
 
     void add(TextView alias, TextView canonical) {
         const std::uint32_t c = map_.canonicals_.insert(canonical).first;
-        const auto [key, fresh] = map_.keys_.insert(case_fold(alias));
+        const auto [key, fresh] = map_.keys_.insert(alias_key(alias));
         if (fresh) {
             slots_.push_back({c, c, false});
             return;
@@ -134,7 +140,7 @@ std::shared_ptr<const NameAliasPattern> build_name_alias_pattern_from_names(
     std::vector<TextView> alternatives;
     alternatives.reserve(entered.size());
     for (std::uint32_t id : entered) alternatives.push_back(coll.key(id));
-    out->pattern = TermMatcher(alternatives, MatchBoundary::NameChar);
+    out->pattern = TermMatcher(alternatives, MatchBoundary::NameChar, Apostrophes::Alike);
     out->alias_to_canonical = std::move(coll.map());
     return out;
 }

@@ -16,6 +16,13 @@
 
 namespace nimbrel {
 
+// The key of an alias or of a text found by an alias pattern: case_key of
+// every character, with the typographic apostrophe U+2019 as the ASCII one,
+// since name splitting writes canonical names with the ASCII apostrophe.
+// So a name written in the text exactly as it stands in a list is always
+// found, whatever its letters (ß, İ, ı) or apostrophes.
+Text alias_key(TextView alias);
+
 struct NameAliasOptions {
     bool include_first = true;  // first parts become aliases
     bool include_last = true;   // last parts become aliases
@@ -48,7 +55,7 @@ private:
 };
 
 struct NameAliasPattern {
-    // Alternatives: the alias keys (case-folded aliases), longest first and,
+    // Alternatives: the alias keys (alias_key of the aliases), longest first and,
     // among equally long keys, in the order in which they were first
     // created. Name-character look-behind and look-ahead on either side.
     TermMatcher pattern;
@@ -68,7 +75,7 @@ std::shared_ptr<const NameAliasPattern> build_name_alias_pattern_from_names(
     const std::vector<Text>& names, const NameAliasOptions& options = {});
 
 // The alias pattern of the lines of the name list file at `pad`, used as
-// they are (not merged). Null for an absent or empty path, a missing file, a
+// they are (not merged). Null for an absent or empty path, a
 // file without entries, or nothing to match. Reading errors pass out as
 // Error.
 std::shared_ptr<const NameAliasPattern> build_name_alias_pattern(

@@ -1,47 +1,34 @@
 #include "anonymizer/utils/name_lists.h"
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <cstdint>
+#include <limits>
 #include <string_view>
-#include <system_error>
 
 #include "base/error.h"
 #include "base/unicode.h"
 #include "anonymizer/utils/name_split.h"
 #include "anonymizer/utils/text_interner.h"
+#include "base/platform.h"
 
 namespace nimbrel {
 
 namespace {
 
-namespace fs = std::filesystem;
-
-fs::path fs_path(const std::string& utf8) {
-    return fs::path(std::u8string(utf8.begin(), utf8.end()));
-}
-
-[[noreturn]] void throw_unreadable(const std::string& path) {
-    throw Error("Namenlijst '" + path + "' kan niet worden gelezen.");
-}
-
-// Reads the whole file; absent when no file exists at the path.
-std::optional<std::string> read_file_bytes(const std::string& path) {
-    const fs::path p = fs_path(path);
-    std::error_code ec;
-    const fs::file_status st = fs::status(p, ec);
-    if (st.type() == fs::file_type::not_found) return std::nullopt;
-    // A status that cannot be determined (for instance a folder on the way
-    // without search permission) is a read error, not a missing list: the
-    // user chose this file and must hear that it was not used.
-    if (ec || fs::is_directory(st)) throw_unreadable(path);
-
-    std::string bytes;
-    std::ifstream in(p, std::ios::binary);
-    if (!in) throw_unreadable(path);
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad()) throw_unreadable(path);
-    return bytes;
+// Reads the whole file. Every path that reaches here is one the user chose,
+// so a missing file is an error like an unreadable one: a list that is
+// silently left out leaves its names in the text.
+std::string read_file_bytes(const std::string& path) {
+    std::string bytes, reason;
+    switch (platform::read_regular_file(path, std::numeric_limits<std::uint64_t>::max(), bytes, reason)) {
+        case platform::ReadStatus::Ok: return bytes;
+        case platform::ReadStatus::NotFound: throw Error("Namenlijst '" + path + "' bestaat niet.");
+        case platform::ReadStatus::NotRegular:
+            throw Error("Namenlijst '" + path + "' kan niet worden gelezen, want het is geen gewoon bestand (" +
+                        reason + ").");
+        case platform::ReadStatus::TooLarge: throw Error("Namenlijst '" + path + "' is te groot om te lezen.");
+        case platform::ReadStatus::Failed: break;
+    }
+    throw Error("Namenlijst '" + path + "' kan niet worden gelezen (" + reason + ").");
 }
 
 // Calls line(bytes_of_line, number) for each line of `bytes`; lines end at
@@ -64,18 +51,21 @@ void for_each_raw_line(std::string_view bytes, Line&& line) {
 }  // namespace
 
 bool for_each_name_list_line(const std::string& path, const std::function<void(TextView)>& entry) {
-    const std::optional<std::string> bytes = read_file_bytes(path);
-    if (!bytes) return false;
+    std::string file = read_file_bytes(path);
+    // A UTF-8 byte-order mark, as editors on Windows write it, is no part of
+    // the first entry.
+    std::string_view bytes(file);
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
     // The whole file is checked first, so that a flaw anywhere leaves no
     // partial result behind.
-    for_each_raw_line(*bytes, [&](std::string_view raw, std::size_t number) {
+    for_each_raw_line(bytes, [&](std::string_view raw, std::size_t number) {
         if (!decode_utf8_strict(raw)) {
             throw Error("Namenlijst '" + path + "' is geen geldige UTF-8-tekst (regel " + std::to_string(number) +
                         ").");
         }
     });
     Text line;
-    for_each_raw_line(*bytes, [&](std::string_view raw, std::size_t) {
+    for_each_raw_line(bytes, [&](std::string_view raw, std::size_t) {
         line.clear();
         for (unsigned char b : raw) {
             if (b >= 0x80) {

@@ -16,7 +16,9 @@ Text term_key(TextView term) {
     std::size_t b = 0, e = term.size();
     while (b < e && is_whitespace(term[b])) ++b;
     while (e > b && is_whitespace(term[e - 1])) --e;
-    return case_fold(term.substr(b, e - b));
+    // Case keys first, so that every spelling the list patterns match as one
+    // (the dotted and dotless I among them) also shares one pseudonym.
+    return case_fold(case_key(term.substr(b, e - b)));
 }
 
 Text format_pseudonym(TextView normalized_type, long long number) {

@@ -16,7 +16,8 @@ namespace nimbrel {
 // lower-cased.
 Text normalize_entity_type(const std::optional<Text>& entity_type);
 
-// The term trimmed, then case-folded.
+// The term trimmed, then case-folded after its case keys (case_key), so the
+// dotted and dotless I fall together with I and i.
 Text term_key(TextView term);
 
 // "<" + upper-cased type + "_" + number with at least three digits + ">".

@@ -118,7 +118,7 @@ void typed_in_place(Text& text, const TermPattern& pattern, const std::optional<
 void aliases_in_place(Text& text, const NameAliasPattern& namepat, const std::optional<Text>& entity_type,
                       ExtraNamesContext& ctx) {
     pass_in_place(text, namepat.find_all(text), entity_type, ctx, [&](TextView found) {
-        const std::optional<TextView> canonical = namepat.alias_to_canonical.find(case_fold(found));
+        const std::optional<TextView> canonical = namepat.alias_to_canonical.find(alias_key(found));
         return canonical ? *canonical : found;
     });
 }

@@ -10,11 +10,6 @@ namespace nimbrel {
 
 namespace {
 
-inline char32_t fold(char32_t c) {
-    if (c < 0x80) return ascii_lower(c);
-    return simple_fold(c);
-}
-
 constexpr std::uint8_t kWord = 1;
 constexpr std::uint8_t kName = 2;
 
@@ -40,7 +35,14 @@ inline std::uint8_t char_class(char32_t c) {
 
 }  // namespace
 
-TermMatcher::TermMatcher(const std::vector<TextView>& alternatives, MatchBoundary boundary) : boundary_(boundary) {
+inline char32_t TermMatcher::fold(char32_t c) const {
+    if (c < 0x80) return (c >= U'A' && c <= U'Z') ? c + 32 : c;
+    if (c == U'\u2019' && apostrophes_ == Apostrophes::Alike) return U'\'';
+    return case_key(c);
+}
+
+TermMatcher::TermMatcher(const std::vector<TextView>& alternatives, MatchBoundary boundary, Apostrophes apostrophes)
+    : boundary_(boundary), apostrophes_(apostrophes) {
     if (alternatives.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
         throw std::length_error("too many pattern alternatives");
     std::size_t total = 0;
@@ -57,8 +59,8 @@ TermMatcher::TermMatcher(const std::vector<TextView>& alternatives, MatchBoundar
     build();
 }
 
-TermMatcher::TermMatcher(const std::vector<Text>& alternatives, MatchBoundary boundary)
-    : TermMatcher(std::vector<TextView>(alternatives.begin(), alternatives.end()), boundary) {}
+TermMatcher::TermMatcher(const std::vector<Text>& alternatives, MatchBoundary boundary, Apostrophes apostrophes)
+    : TermMatcher(std::vector<TextView>(alternatives.begin(), alternatives.end()), boundary, apostrophes) {}
 
 std::vector<Text> TermMatcher::alternatives() const {
     std::vector<Text> out;

@@ -1,13 +1,15 @@
 // The matcher behind both kinds of list pattern: an ordered alternation of
-// literal terms, matched case-insensitively character by character (two
-// characters match when their simple case foldings are equal, so one
-// character never matches two), with a boundary test on either side.
+// literal terms, matched case-insensitively character by character under the
+// simple one-to-one case mappings (case_key: one character never matches
+// two, and I, i, İ and ı all match one another), with a boundary test on
+// either side. Optionally the typographic apostrophe U+2019 and the ASCII
+// apostrophe match each other.
 //
 // At a start position the alternatives are tried in their order and the
 // first one that matches there and passes the trailing test wins; it need not
 // be the longest. Matches are found left to right without overlap.
 //
-// All alternatives sit in one trie over simple-folded code points; every
+// All alternatives sit in one trie over case keys; every
 // terminal node holds the lowest order index of the alternatives that end
 // there. One walk from a start position collects every alternative that
 // matches there, so a scan costs the text length times the depth of the
@@ -36,6 +38,11 @@ enum class MatchBoundary {
     NameChar,
 };
 
+enum class Apostrophes {
+    Distinct,  // ' and ’ are different characters
+    Alike,     // ' and ’ match each other
+};
+
 struct TermMatch {
     std::size_t begin = 0;
     std::size_t end = 0;          // one past the last matched code point
@@ -49,8 +56,10 @@ public:
     TermMatcher() = default;
     // Alternatives in their order. Empty alternatives are kept but never
     // match.
-    TermMatcher(const std::vector<TextView>& alternatives, MatchBoundary boundary);
-    TermMatcher(const std::vector<Text>& alternatives, MatchBoundary boundary);
+    TermMatcher(const std::vector<TextView>& alternatives, MatchBoundary boundary,
+                Apostrophes apostrophes = Apostrophes::Distinct);
+    TermMatcher(const std::vector<Text>& alternatives, MatchBoundary boundary,
+                Apostrophes apostrophes = Apostrophes::Distinct);
 
     // Every match in `text`, left to right; each is the leftmost one that
     // starts at or after the end of the one before.
@@ -63,6 +72,7 @@ public:
     // A copy of all alternatives, in their order.
     std::vector<Text> alternatives() const;
     MatchBoundary boundary() const { return boundary_; }
+    Apostrophes apostrophes() const { return apostrophes_; }
     std::size_t node_count() const { return nodes_.size(); }
 
 private:
@@ -79,11 +89,13 @@ private:
     };
 
     void build();
+    char32_t fold(char32_t c) const;
     std::uint32_t child(std::uint32_t node, char32_t c) const;
 
     std::vector<char32_t> alt_chars_;           // the alternatives as given, one after another
     std::vector<std::size_t> alt_offsets_;      // alternative i is alt_chars_[alt_offsets_[i], alt_offsets_[i + 1])
     MatchBoundary boundary_ = MatchBoundary::Word;
+    Apostrophes apostrophes_ = Apostrophes::Distinct;
     std::vector<Node> nodes_;                // children sorted by label
     std::vector<std::uint32_t> root_dense_;  // child of the root per code point below kRootDense, 0 if none
 };

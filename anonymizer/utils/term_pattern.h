@@ -27,7 +27,7 @@ struct TermPattern {
 std::shared_ptr<const TermPattern> make_term_pattern(std::vector<Text> terms);
 
 // The pattern of the term list file at `pad`: its trimmed, non-empty lines,
-// used as written. Null for an absent or empty path, a missing file or a
+// used as written. Null for an absent or empty path or a
 // file without entries. Reading errors pass out as Error.
 std::shared_ptr<const TermPattern> build_namen_pattern(const std::optional<std::string>& pad);
 

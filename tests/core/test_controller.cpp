@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
+#include <system_error>
+#include <thread>
 
 #include "anonymizer/enums.h"
 #include "base/error.h"
@@ -129,12 +132,109 @@ TEST_F(RunFixture, EngineFailureLeavesFoldersButNoFiles) {
     EXPECT_TRUE(fs::is_empty(s.output_dir));
 }
 
-TEST_F(RunFixture, OutputWriteFailureStopsBeforeTheLog) {
-    const std::string input = dir.write("n.txt", "tekst");
+TEST_F(RunFixture, TakenNamesGetACounterAndNothingIsWrittenThrough) {
+    const std::string input = dir.write("n.txt", "nieuwe tekst");
+    const std::string victim = dir.write("ander.txt", "blijft staan");
     Settings s = settings_for(input);
-    s.log_dir = (dir.path() / "logs").string();
-    // A folder in the place of the output file makes the write fail.
-    fs::create_directories(fs::path(s.output_dir) / "n_anonymized_2024_03_05_H09_M07_S02.txt");
-    EXPECT_THROW(MainController(s, fixed_time).run(), Error);
-    EXPECT_TRUE(fs::is_empty(*s.log_dir));
+    const fs::path out = s.output_dir;
+    const std::string stamp = "2024_03_05_H09_M07_S02";
+    fs::create_directories(out);
+    // Links planted under the names a run will use, a dangling one among
+    // them, and a folder: none is written through or replaced.
+    fs::create_symlink(input, out / ("n_anonymized_" + stamp + ".txt"));
+    fs::create_symlink(dir.path() / "nog-niet.txt", out / ("n_anonymized_" + stamp + "_2.txt"));
+    fs::create_directory(out / ("n_anonymized_" + stamp + "_3.txt"));
+    fs::create_symlink(victim, out / ("n_log_" + stamp + "_4.txt"));
+
+    const RunResult r = MainController(s, fixed_time).run();
+    EXPECT_EQ(fs::path(r.output_path), out / ("n_anonymized_" + stamp + "_4.txt"));
+    EXPECT_EQ(fs::path(r.log_path), out / ("n_log_" + stamp + "_5.txt"));
+    EXPECT_EQ(read_bytes(r.output_path), "nieuwe tekst");
+    EXPECT_EQ(read_bytes(input), "nieuwe tekst");
+    EXPECT_EQ(read_bytes(victim), "blijft staan");
+    EXPECT_FALSE(fs::exists(dir.path() / "nog-niet.txt"));
+
+    // A second run in the same second takes the next free names.
+    const RunResult r2 = MainController(s, fixed_time).run();
+    EXPECT_EQ(fs::path(r2.output_path), out / ("n_anonymized_" + stamp + "_5.txt"));
+    EXPECT_EQ(fs::path(r2.log_path), out / ("n_log_" + stamp + "_6.txt"));
+    EXPECT_EQ(read_bytes(r.output_path), "nieuwe tekst");
+    // Only the final names are left: no temporary file stays behind.
+    std::size_t entries = 0;
+    for (const auto& e : fs::directory_iterator(out)) entries += e.path().filename().string()[0] == '.';
+    EXPECT_EQ(entries, 0u);
+}
+
+TEST_F(RunFixture, RunsAtOnceNeverShareAFile) {
+    // An engine that passes the text through, so that runs may overlap.
+    struct Echo : DeidEngine {
+        DeidentifyResult deidentify(const Text& t, const std::optional<GroupSet>&,
+                                    const std::optional<GroupSet>&) const override {
+            return {t, std::nullopt};
+        }
+    };
+    set_engine_factory_for_testing([](const std::string&) { return std::make_unique<Echo>(); });
+    constexpr int kRuns = 6;
+    std::vector<std::string> inputs;
+    for (int i = 0; i < kRuns; ++i) {
+        const fs::path sub = dir.path() / ("in" + std::to_string(i));
+        fs::create_directories(sub);
+        inputs.push_back(dir.write("in" + std::to_string(i) + "/brief.txt", std::string(20000, char('a' + i))));
+    }
+    std::vector<RunResult> results(kRuns);
+    std::vector<std::thread> threads;
+    for (int i = 0; i < kRuns; ++i)
+        threads.emplace_back([&, i] { results[i] = MainController(settings_for(inputs[i]), fixed_time).run(); });
+    for (auto& t : threads) t.join();
+    set_engine_factory_for_testing(nullptr);
+    reset_engine_for_testing();
+
+    std::set<std::string> paths;
+    for (int i = 0; i < kRuns; ++i) {
+        paths.insert(results[i].output_path);
+        paths.insert(results[i].log_path);
+        EXPECT_EQ(read_bytes(results[i].output_path), std::string(20000, char('a' + i)));
+    }
+    EXPECT_EQ(paths.size(), 2u * kRuns);
+}
+
+TEST_F(RunFixture, EmptyInputIsNotedInTheLog) {
+    for (const std::string bytes : {std::string(), std::string("\xEF\xBB\xBF")}) {
+        const RunResult r = MainController(settings_for(dir.write("leeg.txt", bytes))).run();
+        EXPECT_TRUE(r.input_was_empty);
+        EXPECT_NE(read_bytes(r.log_path).find("Note: the input file was empty.\n"), std::string::npos);
+    }
+    const RunResult r = MainController(settings_for(dir.write("vol.txt", " "))).run();
+    EXPECT_FALSE(r.input_was_empty);
+    EXPECT_EQ(read_bytes(r.log_path).find("empty"), std::string::npos);
+}
+
+TEST_F(RunFixture, FileCreationErrorCarriesTheSystemReason) {
+    // A name longer than any file system allows.
+    const std::string input = dir.write(std::string(240, 'x') + ".txt", "tekst");
+    try {
+        MainController(settings_for(input), fixed_time).run();
+        FAIL() << "the run must fail";
+    } catch (const Error& e) {
+        const std::string m = e.what();
+        EXPECT_NE(m.find("kan niet worden aangemaakt"), std::string::npos) << m;
+        EXPECT_NE(m.find(std::make_error_code(std::errc::filename_too_long).message()), std::string::npos) << m;
+    }
+    for (const auto& e : fs::directory_iterator(dir.path() / "out")) ADD_FAILURE() << e.path();
+}
+
+TEST_F(RunFixture, MissingOrSpecialListStopsTheRunBeforeAnyFile) {
+    const std::string input = dir.write("n.txt", "tekst");
+    for (const std::string list : {(dir.path() / "bestaat-niet.txt").string(), std::string("/dev/zero"),
+                                   dir.str()}) {
+        Settings s = settings_for(input);
+        s.extra_names_paths = {{"locatie", list}};
+        try {
+            MainController(s).run();
+            ADD_FAILURE() << list;
+        } catch (const Error& e) {
+            EXPECT_NE(std::string(e.what()).find(list), std::string::npos) << e.what();
+        }
+        EXPECT_TRUE(fs::is_empty(s.output_dir));
+    }
 }

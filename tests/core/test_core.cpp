@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <thread>
 
 #include "anonymizer/core.h"
 #include "anonymizer/enums.h"
@@ -145,18 +147,85 @@ TEST(SharedEngine, WarmupRunsOnceWithAnEmptyDisabledSet) {
     EXPECT_EQ(scope.last->calls, 1);
 }
 
-TEST(SharedEngine, DamagedPerUserLookupFileIsSeededAfresh) {
-    ScopedLocalAppData appdata;
+TEST(SharedEngine, UnusablePerUserLookupFileIsSeededAfresh) {
+    // Whatever stands in the lookup file's place, the next start works again
+    // and leaves a sound regular file there.
+    const std::vector<std::pair<const char*, std::function<void(const fs::path&)>>> damages = {
+        {"damaged", [](const fs::path& f) {
+             std::string bytes = read_bytes(f);
+             bytes[bytes.size() / 2] ^= 0x5A;
+             std::ofstream(f, std::ios::binary | std::ios::trunc) << bytes;
+         }},
+        {"half copied", [](const fs::path& f) { fs::resize_file(f, fs::file_size(f) / 2); }},
+        {"deleted", [](const fs::path& f) { fs::remove(f); }},
+        {"a folder", [](const fs::path& f) {
+             fs::remove(f);
+             fs::create_directories(f / "binnen");
+         }},
+        {"a link to a device", [](const fs::path& f) {
+             fs::remove(f);
+             fs::create_symlink("/dev/zero", f);
+         }},
+    };
+    for (const auto& [name, damage] : damages) {
+        SCOPED_TRACE(name);
+        ScopedLocalAppData appdata;
+        reset_engine_for_testing();
+        const fs::path file = fs::path(ensure_cache_seeded()) / "cache" / engine::LEXICON_FILE_NAME;
+        damage(file);
+        EXPECT_NO_THROW(get_engine());
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+        EXPECT_EQ(engine::Lexicon::check_file(file.string()), "");
+        reset_engine_for_testing();
+    }
+}
+
+TEST(CacheDirs, SeedingAtOnceLeavesOnlyWholeFiles) {
+    // Starts that find the cache empty at the same moment all seed it; each
+    // must find a whole lookup file afterwards, and no temporary file stays.
+    for (int round = 0; round < 3; ++round) {
+        ScopedLocalAppData appdata;
+        std::vector<std::string> reasons(4, "(not run)");
+        std::vector<std::thread> starts;
+        for (std::size_t i = 0; i < reasons.size(); ++i)
+            starts.emplace_back([&, i] {
+                try {
+                    const fs::path user = ensure_cache_seeded();
+                    reasons[i] = engine::Lexicon::check_file(engine::lexicon_path_in(user.string()));
+                } catch (const std::exception& e) {
+                    reasons[i] = e.what();
+                }
+            });
+        for (auto& t : starts) t.join();
+        for (const auto& r : reasons) EXPECT_EQ(r, "");
+        const fs::path cache = fs::path(persistent_cache_dir()) / "cache";
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(cache)) names.push_back(e.path().filename().string());
+        EXPECT_EQ(names, std::vector<std::string>{engine::LEXICON_FILE_NAME});
+    }
+}
+
+TEST(CacheDirs, WithoutAnyHomeTheSeedServesAndNothingIsCopied) {
+    TempDir work;
+    const char* old_home = std::getenv("HOME");
+    const std::string saved_home = old_home ? old_home : "";
+    const char* old_app = std::getenv("LOCALAPPDATA");
+    const std::string saved_app = old_app ? old_app : "";
+    const fs::path old_cwd = fs::current_path();
+    unsetenv("HOME");
+    unsetenv("LOCALAPPDATA");
+    fs::current_path(work.path());
+
+    EXPECT_EQ(ensure_cache_seeded(), bundled_cache_dir());
+    EXPECT_THROW(persistent_cache_dir(), Error);
     reset_engine_for_testing();
-    const fs::path user = ensure_cache_seeded();
-    const fs::path file = user / "cache" / engine::LEXICON_FILE_NAME;
-    std::string bytes = read_bytes(file);
-    bytes[bytes.size() / 2] ^= 0x5A;
-    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
-    EXPECT_FALSE(engine::Lexicon::check_file(file.string()).empty());
     EXPECT_NO_THROW(get_engine());
-    EXPECT_TRUE(engine::Lexicon::check_file(file.string()).empty());
     reset_engine_for_testing();
+    EXPECT_TRUE(fs::is_empty(work.path()));
+
+    fs::current_path(old_cwd);
+    if (old_home) setenv("HOME", saved_home.c_str(), 1);
+    if (old_app) setenv("LOCALAPPDATA", saved_app.c_str(), 1);
 }
 
 TEST(Anonymizer, HandsGroupsThroughAndAddsNothingWithoutLists) {
@@ -201,5 +270,10 @@ TEST(Lexicon, RoundTripAndRefusals) {
         dir.write("bad.lookup", b);
         EXPECT_THROW(engine::Lexicon::load((dir.path() / "bad.lookup").string()), engine::LexiconUnusable);
     }
-    EXPECT_THROW(engine::Lexicon::load((dir.path() / "none.lookup").string()), Error);
+    // Missing, a folder, devices: refused before anything is read.
+    for (const std::string p : {(dir.path() / "none.lookup").string(), dir.str(), std::string("/dev/zero"),
+                                std::string("/dev/null")}) {
+        EXPECT_THROW(engine::Lexicon::load(p), engine::LexiconUnusable) << p;
+        EXPECT_FALSE(engine::Lexicon::check_file(p).empty()) << p;
+    }
 }

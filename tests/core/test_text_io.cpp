@@ -48,6 +48,12 @@ TEST(ReadTextSmart, DecodesEveryEncoding) {
         {"utf16le no mark", utf16(u"Jansen woont in Delft", true), U"Jansen woont in Delft"},
         {"utf32le no mark", utf32(U"Jansen", true), U"Jansen"},
         {"utf32be no mark", utf32(U"Jansen", false), U"Jansen"},
+        // Without a mark the zero bytes choose the byte order: text in the
+        // other order often decodes without a flaw, as CJK characters.
+        {"utf16be no mark", utf16(u"Bert Smid, BSN 111222333", false), U"Bert Smid, BSN 111222333"},
+        {"utf16be no mark, some non-ascii", utf16(u"Één coördinator", false),
+         U"Één coördinator"},
+        {"utf32be no mark, astral", utf32(U"📁 map", false), U"📁 map"},
         {"windows-1252 euro", "prijs \x80 5 caf\xE9", U"prijs \u20AC 5 caf\u00E9"},
         {"latin1 when 1252 has a hole", "\x80\x81\xE9", U"\u0080\u0081\u00E9"},
         {"empty file", "", U""},
@@ -90,9 +96,9 @@ TEST(ReadTextSmart, ZeroByteThresholds) {
     // More than half: UTF-32 LE first.
     const std::string most("A\0\0\0B\0\0\0", 8);
     EXPECT_EQ(read_text_smart(dir.write("c", most)), U"AB");
-    // UTF-16 BE without mark decodes as LE when LE finds no flaw.
-    const std::string be("\0A\0B", 4);
-    EXPECT_EQ(read_text_smart(dir.write("d", be)), U"\u4100\u4200");
+    // Zeros at even offsets say big-endian; an even split stays little-endian.
+    EXPECT_EQ(read_text_smart(dir.write("d", std::string("\0A\0B", 4))), U"AB");
+    EXPECT_EQ(read_text_smart(dir.write("e", std::string("\0A\x41\0", 4))), U"\u4100\u0041");
 }
 
 TEST(ReadTextSmart, Utf8MarkThenBadByteFailsButWithoutMarkFallsThrough) {

@@ -60,10 +60,11 @@ TEST(NameAliasPattern, AlternativeOrderExamples) {
         {{"Jansen, Jan"}, {"jan jansen", "jansen", "jan"}},
         {{"Mw. A. B. de Vries"}, {"a. b. de vries", "de vries", "a. b."}},
         {{"Jan Jansen", "Jan Jansen"}, {"jan jansen", "jansen", "jan"}},
-        // The length that orders is that of the folded key; the length
-        // limit counts the alias as written.
-        {{"Piet Bakker", "Anna Stra\u00dfe"}, {"anna strasse", "piet bakker", "strasse", "bakker", "piet", "anna"}},
-        {{"\u00dfa Kok"}, {"ssa kok", "kok"}},
+        // Keys map each character to one character: "ß" stays, and the
+        // Turkish I falls together with I and i.
+        {{"Piet Bakker", "Anna Stra\u00dfe"}, {"piet bakker", "anna stra\u00dfe", "bakker", "stra\u00dfe", "piet", "anna"}},
+        {{"\u00dfa Kok"}, {"\u00dfa kok", "kok"}},
+        {{"\u0130nci Y\u0131ld\u0131r"}, {"inci yildir", "yildir", "inci"}},
         {{"  ", "", "Dr. Mw.", "Piet Kok"}, {"piet kok", "piet", "kok"}},
     };
     for (const auto& [names, expected] : cases) {
@@ -126,17 +127,20 @@ TEST(NameAliasPattern, Matching) {
 
     auto anna = build({"Anna in 't Veld"});
     EXPECT_EQ(utf8(anna->pattern.alternatives()), (Strings{"anna in 't veld", "in 't veld", "anna"}));
-    EXPECT_EQ(matched(anna->pattern, "Anna in \u2019t Veld"), Strings{"Anna"});
+    // Either apostrophe: name splitting writes the list's typographic one as
+    // the ASCII one, and the name as listed must still be found.
+    EXPECT_EQ(matched(anna->pattern, "Anna in \u2019t Veld"), Strings{"Anna in \u2019t Veld"});
     EXPECT_EQ(matched(anna->pattern, "ANNA IN 'T VELD"), Strings{"ANNA IN 'T VELD"});
     EXPECT_EQ(matched(anna->pattern, "anna's"), Strings{});
 
     auto initials = build({"Mw. A. B. de Vries"});
     EXPECT_EQ(matched(initials->pattern, "(A. B.) xA. B."), Strings{"A. B."});
 
-    // Keys are folded: a letter whose folding differs is found only in its
-    // folded form.
+    // One character matches one: the name is found as written and in the
+    // other case, never in a two-letter spelling.
     auto strasse = build({"Jan Stra\u00dfer"});
-    EXPECT_EQ(matched(strasse->pattern, "Stra\u00dfer STRASSER Stra\u1e9eer"), Strings{"STRASSER"});
+    EXPECT_EQ(matched(strasse->pattern, "Stra\u00dfer STRASSER Stra\u1e9eer"),
+              (Strings{"Stra\u00dfer", "Stra\u1e9eer"}));
 }
 
 }  // namespace

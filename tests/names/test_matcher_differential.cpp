@@ -16,8 +16,12 @@ namespace {
 
 using namespace nimbrel::testing;
 
-std::vector<TermMatch> reference_find_all(const std::vector<Text>& alts, MatchBoundary boundary, const Text& text) {
+std::vector<TermMatch> reference_find_all(const std::vector<Text>& alts, MatchBoundary boundary, const Text& text,
+                                          Apostrophes apostrophes = Apostrophes::Distinct) {
     const std::size_t n = text.size();
+    auto key = [&](char32_t c) {
+        return apostrophes == Apostrophes::Alike && c == U'\u2019' ? U'\'' : case_key(c);
+    };
     auto word = [&](std::size_t i) { return i < n && is_word_char(text[i]); };
     auto name = [&](std::size_t i) { return i < n && is_name_char(text[i]); };
     auto lead = [&](std::size_t p) {
@@ -37,7 +41,7 @@ std::vector<TermMatch> reference_find_all(const std::vector<Text>& alts, MatchBo
                 const Text& a = alts[i];
                 if (a.empty() || p + a.size() > n) continue;
                 bool eq = true;
-                for (std::size_t k = 0; k < a.size() && eq; ++k) eq = simple_fold(a[k]) == simple_fold(text[p + k]);
+                for (std::size_t k = 0; k < a.size() && eq; ++k) eq = key(a[k]) == key(text[p + k]);
                 if (eq && trail(p + a.size())) {
                     out.push_back({p, p + a.size(), static_cast<std::uint32_t>(i)});
                     p += a.size();
@@ -174,7 +178,7 @@ TEST(MatcherDifferential, AliasPatternsFromGeneratedNames) {
                 if (pick == 0) text += gen.recase(names[gen.below(names.size())]);
                 else if (pick == 1) text += gen.recase(alts[gen.below(alts.size())]);
             }
-            const auto expected = reference_find_all(alts, MatchBoundary::NameChar, text);
+            const auto expected = reference_find_all(alts, MatchBoundary::NameChar, text, Apostrophes::Alike);
             ASSERT_EQ(p->pattern.find_all(text), expected) << "text: " << U8(text);
             total_matches += expected.size();
         }

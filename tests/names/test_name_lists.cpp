@@ -29,23 +29,32 @@ TEST(NameListFile, LineEndsTrimmingAndEmptyLines) {
     EXPECT_EQ(lines_of(dir.write("cr.txt", "Jan Jansen\r\r  Piet\u2028Bakker\t\r\u0085Delft\u2028")), expected);
     EXPECT_EQ(lines_of(dir.write("blank.txt", " \n\t\t\n\u00a0\r\n")), Strings{});
     EXPECT_EQ(lines_of(dir.write("empty.txt", "")), Strings{});
-    // A byte-order mark is an ordinary character of the first line.
-    EXPECT_EQ(lines_of(dir.write("bom.txt", "\xEF\xBB\xBFGouda\n")), Strings{"\ufeffGouda"});
+    // A byte-order mark at the start is dropped; one further on is a character.
+    EXPECT_EQ(lines_of(dir.write("bom.txt", "\xEF\xBB\xBFGouda\n")), Strings{"Gouda"});
+    EXPECT_EQ(lines_of(dir.write("bom-only.txt", "\xEF\xBB\xBF")), Strings{});
+    EXPECT_EQ(lines_of(dir.write("bom-later.txt", "Ede\n\xEF\xBB\xBF" "Epe")), (Strings{"Ede", "\ufeffEpe"}));
     // A single-byte code page file holding only ASCII is valid UTF-8.
     EXPECT_EQ(lines_of(dir.write("ascii.txt", "Ede\r\nEpe")), (Strings{"Ede", "Epe"}));
 }
 
-TEST(NameListFile, MissingFileIsAnEmptyList) {
+TEST(NameListFile, MissingFileIsAnErrorNoPathIsNoList) {
     TempDir dir;
     const std::string missing = (dir.path() / "nope.txt").string();
-    EXPECT_FALSE(read_name_list_lines(missing).has_value());
-    EXPECT_TRUE(_read_names_file_canonical(missing).empty());
-    EXPECT_TRUE(merge_name_lists({missing, std::nullopt, std::string()}).empty());
-    EXPECT_EQ(build_namen_pattern(missing), nullptr);
+    const std::string message = "Namenlijst '" + missing + "' bestaat niet.";
+    EXPECT_THROW(read_name_list_lines(missing), Error);
+    EXPECT_THROW(_read_names_file_canonical(missing), Error);
+    EXPECT_THROW(merge_name_lists({missing, std::nullopt, std::string()}), Error);
+    EXPECT_THROW(build_namen_pattern(missing), Error);
+    EXPECT_THROW(build_name_alias_pattern(missing), Error);
+    try {
+        merge_name_lists({missing});
+    } catch (const Error& e) {
+        EXPECT_EQ(std::string(e.what()), message);
+    }
     EXPECT_EQ(build_namen_pattern(std::string()), nullptr);
     EXPECT_EQ(build_namen_pattern(std::nullopt), nullptr);
-    EXPECT_EQ(build_name_alias_pattern(missing), nullptr);
     EXPECT_EQ(build_namen_pattern(dir.write("blank.txt", "  \n\t\n")), nullptr);
+    EXPECT_TRUE(merge_name_lists({std::nullopt, std::string()}).empty());
     EXPECT_TRUE(merge_name_lists({}).empty());
 }
 
@@ -88,12 +97,16 @@ TEST(NameListFile, UnreadablePathIsAnError) {
     TempDir dir;
     std::filesystem::create_directory(dir.path() / "folder");
     const std::string folder = (dir.path() / "folder").string();
-    EXPECT_EQ(error_of([&] { read_name_list_lines(folder); }), "Namenlijst '" + folder + "' kan niet worden gelezen.");
-    EXPECT_EQ(error_of([&] { build_namen_pattern(folder); }), "Namenlijst '" + folder + "' kan niet worden gelezen.");
+    const std::string not_a_file = "Namenlijst '" + folder + "' kan niet worden gelezen, want het is geen gewoon bestand (een map).";
+    EXPECT_EQ(error_of([&] { read_name_list_lines(folder); }), not_a_file);
+    EXPECT_EQ(error_of([&] { build_namen_pattern(folder); }), not_a_file);
+    // A device would read without end: refused before a byte is read.
+    EXPECT_NE(error_of([&] { build_namen_pattern(std::string("/dev/zero")); }).find("geen gewoon bestand"),
+              std::string::npos);
     if (geteuid() != 0) {  // permissions do not stop the superuser
         const std::string locked = dir.write("locked.txt", "Jan Jansen\n");
         std::filesystem::permissions(locked, std::filesystem::perms::none);
-        EXPECT_EQ(error_of([&] { merge_name_lists({locked}); }), "Namenlijst '" + locked + "' kan niet worden gelezen.");
+        EXPECT_EQ(error_of([&] { merge_name_lists({locked}); }).rfind("Namenlijst '" + locked + "' kan niet worden gelezen (", 0), 0u);
     }
 }
 
@@ -102,20 +115,19 @@ TEST(ReadNamesFileCanonical, SplitsAndKeepsDuplicates) {
     const std::string path = dir.write("p.txt", "Berg, Jan van der\nDr.\n  \nJan van der Berg\nMw. A. de Vries\n");
     EXPECT_EQ(utf8(_read_names_file_canonical(path)),
               (Strings{"Jan van der Berg", "Jan van der Berg", "A. de Vries"}));
-    // With a byte-order mark the title in front of the first name stays.
+    // A byte-order mark does not hide the first entry's title or make it
+    // another person.
     const std::string bom = dir.write("bom.txt", "\xEF\xBB\xBF" "Dr. Jan Jansen\nDr. Jan Jansen\n");
-    EXPECT_EQ(utf8(_read_names_file_canonical(bom)), (Strings{"\ufeffDr. Jan Jansen", "Jan Jansen"}));
-    const std::string bom2 = dir.write("bom2.txt", "\xEF\xBB\xBFJan Jansen\nJan Jansen\n");
-    EXPECT_EQ(utf8(merge_name_lists({bom2})), (Strings{"\ufeffJan Jansen", "Jan Jansen"}));
+    EXPECT_EQ(utf8(_read_names_file_canonical(bom)), (Strings{"Jan Jansen", "Jan Jansen"}));
+    EXPECT_EQ(utf8(merge_name_lists({bom})), (Strings{"Jan Jansen"}));
 }
 
 TEST(MergeNameLists, FirstWrittenFormWins) {
     TempDir dir;
     const std::string a = dir.write("a.txt", "JAN JANSEN\n");
     const std::string b = dir.write("b.txt", "Jan Jansen\nJansen, Jan\nDr. Jan Jansen\nPiet  Bakker\nPIET BAKKER\n");
-    const std::string missing = (dir.path() / "missing.txt").string();
     EXPECT_EQ(utf8(merge_name_lists({a, b})), (Strings{"JAN JANSEN", "Piet Bakker"}));
-    EXPECT_EQ(utf8(merge_name_lists({std::nullopt, b, missing, std::string(), a})),
+    EXPECT_EQ(utf8(merge_name_lists({std::nullopt, b, std::string(), a})),
               (Strings{"Jan Jansen", "Piet Bakker"}));
     EXPECT_EQ(utf8(merge_name_lists({b, b})), (Strings{"Jan Jansen", "Piet Bakker"}));
     // Full case folding decides sameness: "ß" and "SS" are one key.

@@ -79,8 +79,7 @@ TEST(ExtraNamesStage, PersonRoutes) {
         // The single path serves only when no person entry was collected.
         {single, std::nullopt, "Karin en <PERSOON_001>"},
         {single, NameListMap{}, "Karin en <PERSOON_001>"},
-        {single, NameListMap{{"patient", ""}, {"locatie", missing}}, "Karin en <PERSOON_001>"},
-        {single, NameListMap{{"patient", missing}}, "Karin en Jan"},
+        {single, NameListMap{{"patient", ""}}, "Karin en <PERSOON_001>"},
         {single, NameListMap{{"medewerker", employees}}, "<PERSOON_001> en Jan"},
         {std::string(), std::nullopt, "Karin en Jan"},
     };
@@ -88,6 +87,12 @@ TEST(ExtraNamesStage, PersonRoutes) {
         SCOPED_TRACE(c.out);
         EXPECT_EQ(run(build_extra_names_patterns(c.single, c.map), text).first, c.out);
     }
+    // A list the user named that is not there stops the build, whichever
+    // route it takes: left out, its names would stay in the text.
+    for (const auto& map : {NameListMap{{"patient", ""}, {"locatie", missing}}, NameListMap{{"patient", missing}},
+                            NameListMap{{"medewerker", employees}, {"patient", missing}}})
+        EXPECT_THROW(build_extra_names_patterns(single, map), Error);
+    EXPECT_THROW(build_extra_names_patterns(missing, std::nullopt), Error);
     // The single-file route does not merge: two spellings of one person
     // make every alias ambiguous.
     const std::string twice = dir.write("twice.txt", "Jan Jansen\nJAN JANSEN\n");
@@ -111,13 +116,12 @@ TEST(ExtraNamesStage, LocationRouteAndOverlap) {
 
 TEST(ExtraNamesStage, NothingToDo) {
     TempDir dir;
-    const std::string missing = (dir.path() / "missing.txt").string();
     const std::string titles = dir.write("t.txt", "Dr.\n\n");
     const std::string blank = dir.write("b.txt", " \n");
     EXPECT_TRUE(build_extra_names_patterns(std::nullopt, std::nullopt).empty());
     EXPECT_TRUE(build_extra_names_patterns(std::nullopt, NameListMap{}).empty());
     const auto none = build_extra_names_patterns(
-        std::nullopt, NameListMap{{"patient", missing}, {"medewerker", titles}, {"locatie", blank}});
+        std::nullopt, NameListMap{{"patient", titles}, {"medewerker", blank}, {"locatie", blank}});
     EXPECT_TRUE(none.empty());
     EXPECT_EQ(run(none, "Jan in Delft"), (std::pair<std::string, Counts>{"Jan in Delft", {}}));
     // Patterns that match nothing add no count, not even a zero.
@@ -141,6 +145,35 @@ TEST(ExtraNamesStage, BadListFileFailsTheBuild) {
     }
     EXPECT_THROW(build_extra_names_patterns(bad, std::nullopt), Error);
     EXPECT_THROW(build_extra_names_patterns(std::nullopt, NameListMap{{"patient", dir.str()}}), Error);
+}
+
+TEST(ExtraNamesStage, ListedNamesAreFoundAsWrittenAndUnderOneToOneCaseMappings) {
+    TempDir dir;
+    // Each list starts with a byte-order mark, as editors on Windows write.
+    const std::string persons = dir.write(
+        "p.txt", "\xEF\xBB\xBF" "Daan Vos\n\u00d6mer K\u0131l\u0131\u00e7\nGreta Strau\u00df\n"
+                 "\u0130pek Ayd\u0131n\nJoost van \u2019t Hek\n");
+    const std::string places = dir.write("l.txt", "\xEF\xBB\xBFK\u0131r\u015fehir\nZwolle\n");
+    const auto patterns =
+        build_extra_names_patterns(std::nullopt, NameListMap{{"patient", persons}, {"locatie", places}});
+    struct Row {
+        const char* text;
+        const char* out;
+    };
+    const Row rows[] = {
+        {"Daan belde.", "<PERSOON_001> belde."},
+        // Dotless and dotted I match I and i, as their case mappings say.
+        {"K\u0131l\u0131\u00e7 en KILI\u00c7 en k\u0131l\u0131\u00e7", "<PERSOON_001> en <PERSOON_001> en <PERSOON_001>"},
+        {"\u0130pek, IPEK en ipek", "<PERSOON_001>, <PERSOON_001> en <PERSOON_001>"},
+        {"AYDIN kwam", "<PERSOON_001> kwam"},
+        // Written exactly as listed: always found.
+        {"Greta Strau\u00df kwam; Strau\u00df en STRAU\u1e9e", "<PERSOON_001> kwam; <PERSOON_001> en <PERSOON_001>"},
+        {"Joost van \u2019t Hek, van \u2019t Hek, van 't Hek", "<PERSOON_001>, <PERSOON_001>, <PERSOON_001>"},
+        // One character never matches two.
+        {"STRAUSS", "STRAUSS"},
+        {"KIR\u015eEHIR en K\u0131r\u015fehir bij Zwolle", "<LOCATIE_001> en <LOCATIE_001> bij <LOCATIE_002>"},
+    };
+    for (const Row& r : rows) EXPECT_EQ(run(patterns, r.text).first, r.out) << r.text;
 }
 
 }  // namespace
