@@ -12,9 +12,9 @@
 // - rule_municipality_as_payer: "gemeente X" where the municipality employs
 //   or pays, with "gemeente" inside the span (else X is a place);
 // - rule_region_extends_institution: a name that ends in a region is one
-//   span ("Stichting Thuishulp Noord-Veluwe");
+//   span ("Stichting Thuishulp Zuid-Kennemerland");
 // - rule_company_employer: an employer after an occupation ("buschauffeur
-//   bij Vervoerlijn", "Werkgever: Bakkerij Smulders").
+//   bij Vervoerlijn", "Werkgever: Bakkerij Brouwerink").
 #include <algorithm>
 
 #include "engine/recognizers/recall_rules.h"
@@ -73,7 +73,7 @@ std::size_t name_run(const Scan& s, std::size_t w, int max_words) {
     return end;
 }
 
-// A region: "Noord-Veluwe", "Midden-Nederland", "Twente".
+// A region: "Zuid-Kennemerland", "Midden-Nederland", a listed region.
 std::size_t region_end(const Scan& s, std::size_t w) {
     if (!s.word(w) || !s.cap(w)) return w;
     if (s.ctx_has(w, CW_DIRECTION) && s.ch(w + 1, U'-') && s.word(w + 2) && s.cap(w + 2)) return hyphen_end(s, w);
@@ -173,7 +173,7 @@ private:
     }
 
     // "zorgverzekeraar Zeewind", "Liberale Mutualiteit", "Zorgverzekeraar:
-    // X", "Rechtbank Oost-Brabant", "Meijer & Van Dam Advocaten".
+    // X", "Rechtbank West-Kennemerland", "Hazelhoff & Van Loon Advocaten".
     void rule_extra_type_word_organisation(std::size_t i) {
         if (s_.ch(i + 1, U':')) {
             const std::size_t j = after_space(i + 1);
@@ -187,7 +187,7 @@ private:
             for (;;) {
                 if (a < 2 || !s_.inline_space(a - 1) || i - a >= 8) break;
                 std::size_t w = a - 2;
-                // "Meijer & Van Dam": a partner joined by an ampersand.
+                // "Hazelhoff & Van Loon": a partner joined by an ampersand.
                 if (s_.ch(w, U'&') && w >= 2 && s_.inline_space(w - 1) && s_.word(w - 2) && s_.cap(w - 2)) w -= 2;
                 if (!s_.word(w) || !s_.cap(w)) break;
                 if (!s_.ctx_has(w, CW_INFIX) &&

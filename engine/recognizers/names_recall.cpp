@@ -2,16 +2,16 @@
 // function named after the form it finds:
 //
 // - rule_role_surname: a surname alone after a role written short or a role
-//   word ("SO Verbeek", "brigadier Van Gils", "dokter Claeys"), also in
-//   brackets ("HA (Wolters, ...)");
+//   word ("SO Verhoeckx", "brigadier Van Zuylekom", "dokter Claeys"), also in
+//   brackets ("HA (Drenthel, ...)");
 // - rule_initials_signoff: initials alone after a sign-off label
 //   ("Paraaf: J.v.D.");
 // - rule_lowercase_staff_name: a given name in lower case in a staff slot
-//   ("14:00 - femke", "door joost (vpk)", "aan lotte en bram");
-// - rule_action_item_name: a name heading an action item ("- Verbeek: ...")
+//   ("14:00 - maartje", "door floor (vpk)", "aan jorieke en wessel");
+// - rule_action_item_name: a name heading an action item ("- Okonkwo: ...")
 //   and the names in a cc line;
 // - rule_name_of_any_origin: a given name and a surname where only one of
-//   them is listed ("Tesfay Hoekstra", "Wang Meiling");
+//   them is listed ("Zerihun Eijkelkamp", "Tang Xiulan");
 // - rule_extend_multipart_surname: a found name followed by the rest of a
 //   surname in several parts ("Al-Rashid", "Abu Samra", "Tjong A Hung");
 // - rule_name_before_organisation: "dr. X van <organisation>": the name
@@ -122,7 +122,7 @@ std::size_t unit_end(const Scan& s, std::size_t j, bool* infix) {
     if (!surname_word(s, w)) return j;
     if (s.ctx_has(w, CW_INFIX) && !s.lex_has(w, LEX_SURNAME)) return j;
     std::size_t e = hyphen_end(s, w);
-    // A compound with a lower-case tail is a term ("Barthel-index").
+    // A compound with a lower-case tail is a term ("Tromp-test").
     if (s.ch(e, U'-') && s.word(e + 1) && !s.cap(e + 1)) return j;
     // "Tjong A Hung": a lone capital A between two name words.
     if (s.inline_space(e) && s.word(e + 1) && s.len(e + 1) == 1 && s.is(e + 1, "a") && s.cap(e + 1) &&
@@ -225,7 +225,7 @@ private:
         return true;
     }
 
-    // "SO Verbeek", "brigadier Van Gils", "AIOS: dr. ...", "dokter Claeys".
+    // "SO Verhoeckx", "brigadier Van Zuylekom", "AIOS: ten Wolde", "dokter Claeys".
     void rule_role_surname(std::size_t i, std::uint32_t rf) {
         // Short roles count in capitals only: "ha", "so" and "pa" are words.
         if ((rf & RW_ROLE_WORD) == 0 && !s_.caps(i)) return;
@@ -241,7 +241,7 @@ private:
         if (e > j) add(j, e);
     }
 
-    // "(Op den Kamp)", "(Wolters, ...)" after a role.
+    // "(Op de Weegh)", "(Drenthel, ...)" after a role.
     void bracketed(std::size_t open) {
         const std::size_t j = open + 1;
         const std::size_t e = name_chain(s_, j);
@@ -293,7 +293,7 @@ private:
                (s_.inline_space(e) && s_.ch(e + 1, U'('));
     }
 
-    // "07:15 - femke", "door joost (vpk)", "aan lotte en bram".
+    // "07:15 - maartje", "door floor (vpk)", "aan jorieke en wessel".
     void rule_lowercase_staff_name(std::size_t i, std::uint32_t rf) {
         if (rf & RW_STAFF_PREP) {
             std::size_t j = after_space(s_, i);
@@ -325,7 +325,7 @@ private:
         if (s_.number(first) || (s_.word(first) && s_.ctx_has(first, CW_MONTH_DAY))) add(i, e);
     }
 
-    // "- Verbeek: belt de huisarts": a name heading an action item.
+    // "- Okonkwo: belt de huisarts": a name heading an action item.
     void rule_action_item_name(std::size_t i) {
         const std::size_t p = s_.prev(i);
         if (p == NONE || !(s_.ch(p, U'-') || s_.ch(p, U'\u2022') || s_.ch(p, U'*')) || !s_.line_start(p)) return;
@@ -336,7 +336,7 @@ private:
         add(i, e);
     }
 
-    // "cc: Verbeek, Hoekstra en dr. ...": the bare names of a cc line.
+    // "cc: Okonkwo, Eijkelkamp en dr. ...": the bare names of a cc line.
     void rule_cc_line(std::size_t i) {
         if (!s_.line_start(i)) return;
         std::size_t j = i + 1;
@@ -359,19 +359,23 @@ private:
         }
     }
 
-    // "Tesfay Hoekstra", "Wang Meiling", "Siham el Amrani": two name words
+    // "volgens X", "ziekte van X", "syndroom van X": an eponym follows.
+    bool eponym_before(std::size_t i) const {
+        const std::size_t p = s_.prev(i);
+        if (p == NONE || !s_.word(p)) return false;
+        if (s_.ctx_has(p, CW_EPONYM_HEAD)) return true;
+        if (!s_.is(p, "van")) return false;
+        const std::size_t q = s_.prev(p);
+        return q != NONE && s_.word(q) && (s_.ctx_has(q, CW_EPONYM_HEAD) || s_.lex_has(q, LEX_MEDICAL_WORD));
+    }
+
+    // "Zerihun Eijkelkamp", "Tang Xiulan", "Siham el Amezian": two name words
     // where one is listed as a name and the other is in no list at all.
     void rule_name_of_any_origin(std::size_t i) {
         if (claimed_[i] || !strong_name_word(s_, i) || s_.ctx_has(i, CW_INFIX)) return;
         if (i >= 1 && s_.ch(i - 1, U'-')) return;
+        if (eponym_before(i)) return;
         const std::size_t p = s_.prev(i);
-        if (p != NONE && s_.word(p) && s_.ctx_has(p, CW_EPONYM_HEAD)) return;
-        if (p != NONE && s_.word(p) && s_.is(p, "van")) {
-            // "ziekte van X Y", "syndroom van X Y": an eponym.
-            const std::size_t q = s_.prev(p);
-            if (q != NONE && s_.word(q) && (s_.ctx_has(q, CW_EPONYM_HEAD) || s_.lex_has(q, LEX_MEDICAL_WORD)))
-                return;
-        }
         // Inside a longer run of capitalised words (the name of a rule, a
         // test or a product) unless a title or role word leads it.
         if (p != NONE && s_.word(p) && s_.cap(p) && !s_.sentence_start(p) &&
@@ -408,7 +412,7 @@ private:
         add(i, e);
     }
 
-    // "Rami" + " Al-Rashid", "Tjong" + " A Hung": the rest of a surname
+    // "Karim" + " Al-Farsi", "Tjong" + " A Hung": the rest of a surname
     // after a name found by any rule.
     void rule_extend_multipart_surname() {
         const std::size_t count = out_.size();
@@ -452,7 +456,7 @@ private:
         return (rf & RW_ROLE_WORD) || ((rf & RW_ROLE_ABBR) && s_.caps(p));
     }
 
-    // "dr. Verbeek van het Zuiderhuis", "huisarts Claes van Medisch Centrum
+    // "dr. Knipscheer van het Zuiderhuis", "huisarts Claeys van Medisch Centrum
     // Oost": the name ends before "van" and the organisation.
     void rule_name_before_organisation() {
         const std::size_t n = s_.size();
@@ -519,7 +523,7 @@ private:
         return false;
     }
 
-    // "volgens Hoekstra", "wethouder Brinkhorst", "aldus Tesfay Mekonnen".
+    // "volgens Eijkelkamp", "wethouder Brinkhorst", "aldus Tesfay Mekonnen".
     void rule_reported_or_function_name(std::size_t i, std::uint32_t rf) {
         const std::size_t j = after_space(s_, i);
         if (j == NONE || !s_.cap(j)) return;
@@ -537,7 +541,7 @@ private:
             // sentence follows; a method is followed by its terms
             // ("volgens Kessler-protocol", "volgens Lund 2").
             if (!(s_.ch(e, U',') || s_.ch(e, U'.') || s_.ch(e, U':') ||
-                  (s_.inline_space(e) && s_.word(e + 1) && s_.func(e + 1))))
+                  (s_.inline_space(e) && recall_has(s_, e + 1, RW_FINITE_VERB))))
                 return;
         }
         add(j, e);
@@ -560,6 +564,7 @@ private:
             if (!s_.word(i) || !s_.cap(i) || claimed_[i] || s_.caps(i)) continue;
             if (!filter.may_hold(s_, i) || !keys.count(s_.key(i))) continue;
             if (s_.ch(i + 1, U'-') || (i >= 1 && s_.ch(i - 1, U'-'))) continue;
+            if (eponym_before(i)) continue;
             add(i, i + 1);
         }
     }

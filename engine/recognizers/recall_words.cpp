@@ -28,6 +28,9 @@ const RecallEntry RECALL_TABLE[] = {
      "ondertekend namens gezien akkoord geautoriseerd uitgevoerd afgetekend",
      RW_SIGNOFF},
     {"volgens aldus", RW_SPEECH},
+    {"is was zijn waren heeft hebben had hadden wordt werd worden zou zouden kan kon moet moest "
+     "wil wilde gaat ging zal zullen zegt zei staat stond lijkt leek blijft bleef komt kwam",
+     RW_FINITE_VERB},
     {"premier minister staatssecretaris burgemeester wethouder gedeputeerde gouverneur "
      "woordvoerder woordvoerster kamerlid senator voorzitter president ceo topman topvrouw "
      "bondscoach trainer coach aanvoerder zanger zangeres schrijver schrijfster journalist "

@@ -29,6 +29,7 @@ enum RecallFlag : std::uint32_t {
     RW_OCCUPATION = 1u << 13,   // chauffeur, monteur, kassière: an employer follows "bij"
     RW_EMPLOYER_LABEL = 1u << 14,  // werkgever, stageplek: an employer follows
     RW_CC = 1u << 15,           // cc, kopie: a list of addressees follows
+    RW_FINITE_VERB = 1u << 16,  // is, heeft, zegt: what a person said or did follows
 };
 
 // The recall flags of word token i (0 for other tokens and unknown words).
