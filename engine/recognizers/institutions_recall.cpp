@@ -17,6 +17,8 @@
 //   bij Vervoerlijn", "Werkgever: Bakkerij Brouwerink").
 #include <algorithm>
 
+#include "anonymizer/unicode.h"
+
 #include "engine/recognizers/recall_rules.h"
 #include "engine/recognizers/recall_words.h"
 
@@ -84,21 +86,13 @@ std::size_t region_end(const Scan& s, std::size_t w) {
 class InstitutionRules {
 public:
     InstitutionRules(const Scan& s, std::vector<Candidate>& out, EntityState& st)
-        : s_(s), out_(out), st_(st), claimed_(claimed_tokens(s, out)), held_(s.size(), 0) {
-        // Tokens held by finds other than places: a municipality may take
-        // its town into its span, nothing else.
-        for (const Candidate& c : out_) {
-            if (c.group == Group::locations || c.end <= c.start) continue;
-            const std::size_t a = s.doc.token_at(c.start), b = s.doc.token_at(c.end - 1);
-            for (std::size_t t = a; t <= b; ++t) held_[t] = 1;
-        }
-    }
+        : s_(s), out_(out), st_(st), claimed_(claimed_tokens(s, out)) {}
 
     void run() {
         const std::size_t n = s_.size();
         for (std::size_t i = 0; i < n; ++i) {
             if (!s_.word(i)) continue;
-            const std::uint32_t rf = recall_flags(s_, i);
+            const std::uint32_t rf = recall_flags(s_, i, RECALL_INSTITUTION_SCAN);
             if (rf == 0) continue;
             if (rf & RW_INST_AFTER) rule_context_organisation(i);
             if (rf & RW_CARE_VERB) rule_care_context_organisation(i);
@@ -115,9 +109,16 @@ private:
     std::vector<Candidate>& out_;
     EntityState& st_;
     std::vector<std::uint8_t> claimed_;
-    std::vector<std::uint8_t> held_;
+    std::vector<std::uint8_t> held_;  // empty until first asked
+    std::vector<std::uint8_t> mine_ = std::vector<std::uint8_t>(s_.size(), 0);  // tokens of finds made here
 
-    bool free(std::size_t a, std::size_t b, bool over_places = false) const {
+    bool free(std::size_t a, std::size_t b, bool over_places = false) {
+        // Tokens held by finds other than places: a municipality may take
+        // its town into its span, nothing else. Made on first need.
+        if (over_places && held_.empty()) {
+            held_ = claimed_tokens(s_, out_, true);
+            for (std::size_t t = 0; t < held_.size(); ++t) held_[t] |= mine_[t];
+        }
         for (std::size_t t = a; t < b; ++t)
             if (over_places ? held_[t] : claimed_[t]) return false;
         return true;
@@ -126,7 +127,9 @@ private:
         if (b <= a || b > s_.size() || !free(a, b, over_places)) return;
         emit(s_, out_, a, b, Group::institutions);
         st_.institutions.push_back({a, b});
-        for (std::size_t t = a; t < b; ++t) claimed_[t] = held_[t] = 1;
+        for (std::size_t t = a; t < b; ++t) claimed_[t] = mine_[t] = 1;
+        if (!held_.empty())
+            for (std::size_t t = a; t < b; ++t) held_[t] = 1;
     }
 
     std::size_t after_space(std::size_t i) const { return s_.inline_space(i + 1, 3) ? i + 2 : NONE; }
@@ -248,6 +251,10 @@ private:
         const std::size_t count = out_.size();
         for (std::size_t c = 0; c < count; ++c) {
             if (out_[c].group != Group::institutions) continue;
+            const Text& text = s_.doc.text();
+            if (out_[c].end + 1 >= text.size() || text[out_[c].end] != U' ' ||
+                !is_uppercase_letter(text[out_[c].end + 1]))
+                continue;
             const std::size_t last = s_.doc.token_at(out_[c].end - 1);
             std::size_t w = last + 2;
             if (!s_.inline_space(last + 1)) continue;
@@ -256,7 +263,9 @@ private:
                 if (r > w) {
                     if (free(last + 1, r, true)) {
                         out_[c].end = s_.end_of(r - 1);
-                        for (std::size_t t = last + 1; t < r; ++t) claimed_[t] = held_[t] = 1;
+                        for (std::size_t t = last + 1; t < r; ++t) claimed_[t] = mine_[t] = 1;
+                        if (!held_.empty())
+                            for (std::size_t t = last + 1; t < r; ++t) held_[t] = 1;
                         for (auto& range : st_.institutions)
                             if (range.second == last + 1) range.second = r;
                     }

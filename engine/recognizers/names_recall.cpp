@@ -20,8 +20,10 @@
 //   ("wethouder Brinkhorst");
 // - rule_later_mentions: the surnames found by these rules, written alone
 //   later in the text.
+#include <algorithm>
 #include <string>
 #include <unordered_set>
+#include <utility>
 
 #include "anonymizer/unicode.h"
 #include "engine/recognizers/recall_rules.h"
@@ -29,13 +31,40 @@
 
 namespace nimbrel::engine::dutch {
 
-std::vector<std::uint8_t> claimed_tokens(const Scan& s, const std::vector<Candidate>& out) {
+namespace {
+
+// The token that holds code point `pos`, searched from token `hint`: the
+// finds of one recognizer come in text order, so the next one is mostly
+// a few tokens on.
+std::size_t token_near(const Scan& s, std::size_t pos, std::size_t hint) {
+    const std::size_t n = s.size();
+    if (hint >= n || s.start_of(hint) > pos) return s.doc.token_at(pos);
+    // Gallop forward, then halve the last step.
+    std::size_t lo = hint, step = 1;
+    while (lo + step < n && s.start_of(lo + step) <= pos) {
+        lo += step;
+        step *= 2;
+    }
+    std::size_t hi = std::min(n, lo + step);  // start_of(hi) > pos or hi == n
+    while (hi - lo > 1) {
+        const std::size_t mid = lo + (hi - lo) / 2;
+        if (s.start_of(mid) <= pos) lo = mid;
+        else hi = mid;
+    }
+    return lo;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> claimed_tokens(const Scan& s, const std::vector<Candidate>& out, bool skip_locations) {
     std::vector<std::uint8_t> claimed(s.size(), 0);
-    if (s.size() == 0) return claimed;
+    std::size_t hint = 0;
     for (const Candidate& c : out) {
-        if (c.end <= c.start) continue;
-        const std::size_t a = s.doc.token_at(c.start), b = s.doc.token_at(c.end - 1);
-        for (std::size_t t = a; t <= b && t < claimed.size(); ++t) claimed[t] = 1;
+        if (c.end <= c.start || (skip_locations && c.group == Group::locations)) continue;
+        const std::size_t a = token_near(s, c.start, hint);
+        std::size_t t = a;
+        for (; t < claimed.size() && s.start_of(t) < c.end; ++t) claimed[t] = 1;
+        hint = t;
     }
     return claimed;
 }
@@ -179,19 +208,26 @@ public:
         const std::size_t n = s_.size();
         for (std::size_t i = 0; i < n; ++i) {
             if (!s_.word(i)) continue;
-            const std::uint32_t rf = recall_flags(s_, i);
+            const std::uint32_t rf = recall_flags(s_, i, RECALL_NAME_SCAN);
             if (rf & (RW_ROLE_ABBR | RW_ROLE_WORD)) rule_role_surname(i, rf);
             else if (s_.ch(i + 1, U':') && s_.ctx_has(i, CW_ROLE | CW_LABEL)) rule_role_surname(i, RW_ROLE_WORD);
             if (rf & RW_SIGNOFF) rule_initials_signoff(i);
             if (rf & (RW_SPEECH | RW_FUNCTION)) rule_reported_or_function_name(i, rf);
             if (rf & RW_CC) rule_cc_line(i);
-            if (s_.ctx_has(i, CW_ROLE | CW_ROLE_SUFFIX | CW_RELATION)) rule_role_in_brackets(i);
+            // The shapes around a word are tested before its flags: most
+            // words are looked up by no rule.
+            const bool bracket_after = s_.inline_space(i + 1, 3) && s_.ch(i + 2, U'(');
+            if (bracket_after && s_.ctx_has(i, CW_ROLE | CW_ROLE_SUFFIX | CW_RELATION)) rule_role_in_brackets(i);
             if (!s_.cap(i)) {
-                rule_lowercase_staff_name(i, rf);
+                if ((rf & RW_STAFF_PREP) || bracket_after || (i >= 2 && s_.inline_space(i - 1) &&
+                                                             (s_.ch(i - 2, U'-') || s_.ch(i - 2, U'\u2013'))))
+                    rule_lowercase_staff_name(i, rf);
                 continue;
             }
-            rule_action_item_name(i);
-            rule_name_of_any_origin(i);
+            if (i >= 2 && s_.inline_space(i - 1, 3) && s_.shape(i - 2) != 0xFF && !s_.word(i - 2) &&
+                !s_.number(i - 2))
+                rule_action_item_name(i);
+            if (s_.inline_space(i + 1)) rule_name_of_any_origin(i);
         }
         rule_extend_multipart_surname();
         rule_name_before_organisation();
@@ -419,6 +455,10 @@ private:
         for (std::size_t c = 0; c < count; ++c) {
             Candidate& cand = out_[c];
             if (cand.group != Group::names) continue;
+            // Only a capital after one space can continue the name.
+            const Text& text = s_.doc.text();
+            if (cand.end + 1 >= text.size() || text[cand.end] != U' ' || !is_uppercase_letter(text[cand.end + 1]))
+                continue;
             const std::size_t last = s_.doc.token_at(cand.end - 1);
             const std::size_t j = last + 2;
             if (!s_.inline_space(last + 1) || j >= s_.size() || claimed_[j]) continue;
@@ -465,9 +505,7 @@ private:
             std::size_t o = v + 2;
             if (s_.word(o) && !s_.cap(o) && (s_.is(o, "het") || s_.is(o, "de")) && s_.inline_space(o + 1)) o += 2;
             if (!s_.word(o) || !s_.cap(o)) continue;
-            bool org = false;
-            for (const auto& r : institutions_)
-                if (r.first == o || (r.first < o && o < r.second)) org = true;
+            const bool org = in_institution_[o] != 0;
             if (!org && !(s_.lex_has(o, LEX_INSTITUTION) || (s_.ctx_has(o, CW_INST_COMPOUND) && s_.cap(o))))
                 continue;
             // A name found with the organisation in it ends before "van".
@@ -570,14 +608,17 @@ private:
     }
 
 public:
-    std::vector<TokenRange> institutions_;
+    // One byte per token: inside an institution found before.
+    std::vector<std::uint8_t> in_institution_;
 };
 
 }  // namespace
 
 void find_names_recall(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
     NameRules rules(s, out);
-    rules.institutions_ = st.institutions;
+    rules.in_institution_.assign(s.size(), 0);
+    for (const auto& r : st.institutions)
+        for (std::size_t t = r.first; t < r.second && t < s.size(); ++t) rules.in_institution_[t] = 1;
     rules.run();
 }
 

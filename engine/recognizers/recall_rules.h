@@ -16,7 +16,9 @@ void find_institutions_recall(const Scan& s, std::vector<Candidate>& out, Entity
 // After find_names.
 void find_names_recall(const Scan& s, std::vector<Candidate>& out, EntityState& st);
 
-// One byte per token: 1 where a candidate in `out` covers the token.
-std::vector<std::uint8_t> claimed_tokens(const Scan& s, const std::vector<Candidate>& out);
+// One byte per token: 1 where a candidate in `out` covers the token (with
+// `skip_locations`, a candidate of a place does not count).
+std::vector<std::uint8_t> claimed_tokens(const Scan& s, const std::vector<Candidate>& out,
+                                         bool skip_locations = false);
 
 }  // namespace nimbrel::engine::dutch

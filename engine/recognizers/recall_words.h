@@ -32,8 +32,18 @@ enum RecallFlag : std::uint32_t {
     RW_FINITE_VERB = 1u << 16,  // is, heeft, zegt: what a person said or did follows
 };
 
+// The flags that the scans over every word of the two recall passes ask
+// for; a word with none of them is passed over quickly.
+inline constexpr std::uint32_t RECALL_NAME_SCAN =
+    RW_ROLE_ABBR | RW_ROLE_WORD | RW_SIGNOFF | RW_SPEECH | RW_FUNCTION | RW_STAFF_PREP | RW_CC;
+inline constexpr std::uint32_t RECALL_INSTITUTION_SCAN = RW_INST_AFTER | RW_CARE_VERB | RW_ORG_TYPE |
+                                                        RW_PUBLIC_BODY | RW_LOCAL_BODY | RW_OCCUPATION |
+                                                        RW_EMPLOYER_LABEL;
+
 // The recall flags of word token i (0 for other tokens and unknown words).
-std::uint32_t recall_flags(const Scan& s, std::size_t i);
+// With `scan` one of the two masks above, a word that has none of its flags
+// may answer 0 early.
+std::uint32_t recall_flags(const Scan& s, std::size_t i, std::uint32_t scan = 0);
 
 inline bool recall_has(const Scan& s, std::size_t i, std::uint32_t f) {
     return s.word(i) && (recall_flags(s, i) & f) != 0;
