@@ -301,7 +301,7 @@ private:
         // One word that is a place, a person's given name or an ordinary
         // word is no employer by itself.
         if (e == j + 1 && (s_.lex_has(j, LEX_PLACE | LEX_PLACE_ABROAD | LEX_COUNTRY | LEX_FIRST_NAME) ||
-                           s_.plain(j) || s_.ctx_has(j, CW_NOT_ORG)))
+                           s_.common(j) || s_.ctx_has(j, CW_NOT_ORG)))
             return;
         add(j, e);
     }

@@ -168,6 +168,7 @@ TEST(RecallInstitutions, RegionEndsTheNameAndEmployers) {
     check_no_finds("institutions", {
         "Zij is verpleegkundige bij Anna, haar buurvrouw.",
         "Hij is monteur bij Oldenzaal in de buurt.",
+        "Hij is schoonmaker bij Thuis, zegt hij.",
     });
 }
 
