@@ -200,6 +200,20 @@ private:
                 if (s_.line_start(a)) break;
             }
             if (a < i) {
+                // The name alone was found already ("Zeewind" before
+                // "Reclassering"): the type word joins that find.
+                if (!free(a, i - 1)) {
+                    for (Candidate& c : out_)
+                        if (c.group == Group::institutions && c.start == s_.start_of(a) &&
+                            c.end == s_.end_of(i - 2) && free(i - 1, i + 1)) {
+                            c.end = s_.end_of(i);
+                            for (std::size_t t = i - 1; t <= i; ++t) claimed_[t] = mine_[t] = 1;
+                            for (auto& r : st_.institutions)
+                                if (r.first == a && r.second == i - 1) r.second = i + 1;
+                            return;
+                        }
+                    return;
+                }
                 add(a, i + 1);
                 return;
             }
@@ -207,7 +221,9 @@ private:
         const std::size_t j = after_space(i);
         if (j == NONE || !name_part(s_, j) || s_.lex_has(j, LEX_COUNTRY)) return;
         const std::size_t e = name_run(s_, j, 4);
-        if (e > j) add(i, e);
+        // The type word makes a place after it part of the name
+        // ("woningcorporatie Oudewater").
+        if (e > j) add(i, e, true);
     }
 
     // "UWV", "SVB": in capitals, not part of a compound ("UWV-arts").

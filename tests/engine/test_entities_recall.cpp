@@ -139,6 +139,8 @@ TEST(RecallInstitutions, InsurersFundsAndPublicBodies) {
         {"Lid van de Liberale Mutualiteit sinds 2010.", {"Liberale Mutualiteit"}},
         {"Contact met UWV over re-integratie.", {"UWV"}},
         {"zitting bij de Rechtbank West-Kennemerland", {"Rechtbank West-Kennemerland"}},
+        {"urgentie aangevraagd bij Woningcorporatie Hardenberg", {"Woningcorporatie Hardenberg"}},
+        {"contact via Traverzo Reclassering over de meldplicht", {"Traverzo Reclassering"}},
         {"Hazelhoff & Van Loon Advocaten", {"Hazelhoff & Van Loon Advocaten"}},
     });
     check_no_finds("institutions", {
