@@ -13,7 +13,7 @@
 //   or pays, with "gemeente" inside the span (else X is a place);
 // - rule_region_extends_institution: a name that ends in a region is one
 //   span ("Stichting Thuishulp Zuid-Kennemerland");
-// - rule_company_employer: an employer after an occupation ("buschauffeur
+// - rule_company_employer: an employer after an occupation ("taxichauffeur
 //   bij Vervoerlijn", "Werkgever: Bakkerij Brouwerink").
 #include <algorithm>
 
@@ -93,6 +93,10 @@ public:
         for (std::size_t i = 0; i < n; ++i) {
             if (!s_.word(i)) continue;
             const std::uint32_t rf = recall_flags(s_, i, RECALL_INSTITUTION_SCAN);
+            // "<occupation> bij X": tested by the shape first, it is cheap.
+            if (!(rf & (RW_OCCUPATION | RW_EMPLOYER_LABEL)) && s_.inline_space(i + 1) && s_.word(i + 2) &&
+                (s_.is(i + 2, "bij") || s_.is(i + 2, "voor")) && occupation_word(s_, i))
+                rule_company_employer(i, RW_OCCUPATION);
             if (rf == 0) continue;
             if (rf & RW_INST_AFTER) rule_context_organisation(i);
             if (rf & RW_CARE_VERB) rule_care_context_organisation(i);
@@ -176,7 +180,7 @@ private:
     }
 
     // "zorgverzekeraar Zeewind", "Liberale Mutualiteit", "Zorgverzekeraar:
-    // X", "Rechtbank West-Kennemerland", "Hazelhoff & Van Loon Advocaten".
+    // X", "Kantongerecht West-Kennemerland", "Hazelhoff & Van Loon Notarissen".
     void rule_extra_type_word_organisation(std::size_t i) {
         if (s_.ch(i + 1, U':')) {
             const std::size_t j = after_space(i + 1);
@@ -201,7 +205,7 @@ private:
             }
             if (a < i) {
                 // The name alone was found already ("Zeewind" before
-                // "Reclassering"): the type word joins that find.
+                // "Jeugdbescherming"): the type word joins that find.
                 if (!free(a, i - 1)) {
                     for (Candidate& c : out_)
                         if (c.group == Group::institutions && c.start == s_.start_of(a) &&
@@ -222,7 +226,7 @@ private:
         if (j == NONE || !name_part(s_, j) || s_.lex_has(j, LEX_COUNTRY)) return;
         const std::size_t e = name_run(s_, j, 4);
         // The type word makes a place after it part of the name
-        // ("woningcorporatie Oudewater").
+        // ("woningbouwvereniging Oudewater").
         if (e > j) add(i, e, true);
     }
 
@@ -295,7 +299,7 @@ private:
         }
     }
 
-    // "buschauffeur bij X", "medewerker bij de X", "Werkgever: X".
+    // "taxichauffeur bij X", "medewerker bij de X", "Werkgever: X".
     void rule_company_employer(std::size_t i, std::uint32_t rf) {
         std::size_t j;
         if ((rf & RW_EMPLOYER_LABEL) && s_.ch(i + 1, U':')) {

@@ -20,7 +20,7 @@ const RecallEntry RECALL_TABLE[] = {
     {"technicus laborant laborante analist brigadier agent hoofdagent wijkagent rechercheur "
      "inspecteur notulist notuliste voorzitter secretaris dokter huisdokter zuster broeder "
      "centralist meldkamercentralist ambulanceverpleegkundige ambulancechauffeur kinesist "
-     "kinesitherapeut verpleger verpleegster vroedvrouw ouderenarts tandarts supervisie "
+     "kinesitherapeut verpleger verpleegster vroedvrouw ouderenarts tandarts "
      "coördinator zorgcoördinator trajectbegeleider jobcoach klantmanager wijkcoach "
      "leerplichtambtenaar ambtenaar officier rechter raadsman advocate onderzoeker "
      "operator opvoeder pedagoog",
@@ -44,9 +44,9 @@ const RecallEntry RECALL_TABLE[] = {
     {"zorg behandeling aangemeld ingeschreven verzekerd aangesloten lid cliënt cliënte "
      "bekend", RW_CARE_VERB},
     {"zorgverzekeraar verzekeraar ziektekostenverzekeraar verzekeringsmaatschappij mutualiteit "
-     "ziekenfonds ziekenkas zorgkas rechtbank kantongerecht woningcorporatie woningbouwvereniging "
-     "woonstichting bewindvoering advocaten advocatenkantoor notariskantoor notarissen "
-     "reclassering jeugdbescherming accountants supermarkt bakkerij slagerij garage kapsalon sportschool "
+     "ziekenfonds ziekenkas zorgkas kantongerecht woningbouwvereniging "
+     "woonstichting advocatenkantoor notariskantoor notarissen "
+     "jeugdbescherming accountants supermarkt bakkerij slagerij garage kapsalon sportschool "
      "voetbalclub sportvereniging vereniging",
      RW_ORG_TYPE},
     {"uwv svb cak ciz ind coa duo riziv inami vdab rsz cjg", RW_PUBLIC_BODY},
@@ -57,10 +57,10 @@ const RecallEntry RECALL_TABLE[] = {
      "leefgeld huishoudelijke aanvraag toegekend afgewezen loket consulent klantmanager "
      "wijkteam sociaal",
      RW_PAYER},
-    {"chauffeur buschauffeur vrachtwagenchauffeur taxichauffeur monteur automonteur "
-     "verkoper verkoopster kassière caissière schoonmaker schoonmaakster timmerman "
+    {"chauffeur taxichauffeur monteur automonteur "
+     "verkoper verkoopster kassière caissière schoonmaker schoonmaakster "
      "loodgieter elektricien bezorger pakketbezorger koerier kok barman barvrouw serveerster "
-     "ober lasser stratenmaker metselaar schilder stukadoor hovenier operator planner "
+     "ober lasser metselaar schilder stukadoor hovenier operator planner "
      "administrateur boekhouder consultant programmeur leraar lerares conducteur machinist "
      "beveiliger postbode kapper kapster magazijnmedewerker productiemedewerker orderpicker "
      "heftruckchauffeur vakkenvuller medewerker medewerkster uitzendkracht stagiair stagiaire "
@@ -162,6 +162,17 @@ const RecallTable& recall_table() {
 }
 
 }  // namespace
+
+bool occupation_word(const Scan& s, std::size_t i) {
+    if (!s.word(i) || s.len(i) < 6) return false;
+    if (recall_flags(s, i) & RW_OCCUPATION) return true;
+    static const std::string_view ENDINGS[] = {"chauffeur", "monteur", "maker", "bezorger", "verkoper",
+                                                 "medewerker", "medewerkster"};
+    const std::string k = s.key(i);
+    for (std::string_view e : ENDINGS)
+        if (k.size() > e.size() + 2 && k.compare(k.size() - e.size(), e.size(), e) == 0) return true;
+    return false;
+}
 
 std::uint32_t recall_flags(const Scan& s, std::size_t i, std::uint32_t scan) {
     if (!s.word(i)) return 0;

@@ -40,6 +40,10 @@ inline constexpr std::uint32_t RECALL_INSTITUTION_SCAN = RW_INST_AFTER | RW_CARE
                                                         RW_PUBLIC_BODY | RW_LOCAL_BODY | RW_OCCUPATION |
                                                         RW_EMPLOYER_LABEL;
 
+// An occupation: listed, or a compound ending in one ("taxichauffeur",
+// "fietsenmaker", "magazijnmedewerker").
+bool occupation_word(const Scan& s, std::size_t i);
+
 // The recall flags of word token i (0 for other tokens and unknown words).
 // With `scan` one of the two masks above, a word that has none of its flags
 // may answer 0 early.

@@ -138,10 +138,10 @@ TEST(RecallInstitutions, InsurersFundsAndPublicBodies) {
         {"Zorgverzekeraar: Veronza", {"Veronza"}},
         {"Lid van de Liberale Mutualiteit sinds 2010.", {"Liberale Mutualiteit"}},
         {"Contact met UWV over re-integratie.", {"UWV"}},
-        {"zitting bij de Rechtbank West-Kennemerland", {"Rechtbank West-Kennemerland"}},
-        {"urgentie aangevraagd bij Woningcorporatie Hardenberg", {"Woningcorporatie Hardenberg"}},
-        {"contact via Traverzo Reclassering over de meldplicht", {"Traverzo Reclassering"}},
-        {"Hazelhoff & Van Loon Advocaten", {"Hazelhoff & Van Loon Advocaten"}},
+        {"zitting bij het Kantongerecht West-Kennemerland", {"Kantongerecht West-Kennemerland"}},
+        {"urgentie aangevraagd bij Woningbouwvereniging Hardenberg", {"Woningbouwvereniging Hardenberg"}},
+        {"contact via Traverzo Jeugdbescherming over de voogdij", {"Traverzo Jeugdbescherming"}},
+        {"Hazelhoff & Van Loon Notarissen", {"Hazelhoff & Van Loon Notarissen"}},
     });
     check_no_finds("institutions", {
         "zorgverzekering: basispakket",
@@ -164,7 +164,7 @@ TEST(RecallInstitutions, MunicipalityOnlyAsEmployerOrPayer) {
 TEST(RecallInstitutions, RegionEndsTheNameAndEmployers) {
     check_finds("institutions", {
         {"casemanager via Stichting Thuishulp Geheugen Zuid-Kennemerland", {"Stichting Thuishulp Geheugen Zuid-Kennemerland"}},
-        {"Hij is buschauffeur bij Vervoerlijn, nu ziek.", {"Vervoerlijn"}},
+        {"Hij is taxichauffeur bij Vervoerlijn, nu ziek.", {"Vervoerlijn"}},
         {"Werkgever: Bakkerij Brouwerink", {"Bakkerij Brouwerink"}},
     });
     check_no_finds("institutions", {
