@@ -4,6 +4,7 @@
 // families run in this order: places (locations.cpp), institutions
 // (institutions.cpp), names (names.cpp); each file lists its rules.
 #include "engine/recognizers/entities_impl.h"
+#include "engine/recognizers/recall_rules.h"
 
 
 namespace nimbrel::engine {
@@ -26,7 +27,9 @@ public:
             // Every find is kept: they go straight to `out`, in the same order.
             dutch::find_locations(scan, out, state);
             dutch::find_institutions(scan, out, state);
+            dutch::find_institutions_recall(scan, out, state);
             dutch::find_names(scan, out, state);
+            dutch::find_names_recall(scan, out, state);
             return;
         }
         // Places and institutions also run when only names are wanted: a
@@ -34,7 +37,9 @@ public:
         std::vector<Candidate> tmp;
         dutch::find_locations(scan, tmp, state);
         dutch::find_institutions(scan, tmp, state);
+        dutch::find_institutions_recall(scan, tmp, state);
         if (ctx.wants(Group::names)) dutch::find_names(scan, tmp, state);
+        if (ctx.wants(Group::names)) dutch::find_names_recall(scan, tmp, state);
         // Names never start inside a street or an institution, also when
         // those groups do not run: their text then passes unchanged.
         for (const Candidate& c : tmp)

@@ -1,0 +1,336 @@
+// Recall rules for institutions, run after find_institutions and before
+// find_names (which then leaves their tokens alone). Each rule is one
+// function named after the form it finds:
+//
+// - rule_context_organisation: a one-word organisation known only from the
+//   words before it ("crisisdienst Zonnedael", "FACT-team van Kompasgroep",
+//   "poli Lindewaard", "in zorg bij Horizonta");
+// - rule_fund_or_insurer: insurers and health funds with their type word
+//   ("zorgverzekeraar Zeewind", "Liberale Mutualiteit"), the name alone
+//   after a label ("Zorgverzekeraar: Zeewind");
+// - rule_public_body: national bodies known by their acronym (UWV, SVB);
+// - rule_municipality_as_payer: "gemeente X" where the municipality employs
+//   or pays, with "gemeente" inside the span (else X is a place);
+// - rule_region_extends_institution: a name that ends in a region is one
+//   span ("Stichting Thuishulp Zuid-Kennemerland");
+// - rule_company_employer: an employer after an occupation ("taxichauffeur
+//   bij Vervoerlijn", "Werkgever: Bakkerij Brouwerink").
+#include <algorithm>
+
+#include "anonymizer/unicode.h"
+
+#include "engine/recognizers/recall_rules.h"
+#include "engine/recognizers/recall_words.h"
+
+namespace nimbrel::engine::dutch {
+
+namespace {
+
+constexpr std::uint32_t CW_NOT_ORG = CW_TITLE | CW_COURTESY | CW_RELATION | CW_ROLE | CW_LABEL | CW_MONTH_DAY |
+                                     CW_NOT_PLACE | CW_DIRECTION | CW_GREETING | CW_FUNCTION | CW_ROLE_SUFFIX |
+                                     CW_EPONYM_HEAD | CW_PLACE_PREP | CW_INFIX;
+
+// A capitalised word that names an organisation where the context says
+// so: listed as one, or no ordinary word, place, person's name, drug or
+// short abbreviation.
+bool org_word(const Scan& s, std::size_t w) {
+    if (!s.word(w) || !s.cap(w) || s.len(w) < 3) return false;
+    if (s.lex_has(w, LEX_INSTITUTION)) return true;
+    if (s.ctx_has(w, CW_NOT_ORG) || s.ctx_has(w, CW_INST_BARE)) return false;
+    if (s.lex_flags(w) & (LEX_COMMON_WORD | LEX_FREQUENT_WORD | LEX_PLACE | LEX_PLACE_ABROAD | LEX_MEDICAL_WORD |
+                          LEX_EPONYM | LEX_COUNTRY | LEX_FIRST_NAME | LEX_SURNAME | LEX_STREET))
+        return false;
+    if (s.caps(w) && s.len(w) <= 4) return false;
+    if (s.ch(w + 1, U':')) return false;
+    return true;
+}
+
+// A capitalised word of a longer organisation name.
+bool name_part(const Scan& s, std::size_t w) {
+    if (!s.word(w) || !s.cap(w)) return false;
+    if (s.ch(w + 1, U':')) return false;
+    return !s.ctx_has(w, CW_TITLE | CW_COURTESY | CW_MONTH_DAY | CW_FUNCTION | CW_LABEL | CW_RELATION);
+}
+
+std::size_t hyphen_end(const Scan& s, std::size_t w) {
+    std::size_t e = w + 1;
+    while (s.ch(e, U'-') && s.word(e + 1) && s.cap(e + 1)) e += 2;
+    return e;
+}
+
+// Capitalised name words from w on the same line, joined by spaces, "&"
+// or hyphens; at most `max_words`. Returns the end or w.
+std::size_t name_run(const Scan& s, std::size_t w, int max_words) {
+    std::size_t end = w, i = w;
+    for (int n = 0; n < max_words; ++n) {
+        if (!name_part(s, i)) break;
+        end = hyphen_end(s, i);
+        if (!s.inline_space(end)) break;
+        std::size_t k = end + 1;
+        if (s.ch(k, U'&') && s.inline_space(k + 1) && name_part(s, k + 2)) k += 2;
+        // A new institution begins with its own type word.
+        if (s.ctx_has(k, CW_INST_BARE)) break;
+        i = k;
+    }
+    return end;
+}
+
+// A region: "Zuid-Kennemerland", "Midden-Nederland", a listed region.
+std::size_t region_end(const Scan& s, std::size_t w) {
+    if (!s.word(w) || !s.cap(w)) return w;
+    if (s.ctx_has(w, CW_DIRECTION) && s.ch(w + 1, U'-') && s.word(w + 2) && s.cap(w + 2)) return hyphen_end(s, w);
+    if (s.ctx_has(w, CW_NOT_PLACE) && !s.lex_has(w, LEX_COUNTRY)) return hyphen_end(s, w);
+    return w;
+}
+
+class InstitutionRules {
+public:
+    InstitutionRules(const Scan& s, std::vector<Candidate>& out, EntityState& st)
+        : s_(s), out_(out), st_(st), claimed_(claimed_tokens(s, out)) {}
+
+    void run() {
+        const std::size_t n = s_.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            if (!s_.word(i)) continue;
+            const std::uint32_t rf = recall_flags(s_, i, RECALL_INSTITUTION_SCAN);
+            // "<occupation> bij X": tested by the shape first, it is cheap.
+            if (!(rf & (RW_OCCUPATION | RW_EMPLOYER_LABEL)) && s_.inline_space(i + 1) && s_.word(i + 2) &&
+                (s_.is(i + 2, "bij") || s_.is(i + 2, "voor")) && occupation_word(s_, i))
+                rule_company_employer(i, RW_OCCUPATION);
+            if (rf == 0) continue;
+            if (rf & RW_INST_AFTER) rule_context_organisation(i);
+            if (rf & RW_CARE_VERB) rule_care_context_organisation(i);
+            if (rf & RW_ORG_TYPE) rule_extra_type_word_organisation(i);
+            if (rf & RW_PUBLIC_BODY) rule_public_body(i);
+            if (rf & RW_LOCAL_BODY) rule_municipality_as_payer(i);
+            if (rf & (RW_OCCUPATION | RW_EMPLOYER_LABEL)) rule_company_employer(i, rf);
+        }
+        rule_region_extends_institution();
+    }
+
+private:
+    const Scan& s_;
+    std::vector<Candidate>& out_;
+    EntityState& st_;
+    std::vector<std::uint8_t> claimed_;
+    std::vector<std::uint8_t> held_;  // empty until first asked
+    std::vector<std::uint8_t> mine_ = std::vector<std::uint8_t>(s_.size(), 0);  // tokens of finds made here
+
+    bool free(std::size_t a, std::size_t b, bool over_places = false) {
+        // Tokens held by finds other than places: a municipality may take
+        // its town into its span, nothing else. Made on first need.
+        if (over_places && held_.empty()) {
+            held_ = claimed_tokens(s_, out_, true);
+            for (std::size_t t = 0; t < held_.size(); ++t) held_[t] |= mine_[t];
+        }
+        for (std::size_t t = a; t < b; ++t)
+            if (over_places ? held_[t] : claimed_[t]) return false;
+        return true;
+    }
+    void add(std::size_t a, std::size_t b, bool over_places = false) {
+        if (b <= a || b > s_.size() || !free(a, b, over_places)) return;
+        emit(s_, out_, a, b, Group::institutions);
+        st_.institutions.push_back({a, b});
+        for (std::size_t t = a; t < b; ++t) claimed_[t] = mine_[t] = 1;
+        if (!held_.empty())
+            for (std::size_t t = a; t < b; ++t) held_[t] = 1;
+    }
+
+    std::size_t after_space(std::size_t i) const { return s_.inline_space(i + 1, 3) ? i + 2 : NONE; }
+
+    // "crisisdienst X", "FACT-team (van) X", "poli X", "opname X".
+    void rule_context_organisation(std::size_t i) {
+        std::size_t t = i;
+        if (s_.is(i, "fact")) {
+            if (!(s_.ch(i + 1, U'-') && s_.word(i + 2) && s_.is(i + 2, "team"))) return;
+            t = i + 2;
+        }
+        std::size_t j = after_space(t);
+        if (j == NONE) return;
+        if (s_.word(j) && (s_.is(j, "van") || s_.is(j, "bij")) && !s_.cap(j)) {
+            j = after_space(j);
+            if (j == NONE) return;
+        }
+        // A surname may name an organisation here ("poli Mesdag"), a given
+        // name may not.
+        const bool surname_only = s_.lex_has(j, LEX_SURNAME) && !s_.lex_has(j, LEX_FIRST_NAME | LEX_PLACE) &&
+                                  !s_.common(j) && s_.cap(j) && s_.len(j) >= 3 && !s_.ctx_has(j, CW_NOT_ORG);
+        if (!org_word(s_, j) && !surname_only) return;
+        add(j, hyphen_end(s_, j));
+    }
+
+    // "in zorg bij X", "aangemeld bij X", "lid van X".
+    void rule_care_context_organisation(std::size_t i) {
+        const std::size_t b = after_space(i);
+        if (b == NONE || !s_.word(b) || !(s_.is(b, "bij") || s_.is(b, "van"))) return;
+        // "zorg" only as "in zorg" or "onder behandeling".
+        if (s_.is(i, "zorg") || s_.is(i, "behandeling")) {
+            const std::size_t p = s_.prev(i);
+            if (p == NONE || !s_.word(p) || !(s_.is(p, "in") || s_.is(p, "onder"))) return;
+        }
+        if (s_.is(b, "van") && !(s_.is(i, "lid") || s_.is(i, "cliënt") || s_.is(i, "cliënte"))) return;
+        std::size_t j = after_space(b);
+        if (j == NONE) return;
+        if (s_.word(j) && !s_.cap(j) && (s_.is(j, "de") || s_.is(j, "het"))) {
+            j = after_space(j);
+            if (j == NONE) return;
+        }
+        if (!org_word(s_, j)) return;
+        add(j, hyphen_end(s_, j));
+    }
+
+    // "zorgverzekeraar Zeewind", "Liberale Mutualiteit", "Zorgverzekeraar:
+    // X", "Kantongerecht West-Kennemerland", "Hazelhoff & Van Loon Notarissen".
+    void rule_extra_type_word_organisation(std::size_t i) {
+        if (s_.ch(i + 1, U':')) {
+            const std::size_t j = after_space(i + 1);
+            if (j == NONE || !name_part(s_, j) || s_.lex_has(j, LEX_FIRST_NAME) || s_.plain(j)) return;
+            add(j, name_run(s_, j, 4));
+            return;
+        }
+        // Qualifiers before a capitalised type word.
+        if (s_.cap(i)) {
+            std::size_t a = i;
+            for (;;) {
+                if (a < 2 || !s_.inline_space(a - 1) || i - a >= 8) break;
+                std::size_t w = a - 2;
+                // "Hazelhoff & Van Loon": a partner joined by an ampersand.
+                if (s_.ch(w, U'&') && w >= 2 && s_.inline_space(w - 1) && s_.word(w - 2) && s_.cap(w - 2)) w -= 2;
+                if (!s_.word(w) || !s_.cap(w)) break;
+                if (!s_.ctx_has(w, CW_INFIX) &&
+                    s_.ctx_has(w, CW_TITLE | CW_LABEL | CW_MONTH_DAY | CW_COURTESY | CW_FUNCTION))
+                    break;
+                a = w;
+                if (s_.line_start(a)) break;
+            }
+            if (a < i) {
+                // The name alone was found already ("Zeewind" before
+                // "Jeugdbescherming"): the type word joins that find.
+                if (!free(a, i - 1)) {
+                    for (Candidate& c : out_)
+                        if (c.group == Group::institutions && c.start == s_.start_of(a) &&
+                            c.end == s_.end_of(i - 2) && free(i - 1, i + 1)) {
+                            c.end = s_.end_of(i);
+                            for (std::size_t t = i - 1; t <= i; ++t) claimed_[t] = mine_[t] = 1;
+                            for (auto& r : st_.institutions)
+                                if (r.first == a && r.second == i - 1) r.second = i + 1;
+                            return;
+                        }
+                    return;
+                }
+                add(a, i + 1);
+                return;
+            }
+        }
+        const std::size_t j = after_space(i);
+        if (j == NONE || !name_part(s_, j) || s_.lex_has(j, LEX_COUNTRY)) return;
+        const std::size_t e = name_run(s_, j, 4);
+        // The type word makes a place after it part of the name
+        // ("woningbouwvereniging Oudewater").
+        if (e > j) add(i, e, true);
+    }
+
+    // "UWV", "SVB": in capitals, not part of a compound ("UWV-arts").
+    void rule_public_body(std::size_t i) {
+        if (!s_.caps(i) || claimed_[i]) return;
+        if (s_.ch(i + 1, U'-') && s_.word(i + 2)) return;
+        if (i >= 1 && s_.ch(i - 1, U'-')) return;
+        add(i, i + 1);
+    }
+
+    // "werkt bij de gemeente Zuidwolde", "uitkering via gemeente X",
+    // "Gemeente X" heading a letter; the town alone is a place otherwise.
+    void rule_municipality_as_payer(std::size_t i) {
+        const std::size_t j = after_space(i);
+        if (j == NONE || !s_.word(j) || !s_.cap(j)) return;
+        std::uint32_t pf = 0;
+        std::string k;
+        std::size_t e = place_phrase_end(s_, j, &pf, k);
+        if (e == NONE || e <= j) e = hyphen_end(s_, j);
+        if (s_.ch(e, U'-') && s_.word(e + 1) && s_.cap(e + 1)) e = hyphen_end(s_, e + 1);
+        if (!s_.lex_has(j, LEX_PLACE) && !(pf & LEX_PLACE) && !org_word(s_, j)) return;
+        bool payer = s_.is(i, "ocmw") || (s_.cap(i) && s_.line_start(i));
+        // The words before it in the same sentence, and a few after it.
+        std::size_t p = i;
+        for (int back = 0; back < 8 && !payer; ++back) {
+            p = s_.prev(p);
+            if (p == NONE || !(s_.word(p) || s_.number(p))) break;
+            if (s_.ctx_has(p, CW_WORK_PREP) || recall_has(s_, p, RW_PAYER | RW_OCCUPATION)) payer = true;
+        }
+        std::size_t q = e - 1;
+        for (int ahead = 0; ahead < 4 && !payer; ++ahead) {
+            q = s_.next(q);
+            if (q == NONE || !s_.word(q)) break;
+            if (recall_has(s_, q, RW_PAYER)) payer = true;
+        }
+        if (payer) add(i, e, true);
+    }
+
+    // An institution found so far followed by words that end in a region.
+    void rule_region_extends_institution() {
+        const std::size_t count = out_.size();
+        for (std::size_t c = 0; c < count; ++c) {
+            if (out_[c].group != Group::institutions) continue;
+            const Text& text = s_.doc.text();
+            if (out_[c].end + 1 >= text.size() || text[out_[c].end] != U' ' ||
+                !is_uppercase_letter(text[out_[c].end + 1]))
+                continue;
+            const std::size_t last = s_.doc.token_at(out_[c].end - 1);
+            std::size_t w = last + 2;
+            if (!s_.inline_space(last + 1)) continue;
+            for (int n = 0; n < 3 && w < s_.size(); ++n) {
+                const std::size_t r = region_end(s_, w);
+                if (r > w) {
+                    if (free(last + 1, r, true)) {
+                        out_[c].end = s_.end_of(r - 1);
+                        for (std::size_t t = last + 1; t < r; ++t) claimed_[t] = mine_[t] = 1;
+                        if (!held_.empty())
+                            for (std::size_t t = last + 1; t < r; ++t) held_[t] = 1;
+                        for (auto& range : st_.institutions)
+                            if (range.second == last + 1) range.second = r;
+                    }
+                    break;
+                }
+                if (!name_part(s_, w) || s_.ctx_has(w, CW_INST_BARE) || s_.lex_has(w, LEX_PLACE)) break;
+                w = hyphen_end(s_, w);
+                if (!s_.inline_space(w)) break;
+                ++w;
+            }
+        }
+    }
+
+    // "taxichauffeur bij X", "medewerker bij de X", "Werkgever: X".
+    void rule_company_employer(std::size_t i, std::uint32_t rf) {
+        std::size_t j;
+        if ((rf & RW_EMPLOYER_LABEL) && s_.ch(i + 1, U':')) {
+            j = after_space(i + 1);
+        } else {
+            if (!(rf & RW_OCCUPATION)) return;
+            const std::size_t b = after_space(i);
+            if (b == NONE || !s_.word(b) || !(s_.is(b, "bij") || s_.is(b, "voor"))) return;
+            j = after_space(b);
+        }
+        if (j == NONE) return;
+        if (s_.word(j) && !s_.cap(j) && (s_.is(j, "de") || s_.is(j, "het"))) {
+            j = after_space(j);
+            if (j == NONE) return;
+        }
+        if (!name_part(s_, j) || (s_.caps(j) && s_.len(j) <= 2)) return;
+        const std::size_t e = name_run(s_, j, 4);
+        if (e <= j) return;
+        // One word that is a place, a person's given name or an ordinary
+        // word is no employer by itself.
+        if (e == j + 1 && (s_.lex_has(j, LEX_PLACE | LEX_PLACE_ABROAD | LEX_COUNTRY | LEX_FIRST_NAME) ||
+                           s_.common(j) || s_.ctx_has(j, CW_NOT_ORG)))
+            return;
+        add(j, e);
+    }
+};
+
+}  // namespace
+
+void find_institutions_recall(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
+    InstitutionRules(s, out, st).run();
+}
+
+}  // namespace nimbrel::engine::dutch

@@ -1,0 +1,625 @@
+// Recall rules for names of persons, run after find_names. Each rule is one
+// function named after the form it finds:
+//
+// - rule_role_surname: a surname alone after a role written short or a role
+//   word ("SO Verhoeckx", "brigadier Van Zuylekom", "dokter Claeys"), also in
+//   brackets ("HA (Drenthel, ...)");
+// - rule_initials_signoff: initials alone after a sign-off label
+//   ("Paraaf: J.v.D.");
+// - rule_lowercase_staff_name: a given name in lower case in a staff slot
+//   ("14:00 - maartje", "door floor (vpk)", "aan jorieke en wessel");
+// - rule_action_item_name: a name heading an action item ("- Okonkwo: ...")
+//   and the names in a cc line;
+// - rule_name_of_any_origin: a given name and a surname where only one of
+//   them is listed ("Zerihun Eijkelkamp", "Tang Xiulan");
+// - rule_extend_multipart_surname: a found name followed by the rest of a
+//   surname in several parts ("Al-Rashid", "Abu Samra", "Tjong A Hung");
+// - rule_name_before_organisation: "dr. X van <organisation>": the name
+//   without the organisation;
+// - rule_reported_or_function_name: a name after "volgens" or a function
+//   ("wethouder Brinkhorst");
+// - rule_later_mentions: the surnames found by these rules, written alone
+//   later in the text.
+#include <algorithm>
+#include <string>
+#include <unordered_set>
+#include <utility>
+
+#include "anonymizer/unicode.h"
+#include "engine/recognizers/recall_rules.h"
+#include "engine/recognizers/recall_words.h"
+
+namespace nimbrel::engine::dutch {
+
+namespace {
+
+// The token that holds code point `pos`, searched from token `hint`: the
+// finds of one recognizer come in text order, so the next one is mostly
+// a few tokens on.
+std::size_t token_near(const Scan& s, std::size_t pos, std::size_t hint) {
+    const std::size_t n = s.size();
+    if (hint >= n || s.start_of(hint) > pos) return s.doc.token_at(pos);
+    // Gallop forward, then halve the last step.
+    std::size_t lo = hint, step = 1;
+    while (lo + step < n && s.start_of(lo + step) <= pos) {
+        lo += step;
+        step *= 2;
+    }
+    std::size_t hi = std::min(n, lo + step);  // start_of(hi) > pos or hi == n
+    while (hi - lo > 1) {
+        const std::size_t mid = lo + (hi - lo) / 2;
+        if (s.start_of(mid) <= pos) lo = mid;
+        else hi = mid;
+    }
+    return lo;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> claimed_tokens(const Scan& s, const std::vector<Candidate>& out, bool skip_locations) {
+    std::vector<std::uint8_t> claimed(s.size(), 0);
+    std::size_t hint = 0;
+    for (const Candidate& c : out) {
+        if (c.end <= c.start || (skip_locations && c.group == Group::locations)) continue;
+        const std::size_t a = token_near(s, c.start, hint);
+        std::size_t t = a;
+        for (; t < claimed.size() && s.start_of(t) < c.end; ++t) claimed[t] = 1;
+        hint = t;
+    }
+    return claimed;
+}
+
+namespace {
+
+// Lexicon flags that make a word something other than a name.
+constexpr std::uint32_t LEX_OTHER = LEX_COMMON_WORD | LEX_FREQUENT_WORD | LEX_PLACE | LEX_PLACE_ABROAD |
+                                    LEX_MEDICAL_WORD | LEX_EPONYM | LEX_COUNTRY | LEX_INSTITUTION |
+                                    LEX_STREET;
+// Context words that are never a name.
+constexpr std::uint32_t CW_NOT_NAME = CW_TITLE | CW_COURTESY | CW_RELATION | CW_ROLE | CW_LABEL |
+                                      CW_MONTH_DAY | CW_NOT_PLACE | CW_DIRECTION | CW_INST_COMPOUND |
+                                      CW_GREETING | CW_SCALE_WORD | CW_FUNCTION | CW_EPONYM_HEAD |
+                                      CW_ROLE_SUFFIX | CW_WORK_PREP | CW_PLACE_PREP;
+
+// A short word with a capital after its first letter ("MSc", "PhD").
+bool inner_capital(const Scan& s, std::size_t w) {
+    if (s.len(w) > 4) return false;
+    for (std::size_t p = s.start_of(w) + 1; p < s.end_of(w); ++p)
+        if (is_uppercase_letter(s.doc.text()[p])) return true;
+    return false;
+}
+
+// A capitalised word that can be (part of) a surname after a clear trigger:
+// listed as a name, or no ordinary word, place, drug or abbreviation.
+bool surname_word(const Scan& s, std::size_t w) {
+    if (!s.word(w) || !s.cap(w) || s.len(w) < 2) return false;
+    if (s.ctx_has(w, CW_NOT_NAME) && !s.ctx_has(w, CW_INFIX)) return false;
+    if (s.ch(w + 1, U'.') && w + 2 < s.size() && !s.doc.is_space(w + 2)) return false;  // "Geb.datum"
+    const bool listed = s.lex_has(w, LEX_SURNAME | LEX_FIRST_NAME);
+    if (s.lex_has(w, LEX_COUNTRY | LEX_INSTITUTION)) return false;
+    if (s.ctx_has(w, CW_STREET_SUFFIX) && !s.lex_has(w, LEX_SURNAME)) return false;
+    if (!listed && (s.lex_flags(w) & LEX_OTHER)) return false;
+    if (s.lex_has(w, LEX_FREQUENT_WORD) && !s.lex_has(w, LEX_SURNAME)) return false;
+    if (s.caps(w) && !(s.lex_has(w, LEX_SURNAME) && s.len(w) >= 3)) return false;
+    if (!s.caps(w) && inner_capital(s, w)) return false;
+    return true;
+}
+
+// A capitalised word that is a name by itself: listed as a name and no
+// ordinary word, or in no list at all.
+bool strong_name_word(const Scan& s, std::size_t w) {
+    if (!surname_word(s, w) || s.caps(w)) return false;
+    if (s.common(w) || s.ctx_has(w, CW_INFIX)) return false;
+    return !(s.lex_flags(w) & LEX_OTHER);
+}
+
+bool listed_name(const Scan& s, std::size_t w) { return s.lex_has(w, LEX_SURNAME | LEX_FIRST_NAME); }
+
+// The end of a hyphen compound of capitalised parts from word w
+// ("Smeets-Dijkman", "Al-Rashid").
+std::size_t hyphen_end(const Scan& s, std::size_t w) {
+    std::size_t e = w + 1;
+    while (s.ch(e, U'-') && s.word(e + 1) && s.cap(e + 1) && s.len(e + 1) > 1 && !s.ctx_has(e + 1, CW_INST_COMPOUND))
+        e += 2;
+    return e;
+}
+
+// The first part of a surname in several parts, written with a capital.
+bool multipart_prefix(const Scan& s, std::size_t w) { return s.cap(w) && recall_has(s, w, RW_MULTIPART); }
+
+// One part of a name at token j: [infixes] word[-compound], or a prefix
+// with its surname ("Al-Rashid", "Abu Samra"), and the "A" of surnames such
+// as "Tjong A Hung". Returns the end, or j when there is none.
+std::size_t unit_end(const Scan& s, std::size_t j, bool* infix) {
+    *infix = false;
+    std::size_t w = j;
+    if (multipart_prefix(s, j)) {
+        if (s.ch(j + 1, U'-') && surname_word(s, j + 2)) return hyphen_end(s, j + 2);
+        if (s.inline_space(j + 1) && surname_word(s, j + 2) && !s.ctx_has(j + 2, CW_INFIX)) {
+            *infix = true;
+            return hyphen_end(s, j + 2);
+        }
+    }
+    const std::size_t inf = parse_infixes(s, j);
+    if (inf > j) {
+        if (!s.inline_space(inf)) return j;
+        w = inf + 1;
+        *infix = true;
+        // "te" and "in" are first of all prepositions.
+        if (inf == j + 1 && (s.is(j, "te") || s.is(j, "in") || s.is(j, "op") || s.is(j, "aan"))) return j;
+    }
+    if (!surname_word(s, w)) return j;
+    if (s.ctx_has(w, CW_INFIX) && !s.lex_has(w, LEX_SURNAME)) return j;
+    std::size_t e = hyphen_end(s, w);
+    // A compound with a lower-case tail is a term ("Tromp-test").
+    if (s.ch(e, U'-') && s.word(e + 1) && !s.cap(e + 1)) return j;
+    // "Tjong A Hung": a lone capital A between two name words.
+    if (s.inline_space(e) && s.word(e + 1) && s.len(e + 1) == 1 && s.is(e + 1, "a") && s.cap(e + 1) &&
+        s.inline_space(e + 2) && surname_word(s, e + 3) && !s.common(e + 3))
+        e = hyphen_end(s, e + 3);
+    return e;
+}
+
+// A name after a trigger at token j: optional initials, then up to three
+// parts; returns the end or j.
+std::size_t name_chain(const Scan& s, std::size_t j) {
+    std::size_t pos = j;
+    const std::size_t ie = parse_initials(s, j);
+    const bool initials = ie > j;
+    if (initials) {
+        if (!s.inline_space(ie)) return j;
+        pos = ie + 1;
+    }
+    std::size_t end = j;
+    for (int n = 0; n < 3; ++n) {
+        bool infix = false;
+        const std::size_t u = unit_end(s, pos, &infix);
+        if (u == pos) break;
+        end = u;
+        if (infix || initials || !s.inline_space(end)) break;
+        pos = end + 1;
+    }
+    return end;
+}
+
+// Initials alone at token j ("K.v.B.", "T.S."): two or more letters each
+// with a dot, the first and last in capitals; returns the end or j.
+std::size_t initials_only(const Scan& s, std::size_t j) {
+    std::size_t p = j;
+    int letters = 0;
+    while (s.word(p) && s.len(p) <= 2 && s.ch(p + 1, U'.')) {
+        ++letters;
+        p += 2;
+    }
+    if (letters < 2 || !s.cap(j) || !s.cap(p - 2)) return j;
+    if (s.word(p)) return j;  // glued to more text
+    return p;
+}
+
+// The token after an inline space after i, on the same line.
+std::size_t after_space(const Scan& s, std::size_t i) { return s.inline_space(i + 1, 3) ? i + 2 : NONE; }
+
+class NameRules {
+public:
+    NameRules(const Scan& s, std::vector<Candidate>& out)
+        : s_(s), out_(out), claimed_(claimed_tokens(s, out)) {}
+
+    void run() {
+        const std::size_t n = s_.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            if (!s_.word(i)) continue;
+            const std::uint32_t rf = recall_flags(s_, i, RECALL_NAME_SCAN);
+            if (rf & (RW_ROLE_ABBR | RW_ROLE_WORD)) rule_role_surname(i, rf);
+            else if (s_.ch(i + 1, U':') && s_.ctx_has(i, CW_ROLE | CW_LABEL)) rule_role_surname(i, RW_ROLE_WORD);
+            if (rf & RW_SIGNOFF) rule_initials_signoff(i);
+            if (rf & (RW_SPEECH | RW_FUNCTION)) rule_reported_or_function_name(i, rf);
+            if (rf & RW_CC) rule_cc_line(i);
+            // The shapes around a word are tested before its flags: most
+            // words are looked up by no rule.
+            const bool bracket_after = s_.inline_space(i + 1, 3) && s_.ch(i + 2, U'(');
+            if (bracket_after && s_.ctx_has(i, CW_ROLE | CW_ROLE_SUFFIX | CW_RELATION)) rule_role_in_brackets(i);
+            if (!s_.cap(i)) {
+                if ((rf & RW_STAFF_PREP) || bracket_after || (i >= 2 && s_.inline_space(i - 1) &&
+                                                             (s_.ch(i - 2, U'-') || s_.ch(i - 2, U'\u2013'))))
+                    rule_lowercase_staff_name(i, rf);
+                continue;
+            }
+            if (i >= 2 && s_.inline_space(i - 1, 3) && s_.shape(i - 2) != 0xFF && !s_.word(i - 2) &&
+                !s_.number(i - 2))
+                rule_action_item_name(i);
+            if (s_.inline_space(i + 1)) rule_name_of_any_origin(i);
+        }
+        rule_extend_multipart_surname();
+        rule_name_before_organisation();
+        rule_later_mentions();
+    }
+
+private:
+    const Scan& s_;
+    std::vector<Candidate>& out_;
+    std::vector<std::uint8_t> claimed_;
+    std::vector<TokenRange> mine_;
+
+    // The person find that covers exactly tokens [a, b), or nullptr.
+    Candidate* name_find_at(std::size_t a, std::size_t b) {
+        const std::size_t start = s_.start_of(a), end = s_.end_of(b - 1);
+        for (Candidate& c : out_)
+            if (c.group == Group::names && c.start == start && c.end == end) return &c;
+        return nullptr;
+    }
+
+    bool free(std::size_t a, std::size_t b) const {
+        for (std::size_t t = a; t < b; ++t)
+            if (claimed_[t]) return false;
+        return true;
+    }
+    bool add(std::size_t a, std::size_t b) {
+        if (b <= a || !free(a, b)) return false;
+        emit(s_, out_, a, b, Group::names);
+        for (std::size_t t = a; t < b; ++t) claimed_[t] = 1;
+        mine_.push_back({a, b});
+        return true;
+    }
+
+    // "SO Verhoeckx", "brigadier Van Zuylekom", "AIOS: ten Wolde", "dokter Claeys".
+    void rule_role_surname(std::size_t i, std::uint32_t rf) {
+        // Short roles count in capitals only: "ha", "so" and "pa" are words.
+        if ((rf & RW_ROLE_WORD) == 0 && !s_.caps(i)) return;
+        if (s_.ch(i + 1, U'-')) return;  // "HA-post", "VS-arts": part of a compound
+        std::size_t j = after_space(s_, i);
+        if (j == NONE && s_.ch(i + 1, U':')) j = after_space(s_, i + 1);
+        if (j == NONE) return;
+        if (s_.ch(j, U'(')) {
+            bracketed(j);
+            return;
+        }
+        const std::size_t e = name_chain(s_, j);
+        if (e > j) add(j, e);
+    }
+
+    // "(Op de Weegh)", "(Drenthel, ...)" after a role.
+    void bracketed(std::size_t open) {
+        const std::size_t j = open + 1;
+        const std::size_t e = name_chain(s_, j);
+        if (e > j && (s_.ch(e, U')') || s_.ch(e, U','))) add(j, e);
+    }
+
+    void rule_role_in_brackets(std::size_t i) {
+        if (s_.inline_space(i + 1, 3) && s_.ch(i + 2, U'(')) bracketed(i + 2);
+    }
+
+    // "Paraaf: K.v.B.", "Notulen: T.S.", "Verslag door R.d.J."
+    void rule_initials_signoff(std::size_t i) {
+        std::size_t j = i + 1;
+        if (s_.ch(j, U':')) ++j;
+        if (!s_.inline_space(j, 3)) return;
+        ++j;
+        if (s_.word(j) && s_.is(j, "door") && s_.inline_space(j + 1, 3)) j += 2;
+        const std::size_t e = initials_only(s_, j);
+        if (e == j) return;
+        // Initials before a surname are a whole name for the other rules.
+        if (s_.inline_space(e) && s_.cap(e + 1)) return;
+        add(j, e);
+    }
+
+    // A given name in lower case that is no ordinary word.
+    bool lowercase_given(std::size_t w) const {
+        if (!s_.word(w) || s_.cap(w) || s_.len(w) < 3) return false;
+        if (!s_.lex_has(w, LEX_FIRST_NAME) || (s_.lex_flags(w) & LEX_OTHER)) return false;
+        return s_.ctx(w) == 0;
+    }
+
+    // "(vpk)", "(SEH-vpk)", "(triagist)": a role in brackets after token e.
+    bool role_in_brackets_at(std::size_t e) const {
+        if (!s_.inline_space(e) || !s_.ch(e + 1, U'(')) return false;
+        for (std::size_t t = e + 2; t < e + 7 && t < s_.size(); ++t) {
+            if (s_.ch(t, U')')) return false;
+            if (s_.word(t) && (s_.ctx_has(t, CW_ROLE | CW_ROLE_SUFFIX) || recall_has(s_, t, RW_ROLE_ABBR)))
+                return true;
+        }
+        return false;
+    }
+
+    // The end of a shorthand slot name: the line ends, or a bracket, comma
+    // or colon follows.
+    bool slot_end(std::size_t e) const {
+        if (e >= s_.size()) return true;
+        if (s_.doc.is_space(e) && (s_.shape(e) & SHAPE_NEWLINE)) return true;
+        return s_.ch(e, U',') || s_.ch(e, U':') || s_.ch(e, U')') ||
+               (s_.inline_space(e) && s_.ch(e + 1, U'('));
+    }
+
+    // "07:15 - maartje", "door floor (vpk)", "aan jorieke en wessel".
+    void rule_lowercase_staff_name(std::size_t i, std::uint32_t rf) {
+        if (rf & RW_STAFF_PREP) {
+            std::size_t j = after_space(s_, i);
+            if (j == NONE || !lowercase_given(j)) return;
+            const std::size_t e = hyphen_end(s_, j);
+            const bool list = s_.inline_space(e) && s_.word(e + 1) && s_.is(e + 1, "en") && s_.inline_space(e + 2) &&
+                              lowercase_given(e + 3);
+            if (!add(j, e)) return;
+            if (list) add(e + 3, hyphen_end(s_, e + 3));
+            return;
+        }
+        if (!lowercase_given(i)) return;
+        const std::size_t e = hyphen_end(s_, i);
+        if (role_in_brackets_at(e)) {
+            add(i, e);
+            return;
+        }
+        // A slot of a handover: a line that starts with a date, time or day
+        // and names its writer after a dash.
+        const std::size_t p = s_.prev(i);
+        if (p == NONE || !(s_.ch(p, U'-') || s_.ch(p, U'\u2013')) || !s_.inline_space(p + 1)) return;
+        if (!slot_end(e)) return;
+        std::size_t first = p;
+        while (!s_.line_start(first)) {
+            const std::size_t q = s_.prev(first);
+            if (q == NONE) break;
+            first = q;
+        }
+        if (s_.number(first) || (s_.word(first) && s_.ctx_has(first, CW_MONTH_DAY))) add(i, e);
+    }
+
+    // "- Okonkwo: belt de huisarts": a name heading an action item.
+    void rule_action_item_name(std::size_t i) {
+        const std::size_t p = s_.prev(i);
+        if (p == NONE || !(s_.ch(p, U'-') || s_.ch(p, U'\u2022') || s_.ch(p, U'*')) || !s_.line_start(p)) return;
+        const std::size_t e = name_chain(s_, i);
+        if (e == i || !s_.ch(e, U':')) return;
+        // A heading in one word must be a name by itself, not a listed word.
+        if (e == i + 1 && !strong_name_word(s_, i) && !(listed_name(s_, i) && !s_.common(i))) return;
+        add(i, e);
+    }
+
+    // "cc: Okonkwo, Eijkelkamp en dr. ...": the bare names of a cc line.
+    void rule_cc_line(std::size_t i) {
+        if (!s_.line_start(i)) return;
+        std::size_t j = i + 1;
+        if (s_.ch(j, U':')) ++j;
+        else if (!s_.ch(j, U'.')) return;
+        else if (s_.ch(j + 1, U':')) j += 2;
+        else ++j;
+        while (j < s_.size()) {
+            if (s_.inline_space(j, 3)) ++j;
+            if (j >= s_.size() || !s_.word(j)) break;
+            const std::size_t e = name_chain(s_, j);
+            if (e > j && (e == j + 1 ? strong_name_word(s_, j) || listed_name(s_, j) : true)) add(j, e);
+            // On to the next item of the line.
+            std::size_t k = e > j ? e : j + 1;
+            while (k < s_.size() && !s_.ch(k, U',') && !s_.ch(k, U';') && !(s_.word(k) && s_.is(k, "en"))) {
+                if (s_.doc.is_space(k) && (s_.shape(k) & SHAPE_NEWLINE)) return;
+                ++k;
+            }
+            j = k + 1;
+        }
+    }
+
+    // "volgens X", "ziekte van X", "syndroom van X": an eponym follows.
+    bool eponym_before(std::size_t i) const {
+        const std::size_t p = s_.prev(i);
+        if (p == NONE || !s_.word(p)) return false;
+        if (s_.ctx_has(p, CW_EPONYM_HEAD)) return true;
+        if (!s_.is(p, "van")) return false;
+        const std::size_t q = s_.prev(p);
+        return q != NONE && s_.word(q) && (s_.ctx_has(q, CW_EPONYM_HEAD) || s_.lex_has(q, LEX_MEDICAL_WORD));
+    }
+
+    // "Zerihun Eijkelkamp", "Tang Xiulan", "Siham el Amezian": two name words
+    // where one is listed as a name and the other is in no list at all.
+    void rule_name_of_any_origin(std::size_t i) {
+        if (claimed_[i] || !strong_name_word(s_, i) || s_.ctx_has(i, CW_INFIX)) return;
+        if (i >= 1 && s_.ch(i - 1, U'-')) return;
+        if (eponym_before(i)) return;
+        const std::size_t p = s_.prev(i);
+        // Inside a longer run of capitalised words (the name of a rule, a
+        // test or a product) unless a title or role word leads it.
+        if (p != NONE && s_.word(p) && s_.cap(p) && !s_.sentence_start(p) &&
+            !s_.ctx_has(p, CW_TITLE | CW_COURTESY | CW_RELATION | CW_ROLE | CW_LABEL | CW_GREETING))
+            return;
+        if (!s_.inline_space(i + 1)) return;
+        bool infix = false;
+        const std::size_t e = unit_end(s_, i + 2, &infix);
+        if (e == i + 2) return;
+        std::size_t w = e - 1;
+        while (w > i + 2 && !s_.word(w)) --w;
+        // The last word of the surname decides with the first.
+        std::size_t last = i + 2;
+        for (std::size_t t = i + 2; t < e; ++t)
+            if (s_.word(t) && s_.cap(t) && s_.len(t) > 1 && !recall_has(s_, t, RW_MULTIPART)) last = t;
+        if (!s_.cap(last) || s_.common(last) || (s_.lex_flags(last) & LEX_OTHER)) return;
+        const bool first_listed = listed_name(s_, i), last_listed = listed_name(s_, last);
+        if (!first_listed && !last_listed) return;
+        // Both listed: the main rules decide.
+        if (first_listed && last_listed && !infix) {
+            if (s_.lex_has(i, LEX_FIRST_NAME)) return;
+        }
+        // The name of a scale, test or institution ("X Y Score", "X Y Zorg").
+        const std::size_t nx = s_.next(e - 1);
+        if (nx != NONE && s_.cap(nx) && s_.ctx_has(nx, CW_SCALE_WORD | CW_INST_COMPOUND)) return;
+        // The surname found alone: the given name joins it.
+        if (!free(i + 2, e)) {
+            Candidate* c = name_find_at(i + 2, e);
+            if (c == nullptr || !free(i, i + 1)) return;
+            c->start = s_.start_of(i);
+            claimed_[i] = claimed_[i + 1] = 1;
+            return;
+        }
+        add(i, e);
+    }
+
+    // "Karim" + " Al-Farsi", "Tjong" + " A Hung": the rest of a surname
+    // after a name found by any rule.
+    void rule_extend_multipart_surname() {
+        const std::size_t count = out_.size();
+        for (std::size_t c = 0; c < count; ++c) {
+            Candidate& cand = out_[c];
+            if (cand.group != Group::names) continue;
+            // Only a capital after one space can continue the name.
+            const Text& text = s_.doc.text();
+            if (cand.end + 1 >= text.size() || text[cand.end] != U' ' || !is_uppercase_letter(text[cand.end + 1]))
+                continue;
+            const std::size_t last = s_.doc.token_at(cand.end - 1);
+            const std::size_t j = last + 2;
+            if (!s_.inline_space(last + 1) || j >= s_.size() || claimed_[j]) continue;
+            std::size_t e = j;
+            if (multipart_prefix(s_, j)) {
+                bool infix = false;
+                e = unit_end(s_, j, &infix);
+            } else if (s_.word(j) && s_.len(j) == 1 && s_.is(j, "a") && s_.cap(j) && s_.inline_space(j + 1) &&
+                       surname_word(s_, j + 2) && !s_.common(j + 2)) {
+                e = hyphen_end(s_, j + 2);
+            }
+            if (e == j) continue;
+            if (!free(j, e)) {
+                // The last part found alone ("Hung"): one find for both.
+                const std::size_t tail = e - 1;
+                if (!free(j, tail)) continue;
+                Candidate* other = name_find_at(tail, e);
+                if (other == nullptr || other == &out_[c]) continue;
+                other->end = other->start;  // dropped: empty
+            }
+            out_[c].end = s_.end_of(e - 1);
+            for (std::size_t t = j; t < e; ++t) claimed_[t] = 1;
+        }
+    }
+
+    // A trigger before a name at token j: a title, courtesy word, role or
+    // relation word, or a role in capitals.
+    bool trigger_at(std::size_t j) const {
+        if (j < 2 || !s_.inline_space(j - 1, 3)) return false;
+        std::size_t p = j - 2;
+        if (s_.ch(p, U'.') && p >= 1 && s_.word(p - 1)) return s_.ctx_has(p - 1, CW_TITLE);
+        if (!s_.word(p)) return false;
+        if (s_.ctx_has(p, CW_TITLE | CW_COURTESY | CW_RELATION | CW_ROLE | CW_ROLE_SUFFIX)) return true;
+        const std::uint32_t rf = recall_flags(s_, p);
+        return (rf & RW_ROLE_WORD) || ((rf & RW_ROLE_ABBR) && s_.caps(p));
+    }
+
+    // "dr. Knipscheer van het Zuiderhuis", "huisarts Claeys van Medisch Centrum
+    // Oost": the name ends before "van" and the organisation.
+    void rule_name_before_organisation() {
+        const std::size_t n = s_.size();
+        for (std::size_t v = 2; v + 2 < n; ++v) {
+            if (!s_.word(v) || !s_.is(v, "van") || !s_.inline_space(v - 1) || !s_.inline_space(v + 1)) continue;
+            std::size_t o = v + 2;
+            if (s_.word(o) && !s_.cap(o) && (s_.is(o, "het") || s_.is(o, "de")) && s_.inline_space(o + 1)) o += 2;
+            if (!s_.word(o) || !s_.cap(o)) continue;
+            const bool org = in_institution_[o] != 0;
+            if (!org && !(s_.lex_has(o, LEX_INSTITUTION) || (s_.ctx_has(o, CW_INST_COMPOUND) && s_.cap(o))))
+                continue;
+            // A name found with the organisation in it ends before "van".
+            if (claimed_[v]) {
+                trim_name_at(v);
+                continue;
+            }
+            // The name: the words before "van", after a trigger.
+            const std::size_t end = v - 1;
+            for (std::size_t back = 1; back <= 7 && back + 1 <= end; ++back) {
+                const std::size_t j = end - back;
+                if (!(s_.word(j) || s_.ch(j, U'.'))) continue;
+                if (!trigger_at(j)) continue;
+                if (name_chain_stop_at(j, end) && free(j, end)) {
+                    add(j, end);
+                    v = end;
+                }
+                break;
+            }
+        }
+    }
+
+    // Cuts a person find that holds "van" at token v before it.
+    void trim_name_at(std::size_t v) {
+        const std::size_t at = s_.start_of(v);
+        for (Candidate& c : out_) {
+            if (c.group != Group::names || c.start >= at || c.end <= at) continue;
+            const std::size_t old_end = s_.doc.token_at(c.end - 1);
+            c.end = s_.end_of(v - 2);
+            for (std::size_t t = v - 1; t <= old_end; ++t) claimed_[t] = 0;
+            return;
+        }
+    }
+
+    // True when the name starting at j, parsed up to `end`, covers exactly
+    // [j, end).
+    bool name_chain_stop_at(std::size_t j, std::size_t end) const {
+        std::size_t pos = j;
+        const std::size_t ie = parse_initials(s_, j);
+        if (ie > j) {
+            if (ie == end) return false;
+            if (!s_.inline_space(ie)) return false;
+            pos = ie + 1;
+        }
+        for (int k = 0; k < 3 && pos < end; ++k) {
+            bool infix = false;
+            const std::size_t u = unit_end(s_, pos, &infix);
+            if (u == pos || u > end) return false;
+            if (u == end) return true;
+            if (!s_.inline_space(u)) return false;
+            pos = u + 1;
+        }
+        return false;
+    }
+
+    // "volgens Eijkelkamp", "wethouder Brinkhorst", "aldus Tesfay Mekonnen".
+    void rule_reported_or_function_name(std::size_t i, std::uint32_t rf) {
+        const std::size_t j = after_space(s_, i);
+        if (j == NONE || !s_.cap(j)) return;
+        const std::size_t e = name_chain(s_, j);
+        if (e == j) return;
+        // The first name word must be a name by itself; after "volgens"
+        // also not an eponym ("volgens Bobath" names a method).
+        std::size_t w = j;
+        while (w < e && !(s_.word(w) && s_.cap(w) && !s_.ctx_has(w, CW_INFIX) && s_.len(w) > 1)) ++w;
+        if (w >= e) return;
+        if (!strong_name_word(s_, w) && !(listed_name(s_, w) && !s_.common(w))) return;
+        if (rf & RW_SPEECH) {
+            if (s_.lex_has(w, LEX_EPONYM) || !listed_name(s_, w)) return;
+            // A person says something: a verb, a comma or the end of the
+            // sentence follows; a method is followed by its terms
+            // ("volgens Kessler-protocol", "volgens Lund 2").
+            if (!(s_.ch(e, U',') || s_.ch(e, U'.') || s_.ch(e, U':') ||
+                  (s_.inline_space(e) && recall_has(s_, e + 1, RW_FINITE_VERB))))
+                return;
+        }
+        add(j, e);
+    }
+
+    // Later mentions of the surnames these rules found.
+    void rule_later_mentions() {
+        if (mine_.empty()) return;
+        std::unordered_set<std::string> keys;
+        KeyFilter filter;
+        for (const auto& r : mine_)
+            for (std::size_t t = r.first; t < r.second; ++t)
+                if (s_.word(t) && s_.cap(t) && s_.len(t) > 2 && !s_.ctx_has(t, CW_INFIX) && !s_.common(t) &&
+                    !recall_has(s_, t, RW_MULTIPART) && !s_.ch(t + 1, U'.')) {
+                    const std::string k = s_.key(t);
+                    if (keys.insert(k).second) filter.add(k);
+                }
+        if (keys.empty()) return;
+        for (std::size_t i = 0; i < s_.size(); ++i) {
+            if (!s_.word(i) || !s_.cap(i) || claimed_[i] || s_.caps(i)) continue;
+            if (!filter.may_hold(s_, i) || !keys.count(s_.key(i))) continue;
+            if (s_.ch(i + 1, U'-') || (i >= 1 && s_.ch(i - 1, U'-'))) continue;
+            if (eponym_before(i)) continue;
+            add(i, i + 1);
+        }
+    }
+
+public:
+    // One byte per token: inside an institution found before.
+    std::vector<std::uint8_t> in_institution_;
+};
+
+}  // namespace
+
+void find_names_recall(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
+    NameRules rules(s, out);
+    rules.in_institution_.assign(s.size(), 0);
+    for (const auto& r : st.institutions)
+        for (std::size_t t = r.first; t < r.second && t < s.size(); ++t) rules.in_institution_[t] = 1;
+    rules.run();
+}
+
+}  // namespace nimbrel::engine::dutch

@@ -1,0 +1,178 @@
+// The recall rules for names and institutions: forms from handovers in
+// shorthand, minutes, letters, Flemish notes and reported speech, each with
+// look-alikes that must stay unmarked.
+#include "engine_test_util.h"
+
+namespace nimbrel::testing {
+namespace {
+
+TEST(RecallNames, SurnameAfterRoleWrittenShortOrRoleWord) {
+    check_finds("names", {
+        {"SO Verhoeckx gebeld om 02:40, komt morgen kijken.", {"Verhoeckx"}},
+        {"Overleg met HA Drenthel over de medicatie.", {"Drenthel"}},
+        {"AIOS: ten Wolde, supervisie door de chirurg.", {"ten Wolde"}},
+        {"Melding door brigadier Van Zuylekom van de wijkpost.", {"Van Zuylekom"}},
+        {"Foto's gemaakt door technicus Okonkwo.", {"Okonkwo"}},
+        {"Gezien door dokter Van den Bossche vandaag.", {"Van den Bossche"}},
+        {"Aan dokter Vanhoutteghem, huisarts", {"Vanhoutteghem"}},
+        {"Terugkoppeling aan HA (Drenthel, Gezondheidshuis) per mail.", {"Drenthel"}},
+        {"Vraag van arts-assistent (Op de Weegh): graag overleg.", {"Op de Weegh"}},
+        {"Fysio: Knipscheer, twee keer per week.", {"Knipscheer"}},
+    });
+    // Short roles count in capitals only, and a role before an ordinary
+    // word, a term or a compound names nobody.
+    check_no_finds("names", {
+        "ha ha, zei hij lachend.",
+        "SO Gebeld om 02:40.",
+        "HA-post gebeld om 23:00.",
+        "Fysio: Tromp-test 12/20.",
+                "VS Ziekenhuis in Amerika.",
+    });
+}
+
+TEST(RecallNames, InitialsAloneAfterSignOff) {
+    check_finds("names", {
+        {"Paraaf: W.v.H.", {"W.v.H."}},
+        {"Notulist: P.d.G.", {"P.d.G."}},
+        {"Verslag door H.K.", {"H.K."}},
+        {"Notulen: E.B.", {"E.B."}},
+    });
+    check_no_finds("names", {
+        "Verslag: z.s.m. versturen",
+        "Paraaf: o.k.",
+        "Notulen volgen.",
+    });
+}
+
+TEST(RecallNames, LowerCaseGivenNameInStaffSlot) {
+    check_finds("names", {
+        {"14-02 ND - maartje\nrustige nacht", {"maartje"}},
+        {"di 07:15 - jorieke", {"jorieke"}},
+        {"medicatie gedeeld door floor (vpk)", {"floor"}},
+        {"overdracht aan jorieke en hidde", {"jorieke", "hidde"}},
+        {"signaleringsplan met jildou besproken", {"jildou"}},
+        {"ochtendzorg door annemiek", {"annemiek"}},
+    });
+    check_no_finds("names", {
+        "pijn - matig\nslaapt goed",
+        "gesprek met moeder over de nacht",
+        "door de pijn niet geslapen",
+    });
+}
+
+TEST(RecallNames, ActionItemsAndCcLines) {
+    check_finds("names", {
+        {"Acties:\n- Hazelhoff: belt de apotheek\n- Okonkwo: plant MDO", {"Hazelhoff", "Okonkwo"}},
+        {"cc: Verhoeckx; Drenthel", {"Verhoeckx", "Drenthel"}},
+    });
+    check_no_finds("names", {
+        "- Beleid: afwachten\n- Medicatie: ongewijzigd",
+        "- Lab: Hb 7,2",
+        "cc: dossier",
+    });
+}
+
+TEST(RecallNames, NamesOfManyOrigins) {
+    check_finds("names", {
+        {"Bezoek van Xiulan Eijkelkamp vanmiddag.", {"Xiulan Eijkelkamp"}},
+        {"Zoon Karim Al-Farsi belt terug.", {"Karim Al-Farsi"}},
+        {"Gesprek met Tarek Abu Samra over ontslag.", {"Tarek Abu Samra"}},
+        {"Vader: Hidde Tjong A Hung", {"Hidde Tjong A Hung"}},
+        {"Overleg met Lieven Van de Walle en Tarek Vandenbroucke.", {"Lieven Van de Walle", "Tarek Vandenbroucke"}},
+    });
+    // A capitalised run that names a rule, test or disease is no person.
+    check_no_finds("names", {
+        "de Pittsburgh Knee Verhoeckx is positief",
+        "past bij het syndroom van Xiulan Eijkelkamp",
+    });
+}
+
+TEST(RecallNames, NameBeforeOrganisationEndsAtVan) {
+    check_finds("names", {
+        {"Afspraak bij dr. Hazelhoff van het Sint Bonifatius Ziekenhuis.", {"Hazelhoff"}},
+        {"Gesprek met dhr. Verhoeckx van Zorggroep Oosterlanden.", {"Verhoeckx"}},
+    });
+}
+
+TEST(RecallNames, ReportedSpeechAndFunctions) {
+    check_finds("names", {
+        {"Volgens Verhoeckx, de woordvoerder, is het rond.", {"Verhoeckx"}},
+        {"Volgens Tessa Drenthel is de zaak rond.", {"Tessa Drenthel"}},
+        {"wethouder Okonkwo opende de school.", {"Okonkwo"}},
+    });
+    // After "volgens" a method or classification follows as often.
+    check_no_finds("names", {
+        "inspanningstest volgens Kessler-protocol",
+        "gesloten volgens Hazelhoff onder narcose",
+        "atrofie volgens Drenthel 2 bdz",
+    });
+}
+
+TEST(RecallNames, LaterMentionsOfSurnamesFoundHere) {
+    check_finds("names", {
+        {"SO Verhoeckx gebeld. Verhoeckx komt om 9 uur.", {"Verhoeckx", "Verhoeckx"}},
+    });
+}
+
+TEST(RecallInstitutions, OrganisationKnownFromContext) {
+    check_finds("institutions", {
+        {"Crisisdienst Zonnedael gebeld om 22:00.", {"Zonnedael"}},
+        {"Sinds 2019 in zorg bij een FACT-team van Kompasgroep.", {"Kompasgroep"}},
+        {"Spiegel via poli Lindewaard.", {"Lindewaard"}},
+        {"Zij is sinds mei in zorg bij Horizonta.", {"Horizonta"}},
+        {"Hij is aangemeld bij Traverzo.", {"Traverzo"}},
+    });
+    // A specialty, a place, a person or an ordinary word after the same
+    // words is no organisation.
+    check_no_finds("institutions", {
+        "Controle op de poli Cardiologie.",
+        "poli KNO over 6 weken",
+        "in zorg bij Jansen, psycholoog",
+        "opname Maandag gepland",
+    });
+}
+
+TEST(RecallInstitutions, InsurersFundsAndPublicBodies) {
+    check_finds("institutions", {
+        {"Aanvraag ingediend bij zorgverzekeraar Zeewind.", {"zorgverzekeraar Zeewind"}},
+        {"Zorgverzekeraar: Veronza", {"Veronza"}},
+        {"Lid van de Liberale Mutualiteit sinds 2010.", {"Liberale Mutualiteit"}},
+        {"Contact met UWV over re-integratie.", {"UWV"}},
+        {"zitting bij het Kantongerecht West-Kennemerland", {"Kantongerecht West-Kennemerland"}},
+        {"urgentie aangevraagd bij Woningbouwvereniging Hardenberg", {"Woningbouwvereniging Hardenberg"}},
+        {"contact via Traverzo Jeugdbescherming over de voogdij", {"Traverzo Jeugdbescherming"}},
+        {"Hazelhoff & Van Loon Notarissen", {"Hazelhoff & Van Loon Notarissen"}},
+    });
+    check_no_finds("institutions", {
+        "zorgverzekering: basispakket",
+        "De mutualiteit betaalt terug.",
+    });
+}
+
+TEST(RecallInstitutions, MunicipalityOnlyAsEmployerOrPayer) {
+    check_finds("institutions", {
+        {"Hij werkt bij de gemeente Hardenberg als schoonmaker.", {"gemeente Hardenberg"}},
+        {"Bijstandsuitkering via de gemeente Oldenzaal.", {"gemeente Oldenzaal"}},
+        {"Gemeente Winterswijk, afdeling Werk en Inkomen", {"Gemeente Winterswijk"}},
+    }, true);
+    check_finds("locations", {
+        {"Ze woont in de gemeente Oldenzaal.", {"Oldenzaal"}},
+    }, true);
+    check_no_finds("institutions", {"Ze woont in de gemeente Oldenzaal."}, true);
+}
+
+TEST(RecallInstitutions, RegionEndsTheNameAndEmployers) {
+    check_finds("institutions", {
+        {"casemanager via Stichting Thuishulp Geheugen Zuid-Kennemerland", {"Stichting Thuishulp Geheugen Zuid-Kennemerland"}},
+        {"Hij is taxichauffeur bij Vervoerlijn, nu ziek.", {"Vervoerlijn"}},
+        {"Werkgever: Bakkerij Brouwerink", {"Bakkerij Brouwerink"}},
+    });
+    check_no_finds("institutions", {
+        "Zij is verpleegkundige bij Anna, haar buurvrouw.",
+        "Hij is monteur bij Oldenzaal in de buurt.",
+        "Hij is schoonmaker bij Thuis, zegt hij.",
+    });
+}
+
+}  // namespace
+}  // namespace nimbrel::testing
