@@ -17,7 +17,7 @@
 //   bij Vervoerlijn", "Werkgever: Bakkerij Brouwerink").
 #include <algorithm>
 
-#include "anonymizer/unicode.h"
+#include "base/unicode.h"
 
 #include "engine/recognizers/recall_rules.h"
 #include "engine/recognizers/recall_words.h"
@@ -127,9 +127,9 @@ private:
             if (over_places ? held_[t] : claimed_[t]) return false;
         return true;
     }
-    void add(std::size_t a, std::size_t b, bool over_places = false) {
+    void add(const char* rule, std::size_t a, std::size_t b, bool over_places = false) {
         if (b <= a || b > s_.size() || !free(a, b, over_places)) return;
-        emit(s_, out_, a, b, Group::institutions);
+        emit(s_, out_, a, b, Group::institutions, rule);
         st_.institutions.push_back({a, b});
         for (std::size_t t = a; t < b; ++t) claimed_[t] = mine_[t] = 1;
         if (!held_.empty())
@@ -156,7 +156,7 @@ private:
         const bool surname_only = s_.lex_has(j, LEX_SURNAME) && !s_.lex_has(j, LEX_FIRST_NAME | LEX_PLACE) &&
                                   !s_.common(j) && s_.cap(j) && s_.len(j) >= 3 && !s_.ctx_has(j, CW_NOT_ORG);
         if (!org_word(s_, j) && !surname_only) return;
-        add(j, hyphen_end(s_, j));
+        add(__func__, j, hyphen_end(s_, j));
     }
 
     // "in zorg bij X", "aangemeld bij X", "lid van X".
@@ -176,7 +176,7 @@ private:
             if (j == NONE) return;
         }
         if (!org_word(s_, j)) return;
-        add(j, hyphen_end(s_, j));
+        add(__func__, j, hyphen_end(s_, j));
     }
 
     // "zorgverzekeraar Zeewind", "Liberale Mutualiteit", "Zorgverzekeraar:
@@ -185,7 +185,7 @@ private:
         if (s_.ch(i + 1, U':')) {
             const std::size_t j = after_space(i + 1);
             if (j == NONE || !name_part(s_, j) || s_.lex_has(j, LEX_FIRST_NAME) || s_.plain(j)) return;
-            add(j, name_run(s_, j, 4));
+            add(__func__, j, name_run(s_, j, 4));
             return;
         }
         // Qualifiers before a capitalised type word.
@@ -218,7 +218,7 @@ private:
                         }
                     return;
                 }
-                add(a, i + 1);
+                add(__func__, a, i + 1);
                 return;
             }
         }
@@ -227,7 +227,7 @@ private:
         const std::size_t e = name_run(s_, j, 4);
         // The type word makes a place after it part of the name
         // ("woningbouwvereniging Oudewater").
-        if (e > j) add(i, e, true);
+        if (e > j) add(__func__, i, e, true);
     }
 
     // "UWV", "SVB": in capitals, not part of a compound ("UWV-arts").
@@ -235,7 +235,7 @@ private:
         if (!s_.caps(i) || claimed_[i]) return;
         if (s_.ch(i + 1, U'-') && s_.word(i + 2)) return;
         if (i >= 1 && s_.ch(i - 1, U'-')) return;
-        add(i, i + 1);
+        add(__func__, i, i + 1);
     }
 
     // "werkt bij de gemeente Zuidwolde", "uitkering via gemeente X",
@@ -263,7 +263,7 @@ private:
             if (q == NONE || !s_.word(q)) break;
             if (recall_has(s_, q, RW_PAYER)) payer = true;
         }
-        if (payer) add(i, e, true);
+        if (payer) add(__func__, i, e, true);
     }
 
     // An institution found so far followed by words that end in a region.
@@ -323,7 +323,7 @@ private:
         if (e == j + 1 && (s_.lex_has(j, LEX_PLACE | LEX_PLACE_ABROAD | LEX_COUNTRY | LEX_FIRST_NAME) ||
                            s_.common(j) || s_.ctx_has(j, CW_NOT_ORG)))
             return;
-        add(j, e);
+        add(__func__, j, e);
     }
 };
 

@@ -25,7 +25,7 @@
 #include <unordered_set>
 #include <utility>
 
-#include "anonymizer/unicode.h"
+#include "base/unicode.h"
 #include "engine/recognizers/recall_rules.h"
 #include "engine/recognizers/recall_words.h"
 
@@ -253,9 +253,9 @@ private:
             if (claimed_[t]) return false;
         return true;
     }
-    bool add(std::size_t a, std::size_t b) {
+    bool add(const char* rule, std::size_t a, std::size_t b) {
         if (b <= a || !free(a, b)) return false;
-        emit(s_, out_, a, b, Group::names);
+        emit(s_, out_, a, b, Group::names, rule);
         for (std::size_t t = a; t < b; ++t) claimed_[t] = 1;
         mine_.push_back({a, b});
         return true;
@@ -274,14 +274,14 @@ private:
             return;
         }
         const std::size_t e = name_chain(s_, j);
-        if (e > j) add(j, e);
+        if (e > j) add(__func__, j, e);
     }
 
     // "(Op de Weegh)", "(Drenthel, ...)" after a role.
     void bracketed(std::size_t open) {
         const std::size_t j = open + 1;
         const std::size_t e = name_chain(s_, j);
-        if (e > j && (s_.ch(e, U')') || s_.ch(e, U','))) add(j, e);
+        if (e > j && (s_.ch(e, U')') || s_.ch(e, U','))) add(__func__, j, e);
     }
 
     void rule_role_in_brackets(std::size_t i) {
@@ -299,7 +299,7 @@ private:
         if (e == j) return;
         // Initials before a surname are a whole name for the other rules.
         if (s_.inline_space(e) && s_.cap(e + 1)) return;
-        add(j, e);
+        add(__func__, j, e);
     }
 
     // A given name in lower case that is no ordinary word.
@@ -337,14 +337,14 @@ private:
             const std::size_t e = hyphen_end(s_, j);
             const bool list = s_.inline_space(e) && s_.word(e + 1) && s_.is(e + 1, "en") && s_.inline_space(e + 2) &&
                               lowercase_given(e + 3);
-            if (!add(j, e)) return;
-            if (list) add(e + 3, hyphen_end(s_, e + 3));
+            if (!add(__func__, j, e)) return;
+            if (list) add(__func__, e + 3, hyphen_end(s_, e + 3));
             return;
         }
         if (!lowercase_given(i)) return;
         const std::size_t e = hyphen_end(s_, i);
         if (role_in_brackets_at(e)) {
-            add(i, e);
+            add(__func__, i, e);
             return;
         }
         // A slot of a handover: a line that starts with a date, time or day
@@ -358,7 +358,7 @@ private:
             if (q == NONE) break;
             first = q;
         }
-        if (s_.number(first) || (s_.word(first) && s_.ctx_has(first, CW_MONTH_DAY))) add(i, e);
+        if (s_.number(first) || (s_.word(first) && s_.ctx_has(first, CW_MONTH_DAY))) add(__func__, i, e);
     }
 
     // "- Okonkwo: belt de huisarts": a name heading an action item.
@@ -369,7 +369,7 @@ private:
         if (e == i || !s_.ch(e, U':')) return;
         // A heading in one word must be a name by itself, not a listed word.
         if (e == i + 1 && !strong_name_word(s_, i) && !(listed_name(s_, i) && !s_.common(i))) return;
-        add(i, e);
+        add(__func__, i, e);
     }
 
     // "cc: Okonkwo, Eijkelkamp en dr. ...": the bare names of a cc line.
@@ -384,7 +384,7 @@ private:
             if (s_.inline_space(j, 3)) ++j;
             if (j >= s_.size() || !s_.word(j)) break;
             const std::size_t e = name_chain(s_, j);
-            if (e > j && (e == j + 1 ? strong_name_word(s_, j) || listed_name(s_, j) : true)) add(j, e);
+            if (e > j && (e == j + 1 ? strong_name_word(s_, j) || listed_name(s_, j) : true)) add(__func__, j, e);
             // On to the next item of the line.
             std::size_t k = e > j ? e : j + 1;
             while (k < s_.size() && !s_.ch(k, U',') && !s_.ch(k, U';') && !(s_.word(k) && s_.is(k, "en"))) {
@@ -445,7 +445,7 @@ private:
             claimed_[i] = claimed_[i + 1] = 1;
             return;
         }
-        add(i, e);
+        add(__func__, i, e);
     }
 
     // "Karim" + " Al-Farsi", "Tjong" + " A Hung": the rest of a surname
@@ -520,7 +520,7 @@ private:
                 if (!(s_.word(j) || s_.ch(j, U'.'))) continue;
                 if (!trigger_at(j)) continue;
                 if (name_chain_stop_at(j, end) && free(j, end)) {
-                    add(j, end);
+                    add(__func__, j, end);
                     v = end;
                 }
                 break;
@@ -582,7 +582,7 @@ private:
                   (s_.inline_space(e) && recall_has(s_, e + 1, RW_FINITE_VERB))))
                 return;
         }
-        add(j, e);
+        add(__func__, j, e);
     }
 
     // Later mentions of the surnames these rules found.
@@ -603,7 +603,7 @@ private:
             if (!filter.may_hold(s_, i) || !keys.count(s_.key(i))) continue;
             if (s_.ch(i + 1, U'-') || (i >= 1 && s_.ch(i - 1, U'-'))) continue;
             if (eponym_before(i)) continue;
-            add(i, i + 1);
+            add(__func__, i, i + 1);
         }
     }
 
