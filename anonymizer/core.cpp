@@ -191,8 +191,14 @@ Anonymizer::Anonymizer(std::optional<GroupSet> enabled_, std::optional<GroupSet>
 }
 
 std::pair<Text, RunStats> Anonymizer::anonymize(const Text& text) const {
+    return anonymize(text, RunHooks{});
+}
+
+std::pair<Text, RunStats> Anonymizer::anonymize(const Text& text, const RunHooks& hooks) const {
+    hooks.enter(RunPhase::engine);
     DeidentifyResult result = engine->deidentify(text, enabled, disabled);
     Text working = std::move(result.deidentified_text);
+    hooks.enter(RunPhase::name_lists);
     const auto extra = run_extra_names_stage(working, extra_names_patterns);
     RunStats stats = compute_stats(result);
     for (const auto& [type, count] : extra) stats.add("extra " + type, count);

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "anonymizer/run_hooks.h"
 #include "anonymizer/text.h"
 #include "anonymizer/utils/extra_pattern.h"
 #include "engine/engine.h"
@@ -84,6 +85,9 @@ public:
 
     // Returns the anonymized text and its statistics. Each call stands alone.
     std::pair<Text, RunStats> anonymize(const Text& text) const;
+    // The same, entering the phases "engine" and "name_lists" of `hooks`
+    // (so a cancel is seen between them).
+    std::pair<Text, RunStats> anonymize(const Text& text, const RunHooks& hooks) const;
 
     std::optional<GroupSet> enabled;
     std::optional<GroupSet> disabled;

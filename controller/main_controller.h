@@ -41,6 +41,9 @@ public:
     // file and then the summary log. Throws the error that stopped it; what
     // was created before stays.
     RunResult run() const;
+    // The same, reporting its phases to `hooks` and stopping with
+    // RunCancelled when asked to before it writes anything.
+    RunResult run(const RunHooks& hooks) const;
 
     const Settings settings;
 
