@@ -23,7 +23,9 @@ QString ElidedLabel::shown_text() const {
     if (mode_ != Qt::ElideMiddle || fm.horizontalAdvance(full) <= width)
         return fm.elidedText(full, mode_, width);
     // A path: cut its folders, keeping the file name whole while it fits.
+    // A text without folders is no path: it loses its end.
     const qsizetype slash = std::max(full.lastIndexOf(QLatin1Char('/')), full.lastIndexOf(QLatin1Char('\\')));
+    if (slash < 0) return fm.elidedText(full, Qt::ElideRight, width);
     if (slash > 0) {
         const QString tail = QChar(0x2026) + full.mid(slash);
         const int room = width - fm.horizontalAdvance(tail);

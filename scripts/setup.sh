@@ -7,8 +7,9 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libicu-dev
   libgtest-dev libgmock-dev
-  qt6-base-dev qt6-qpa-plugins
+  qt6-base-dev qt6-qpa-plugins qt6-svg-dev qt6-translations-l10n
   xvfb xauth
+  dpkg-dev desktop-file-utils appstream
   fonts-dejavu-core fonts-symbola
 )
 
