@@ -688,13 +688,13 @@ void App::restore_settings() {
         const QSignalBlocker quiet(box);
         box->setChecked(!unticked.contains(QString::fromStdString(key)));
     }
+    // The last size, or the first one; never larger than the screen, so that
+    // on a small or scaled screen the whole window is in view.
     const QSize saved = store.value(QStringLiteral("window/size")).toSize();
-    if (saved.isValid()) {
-        QSize size = saved.expandedTo(minimumSize());
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            size = size.boundedTo(screen->availableSize());
-        resize(size);
-    }
+    QSize size = saved.isValid() ? saved.expandedTo(minimumSize()) : this->size();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableSize());
+    resize(size);
 }
 
 void App::save_paths() const {

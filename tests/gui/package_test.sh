@@ -55,4 +55,6 @@ value() { sed -n "s/^$1=//p" "$work/report" | head -n 1; }
 [ "$(value logo)" = yes ] || fail "no logo in the installed program"
 [ "$(value window_icon)" = yes ] || fail "no window icon in the installed program"
 [ "$(value run_button_reachable)" = yes ] || fail "run button out of reach at 1366x768"
+size=$(value window_size)
+[ "${size#*x}" -le 768 ] && [ "${size%x*}" -le 1366 ] || fail "the window ($size) is larger than the 1366x768 screen"
 echo "package: ok ($(basename "$deb"))"
