@@ -9,6 +9,7 @@
 #include <QDialogButtonBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -61,8 +62,10 @@ const QString CANCEL_TEXT = QStringLiteral("&Annuleren");
 const QString BUSY_TEXT = QStringLiteral("Bezig met anonimiseren...");
 
 // The preview takes a long text in slices of about this many characters,
-// handling the window's events in between.
-constexpr qsizetype FILL_SLICE = 1 << 18;
+// as many as fit into one turn of FILL_TURN_MS, and handles the window's
+// events between turns.
+constexpr qsizetype FILL_SLICE = 1 << 14;
+constexpr qint64 FILL_TURN_MS = 25;
 
 // Smallest window; below the contents' own size the window scrolls.
 constexpr int MIN_WIDTH = 480;
@@ -965,6 +968,7 @@ void App::_run_worker(const Settings& settings, const std::shared_ptr<UiQueue>& 
         RunResult result = run(settings, hooks);
         m.kind = "run_success";
         m.out_text = std::move(result.text);
+        m.preview = QString::fromStdString(to_utf8(m.out_text));
         m.out_path = std::move(result.output_path);
         m.log_path = std::move(result.log_path);
         m.stats = std::move(result.stats);
@@ -994,27 +998,28 @@ void App::end_run() {
     btn_run->setEnabled(true);
 }
 
-void App::fill_preview(const QString& text, std::function<void()> done) {
+void App::fill_preview(const QString& text) {
     txt_out->clear();
     fill_text_ = text;
     fill_pos_ = 0;
-    fill_done_ = std::move(done);
     fill_step(++fill_generation_);
 }
 
 void App::fill_step(quint64 generation) {
     if (generation != fill_generation_) return;  // a newer text took its place
-    qsizetype end = std::min(fill_text_.size(), fill_pos_ + FILL_SLICE);
-    if (end < fill_text_.size()) {
-        // End a slice after a line break where one is near, and never
-        // between the two halves of a surrogate pair.
-        const qsizetype nl = fill_text_.lastIndexOf(QLatin1Char('\n'), end - 1);
-        if (nl >= fill_pos_ + FILL_SLICE / 2) end = nl + 1;
-        else if (fill_text_.at(end).isLowSurrogate()) --end;
-    }
-    if (end > fill_pos_) {
-        QTextCursor cursor(txt_out->document());
-        cursor.movePosition(QTextCursor::End);
+    QElapsedTimer turn;
+    turn.start();
+    QTextCursor cursor(txt_out->document());
+    cursor.movePosition(QTextCursor::End);
+    while (fill_pos_ < fill_text_.size() && turn.elapsed() < FILL_TURN_MS) {
+        qsizetype end = std::min(fill_text_.size(), fill_pos_ + FILL_SLICE);
+        if (end < fill_text_.size()) {
+            // End a slice after a line break where one is near, and never
+            // between the two halves of a surrogate pair.
+            const qsizetype nl = fill_text_.lastIndexOf(QLatin1Char('\n'), end - 1);
+            if (nl >= fill_pos_ + FILL_SLICE / 2) end = nl + 1;
+            else if (fill_text_.at(end).isLowSurrogate()) --end;
+        }
         cursor.insertText(fill_text_.mid(fill_pos_, end - fill_pos_));
         fill_pos_ = end;
     }
@@ -1022,12 +1027,8 @@ void App::fill_step(quint64 generation) {
         QTimer::singleShot(0, this, [this, generation] { fill_step(generation); });
         return;
     }
-    fill_text_.clear();
+    fill_text_ = QString();
     txt_out->moveCursor(QTextCursor::Start);
-    if (auto done = std::move(fill_done_)) {
-        fill_done_ = nullptr;
-        done();
-    }
 }
 
 void App::_process_ui_queue() {
@@ -1067,26 +1068,23 @@ void App::handle(const UiMessage& m) {
         set_status(text + QStringLiteral("..."));
     } else if (m.kind == "run_success") {
         show_idle_progress();
-        set_status(QStringLiteral("Voorbeeld vullen..."));
-        btn_run->setEnabled(false);
+        set_status(QStringLiteral("Klaar."));
+        set_text_with_tooltip(lbl_stats, _format_counts_line(m.stats));
+        end_run();
+        // A long text goes into the preview in slices, so that the window
+        // stays responsive; the rest follows while the dialog is open.
+        fill_preview(m.preview.isNull() ? QString::fromStdString(to_utf8(m.out_text)) : m.preview);
         const QString out_path = from_utf8(m.out_path);
-        const QString counts = _format_counts_line(m.stats);
-        // A long text goes in by slices, so the window stays responsive; the
-        // result is announced once the preview is complete.
-        fill_preview(QString::fromStdString(to_utf8(m.out_text)), [this, out_path, counts] {
-            set_status(QStringLiteral("Klaar."));
-            set_text_with_tooltip(lbl_stats, counts);
-            end_run();
-            const ResultChoice choice = dialogs_->show_result(
-                this, QStringLiteral("Gereed"),
-                QStringLiteral("Geanonimiseerd bestand opgeslagen in:\n") + out_path);
-            if (choice == ResultChoice::ok) return;
+        const ResultChoice choice = dialogs_->show_result(
+            this, QStringLiteral("Gereed"),
+            QStringLiteral("Geanonimiseerd bestand opgeslagen in:\n") + out_path);
+        if (choice != ResultChoice::ok) {
             const QString target =
                 choice == ResultChoice::open_file ? out_path : QFileInfo(out_path).absolutePath();
             if (!dialogs_->open_location(target))
                 dialogs_->show_error(this, QStringLiteral("Fout"),
                                      QStringLiteral("Kan niet worden geopend:\n") + target);
-        });
+        }
     } else if (m.kind == "run_cancelled") {
         show_idle_progress();
         set_status(QStringLiteral("Geannuleerd. Er is niets geschreven."));

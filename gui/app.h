@@ -48,6 +48,8 @@ struct UiMessage {
     std::string kind;
     std::exception_ptr err;    // warmup_done (null on success) and run_error
     Text out_text;             // run_success: the anonymized text
+    QString preview;           // run_success: the same, made on the run thread
+                               // for the preview (null: made from out_text)
     std::string out_path;      // run_success: the anonymized file
     std::string log_path;      // run_success: the summary log
     RunStats stats;            // run_success: the run's counts
@@ -237,7 +239,7 @@ private:
     void save_filters() const;
     void set_status(const QString& text);
     void end_run();
-    void fill_preview(const QString& text, std::function<void()> done);
+    void fill_preview(const QString& text);
     void fill_step(quint64 generation);
     void start_thread(std::function<void()> body, const char* failure_kind);
     void handle(const UiMessage& message);
@@ -252,7 +254,6 @@ private:
     QString fill_text_;
     qsizetype fill_pos_ = 0;
     quint64 fill_generation_ = 0;
-    std::function<void()> fill_done_;
 };
 
 // Called with the event loop's exit code once the window has closed: ends

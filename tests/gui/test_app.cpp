@@ -1009,11 +1009,12 @@ private slots:
         bool ticked = false;
         QTimer::singleShot(0, &app, [&] { ticked = true; });
         app._process_ui_queue();
-        // The pass is over before the preview is full; the window goes on.
+        // The pass is over before the preview is full; the window goes on,
+        // and the result is announced at once.
         QVERIFY(app.txt_out->toPlainText().size() < expected.size());
-        QVERIFY(dialogs_->calls.empty());
+        QCOMPARE(app.progress_label->text(), QStringLiteral("Klaar."));
         QTRY_VERIFY(ticked);
-        QTRY_COMPARE(app.progress_label->text(), QStringLiteral("Klaar."));
+        QTRY_COMPARE(app.txt_out->toPlainText().size(), expected.size());
         QCOMPARE(app.txt_out->toPlainText(), expected);
         // The replacements of the first and the last line are tinted.
         for (const QTextBlock& block : {app.txt_out->document()->firstBlock(),
