@@ -732,11 +732,19 @@ void App::set_path(const FileRow& row, const QString& path) {
     set_text_with_tooltip(label, path);
     set_vq_style(label, "VQ.Card.TLabel");
     // Where this row's dialog opens next time, also after the row is cleared.
-    settings_store().setValue(QStringLiteral("start/") + QLatin1String(row.name), path);
+    QSettings store = settings_store();
+    store.setValue(QStringLiteral("start/") + QLatin1String(row.name), path);
+    store.setValue(QStringLiteral("start/last"), path);
 }
 
 void App::choose(const FileRow& row) {
-    const QString start = settings_store().value(QStringLiteral("start/") + QLatin1String(row.name)).toString();
+    QSettings store = settings_store();
+    QString start = store.value(QStringLiteral("start/") + QLatin1String(row.name)).toString();
+    if (start.isEmpty()) {
+        // A row never chosen before opens where the last choice of any row was.
+        const QFileInfo last(store.value(QStringLiteral("start/last")).toString());
+        if (!last.filePath().isEmpty()) start = last.isDir() ? last.filePath() : last.absolutePath();
+    }
     const QString path = row.folder ? dialogs_->choose_folder(this, row.title, start)
                                     : dialogs_->open_file(this, row.title, FILE_FILTER, start);
     if (path.isEmpty()) return;  // cancelled: the earlier choice stays

@@ -867,7 +867,8 @@ private slots:
             QCOMPARE(app.filter_vars[i].second->isChecked(), i != 3);
         QCOMPARE(app.size(), QSize(760, 580));
 
-        // Each dialog opens where its row's last choice was, also after a clear.
+        // Each dialog opens where its row's last choice was, also after a
+        // clear; a row never chosen opens in the folder of the last choice.
         button(app, "row_in", "clear")->click();
         dialogs_->calls.clear();
         choose(app, "row_in", QString());
@@ -875,7 +876,7 @@ private slots:
         choose(app, "row_log", QString());
         QCOMPARE(dialogs_->calls[0].start, input);
         QCOMPARE(dialogs_->calls[1].start, names);
-        QCOMPARE(dialogs_->calls[2].start, QString());
+        QCOMPARE(dialogs_->calls[2].start, dir.path());
     }
 
     void long_texts_stay_readable() {
