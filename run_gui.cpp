@@ -3,11 +3,13 @@
 #include <QApplication>
 
 #include "gui/app.h"
+#include "gui/gui.h"
 
 int main(int argc, char** argv) {
     (void)argc;
     int qt_argc = 1;  // the program's own name only: no options reach Qt
     QApplication application(qt_argc, argv);
+    nimbrel::gui::install_dutch_translations();  // English texts where it is missing
     int exit_code = 0;
     {
         nimbrel::gui::App app;

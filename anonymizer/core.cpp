@@ -246,12 +246,19 @@ Anonymizer::Anonymizer(std::optional<GroupSet> enabled_, std::optional<GroupSet>
     extra_names_patterns = build_extra_names_patterns(extra_names_path, extra_names_paths);
 }
 
-std::pair<Text, RunStats> Anonymizer::anonymize(const Text& text) const { return anonymize(text, nullptr); }
+std::pair<Text, RunStats> Anonymizer::anonymize(const Text& text) const { return anonymize(text, RunHooks{}); }
 
 std::pair<Text, RunStats> Anonymizer::anonymize(const Text& text, NumberingScope* scope) const {
+    return anonymize(text, RunHooks{}, scope);
+}
+
+std::pair<Text, RunStats> Anonymizer::anonymize(const Text& text, const RunHooks& hooks,
+                                                NumberingScope* scope) const {
+    hooks.enter(RunPhase::engine);
     DeidentifyResult result = scope ? engine->deidentify(text, enabled, disabled, &scope->engine)
                                     : engine->deidentify(text, enabled, disabled);
     Text working = std::move(result.deidentified_text);
+    hooks.enter(RunPhase::name_lists);
     const auto extra = run_extra_names_stage(working, extra_names_patterns, scope ? &scope->names : nullptr);
     RunStats stats = compute_stats(result);
     for (const auto& [type, count] : extra) stats.add("extra " + type, count);

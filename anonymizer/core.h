@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "anonymizer/run_hooks.h"
 #include "base/text.h"
 #include "anonymizer/utils/extra_pattern.h"
 #include "anonymizer/utils/pseudonyms.h"
@@ -99,6 +100,10 @@ public:
     // As above, numbering within `scope` when given; the statistics are this
     // call's own.
     std::pair<Text, RunStats> anonymize(const Text& text, NumberingScope* scope) const;
+    // As above, entering the phases "engine" and "name_lists" of `hooks` (so
+    // a cancel is seen between them).
+    std::pair<Text, RunStats> anonymize(const Text& text, const RunHooks& hooks,
+                                        NumberingScope* scope = nullptr) const;
 
     std::optional<GroupSet> enabled;
     std::optional<GroupSet> disabled;

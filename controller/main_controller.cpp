@@ -76,7 +76,10 @@ std::string _format_stats_log(const RunStats& stats) { return _format_stats_log(
 
 MainController::MainController(Settings s, LocalClock clock) : settings(std::move(s)), clock_(std::move(clock)) {}
 
-RunResult MainController::run() const {
+RunResult MainController::run() const { return run(RunHooks{}); }
+
+RunResult MainController::run(const RunHooks& hooks) const {
+    hooks.enter(RunPhase::reading);
     const Text text = read_text_smart(settings.input_file);
 
     NameListMap lists = settings.extra_names_paths;
@@ -89,7 +92,8 @@ RunResult MainController::run() const {
     make_folder(log_dir);
 
     const Anonymizer anonymizer(std::nullopt, settings.disabled_groups, std::nullopt, lists);
-    auto [out_text, stats] = anonymizer.anonymize(text);
+    auto [out_text, stats] = anonymizer.anonymize(text, hooks);
+    hooks.enter(RunPhase::writing);
 
     const std::string stem = input_stem(settings.input_file);
     const std::string stamp = time_text(clock_());

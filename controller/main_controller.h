@@ -48,6 +48,9 @@ public:
     // second, a link, the input itself), "_2", "_3", ... goes before ".txt"
     // and the result holds the names actually written.
     RunResult run() const;
+    // The same, reporting its phases to `hooks` and stopping with
+    // RunCancelled when asked to before it writes anything.
+    RunResult run(const RunHooks& hooks) const;
 
     const Settings settings;
 

@@ -4,6 +4,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <QStyle>
 #include <QWidget>
 
@@ -28,10 +31,22 @@ bool is_class_default(const StyleRow& row) {
     return row.name.find('.') == std::string_view::npos;
 }
 
-QString selector(const StyleRow& row) {
-    QString s = qs(row.widget_class);
-    if (!is_class_default(row)) s += QStringLiteral("[vqStyle=\"%1\"]").arg(qs(row.name));
-    return s;
+// Every rule reaches only the main window's frame "main" and the widgets
+// inside it, so that the standard dialogs keep their own look. A named style
+// reaches only the widgets that carry its name, and outranks the class
+// default.
+QStringList selectors(const StyleRow& row) {
+    const QString cls = qs(row.widget_class);
+    if (is_class_default(row)) return {QStringLiteral("#main ") + cls};
+    const QString named = QStringLiteral("[vqStyle=\"%1\"]").arg(qs(row.name));
+    return {QStringLiteral("#main ") + cls + named, cls + QStringLiteral("#main") + named};
+}
+
+// The selectors, each with `suffix` (a state or a sub-control), as one list.
+QString with_suffix(const QStringList& alternatives, const QString& suffix = {}) {
+    QStringList out;
+    for (const QString& a : alternatives) out << a + suffix;
+    return out.join(QStringLiteral(", "));
 }
 
 QString font_declarations(const FontSpec& f) {
@@ -112,7 +127,7 @@ QString rule_text(const StyleRow& row) {
         // The caption is drawn in the frame's font; its colours go to the
         // frame's title sub-control.
         const std::string_view frame = row.name.substr(0, row.name.size() - CAPTION_SUFFIX.size());
-        const QString frame_sel = QStringLiteral("QGroupBox[vqStyle=\"%1\"]").arg(qs(frame));
+        const QString frame_sel = QStringLiteral("#main QGroupBox[vqStyle=\"%1\"]").arg(qs(frame));
         if (row.font) out += QStringLiteral("%1 { %2 }\n").arg(frame_sel, font_declarations(*row.font));
         QString decl = QStringLiteral(
             "subcontrol-origin: margin; subcontrol-position: top left; left: 10px; padding: 0px 4px;");
@@ -122,7 +137,7 @@ QString rule_text(const StyleRow& row) {
         return out;
     }
 
-    const QString sel = selector(row);
+    const QStringList sel = selectors(row);
     QStringList decl;
     if (row.widget_class == "QProgressBar") {
         // The plain colour is the bar's; the widget's own background is the trough.
@@ -146,18 +161,20 @@ QString rule_text(const StyleRow& row) {
         // Room for the caption that sits on the top border.
         decl << QStringLiteral("margin-top: 12px; padding-top: 10px;");
     }
-    if (!decl.isEmpty()) out += QStringLiteral("%1 { %2 }\n").arg(sel, decl.join(QLatin1Char(' ')));
+    if (!decl.isEmpty()) out += QStringLiteral("%1 { %2 }\n").arg(with_suffix(sel), decl.join(QLatin1Char(' ')));
 
     if (row.widget_class == "QProgressBar" && !row.background.empty())
-        out += QStringLiteral("%1::chunk { background-color: %2; }\n").arg(sel, qs(row.background));
+        out += QStringLiteral("%1 { background-color: %2; }\n")
+                   .arg(with_suffix(sel, QStringLiteral("::chunk")), qs(row.background));
 
     // State maps: the first pair whose state holds applies. Rules written
     // later win among equally specific selectors, so the pairs are written
     // last to first.
     auto write_map = [&](const std::vector<StateValue>& map, const char* property) {
         for (auto it = map.rbegin(); it != map.rend(); ++it) {
-            out += QStringLiteral("%1%2 { %3: %4; }\n")
-                       .arg(sel, state_selector(it->state), QLatin1String(property), qs(it->value));
+            out += QStringLiteral("%1 { %2: %3; }\n")
+                       .arg(with_suffix(sel, state_selector(it->state)), QLatin1String(property),
+                            qs(it->value));
         }
     };
     write_map(row.background_map, "background-color");
@@ -217,6 +234,21 @@ QString resource_path(const QString& relative_path) {
     }
     if (base.isEmpty()) base = QDir::currentPath();
     return QDir::toNativeSeparators(QDir(base).filePath(relative_path));
+}
+
+bool install_dutch_translations() {
+    QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands));
+    static QTranslator* translator = nullptr;
+    if (translator) return true;
+    auto* t = new QTranslator(QCoreApplication::instance());
+    if (!t->load(QLocale(QLocale::Dutch), QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete t;
+        return false;
+    }
+    QCoreApplication::installTranslator(t);
+    translator = t;
+    return true;
 }
 
 QStyle* apply_vq_theme(QWidget* root) {

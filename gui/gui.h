@@ -45,6 +45,12 @@ QString resource_path(const QString& relative_path);
 // and the style sheet of the style table. Returns the application's style.
 QStyle* apply_vq_theme(QWidget* root);
 
+// Makes the toolkit's own texts (standard dialogs, context menus) Dutch:
+// sets the default locale and loads the toolkit's Dutch translation from its
+// translations folder. False when that translation is not installed. Needs
+// the application object.
+bool install_dutch_translations();
+
 // Fonts: all of the family "Segoe UI" (the platform substitutes another
 // family where that one is missing).
 struct FontSpec {

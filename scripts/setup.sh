@@ -9,8 +9,9 @@ packages=(
   libgtest-dev libgmock-dev
   clang-14 libclang-rt-14-dev
   util-linux coreutils
-  qt6-base-dev qt6-qpa-plugins
+  qt6-base-dev qt6-qpa-plugins qt6-svg-dev qt6-translations-l10n
   xvfb xauth
+  dpkg-dev desktop-file-utils appstream
   fonts-dejavu-core fonts-symbola
   nlohmann-json3-dev libcli11-dev libcsv-dev
   python3-dev pybind11-dev python3-pybind11 python3-pytest python3-distributed

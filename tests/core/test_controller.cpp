@@ -238,3 +238,40 @@ TEST_F(RunFixture, MissingOrSpecialListStopsTheRunBeforeAnyFile) {
         EXPECT_TRUE(fs::is_empty(s.output_dir));
     }
 }
+
+TEST_F(RunFixture, PhasesInOrderAndCancelBeforeWriting) {
+    const std::string input = dir.write("n.txt", "Bel 020-5550123 voor een afspraak.");
+    // The phase during which the cancel is asked for; after "writing" there
+    // is nothing left to stop, so that run completes.
+    const std::vector<std::pair<RunPhase, bool>> cases = {
+        {RunPhase::reading, true},
+        {RunPhase::engine, true},
+        {RunPhase::name_lists, true},
+        {RunPhase::writing, false},
+    };
+    for (const auto& [at, stops] : cases) {
+        Settings s = settings_for(input);
+        s.output_dir = (dir.path() / ("uit" + std::to_string(static_cast<int>(at)))).string();
+        std::atomic<bool> cancel{false};
+        std::vector<RunPhase> seen;
+        RunHooks hooks;
+        hooks.cancel = &cancel;
+        hooks.on_progress = [&, at = at](RunPhase p, int percent) {
+            seen.push_back(p);
+            EXPECT_GE(percent, -1);
+            EXPECT_LE(percent, 100);
+            if (p == at) cancel = true;
+        };
+        const MainController c(s, fixed_time);
+        if (stops) {
+            EXPECT_THROW(c.run(hooks), RunCancelled);
+            EXPECT_EQ(seen.back(), at);
+            EXPECT_TRUE(!fs::exists(s.output_dir) || fs::is_empty(s.output_dir));
+        } else {
+            const RunResult r = c.run(hooks);
+            EXPECT_TRUE(fs::exists(r.output_path));
+            EXPECT_EQ(seen, (std::vector<RunPhase>{RunPhase::reading, RunPhase::engine,
+                                                    RunPhase::name_lists, RunPhase::writing}));
+        }
+    }
+}

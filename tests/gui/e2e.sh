@@ -20,7 +20,7 @@ fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/appdata" "$work/in" "$work/out" "$work/log"
+mkdir -p "$work/appdata" "$work/config" "$work/in" "$work/out" "$work/log"
 
 fail() { echo "FAIL: $*" >&2; echo "--- report:" >&2; cat "$work"/report* >&2 2>/dev/null || true; exit 1; }
 
@@ -29,11 +29,11 @@ run_program() {
   # From the source folder the window finds its pictures under gui/.
   (cd "$source_dir" &&
    env -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION -u WAYLAND_DISPLAY -u QT_QPA_PLATFORMTHEME \
-     LOCALAPPDATA="$work/appdata" QT_QPA_PLATFORM=xcb \
+     LOCALAPPDATA="$work/appdata" XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb \
      LSAN_OPTIONS="suppressions=$here/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}" \
      QT_PLUGIN_PATH="$plugins" QT_QPA_GENERIC_PLUGINS=nimbrele2e \
      "$@" \
-     timeout 300 xvfb-run -a -s "-screen 0 1400x1000x24" "$bin")
+     timeout 300 xvfb-run -a -s "-screen 0 ${E2E_SCREEN:-1400x1000}x24" "$bin")
 }
 
 value() { sed -n "s/^$1=//p" "$2" | head -n 1; }
@@ -52,7 +52,8 @@ run_program NIMBREL_E2E_INPUT="$input" NIMBREL_E2E_OUTPUT_DIR="$work/out" \
 [ "$rc" -eq 0 ] || fail "the program ended with $rc"
 [ "$(value done "$report")" = yes ] || fail "the driver did not finish"
 [ "$(value running_status "$report")" = "Bezig met anonimiseren..." ] || fail "no busy status"
-[ "$(value run_button_enabled_while_running "$report")" = no ] || fail "run button enabled during a run"
+[ "$(value run_button_enabled_while_running "$report")" = yes ] || fail "no cancel during a run"
+[ "$(value run_button_text_while_running "$report")" = "&Annuleren" ] || fail "the run button does not cancel"
 grep -qx '\[GUI\] Uitgeschakelde groepen: {}' "$work/stdout_run" || fail "no diagnostic line on stdout"
 
 shopt -s nullglob
@@ -73,6 +74,9 @@ cmp -s "$work/preview.txt" "$out" || fail "the preview differs from the anonymiz
 grep -q 'afspraak' "$out" || fail "the text itself is missing from the output"
 [ "$(head -n 1 "${logs[0]}")" = "Anonymization summary" ] || fail "log file content"
 
+# --- the choices are remembered -----------------------------------------------
+grep -q "notitie.txt" "$work/config/VelmoraQuarn/Nimbrel.ini" || fail "the input file was not remembered"
+
 # --- closing the window during a run ----------------------------------------
 big="$work/in/groot.txt"
 text=$(<"$input")
@@ -87,4 +91,14 @@ run_program NIMBREL_E2E_MODE=close_during_run NIMBREL_E2E_INPUT="$big" \
 [ "$(value closed_during_run "$report")" = yes ] || fail "the window was not closed during the run"
 outs=("$work"/out2/groot_anonymized_*.txt)
 [ ${#outs[@]} -eq 0 ] || fail "the run was not abandoned: it wrote its output"
+# --- a screen of 1920x1080 at a scale factor of 2 --------------------------------
+report="$work/report_scaled"
+rc=0
+E2E_SCREEN=1920x1080 run_program QT_SCALE_FACTOR=2 NIMBREL_E2E_MODE=start \
+  NIMBREL_E2E_REPORT="$report" > /dev/null || rc=$?
+[ "$rc" -eq 0 ] || fail "the scaled start ended with $rc"
+[ "$(value done "$report")" = yes ] || fail "the driver did not finish the scaled start"
+[ "$(value run_button_reachable "$report")" = yes ] || fail "run button out of reach at scale 2"
+[ "$(value logo "$report")" = yes ] || fail "no logo"
+
 echo "end-to-end: ok ($(( $(date +%s) - start )) s for the close test)"

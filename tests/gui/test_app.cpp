@@ -9,7 +9,14 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSettings>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QWindow>
 #include <QtTest>
 
@@ -24,6 +31,7 @@
 #include "base/error.h"
 #include "gui/app.h"
 #include "gui/gui.h"
+#include "gui/widgets.h"
 
 using namespace nimbrel;
 using namespace nimbrel::gui;
@@ -38,17 +46,19 @@ const QString FILE_FILTER = QStringLiteral("Tekstbestanden (*.txt);;Alle bestand
 class FakeDialogs : public DialogProvider {
 public:
     struct Call {
-        QString kind;   // "file", "folder", "error", "info"
+        QString kind;   // "file", "folder", "error", "info", "result", "confirm", "about", "open"
         QString title;
-        QString detail; // the filter of a file dialog, the message of a box
+        QString detail; // the filter of a file dialog, the message of a box, the opened path
+        QString start = {};  // where a file or folder dialog opens
     };
 
-    QString open_file(QWidget*, const QString& title, const QString& filter) override {
-        record({"file", title, filter});
+    QString open_file(QWidget*, const QString& title, const QString& filter,
+                      const QString& start) override {
+        record({"file", title, filter, start});
         return next_answer();
     }
-    QString choose_folder(QWidget*, const QString& title) override {
-        record({"folder", title, {}});
+    QString choose_folder(QWidget*, const QString& title, const QString& start) override {
+        record({"folder", title, {}, start});
         return next_answer();
     }
     void show_error(QWidget*, const QString& title, const QString& message) override {
@@ -57,7 +67,27 @@ public:
     void show_info(QWidget*, const QString& title, const QString& message) override {
         record({"info", title, message});
     }
+    ResultChoice show_result(QWidget*, const QString& title, const QString& message) override {
+        record({"result", title, message});
+        return result_answer;
+    }
+    bool confirm(QWidget*, const QString& title, const QString& message, const QString&,
+                 const QString&) override {
+        record({"confirm", title, message});
+        return confirm_answer;
+    }
+    void show_about(QWidget*, const QString& title, const QString& heading,
+                    const QString& details) override {
+        record({"about", title, heading + QLatin1Char('\n') + details});
+    }
+    bool open_location(const QString& path) override {
+        record({"open", {}, path});
+        return open_ok;
+    }
 
+    ResultChoice result_answer = ResultChoice::ok;
+    bool confirm_answer = true;
+    bool open_ok = true;
     std::deque<QString> answers;
     std::vector<Call> calls;
     std::function<void(const Call&)> on_call;
@@ -106,6 +136,26 @@ public:
         return r;
     }
 };
+
+void write_file(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) qFatal("cannot write a fixture");
+}
+
+// Drops `paths` at `pos` of `target` (in its coordinates) the way the
+// platform delivers a drag: enter, move, drop. True when the drop was taken.
+bool drop(QWidget* target, QPoint pos, const QStringList& paths) {
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const QString& p : paths) urls << QUrl::fromLocalFile(p);
+    data.setUrls(urls);
+    QDragEnterEvent enter(pos, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted()) return false;
+    QDropEvent dropped(QPointF(pos), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &dropped);
+    return dropped.isAccepted();
+}
 
 QColor fg(const QWidget* w) { return w->palette().color(w->foregroundRole()); }
 
@@ -172,27 +222,32 @@ struct RowInfo {
 const std::vector<RowInfo>& rows() {
     static const std::vector<RowInfo> r = {
         {"row_in", &App::input_file, &App::lbl_in,
-         QStringLiteral("\U0001F4C1 Invoerbestand (.txt) te anonimiseren tekst"),
+         QStringLiteral("\U0001F4C1 &Invoerbestand (.txt) te anonimiseren tekst"),
          QStringLiteral("Geen bestand geselecteerd"), "file", QStringLiteral("Kies invoerbestand (.txt)")},
         {"row_out", &App::output_dir, &App::lbl_out,
-         QStringLiteral("\U0001F4C1 Uitvoermap geanonimiseerde tekst"),
+         QStringLiteral("\U0001F4C1 &Uitvoermap geanonimiseerde tekst"),
          QStringLiteral("Geen map geselecteerd"), "folder", QStringLiteral("Kies uitvoermap")},
-        {"row_log", &App::log_dir, &App::lbl_log, QStringLiteral("\U0001F4C1 Uitvoermap log-bestand"),
+        {"row_log", &App::log_dir, &App::lbl_log, QStringLiteral("\U0001F4C1 Uitvoermap &log-bestand"),
          QStringLiteral("Geen map geselecteerd"), "folder", QStringLiteral("Kies map voor logbestanden")},
         {"row_extra", &App::extra_names_path, &App::lbl_extra_names,
-         QStringLiteral("\U0001F4C1 Invoerbestand (.txt) pati\u00EBnten"),
+         QStringLiteral("\U0001F4C1 Invoerbestand (.txt) &pati\u00EBnten"),
          QStringLiteral("Geen pati\u00EBntenbestand geselecteerd"), "file",
          QStringLiteral("Kies pati\u00EBntenbestand (.txt)")},
         {"row_extra_med", &App::extra_medewerkers_names_path, &App::lbl_extra_medewerkers_names,
-         QStringLiteral("\U0001F4C1 Invoerbestand (.txt) medewerkers"),
+         QStringLiteral("\U0001F4C1 Invoerbestand (.txt) &medewerkers"),
          QStringLiteral("Geen medewerkersbestand geselecteerd"), "file",
          QStringLiteral("Kies medewerkersbestand (.txt)")},
         {"row_extra_loc", &App::extra_locaties_names_path, &App::lbl_extra_locaties_names,
-         QStringLiteral("\U0001F4C1 Invoerbestand (.txt) locaties"),
+         QStringLiteral("\U0001F4C1 Invoerbestand (.txt) l&ocaties"),
          QStringLiteral("Geen locatiesbestand geselecteerd"), "file",
          QStringLiteral("Kies locatiesbestand (.txt)")},
     };
     return r;
+}
+
+QSettings remembered() {
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("VelmoraQuarn"),
+                     QStringLiteral("Nimbrel"));
 }
 
 QPushButton* button(App& app, const char* row, const char* which) {
@@ -210,6 +265,7 @@ class AppTest : public QObject {
 private:
     QTemporaryDir appdata_;
     QTemporaryDir empty_cwd_;  // a working directory without a "gui" folder
+    QTemporaryDir config_;     // the remembered choices
     std::shared_ptr<FakeDialogs> dialogs_;
     std::shared_ptr<RunProbe> probe_;
     std::shared_ptr<std::promise<void>> gate_;
@@ -219,14 +275,17 @@ private:
         auto probe = probe_;
         return Workers{
             [] {},
-            [probe](const Settings& s) {
+            [probe](const Settings& s, const RunHooks& hooks) {
                 std::shared_future<void> release;
                 {
                     std::lock_guard<std::mutex> lock(probe->mutex);
                     probe->settings = s;
                     release = probe->release;
                 }
+                hooks.enter(RunPhase::reading);
+                hooks.enter(RunPhase::engine);
                 if (release.valid()) release.wait();
+                hooks.enter(RunPhase::name_lists, 40);
                 std::lock_guard<std::mutex> lock(probe->mutex);
                 if (probe->fail) std::rethrow_exception(probe->fail);
                 return probe->result;
@@ -264,6 +323,8 @@ private:
 private slots:
     void initTestCase() {
         QVERIFY(appdata_.isValid());
+        QVERIFY(config_.isValid());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config_.path());
         qputenv("LOCALAPPDATA", appdata_.path().toLocal8Bit());
         QVERIFY(QDir::setCurrent(empty_cwd_.path()));
     }
@@ -272,6 +333,7 @@ private slots:
         QDir::setCurrent(empty_cwd_.path());
         dialogs_ = std::make_shared<FakeDialogs>();
         probe_ = std::make_shared<RunProbe>();
+        remembered().clear();  // each test starts as a first session
     }
 
     void cleanup() {
@@ -284,9 +346,10 @@ private slots:
     void first_state() {
         App& app = make_app();
         QCOMPARE(app.windowTitle(), QStringLiteral("Velmora Quarn - Nimbrel"));
-        QCOMPARE(app.size(), QSize(1200, 900));
+        // 1200 x 900, or the screen's room where that is smaller.
+        QCOMPARE(app.size(), QSize(1200, 900).boundedTo(app.screen()->availableSize()));
         QVERIFY(!app.btn_run->isEnabled());
-        QCOMPARE(app.btn_run->text(), QStringLiteral("Anonimiseer bestand"));
+        QCOMPARE(app.btn_run->text(), QStringLiteral("&Anonimiseer bestand"));
         QCOMPARE(app.progressbar->mode(), VqProgressBar::Mode::Indeterminate);
         QVERIFY(app.progressbar->running());
         QCOMPARE(app.progressbar->interval(), 30);
@@ -337,11 +400,15 @@ private slots:
         App& app = make_app();
         QCOMPARE(app._icon_img.size(), QSize(64, 64));
         QVERIFY(!app.windowIcon().isNull());
+        // The icon file carries sizes up to 256 px for scaled screens.
+        QVERIFY(app.windowIcon().availableSizes().contains(QSize(256, 256)));
         QVERIFY(app._vq_logo_img.has_value());
-        QCOMPARE(app._vq_logo_img->size(), QSize(32, 32));
+        // Half size on the screen, every pixel kept for a screen scaled by 2.
+        QCOMPARE(app._vq_logo_img->deviceIndependentSize().toSize(), QSize(32, 32));
+        QCOMPARE(app._vq_logo_img->size(), QSize(64, 64));
         auto* logo = app.findChild<QLabel*>(QStringLiteral("logo"));
         QVERIFY(logo);
-        QCOMPARE(logo->pixmap().size(), QSize(32, 32));
+        QCOMPARE(logo->sizeHint(), QSize(32, 32));
     }
 
     void file_rows_data() {
@@ -471,7 +538,9 @@ private slots:
         QCOMPARE(app.progressbar->mode(), VqProgressBar::Mode::Indeterminate);
         QVERIFY(app.progressbar->running());
         QCOMPARE(app.progressbar->interval(), 10);
-        QVERIFY(!app.btn_run->isEnabled());
+        // During the run the button cancels it.
+        QVERIFY(app.btn_run->isEnabled());
+        QCOMPARE(app.btn_run->text(), QStringLiteral("&Annuleren"));
 
         // Choices changed after the click do not reach the run.
         app.filter_vars[0].second->setChecked(!app.filter_vars[0].second->isChecked());
@@ -577,7 +646,7 @@ private slots:
         QCOMPARE(app.progressbar->mode(), VqProgressBar::Mode::Determinate);
         QVERIFY(!app.progressbar->running());
         QCOMPARE(dialogs_->calls.size(), std::size_t(1));
-        QCOMPARE(dialogs_->calls[0].kind, QStringLiteral("info"));
+        QCOMPARE(dialogs_->calls[0].kind, QStringLiteral("result"));
         QCOMPARE(dialogs_->calls[0].title, QStringLiteral("Gereed"));
         QCOMPARE(dialogs_->calls[0].detail,
                  QStringLiteral("Geanonimiseerd bestand opgeslagen in:\n/uit/in_anonymized_2024_03_05_H09_M07_S02.txt"));
@@ -728,6 +797,7 @@ private slots:
         auto* files = app.findChild<QGroupBox*>(QStringLiteral("frm_files"));
         auto* filters = app.findChild<QGroupBox*>(QStringLiteral("frm_filters"));
         auto column = [](QWidget* card) { return card->parentWidget()->width(); };
+        app.resize(1200, 900);
         QTRY_VERIFY(app.txt_out->height() > 0);
 
         // No filter label is cut off, whatever font stands in for the house font.
@@ -763,6 +833,483 @@ private slots:
         const QImage img = bar.grab().toImage();
         QCOMPARE(img.pixelColor(30, 8), QColor(VQ_ORANGE));
         QCOMPARE(img.pixelColor(100, 8), QColor(VQ_BORDER));
+    }
+
+    void choices_are_remembered_between_sessions() {
+        QTemporaryDir dir;
+        const QString input = dir.filePath(QStringLiteral("notitie.txt"));
+        const QString names = dir.filePath(QStringLiteral("namen.txt"));
+        write_file(input, "tekst\n");
+        write_file(names, "Anne Vos\n");
+        const QString out = dir.path();
+        {
+            App& app = make_app();
+            choose(app, "row_in", input);
+            choose(app, "row_out", out);
+            choose(app, "row_extra", names);
+            choose(app, "row_extra_loc", dir.filePath(QStringLiteral("weg.txt")));  // never existed
+            app.filter_vars[3].second->setChecked(false);
+            app.resize(760, 580);
+            app_.reset();
+        }
+        QVERIFY(QFile::remove(names));  // gone before the next session
+
+        App& app = make_app();
+        QCOMPARE(app.input_file, std::optional<QString>(input));
+        QCOMPARE(app.lbl_in->text(), input);
+        QCOMPARE(vq_style_of(app.lbl_in), QStringLiteral("VQ.Card.TLabel"));
+        QCOMPARE(app.output_dir, std::optional<QString>(out));
+        // Paths that no longer exist are dropped.
+        QVERIFY(!app.extra_names_path.has_value());
+        QVERIFY(!app.extra_locaties_names_path.has_value());
+        QCOMPARE(app.lbl_extra_names->text(), QStringLiteral("Geen pati\u00EBntenbestand geselecteerd"));
+        for (std::size_t i = 0; i < app.filter_vars.size(); ++i)
+            QCOMPARE(app.filter_vars[i].second->isChecked(), i != 3);
+        QCOMPARE(app.size(), QSize(760, 580));
+
+        // Each dialog opens where its row's last choice was, also after a
+        // clear; a row never chosen opens in the folder of the last choice.
+        button(app, "row_in", "clear")->click();
+        dialogs_->calls.clear();
+        choose(app, "row_in", QString());
+        choose(app, "row_extra", QString());
+        choose(app, "row_log", QString());
+        QCOMPARE(dialogs_->calls[0].start, input);
+        QCOMPARE(dialogs_->calls[1].start, names);
+        QCOMPARE(dialogs_->calls[2].start, dir.path());
+    }
+
+    void long_texts_stay_readable() {
+        App& app = ready_app();
+        app.resize(1200, 900);
+        const QString path = QStringLiteral("/data/") + QString(QStringLiteral("afdeling/")).repeated(20) +
+                             QStringLiteral("verslag-week-12.txt");
+        choose(app, "row_in", path);
+        auto* label = static_cast<ElidedLabel*>(app.lbl_in);
+        QTRY_VERIFY(label->width() > 0);
+        // Cut in the middle: the start and the file name stay in view.
+        // The folders are cut in the middle; the file name stays whole.
+        const QString shown = label->shown_text();
+        QVERIFY2(shown.startsWith(QStringLiteral("/data/")), qPrintable(shown));
+        QVERIFY2(shown.endsWith(QStringLiteral("\u2026/verslag-week-12.txt")), qPrintable(shown));
+        QVERIFY(label->fontMetrics().horizontalAdvance(shown) <= label->contentsRect().width());
+        QCOMPARE(label->toolTip(), path);
+        QCOMPARE(label->text(), path);
+
+        const QString error = QStringLiteral("opzoekbestand onleesbaar ") + QString(QLatin1Char('x')).repeated(400);
+        app.ui_queue->put(message("run_error", std::make_exception_ptr(Error(error.toStdString()))));
+        QTRY_COMPARE(app.progress_label->text(), QStringLiteral("Anonimiseren mislukt."));
+        UiMessage failed = message("warmup_done", std::make_exception_ptr(Error(error.toStdString())));
+        app.ui_queue->put(failed);
+        QTRY_VERIFY(app.progress_label->text().startsWith(QStringLiteral("Initialisatie mislukt: ")));
+        auto* status = static_cast<ElidedLabel*>(app.progress_label);
+        QVERIFY(status->shown_text().endsWith(QChar(0x2026)));
+        QCOMPARE(status->toolTip(), QStringLiteral("Initialisatie mislukt: ") + error);
+
+        // The counts line wraps instead of losing its last groups.
+        UiMessage ok = message("run_success");
+        for (const char* key : {"datum", "e-mailadres", "extra locatie", "extra persoon", "identificatie",
+                                "instelling", "leeftijd", "locatie", "persoon", "telefoonnummer", "url"})
+            ok.stats.add(key, 12345);
+        app.ui_queue->put(ok);
+        QTRY_COMPARE(app.progress_label->text(), QStringLiteral("Klaar."));
+        app.resize(700, 900);
+        QTRY_COMPARE(app.lbl_stats->width(), app.lbl_stats->parentWidget()->width() - 36);
+        QTRY_VERIFY(app.lbl_stats->height() >= app.lbl_stats->heightForWidth(app.lbl_stats->width()));
+        QVERIFY(app.lbl_stats->height() >= 2 * app.lbl_stats->fontMetrics().lineSpacing());
+    }
+
+    void cancel_and_phases() {
+        App& app = ready_app();
+        choose(app, "row_in", QStringLiteral("/in.txt"));
+        choose(app, "row_out", QStringLiteral("/uit"));
+        hold_run();
+        app.btn_run->click();
+        QTRY_COMPARE(app.progress_label->text(),
+                     QStringLiteral("Bezig met anonimiseren: engine (stap 2 van 4)..."));
+        QVERIFY(app.progressbar->running());
+
+        // A phase that reports how far it is shows a real percentage.
+        release_run();
+        QTRY_COMPARE(app.progress_label->text(), QStringLiteral("Klaar."));
+        QCOMPARE(app.btn_run->text(), QStringLiteral("&Anonimiseer bestand"));
+
+        // Cancelled during the engine phase: nothing is announced.
+        dialogs_->calls.clear();
+        hold_run();
+        app.btn_run->click();
+        QTRY_VERIFY(app.progress_label->text().contains(QStringLiteral("engine")));
+        app.btn_run->click();
+        QCOMPARE(app.progress_label->text(), QStringLiteral("Annuleren..."));
+        QVERIFY(!app.btn_run->isEnabled());
+        release_run();
+        QTRY_COMPARE(app.progress_label->text(), QStringLiteral("Geannuleerd. Er is niets geschreven."));
+        QCOMPARE(app.btn_run->text(), QStringLiteral("&Anonimiseer bestand"));
+        QVERIFY(app.btn_run->isEnabled());
+        QVERIFY(!app.progressbar->running());
+        QVERIFY(dialogs_->calls.empty());
+
+        // A reported percentage reaches the bar.
+        UiMessage progress = message("run_progress");
+        progress.phase = RunPhase::name_lists;
+        progress.percent = 40;
+        hold_run();
+        app.btn_run->click();
+        QTRY_VERIFY(app.progress_label->text().contains(QStringLiteral("engine")));
+        app.ui_queue->put(progress);
+        QTRY_COMPARE(app.progress_label->text(),
+                     QStringLiteral("Bezig met anonimiseren: namenlijsten (stap 3 van 4), 40%..."));
+        QCOMPARE(app.progressbar->mode(), VqProgressBar::Mode::Determinate);
+        QCOMPARE(app.progressbar->value(), 40);
+        release_run();
+        QTRY_COMPARE(app.progress_label->text(), QStringLiteral("Klaar."));
+    }
+
+    void cancel_leaves_no_file_behind() {
+        set_engine_factory_for_testing([](const std::string&) { return std::make_unique<FakeEngine>(); });
+        // The real controller, held at the engine phase until the cancel is in.
+        auto entered = std::make_shared<std::promise<void>>();
+        auto go_on = std::make_shared<std::promise<void>>();
+        Workers workers = default_workers();
+        auto real = workers.run;
+        workers.run = [real, entered, go_on](const Settings& s, const RunHooks& hooks) {
+            RunHooks held = hooks;
+            held.on_progress = [&hooks, entered, go_on](RunPhase p, int percent) {
+                hooks.on_progress(p, percent);
+                if (p == RunPhase::engine) {
+                    entered->set_value();
+                    go_on->get_future().wait();
+                }
+            };
+            return real(s, held);
+        };
+        App& app = make_app(workers);
+        QTRY_COMPARE(app.progress_label->text(), QStringLiteral("Klaar voor gebruik."));
+        QTemporaryDir dir;
+        const QString input = dir.filePath(QStringLiteral("notitie.txt"));
+        write_file(input, "Jansen belde.\n");
+        choose(app, "row_in", input);
+        choose(app, "row_out", dir.filePath(QStringLiteral("uit")));
+        app.btn_run->click();
+        entered->get_future().wait();
+        app.btn_run->click();  // cancel
+        go_on->set_value();
+        QTRY_COMPARE(app.progress_label->text(), QStringLiteral("Geannuleerd. Er is niets geschreven."));
+        QCOMPARE(QDir(dir.filePath(QStringLiteral("uit"))).entryList(QDir::Files), QStringList());
+    }
+
+    void large_preview_fills_without_blocking() {
+        App& app = ready_app();
+        UiMessage ok = message("run_success");
+        const Text line = U"Regel met {PERSOON-1} en <LOCATIE_001> en \U0001F600.\n";
+        for (int i = 0; i < 40000; ++i) ok.out_text += line;
+        const QString expected = QString::fromStdString(to_utf8(ok.out_text));
+        ok.out_path = "/uit/groot.txt";
+        app.ui_queue->put(ok);
+
+        bool ticked = false;
+        QTimer::singleShot(0, &app, [&] { ticked = true; });
+        app._process_ui_queue();
+        // The pass is over before the preview is full; the window goes on,
+        // and the result is announced at once.
+        QVERIFY(app.txt_out->toPlainText().size() < expected.size());
+        QCOMPARE(app.progress_label->text(), QStringLiteral("Klaar."));
+        QTRY_VERIFY(ticked);
+        QTRY_COMPARE(app.txt_out->toPlainText().size(), expected.size());
+        QCOMPARE(app.txt_out->toPlainText(), expected);
+        // The replacements of the first and the last line are tinted.
+        for (const QTextBlock& block : {app.txt_out->document()->firstBlock(),
+                                        app.txt_out->document()->lastBlock().previous()})
+            QCOMPARE(block.layout()->formats().size(), 2);
+        QCOMPARE(dialogs_->calls.size(), std::size_t(1));
+        QCOMPARE(dialogs_->calls[0].kind, QStringLiteral("result"));
+    }
+
+    void result_dialog_opens_file_or_folder_data() {
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<bool>("open_ok");
+        QTest::addColumn<QString>("opened");  // empty: nothing opened
+        QTest::newRow("ok") << int(ResultChoice::ok) << true << QString();
+        QTest::newRow("file") << int(ResultChoice::open_file) << true << QStringLiteral("/uit/a.txt");
+        QTest::newRow("folder") << int(ResultChoice::open_folder) << true << QStringLiteral("/uit");
+        QTest::newRow("opening fails") << int(ResultChoice::open_file) << false << QStringLiteral("/uit/a.txt");
+    }
+
+    void result_dialog_opens_file_or_folder() {
+        QFETCH(int, choice);
+        QFETCH(bool, open_ok);
+        QFETCH(QString, opened);
+        App& app = ready_app();
+        dialogs_->result_answer = static_cast<ResultChoice>(choice);
+        dialogs_->open_ok = open_ok;
+        UiMessage ok = message("run_success");
+        ok.out_path = "/uit/a.txt";
+        app.ui_queue->put(ok);
+        QTRY_VERIFY(!dialogs_->calls.empty());
+        QTRY_COMPARE(dialogs_->calls.size(), std::size_t(1 + !opened.isEmpty() + !open_ok));
+        if (!opened.isEmpty()) {
+            QCOMPARE(dialogs_->calls[1].kind, QStringLiteral("open"));
+            QCOMPARE(dialogs_->calls[1].detail, opened);
+        }
+        if (!open_ok) QCOMPARE(dialogs_->calls[2].kind, QStringLiteral("error"));
+    }
+
+    void drops_set_rows() {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("lijst.txt"));
+        write_file(file, "x\n");
+        App& app = make_app();
+        auto centre = [&](const char* name) {
+            QWidget* w = app.findChild<QWidget*>(QString::fromLatin1(name));
+            return w->mapTo(&app, w->rect().center());
+        };
+        QTRY_VERIFY(app.lbl_extra_medewerkers_names->width() > 0);
+
+        struct Case {
+            const char* where;  // object name of the widget under the drop
+            QStringList paths;
+            bool taken;
+            std::optional<QString> App::*member;  // the row set, or nullptr
+            QString value;
+        };
+        const Case cases[] = {
+            {"row_extra_med", {file}, true, &App::extra_medewerkers_names_path, file},
+            {"row_log_label", {file}, true, &App::log_dir, dir.path()},  // a file's folder
+            {"row_out", {dir.path()}, true, &App::output_dir, dir.path()},
+            {"txt_out", {file}, true, &App::input_file, file},           // elsewhere: the input
+            {"frm_filters", {dir.path()}, false, nullptr, {}},             // a folder is no input
+            {"row_extra", {dir.path()}, false, nullptr, {}},
+            {"row_in", {file, file}, false, nullptr, {}},                  // one file at a time
+        };
+        for (const Case& c : cases) {
+            const bool taken = drop(&app, centre(c.where), c.paths);
+            QVERIFY2(taken == c.taken, c.where);
+            if (c.member) QVERIFY2(app.*c.member == std::optional<QString>(c.value), c.where);
+        }
+        QVERIFY(!app.extra_names_path.has_value());
+        QCOMPARE(app.lbl_in->text(), file);
+    }
+
+    void tooltips() {
+        App& app = make_app();
+        for (const RowInfo& row : rows()) {
+            QCOMPARE(button(app, row.name, "clear")->toolTip(), QStringLiteral("Keuze wissen"));
+            const bool optional = QByteArray(row.name) != "row_in" && QByteArray(row.name) != "row_out";
+            QCOMPARE(button(app, row.name, "choose")->toolTip().startsWith(QStringLiteral("Optioneel.")),
+                     optional);
+        }
+        for (const auto& [key, box] : app.filter_vars)
+            QVERIFY2(box->toolTip().contains(QStringLiteral("\nVoorbeeld: ")), key.c_str());
+    }
+
+    void fits_small_and_scaled_screens_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("whole_width");  // no sideways scrolling
+        QTest::newRow("1366x768 less panel and title") << QSize(1366, 700) << true;
+        // With the stand-in font, wider than the house font, the two cards
+        // need a few pixels more than half of 1920.
+        QTest::newRow("1920x1080 at scale 2") << QSize(960, 500) << false;
+    }
+
+    void fits_small_and_scaled_screens() {
+        QFETCH(QSize, size);
+        QFETCH(bool, whole_width);
+        App& app = ready_app();
+        app.resize(size);
+        QTRY_COMPARE(app.size(), size);
+        for (QWidget* w : std::initializer_list<QWidget*>{app.btn_run, app.lbl_stats, app.txt_out,
+                                                          app.filter_vars.back().second}) {
+            app.scroll_area->ensureWidgetVisible(w, 0, 0);
+            QTRY_VERIFY2(!w->visibleRegion().isEmpty(), qPrintable(w->objectName()));
+        }
+        if (whole_width) QCOMPARE(app.scroll_area->horizontalScrollBar()->maximum(), 0);
+    }
+
+    void keyboard() {
+        App& app = ready_app();
+        app.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&app));
+
+        // Enter presses the focused button.
+        QPushButton* chooser = button(app, "row_out", "choose");
+        chooser->setFocus();
+        QTest::keyClick(chooser, Qt::Key_Return);
+        QCOMPARE(dialogs_->calls.size(), std::size_t(1));
+        QCOMPARE(dialogs_->calls.back().title, QStringLiteral("Kies uitvoermap"));
+
+        struct Key {
+            Qt::Key key;
+            Qt::KeyboardModifiers mods;
+            const char* title;
+        };
+        const Key keys[] = {
+            {Qt::Key_I, Qt::AltModifier, "Kies invoerbestand (.txt)"},
+            {Qt::Key_U, Qt::AltModifier, "Kies uitvoermap"},
+            {Qt::Key_L, Qt::AltModifier, "Kies map voor logbestanden"},
+            {Qt::Key_P, Qt::AltModifier, "Kies pati\u00EBntenbestand (.txt)"},
+            {Qt::Key_M, Qt::AltModifier, "Kies medewerkersbestand (.txt)"},
+            {Qt::Key_O, Qt::AltModifier, "Kies locatiesbestand (.txt)"},
+            {Qt::Key_O, Qt::ControlModifier, "Kies invoerbestand (.txt)"},
+        };
+        for (const Key& k : keys) {
+            dialogs_->calls.clear();
+            QTest::keyClick(&app, k.key, k.mods);
+            // A mnemonic presses its button with a short animation.
+            QTRY_VERIFY2(dialogs_->calls.size() == 1, k.title);
+            QCOMPARE(dialogs_->calls[0].title, QString::fromUtf8(k.title));
+        }
+        // Alt+A is the run button: without choices it shows the usual error.
+        dialogs_->calls.clear();
+        QTest::keyClick(&app, Qt::Key_A, Qt::AltModifier);
+        QTRY_COMPARE(dialogs_->calls.size(), std::size_t(1));
+        QCOMPARE(dialogs_->calls[0].title, QStringLiteral("Fout"));
+
+        // The preview shows when it has the focus.
+        const QPoint edge(app.txt_out->width() / 2, 0);
+        QCOMPARE(pixel(app.txt_out, edge), QColor(VQ_BORDER));
+        app.txt_out->setFocus();
+        QTRY_VERIFY(app.txt_out->hasFocus());
+        QTRY_COMPARE(pixel(app.txt_out, edge), QColor(VQ_NAVY));
+
+        QTest::keyClick(&app, Qt::Key_Q, Qt::ControlModifier);
+        QTRY_VERIFY(!app.isVisible());
+    }
+
+    void warnings_for_odd_input_data() {
+        QTest::addColumn<QString>("case_name");
+        QTest::addColumn<bool>("go_on");
+        QTest::addColumn<QString>("title");
+        for (bool go_on : {true, false}) {
+            const char* suffix = go_on ? ", run anyway" : ", go back";
+            QTest::newRow(qPrintable(QStringLiteral("empty input") + suffix))
+                << QStringLiteral("empty") << go_on << QStringLiteral("Leeg invoerbestand");
+            QTest::newRow(qPrintable(QStringLiteral("input is also the patient list") + suffix))
+                << QStringLiteral("twice") << go_on << QStringLiteral("Let op");
+        }
+        QTest::newRow("plain input, no warning") << QStringLiteral("plain") << true << QString();
+    }
+
+    void warnings_for_odd_input() {
+        QFETCH(QString, case_name);
+        QFETCH(bool, go_on);
+        QFETCH(QString, title);
+        QTemporaryDir dir;
+        const QString input = dir.filePath(QStringLiteral("in.txt"));
+        write_file(input, case_name == QLatin1String("empty") ? QByteArray() : QByteArray("tekst\n"));
+        App& app = ready_app();
+        choose(app, "row_in", input);
+        choose(app, "row_out", dir.path());
+        // The same file through another spelling of its path.
+        if (case_name == QLatin1String("twice"))
+            choose(app, "row_extra", dir.path() + QStringLiteral("/./in.txt"));
+        dialogs_->calls.clear();
+        dialogs_->confirm_answer = go_on;
+        app.btn_run->click();
+        if (title.isEmpty()) {
+            QVERIFY(dialogs_->calls.empty());
+        } else {
+            QCOMPARE(dialogs_->calls.size(), std::size_t(1));
+            QCOMPARE(dialogs_->calls[0].kind, QStringLiteral("confirm"));
+            QCOMPARE(dialogs_->calls[0].title, title);
+            QVERIFY(dialogs_->calls[0].detail.contains(input));
+        }
+        QCOMPARE(app.is_running(), go_on);
+        if (go_on) QTRY_COMPARE(app.progress_label->text(), QStringLiteral("Klaar."));
+        else QCOMPARE(app.progress_label->text(), QStringLiteral("Klaar voor gebruik."));
+    }
+
+    void review_tint_by_group_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("marked");  // the replacement, empty when none
+        QTest::addColumn<QString>("group");
+        QTest::newRow("engine person") << "Gesprek met {PERSOON-3} vandaag." << "{PERSOON-3}" << "names";
+        QTest::newRow("engine e-mail, tag with hyphen")
+            << "Mail naar {E-MAILADRES-1}." << "{E-MAILADRES-1}" << "email_addresses";
+        QTest::newRow("engine date") << "Op {DATUM-12} gezien." << "{DATUM-12}" << "dates";
+        QTest::newRow("list person") << "Zoon <PERSOON_002> belde." << "<PERSOON_002>" << "names";
+        QTest::newRow("list place") << "Woont in <LOCATIE_001>." << "<LOCATIE_001>" << "locations";
+        QTest::newRow("unknown tag") << "Code {ONBEKEND-1} blijft." << "" << "";
+        QTest::newRow("lower case") << "Tekst {persoon-1} en <locatie_001>." << "" << "";
+        QTest::newRow("no number") << "Leeg <PERSOON_> en {PERSOON-}." << "" << "";
+    }
+
+    void review_tint_by_group() {
+        QFETCH(QString, text);
+        QFETCH(QString, marked);
+        QFETCH(QString, group);
+        QTextDocument doc;
+        ReviewHighlighter highlighter(&doc);
+        doc.setPlainText(text);
+        highlighter.rehighlight();
+        const QList<QTextLayout::FormatRange> ranges = doc.firstBlock().layout()->formats();
+        if (marked.isEmpty()) {
+            QVERIFY(ranges.isEmpty());
+            return;
+        }
+        QCOMPARE(ranges.size(), 1);
+        QCOMPARE(ranges[0].start, int(text.indexOf(marked)));
+        QCOMPARE(ranges[0].length, int(marked.size()));
+        QCOMPARE(ranges[0].format.background(), review_format(group.toStdString()).background());
+    }
+
+    void review_tints_differ_and_come_from_the_palette() {
+        QSet<QString> looks;
+        const QList<QColor> palette = {QColor(VQ_NAVY), QColor(VQ_ORANGE), QColor(VQ_ORANGE_DARK),
+                                       QColor(VQ_MUTED), QColor(VQ_BORDER)};
+        for (const auto& g : FILTER_GROUPS) {
+            const QTextCharFormat f = review_format(g.key);
+            QVERIFY(f.background().style() != Qt::NoBrush);
+            const QColor bg = f.background().color();
+            // A mix of a palette colour and the preview's background.
+            bool from_palette = false;
+            for (const QColor& c : palette)
+                for (int a = 0; a <= 100 && !from_palette; ++a) {
+                    const double t = a / 100.0;
+                    const QColor s(VQ_SURFACE);
+                    from_palette = std::abs(bg.red() - (c.red() * t + s.red() * (1 - t))) <= 1 &&
+                                   std::abs(bg.green() - (c.green() * t + s.green() * (1 - t))) <= 1 &&
+                                   std::abs(bg.blue() - (c.blue() * t + s.blue() * (1 - t))) <= 1;
+                }
+            QVERIFY2(from_palette, g.key.data());
+            looks.insert(bg.name() + f.underlineColor().name() + QString::number(f.fontUnderline()));
+        }
+        QCOMPARE(looks.size(), int(FILTER_GROUPS.size()));
+    }
+
+    void about_box() {
+        App& app = make_app();
+        auto* link = app.findChild<QLabel*>(QStringLiteral("about_link"));
+        QVERIFY(link);
+        QVERIFY(link->text().contains(QStringLiteral(">Over<")));
+        emit link->linkActivated(QStringLiteral("over"));
+        QCOMPARE(dialogs_->calls.size(), std::size_t(1));
+        const auto& call = dialogs_->calls[0];
+        QCOMPARE(call.kind, QStringLiteral("about"));
+        QCOMPARE(call.title, QStringLiteral("Over Nimbrel"));
+        QVERIFY(call.detail.contains(QStringLiteral("Nimbrel " NIMBREL_TEST_VERSION)));
+        QVERIFY(call.detail.contains(QStringLiteral("GPL-3.0-or-later")));
+        QFile notice(QStringLiteral(NIMBREL_SOURCE_DIR "/NOTICE"));
+        QVERIFY(notice.open(QIODevice::ReadOnly));
+        QVERIFY(call.detail.contains(QString::fromUtf8(notice.readAll())));
+    }
+
+    void dutch_toolkit_texts_and_plain_dialogs() {
+        QVERIFY(install_dutch_translations());
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Annuleren"));
+        QVERIFY(QCoreApplication::translate("QFileDialog", "Look in:") != QStringLiteral("Look in:"));
+
+        // The house style stays out of a standard dialog of the window.
+        App& app = make_app();
+        QMessageBox box(QMessageBox::Information, QStringLiteral("Gereed"), QStringLiteral("tekst"),
+                        QMessageBox::Ok, &app);
+        box.show();
+        auto* text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        QVERIFY(text);
+        QVERIFY(fg(text) != QColor(VQ_NAVY));
+        QCOMPARE(fg(text), QApplication::palette(text).color(QPalette::WindowText));
+        auto* icon = box.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"));
+        QVERIFY(icon);
+        QVERIFY(pixel(icon, QPoint(0, 0)) != QColor(VQ_BG));
     }
 };
 

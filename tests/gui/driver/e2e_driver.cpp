@@ -6,13 +6,16 @@
 // screenshots of the window from the X server.
 //
 // Settings, all from the environment:
-//   NIMBREL_E2E_MODE        "run" (default) or "close_during_run"
+//   NIMBREL_E2E_MODE        "run" (default), "close_during_run" or "start"
+//                           (wait until ready, look at the window, close)
 //   NIMBREL_E2E_INPUT       the input file to choose
 //   NIMBREL_E2E_OUTPUT_DIR  the output folder to choose
 //   NIMBREL_E2E_LOG_DIR     the log folder to choose (optional)
+//   NIMBREL_E2E_PATIENTS    the patient list to choose (optional)
 //   NIMBREL_E2E_REPORT      the report file (key=value lines)
 //   NIMBREL_E2E_PREVIEW     file that receives the preview's text (optional)
 //   NIMBREL_E2E_SHOT_READY  screenshot path once the window is ready (optional)
+//   NIMBREL_E2E_SHOT_RUNNING screenshot path right after the click (optional)
 //   NIMBREL_E2E_SHOT_DONE   screenshot path after the run (optional)
 #include <QApplication>
 #include <QCheckBox>
@@ -27,6 +30,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTextStream>
 #include <QTimer>
 
@@ -172,9 +176,42 @@ private:
                               screenshot("NIMBREL_E2E_SHOT_READY");
                               return true;
                           }});
+        if (mode_ == QLatin1String("start")) {
+            steps_.push_back({QStringLiteral("look at the window"), [this] {
+                                  note(QStringLiteral("logo"), child<QLabel>("logo") ? QStringLiteral("yes")
+                                                                                     : QStringLiteral("no"));
+                                  note(QStringLiteral("window_icon"), window()->windowIcon().isNull()
+                                                                          ? QStringLiteral("no")
+                                                                          : QStringLiteral("yes"));
+                                  // The run button can be brought into view and
+                                  // lies on the screen.
+                                  auto* scroll = child<QScrollArea>("scroll_area");
+                                  auto* run = child<QPushButton>("btn_run");
+                                  if (scroll) scroll->ensureWidgetVisible(run);
+                                  return true;
+                              }});
+            steps_.push_back({QStringLiteral("run button on screen"), [this] {
+                                  auto* run = child<QPushButton>("btn_run");
+                                  const QRect on_screen(run->mapToGlobal(QPoint()), run->size());
+                                  const bool reachable =
+                                      !run->visibleRegion().isEmpty() &&
+                                      run->screen()->availableGeometry().intersects(on_screen);
+                                  note(QStringLiteral("run_button_reachable"),
+                                       reachable ? QStringLiteral("yes") : QStringLiteral("no"));
+                                  note(QStringLiteral("window_size"),
+                                       QStringLiteral("%1x%2").arg(window()->width()).arg(window()->height()));
+                                  screenshot("NIMBREL_E2E_SHOT_READY");
+                                  note(QStringLiteral("done"), QStringLiteral("yes"));
+                                  timer_.stop();
+                                  window()->close();
+                                  return true;
+                              }});
+            return;
+        }
         add_choice("row_in", QStringLiteral("Kies invoerbestand (.txt)"), env("NIMBREL_E2E_INPUT"), false);
         add_choice("row_out", QStringLiteral("Kies uitvoermap"), env("NIMBREL_E2E_OUTPUT_DIR"), true);
         add_choice("row_log", QStringLiteral("Kies map voor logbestanden"), env("NIMBREL_E2E_LOG_DIR"), true);
+        add_choice("row_extra", QStringLiteral("Kies patiëntenbestand (.txt)"), env("NIMBREL_E2E_PATIENTS"), false);
         // The click and the look at the busy state happen in one go: a short
         // run may end before the next tick.
         steps_.push_back({QStringLiteral("click run"), [this] {
@@ -183,6 +220,11 @@ private:
                               note(QStringLiteral("running_status"), label_text("progress_label"));
                               note(QStringLiteral("run_button_enabled_while_running"),
                                    run->isEnabled() ? QStringLiteral("yes") : QStringLiteral("no"));
+                              note(QStringLiteral("run_button_text_while_running"), run->text());
+                              // Not while closing during a run: the grab takes long
+                              // enough for a short run to finish.
+                              if (mode_ != QLatin1String("close_during_run"))
+                                  screenshot("NIMBREL_E2E_SHOT_RUNNING");
                               if (mode_ == QLatin1String("close_during_run")) {
                                   note(QStringLiteral("closed_during_run"), QStringLiteral("yes"));
                                   timer_.stop();
