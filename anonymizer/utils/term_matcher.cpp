@@ -118,18 +118,18 @@ void TermMatcher::build() {
         if (w.lo == w.hi) continue;
 
         const auto first_child = static_cast<std::uint32_t>(nodes_.size());
-        std::uint32_t count = 0;
+        std::uint32_t children = 0;
         for (std::size_t i = w.lo; i < w.hi;) {
             const char32_t c = at(order[i], w.depth);
             std::size_t j = i + 1;
             while (j < w.hi && at(order[j], w.depth) == c) ++j;
             nodes_.push_back(Node{c});
-            stack.push_back({first_child + count, i, j, w.depth + 1});
-            ++count;
+            stack.push_back({first_child + children, i, j, w.depth + 1});
+            ++children;
             i = j;
         }
         nodes_[w.node].first_child = first_child;
-        nodes_[w.node].child_count = count;
+        nodes_[w.node].child_count = children;
     }
     nodes_.shrink_to_fit();
 

@@ -187,6 +187,9 @@ TEST(Cli, RunsStartedTogetherWriteSeparateFiles) {
         printed.insert(o.output.substr(start, nl - start));
     EXPECT_EQ(printed.size(), 8u) << o.output;
     EXPECT_EQ(cli.outputs().size(), 8u);
-    for (const auto& p : printed)
-        if (p.find("_anonymized_") != std::string::npos) EXPECT_EQ(read_bytes(p), std::string(100000, 'z'));
+    for (const auto& p : printed) {
+        if (p.find("_anonymized_") != std::string::npos) {
+            EXPECT_EQ(read_bytes(p), std::string(100000, 'z'));
+        }
+    }
 }

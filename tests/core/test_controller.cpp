@@ -199,7 +199,7 @@ TEST_F(RunFixture, RunsAtOnceNeverShareAFile) {
 }
 
 TEST_F(RunFixture, EmptyInputIsNotedInTheLog) {
-    for (const std::string bytes : {std::string(), std::string("\xEF\xBB\xBF")}) {
+    for (const std::string& bytes : {std::string(), std::string("\xEF\xBB\xBF")}) {
         const RunResult r = MainController(settings_for(dir.write("leeg.txt", bytes))).run();
         EXPECT_TRUE(r.input_was_empty);
         EXPECT_NE(read_bytes(r.log_path).find("Note: the input file was empty.\n"), std::string::npos);
@@ -225,7 +225,7 @@ TEST_F(RunFixture, FileCreationErrorCarriesTheSystemReason) {
 
 TEST_F(RunFixture, MissingOrSpecialListStopsTheRunBeforeAnyFile) {
     const std::string input = dir.write("n.txt", "tekst");
-    for (const std::string list : {(dir.path() / "bestaat-niet.txt").string(), std::string("/dev/zero"),
+    for (const std::string& list : {(dir.path() / "bestaat-niet.txt").string(), std::string("/dev/zero"),
                                    dir.str()}) {
         Settings s = settings_for(input);
         s.extra_names_paths = {{"locatie", list}};

@@ -271,7 +271,7 @@ TEST(Lexicon, RoundTripAndRefusals) {
         EXPECT_THROW(engine::Lexicon::load((dir.path() / "bad.lookup").string()), engine::LexiconUnusable);
     }
     // Missing, a folder, devices: refused before anything is read.
-    for (const std::string p : {(dir.path() / "none.lookup").string(), dir.str(), std::string("/dev/zero"),
+    for (const std::string& p : {(dir.path() / "none.lookup").string(), dir.str(), std::string("/dev/zero"),
                                 std::string("/dev/null")}) {
         EXPECT_THROW(engine::Lexicon::load(p), engine::LexiconUnusable) << p;
         EXPECT_FALSE(engine::Lexicon::check_file(p).empty()) << p;
