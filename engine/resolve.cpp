@@ -4,8 +4,10 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "base/platform.h"
@@ -17,10 +19,13 @@ namespace nimbrel::engine {
 std::vector<Candidate> resolve_overlaps(std::vector<Candidate> c) {
     c.erase(std::remove_if(c.begin(), c.end(), [](const Candidate& x) { return x.end <= x.start; }),
             c.end());
-    std::sort(c.begin(), c.end(), [](const Candidate& a, const Candidate& b) {
+    // The priorities by group, read once instead of per comparison.
+    std::array<int, GROUP_COUNT> priority{};
+    for (std::size_t g = 0; g < GROUP_COUNT; ++g) priority[g] = info(static_cast<Group>(g)).priority;
+    std::sort(c.begin(), c.end(), [&priority](const Candidate& a, const Candidate& b) {
         const auto la = a.end - a.start, lb = b.end - b.start;
         if (la != lb) return la > lb;
-        const int pa = info(a.group).priority, pb = info(b.group).priority;
+        const int pa = priority[static_cast<std::size_t>(a.group)], pb = priority[static_cast<std::size_t>(b.group)];
         if (pa != pb) return pa < pb;
         return a.start < b.start;
     });
@@ -54,26 +59,26 @@ std::vector<Candidate> resolve_overlaps(std::vector<Candidate> c) {
 
 namespace {
 
-// Case-folded, whitespace runs as one space, trimmed.
-std::string entity_key(TextView s) {
+// Case-folded, whitespace runs as one space, trimmed; written into `out`,
+// whose room is kept from one find to the next.
+void entity_key_into(TextView s, std::string& out) {
+    out.clear();
     // Most finds are ASCII: fold them here without the general machinery.
-    std::string ascii;
-    ascii.reserve(s.size());
     bool space = false;
     for (char32_t ch : s) {
         if (ch >= 0x80) {
-            ascii.clear();
+            out.clear();
             break;
         }
         if (is_whitespace(ch)) {
-            space = !ascii.empty();
+            space = !out.empty();
             continue;
         }
-        if (space) ascii.push_back(' ');
+        if (space) out.push_back(' ');
         space = false;
-        ascii.push_back(static_cast<char>(ascii_lower(ch)));
+        out.push_back(static_cast<char>(ascii_lower(ch)));
     }
-    if (!ascii.empty() || s.empty()) return ascii;
+    if (!out.empty() || s.empty()) return;
 
     Text norm;
     space = false;
@@ -83,8 +88,16 @@ std::string entity_key(TextView s) {
         space = false;
         norm.push_back(ch);
     }
-    return to_utf8(case_fold(norm));
+    out = to_utf8(case_fold(norm));
 }
+
+// Hashes keys by their bytes, so that a map of strings is searched with a
+// view and no string is made for a key it already holds.
+struct KeyHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view k) const { return std::hash<std::string_view>{}(k); }
+};
+using NumberMap = std::unordered_map<std::string, int, KeyHash, std::equal_to<>>;
 
 // The words of a person find that can stand for the person alone: words of
 // two or more letters that are not initials and not surname infixes ("van",
@@ -119,27 +132,37 @@ DeidentifyResult render(const Text& text, const std::vector<Candidate>& finds) {
     result.annotations->reserve(finds.size());
     platform::advise_huge_pages(result.annotations->data(), result.annotations->capacity() * sizeof(Annotation));
     std::array<int, GROUP_COUNT> counters{};
-    std::array<std::unordered_map<std::string, int>, GROUP_COUNT> numbers;
+    std::array<NumberMap, GROUP_COUNT> numbers;
+    // The output's exact room at most: no number of a group is longer than
+    // the count of its finds.
+    std::size_t room = text.size();
     {
         std::array<std::size_t, GROUP_COUNT> per_group{};
         for (const auto& f : finds) ++per_group[static_cast<std::size_t>(f.group)];
         for (std::size_t g = 0; g < GROUP_COUNT; ++g) numbers[g].reserve(per_group[g]);
+        std::array<std::size_t, GROUP_COUNT> replacement{};
+        for (std::size_t g = 0; g < GROUP_COUNT; ++g) {
+            std::size_t digits = 1;
+            for (std::size_t v = per_group[g]; v >= 10; v /= 10) ++digits;
+            replacement[g] = info(static_cast<Group>(g)).label.size() + 3 + digits;  // "{", "-", "}"
+        }
+        for (const auto& f : finds) room += replacement[static_cast<std::size_t>(f.group)] - (f.end - f.start);
     }
     // Person words of earlier multi-word person finds: word -> numbers.
     std::unordered_map<std::string, std::set<int>> person_word_numbers;
 
     Text& out = result.deidentified_text;
-    // Room for replacements longer than their finds, so that the output is
-    // never copied while it grows ("{IDENTIFICATIE-123456}" is 22 long).
-    out.reserve(text.size() + 24 * finds.size());
+    // The output is never copied while it grows.
+    out.reserve(room);
     platform::advise_huge_pages(out.data(), out.capacity() * sizeof(char32_t));
     std::size_t pos = 0;
+    std::string key;
     for (const auto& f : finds) {
         const auto gi = static_cast<std::size_t>(f.group);
         const TextView span = TextView(text).substr(f.start, f.end - f.start);
-        std::string key = entity_key(span);
+        entity_key_into(span, key);
         int n = 0;
-        if (auto it = numbers[gi].find(key); it != numbers[gi].end()) {
+        if (auto it = numbers[gi].find(std::string_view(key)); it != numbers[gi].end()) {
             n = it->second;
         } else if (f.group == Group::names) {
             bool initials = false;
@@ -156,7 +179,7 @@ DeidentifyResult render(const Text& text, const std::vector<Candidate>& finds) {
                 for (const auto& w : words) person_word_numbers[w].insert(n);
         } else {
             n = ++counters[gi];
-            numbers[gi].emplace(std::move(key), n);
+            numbers[gi].emplace(key, n);
         }
         out.append(text, pos, f.start - pos);
         const GroupInfo& g = info(f.group);
