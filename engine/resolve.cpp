@@ -91,13 +91,63 @@ void entity_key_into(TextView s, std::string& out) {
     out = to_utf8(case_fold(norm));
 }
 
-// Hashes keys by their bytes, so that a map of strings is searched with a
-// view and no string is made for a key it already holds.
-struct KeyHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view k) const { return std::hash<std::string_view>{}(k); }
+// The numbers of one group's keys: the key bytes live in one arena and the
+// slots in an open-addressing table, so that a new key costs no allocation
+// of its own.
+class NumberTable {
+public:
+    explicit NumberTable(std::size_t expected) {
+        std::size_t size = 16;
+        while (size < 2 * expected) size *= 2;
+        slots_.resize(size);
+    }
+
+    // The number of `key`, or 0 when it has none yet.
+    int find(std::string_view key) const {
+        const std::size_t h = hash(key);
+        for (std::size_t j = h & mask();; j = (j + 1) & mask()) {
+            const Slot& s = slots_[j];
+            if (s.n == 0) return 0;
+            if (s.hash == h && std::string_view(arena_).substr(s.offset, s.length) == key) return s.n;
+        }
+    }
+
+    // Gives `key`, which has no number yet, the number n (> 0).
+    void add(std::string_view key, int n) {
+        if (2 * (used_ + 1) > slots_.size()) grow();
+        place(Slot{hash(key), arena_.size(), key.size(), n});
+        arena_.append(key);
+        ++used_;
+    }
+
+private:
+    struct Slot {
+        std::size_t hash = 0;
+        std::size_t offset = 0;
+        std::size_t length = 0;
+        int n = 0;  // 0: an empty slot
+    };
+
+    static std::size_t hash(std::string_view key) { return std::hash<std::string_view>{}(key); }
+    std::size_t mask() const { return slots_.size() - 1; }
+
+    void place(const Slot& slot) {
+        std::size_t j = slot.hash & mask();
+        while (slots_[j].n != 0) j = (j + 1) & mask();
+        slots_[j] = slot;
+    }
+
+    void grow() {
+        std::vector<Slot> old(slots_.size() * 2);
+        old.swap(slots_);
+        for (const Slot& s : old)
+            if (s.n != 0) place(s);
+    }
+
+    std::vector<Slot> slots_;
+    std::string arena_;
+    std::size_t used_ = 0;
 };
-using NumberMap = std::unordered_map<std::string, int, KeyHash, std::equal_to<>>;
 
 // The words of a person find that can stand for the person alone: words of
 // two or more letters that are not initials and not surname infixes ("van",
@@ -132,19 +182,26 @@ DeidentifyResult render(const Text& text, const std::vector<Candidate>& finds) {
     result.annotations->reserve(finds.size());
     platform::advise_huge_pages(result.annotations->data(), result.annotations->capacity() * sizeof(Annotation));
     std::array<int, GROUP_COUNT> counters{};
-    std::array<NumberMap, GROUP_COUNT> numbers;
+    std::array<std::size_t, GROUP_COUNT> per_group{};
+    for (const auto& f : finds) ++per_group[static_cast<std::size_t>(f.group)];
+    std::vector<NumberTable> numbers;
+    numbers.reserve(GROUP_COUNT);
+    // The opening of each replacement, "{PERSOON-".
+    std::array<Text, GROUP_COUNT> openings;
     // The output's exact room at most: no number of a group is longer than
     // the count of its finds.
     std::size_t room = text.size();
     {
-        std::array<std::size_t, GROUP_COUNT> per_group{};
-        for (const auto& f : finds) ++per_group[static_cast<std::size_t>(f.group)];
-        for (std::size_t g = 0; g < GROUP_COUNT; ++g) numbers[g].reserve(per_group[g]);
         std::array<std::size_t, GROUP_COUNT> replacement{};
         for (std::size_t g = 0; g < GROUP_COUNT; ++g) {
+            numbers.emplace_back(per_group[g]);
+            const std::string_view label = info(static_cast<Group>(g)).label;
+            openings[g] = U"{";
+            openings[g].append(label.begin(), label.end());
+            openings[g].push_back(U'-');
             std::size_t digits = 1;
             for (std::size_t v = per_group[g]; v >= 10; v /= 10) ++digits;
-            replacement[g] = info(static_cast<Group>(g)).label.size() + 3 + digits;  // "{", "-", "}"
+            replacement[g] = openings[g].size() + digits + 1;  // and "}"
         }
         for (const auto& f : finds) room += replacement[static_cast<std::size_t>(f.group)] - (f.end - f.start);
     }
@@ -161,10 +218,8 @@ DeidentifyResult render(const Text& text, const std::vector<Candidate>& finds) {
         const auto gi = static_cast<std::size_t>(f.group);
         const TextView span = TextView(text).substr(f.start, f.end - f.start);
         entity_key_into(span, key);
-        int n = 0;
-        if (auto it = numbers[gi].find(std::string_view(key)); it != numbers[gi].end()) {
-            n = it->second;
-        } else if (f.group == Group::names) {
+        int n = numbers[gi].find(key);
+        if (n == 0 && f.group == Group::names) {
             bool initials = false;
             const auto words = person_words(span, &initials);
             if (words.size() == 1 && !initials) {
@@ -173,23 +228,21 @@ DeidentifyResult render(const Text& text, const std::vector<Candidate>& finds) {
                     n = *pw->second.begin();
             }
             if (n == 0) n = ++counters[gi];
-            numbers[gi].emplace(key, n);
+            numbers[gi].add(key, n);
             // A full name: two or more words, or initials and a surname.
             if (words.size() > 1 || (initials && !words.empty()))
                 for (const auto& w : words) person_word_numbers[w].insert(n);
-        } else {
+        } else if (n == 0) {
             n = ++counters[gi];
-            numbers[gi].emplace(key, n);
+            numbers[gi].add(key, n);
         }
         out.append(text, pos, f.start - pos);
         const GroupInfo& g = info(f.group);
-        out.push_back(U'{');
-        out.append(g.label.begin(), g.label.end());
-        out.push_back(U'-');
+        out += openings[gi];
         char digits[16];
         const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, n);
         (void)ec;
-        out.append(digits, end);
+        for (const char* d = digits; d != end; ++d) out.push_back(static_cast<char32_t>(*d));
         out.push_back(U'}');
         pos = f.end;
         result.annotations->push_back(
