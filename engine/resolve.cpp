@@ -96,11 +96,9 @@ void entity_key_into(TextView s, std::string& out) {
 // of its own.
 class NumberTable {
 public:
-    explicit NumberTable(std::size_t expected) {
-        std::size_t size = 16;
-        while (size < 2 * expected) size *= 2;
-        slots_.resize(size);
-    }
+    // The table grows with the keys it holds, not with the finds: texts
+    // that repeat their names and dates keep it small.
+    NumberTable() : slots_(16) {}
 
     // The number of `key`, or 0 when it has none yet.
     int find(std::string_view key) const {
@@ -108,24 +106,26 @@ public:
         for (std::size_t j = h & mask();; j = (j + 1) & mask()) {
             const Slot& s = slots_[j];
             if (s.n == 0) return 0;
-            if (s.hash == h && std::string_view(arena_).substr(s.offset, s.length) == key) return s.n;
+            if (s.hash == static_cast<std::uint32_t>(h) && s.length == key.size() &&
+                std::string_view(arena_).substr(s.offset, s.length) == key)
+                return s.n;
         }
     }
 
     // Gives `key`, which has no number yet, the number n (> 0).
     void add(std::string_view key, int n) {
         if (2 * (used_ + 1) > slots_.size()) grow();
-        place(Slot{hash(key), arena_.size(), key.size(), n});
+        place(Slot{arena_.size(), key.size(), static_cast<std::uint32_t>(hash(key)), n});
         arena_.append(key);
         ++used_;
     }
 
 private:
     struct Slot {
-        std::size_t hash = 0;
         std::size_t offset = 0;
         std::size_t length = 0;
-        int n = 0;  // 0: an empty slot
+        std::uint32_t hash = 0;  // the low half of the key's hash
+        int n = 0;               // 0: an empty slot
     };
 
     static std::size_t hash(std::string_view key) { return std::hash<std::string_view>{}(key); }
@@ -184,8 +184,7 @@ DeidentifyResult render(const Text& text, const std::vector<Candidate>& finds) {
     std::array<int, GROUP_COUNT> counters{};
     std::array<std::size_t, GROUP_COUNT> per_group{};
     for (const auto& f : finds) ++per_group[static_cast<std::size_t>(f.group)];
-    std::vector<NumberTable> numbers;
-    numbers.reserve(GROUP_COUNT);
+    std::array<NumberTable, GROUP_COUNT> numbers;
     // The opening of each replacement, "{PERSOON-".
     std::array<Text, GROUP_COUNT> openings;
     // The output's exact room at most: no number of a group is longer than
@@ -194,9 +193,8 @@ DeidentifyResult render(const Text& text, const std::vector<Candidate>& finds) {
     {
         std::array<std::size_t, GROUP_COUNT> replacement{};
         for (std::size_t g = 0; g < GROUP_COUNT; ++g) {
-            numbers.emplace_back(per_group[g]);
             const std::string_view label = info(static_cast<Group>(g)).label;
-            openings[g] = U"{";
+            openings[g].push_back(U'{');
             openings[g].append(label.begin(), label.end());
             openings[g].push_back(U'-');
             std::size_t digits = 1;
