@@ -40,6 +40,15 @@ constexpr MonthWord MONTH_WORDS[] = {
     {"nov", 11, true},       {"dec", 12, true},
 };
 
+// Per first letter, a bit for each length of a month word starting with it.
+struct MonthShapes {
+    std::uint32_t lengths[26] = {};
+    constexpr MonthShapes() {
+        for (const auto& m : MONTH_WORDS) lengths[m.word[0] - 'a'] |= 1u << m.word.size();
+    }
+};
+constexpr MonthShapes MONTH_SHAPES;
+
 // The month word at token i, or nullptr. Accepts lower case, a capital
 // initial and all capitals.
 const MonthWord* month_word(const Document& d, std::size_t i) {
@@ -47,10 +56,10 @@ const MonthWord* month_word(const Document& d, std::size_t i) {
     const Token& t = d[i];
     const std::size_t n = len(t);
     if (n < 3 || n > 9) return nullptr;
+    // Only a word whose first letter and length are those of a month word
+    // is packed and compared.
     const char32_t first = d.text()[t.start] | 0x20;
-    if (first != U'j' && first != U'f' && first != U'm' && first != U'a' && first != U's' && first != U'o' &&
-        first != U'n' && first != U'd')
-        return nullptr;
+    if (first < U'a' || first > U'z' || !((MONTH_SHAPES.lengths[first - U'a'] >> n) & 1u)) return nullptr;
     const std::uint64_t k = pack_word(d, i);
     if (!k) return nullptr;
     const MonthWord* found = nullptr;
