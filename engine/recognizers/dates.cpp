@@ -49,6 +49,29 @@ struct MonthShapes {
 };
 constexpr MonthShapes MONTH_SHAPES;
 
+// The month words by their packed form, in an open-addressing table.
+struct MonthIndex {
+    static constexpr std::size_t SIZE = 64;
+    signed char slot[SIZE] = {};  // index into MONTH_WORDS, -1 when empty
+    static constexpr std::size_t home(std::uint64_t packed) {
+        return static_cast<std::size_t>((packed * 0x9E3779B97F4A7C15ull) >> 58);
+    }
+    constexpr MonthIndex() {
+        for (auto& s : slot) s = -1;
+        for (std::size_t m = 0; m < std::size(MONTH_WORDS); ++m) {
+            std::size_t h = home(MONTH_WORDS[m].packed);
+            while (slot[h] >= 0) h = (h + 1) % SIZE;
+            slot[h] = static_cast<signed char>(m);
+        }
+    }
+    const MonthWord* find(std::uint64_t packed) const {
+        for (std::size_t h = home(packed); slot[h] >= 0; h = (h + 1) % SIZE)
+            if (MONTH_WORDS[slot[h]].packed == packed) return &MONTH_WORDS[slot[h]];
+        return nullptr;
+    }
+};
+constexpr MonthIndex MONTH_INDEX;
+
 // The month word at token i, or nullptr. Accepts lower case, a capital
 // initial and all capitals.
 const MonthWord* month_word(const Document& d, std::size_t i) {
@@ -62,9 +85,7 @@ const MonthWord* month_word(const Document& d, std::size_t i) {
     if (first < U'a' || first > U'z' || !((MONTH_SHAPES.lengths[first - U'a'] >> n) & 1u)) return nullptr;
     const std::uint64_t k = pack_word(d, i);
     if (!k) return nullptr;
-    const MonthWord* found = nullptr;
-    for (const auto& m : MONTH_WORDS)
-        if (m.packed == k) found = &m;
+    const MonthWord* found = MONTH_INDEX.find(k);
     if (!found) return nullptr;
     // Mixed case inside the word ("MaArt", "JuLi") is not a month.
     bool upper_rest = false, lower_rest = false;
