@@ -19,38 +19,50 @@ namespace nimbrel::engine {
 std::vector<Candidate> resolve_overlaps(std::vector<Candidate> c) {
     c.erase(std::remove_if(c.begin(), c.end(), [](const Candidate& x) { return x.end <= x.start; }),
             c.end());
-    // The priorities by group, read once instead of per comparison.
-    std::array<int, GROUP_COUNT> priority{};
-    for (std::size_t g = 0; g < GROUP_COUNT; ++g) priority[g] = info(static_cast<Group>(g)).priority;
-    std::sort(c.begin(), c.end(), [&priority](const Candidate& a, const Candidate& b) {
-        const auto la = a.end - a.start, lb = b.end - b.start;
-        if (la != lb) return la > lb;
-        const int pa = priority[static_cast<std::size_t>(a.group)], pb = priority[static_cast<std::size_t>(b.group)];
-        if (pa != pb) return pa < pb;
-        return a.start < b.start;
+    // The order of choice as two integers per candidate, sorted in place of
+    // the candidates: the longest first (the length's complement), then the
+    // lowest group priority, then the leftmost. The comparisons give what a
+    // comparison of the candidates would, so equal candidates keep the order
+    // they always had.
+    struct Choice {
+        std::uint64_t length;    // complement of the length
+        std::uint64_t priority;  // the group's priority above the start
+        std::size_t index;       // into c
+    };
+    std::array<std::uint64_t, GROUP_COUNT> priority{};
+    for (std::size_t g = 0; g < GROUP_COUNT; ++g)
+        priority[g] = static_cast<std::uint64_t>(info(static_cast<Group>(g)).priority) << 56;
+    std::vector<Choice> order(c.size());
+    std::size_t limit = 0;
+    for (std::size_t k = 0; k < c.size(); ++k) {
+        const Candidate& x = c[k];
+        order[k] = Choice{~static_cast<std::uint64_t>(x.end - x.start),
+                          priority[static_cast<std::size_t>(x.group)] | static_cast<std::uint64_t>(x.start), k};
+        limit = std::max(limit, x.end);
+    }
+    std::sort(order.begin(), order.end(), [](const Choice& a, const Choice& b) {
+        return a.length != b.length ? a.length < b.length : a.priority < b.priority;
     });
     // The code points covered by accepted finds, one bit each.
-    std::size_t limit = 0;
-    for (const auto& x : c) limit = std::max(limit, x.end);
     std::vector<std::uint64_t> taken((limit + 63) / 64);
-    auto free_range = [&](std::size_t a, std::size_t b) {
+    // Calls f(word, mask) for the bits of [a, b), one 64-bit word at a time.
+    auto for_words = [](std::size_t a, std::size_t b, auto&& f) {
         for (std::size_t p = a; p < b;) {
             const std::size_t w = p / 64, lo = p % 64, hi = std::min<std::size_t>(64, lo + (b - p));
             const std::uint64_t mask = (hi == 64 ? ~std::uint64_t(0) : ((std::uint64_t(1) << hi) - 1)) &
                                        ~((std::uint64_t(1) << lo) - 1);
-            if (taken[w] & mask) return false;
+            if (!f(w, mask)) return false;
             p += hi - lo;
         }
         return true;
     };
-    auto take_range = [&](std::size_t a, std::size_t b) {
-        for (std::size_t p = a; p < b; ++p) taken[p / 64] |= std::uint64_t(1) << (p % 64);
-    };
     std::vector<Candidate> out;
-    out.reserve(c.size());
-    for (const auto& x : c) {
-        if (!free_range(x.start, x.end)) continue;  // overlaps an accepted find
-        take_range(x.start, x.end);
+    for (const Choice& ch : order) {
+        const Candidate& x = c[ch.index];
+        // Skipped when it overlaps an accepted find.
+        if (!for_words(x.start, x.end, [&](std::size_t w, std::uint64_t m) { return (taken[w] & m) == 0; }))
+            continue;
+        for_words(x.start, x.end, [&](std::size_t w, std::uint64_t m) { return (taken[w] |= m) != 0; });
         out.push_back(x);
     }
     std::sort(out.begin(), out.end(), [](const Candidate& a, const Candidate& b) { return a.start < b.start; });
