@@ -82,7 +82,8 @@ void entity_key_into(TextView s, std::string& out) {
             out.clear();
             break;
         }
-        if (is_whitespace(ch)) {
+        // is_whitespace for ASCII, without the call.
+        if ((ch >= 0x09 && ch <= 0x0D) || (ch >= 0x1C && ch <= 0x20)) {
             space = !out.empty();
             continue;
         }
@@ -255,8 +256,8 @@ DeidentifyResult render(const Text& text, const std::vector<Candidate>& finds) {
         for (const char* d = digits; d != end; ++d) out.push_back(static_cast<char32_t>(*d));
         out.push_back(U'}');
         pos = f.end;
-        result.annotations->push_back(
-            Annotation{f.start, f.end, Text(span), std::string(g.tag), std::string(g.key), std::string_view(f.rule)});
+        result.annotations->emplace_back(f.start, f.end, Text(span), std::string(g.tag), std::string(g.key),
+                                         std::string_view(f.rule));
     }
     out.append(text, pos, std::string::npos);
     return result;
