@@ -76,6 +76,15 @@ Document::Document(const Text& text) : text_(text) {
             first_out = firsts_.get() + count;
         }
         const char32_t c = d[i];
+        // Most spaces are one blank between two words.
+        if (c == U' ' && (i + 1 == n || classify(d[i + 1]) != TokenKind::space)) {
+            *tok_out++ = Token{static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(i + 1), TokenKind::space, 0};
+            *shape_out++ = static_cast<std::uint8_t>(TokenKind::space) | SHAPE_LEN1;
+            *first_out++ = static_cast<std::uint8_t>(U' ');
+            ++count;
+            ++i;
+            continue;
+        }
         const TokenKind k = classify(c);
         std::size_t j = i + 1;
         std::uint32_t nl = 0;

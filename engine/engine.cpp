@@ -64,10 +64,14 @@ DeidentifyResult Engine::deidentify(const Text& text, const std::optional<GroupS
         // keep other groups off their text ("collega Frans Hendrikx" is no
         // place because it is a name). Only the finds of the groups that run
         // are replaced.
-        const Document doc(text);
-        const RecognizerContext ctx{doc, *lexicon_, ALL_GROUPS};
         std::vector<Candidate> candidates;
-        for (const auto& r : recognizers()) r->find(ctx, candidates);
+        {
+            // The tokens are let go before the overlaps are resolved: the
+            // two never take memory at the same time.
+            const Document doc(text);
+            const RecognizerContext ctx{doc, *lexicon_, ALL_GROUPS};
+            for (const auto& r : recognizers()) r->find(ctx, candidates);
+        }
         finds = resolve_overlaps(std::move(candidates));
         if (active != ALL_GROUPS)
             finds.erase(std::remove_if(finds.begin(), finds.end(),

@@ -3,8 +3,11 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -19,12 +22,70 @@ namespace nimbrel::engine {
 // is dropped. Returns the finds in text order. Empty spans are ignored.
 std::vector<Candidate> resolve_overlaps(std::vector<Candidate> candidates);
 
+// The numbers of one group's keys: the key bytes live in one arena and the
+// slots in an open-addressing table, so that a new key costs no allocation
+// of its own.
+class NumberTable {
+public:
+    // The table grows with the keys it holds, not with the finds: texts
+    // that repeat their names and dates keep it small.
+    NumberTable() : slots_(16) {}
+
+    // The number of `key`, or 0 when it has none yet.
+    int find(std::string_view key) const {
+        const std::size_t h = hash(key);
+        for (std::size_t j = h & mask();; j = (j + 1) & mask()) {
+            const Slot& s = slots_[j];
+            if (s.n == 0) return 0;
+            if (s.hash == static_cast<std::uint32_t>(h) && s.length == key.size() &&
+                std::string_view(arena_).substr(s.offset, s.length) == key)
+                return s.n;
+        }
+    }
+
+    // Gives `key`, which has no number yet, the number n (> 0).
+    void add(std::string_view key, int n) {
+        if (2 * (used_ + 1) > slots_.size()) grow();
+        place(Slot{arena_.size(), key.size(), static_cast<std::uint32_t>(hash(key)), n});
+        arena_.append(key);
+        ++used_;
+    }
+
+private:
+    struct Slot {
+        std::size_t offset = 0;
+        std::size_t length = 0;
+        std::uint32_t hash = 0;  // the low half of the key's hash
+        int n = 0;               // 0: an empty slot
+    };
+
+    static std::size_t hash(std::string_view key) { return std::hash<std::string_view>{}(key); }
+    std::size_t mask() const { return slots_.size() - 1; }
+
+    void place(const Slot& slot) {
+        std::size_t j = slot.hash & mask();
+        while (slots_[j].n != 0) j = (j + 1) & mask();
+        slots_[j] = slot;
+    }
+
+    void grow() {
+        std::vector<Slot> old(slots_.size() * 2);
+        old.swap(slots_);
+        for (const Slot& s : old)
+            if (s.n != 0) place(s);
+    }
+
+    std::vector<Slot> slots_;
+    std::string arena_;
+    std::size_t used_ = 0;
+};
+
 // The numbers handed out so far, per group: the last number, the number of
 // every entity key, and for persons the numbers of the words of earlier
 // full names.
 struct NumberingState {
     std::array<int, GROUP_COUNT> counters{};
-    std::array<std::unordered_map<std::string, int>, GROUP_COUNT> numbers;
+    std::array<NumberTable, GROUP_COUNT> numbers;
     std::unordered_map<std::string, std::set<int>> person_word_numbers;
 };
 

@@ -40,6 +40,38 @@ constexpr MonthWord MONTH_WORDS[] = {
     {"nov", 11, true},       {"dec", 12, true},
 };
 
+// Per first letter, a bit for each length of a month word starting with it.
+struct MonthShapes {
+    std::uint32_t lengths[26] = {};
+    constexpr MonthShapes() {
+        for (const auto& m : MONTH_WORDS) lengths[m.word[0] - 'a'] |= 1u << m.word.size();
+    }
+};
+constexpr MonthShapes MONTH_SHAPES;
+
+// The month words by their packed form, in an open-addressing table.
+struct MonthIndex {
+    static constexpr std::size_t SIZE = 64;
+    signed char slot[SIZE] = {};  // index into MONTH_WORDS, -1 when empty
+    static constexpr std::size_t home(std::uint64_t packed) {
+        return static_cast<std::size_t>((packed * 0x9E3779B97F4A7C15ull) >> 58);
+    }
+    constexpr MonthIndex() {
+        for (auto& s : slot) s = -1;
+        for (std::size_t m = 0; m < std::size(MONTH_WORDS); ++m) {
+            std::size_t h = home(MONTH_WORDS[m].packed);
+            while (slot[h] >= 0) h = (h + 1) % SIZE;
+            slot[h] = static_cast<signed char>(m);
+        }
+    }
+    const MonthWord* find(std::uint64_t packed) const {
+        for (std::size_t h = home(packed); slot[h] >= 0; h = (h + 1) % SIZE)
+            if (MONTH_WORDS[slot[h]].packed == packed) return &MONTH_WORDS[slot[h]];
+        return nullptr;
+    }
+};
+constexpr MonthIndex MONTH_INDEX;
+
 // The month word at token i, or nullptr. Accepts lower case, a capital
 // initial and all capitals.
 const MonthWord* month_word(const Document& d, std::size_t i) {
@@ -47,15 +79,13 @@ const MonthWord* month_word(const Document& d, std::size_t i) {
     const Token& t = d[i];
     const std::size_t n = len(t);
     if (n < 3 || n > 9) return nullptr;
+    // Only a word whose first letter and length are those of a month word
+    // is packed and compared.
     const char32_t first = d.text()[t.start] | 0x20;
-    if (first != U'j' && first != U'f' && first != U'm' && first != U'a' && first != U's' && first != U'o' &&
-        first != U'n' && first != U'd')
-        return nullptr;
+    if (first < U'a' || first > U'z' || !((MONTH_SHAPES.lengths[first - U'a'] >> n) & 1u)) return nullptr;
     const std::uint64_t k = pack_word(d, i);
     if (!k) return nullptr;
-    const MonthWord* found = nullptr;
-    for (const auto& m : MONTH_WORDS)
-        if (m.packed == k) found = &m;
+    const MonthWord* found = MONTH_INDEX.find(k);
     if (!found) return nullptr;
     // Mixed case inside the word ("MaArt", "JuLi") is not a month.
     bool upper_rest = false, lower_rest = false;

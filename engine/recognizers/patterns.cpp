@@ -6,6 +6,19 @@ namespace nimbrel::engine {
 
 namespace {
 
+// The name of the matcher that finds group g.
+const char* matcher_name(Group g) {
+    switch (g) {
+        case Group::dates: return "date_pattern";
+        case Group::ages: return "age_pattern";
+        case Group::identifiers: return "identifier_pattern";
+        case Group::phone_numbers: return "phone_pattern";
+        case Group::email_addresses: return "email_pattern";
+        case Group::urls: return "url_pattern";
+        default: return "";
+    }
+}
+
 class PatternRecognizer final : public Recognizer {
 public:
     GroupMask groups() const override {
@@ -19,37 +32,35 @@ public:
                    ids = ctx.wants(Group::identifiers), phones = ctx.wants(Group::phone_numbers),
                    emails = ctx.wants(Group::email_addresses), urls = ctx.wants(Group::urls);
         std::size_t url_covered = 0;
-        // A matcher's finds that name no rule of their own carry the
-        // matcher's name.
-        auto named = [&out](const char* rule, auto&& match) {
-            const std::size_t before = out.size();
-            match();
-            for (std::size_t k = before; k < out.size(); ++k)
-                if (*out[k].rule == '\0') out[k].rule = rule;
-        };
+        const std::size_t first_find = out.size();
         const std::size_t n = d.size();
         for (std::size_t i = 0; i < n; ++i) {
             switch (d[i].kind) {
                 case TokenKind::number:
-                    if (dates) named("date_pattern", [&] { dates_at(d, i, out); });
-                    if (ages) named("age_pattern", [&] { ages_at(d, i, out); });
-                    if (ids) named("identifier_pattern", [&] { identifiers_at(d, i, out); });
-                    if (phones) named("phone_pattern", [&] { phones_at(d, i, out); });
-                    if (urls) named("url_pattern", [&] { urls_at(d, i, out, url_covered); });
+                    if (dates) dates_at(d, i, out);
+                    if (ages) ages_at(d, i, out);
+                    if (ids) identifiers_at(d, i, out);
+                    if (phones) phones_at(d, i, out);
+                    if (urls) urls_at(d, i, out, url_covered);
                     break;
                 case TokenKind::word:
-                    if (dates) named("date_pattern", [&] { dates_at(d, i, out); });
-                    if (ids) named("identifier_pattern", [&] { identifiers_at(d, i, out); });
-                    if (urls) named("url_pattern", [&] { urls_at(d, i, out, url_covered); });
+                    if (dates) dates_at(d, i, out);
+                    if (ids) identifiers_at(d, i, out);
+                    if (urls) urls_at(d, i, out, url_covered);
                     break;
                 case TokenKind::punct:
-                    if (phones) named("phone_pattern", [&] { phones_at(d, i, out); });
-                    if (emails) named("email_pattern", [&] { emails_at(d, i, out); });
+                    if (phones) phones_at(d, i, out);
+                    if (emails) emails_at(d, i, out);
                     break;
                 case TokenKind::space:
                     break;
             }
         }
+        // Each matcher finds its own group only, so a find that names no
+        // rule of its own carries its matcher's name, known from its group;
+        // named once here rather than after every call.
+        for (std::size_t k = first_find; k < out.size(); ++k)
+            if (*out[k].rule == '\0') out[k].rule = matcher_name(out[k].group);
     }
 };
 

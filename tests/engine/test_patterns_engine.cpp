@@ -24,6 +24,22 @@ TEST(PatternEngine, GroupsMeet) {
     for (const auto& [in, out] : table) EXPECT_EQ(run(in), out) << "in: " << in;
 }
 
+TEST(PatternEngine, EachFindNamesTheMatcherOfItsGroup) {
+    const auto r = test_engine().deidentify(
+        T("Controle 14-06-2019, een vrouw van 58 jaar; bel 06-12345678 of r.veld@praktijkmail.nl, "
+          "zie www.zorgpad-noord.nl, BSN 628194821."),
+        std::nullopt, std::nullopt);
+    ASSERT_TRUE(r.annotations.has_value());
+    std::vector<std::pair<std::string, std::string>> got;
+    for (const auto& a : *r.annotations) got.emplace_back(a.group, std::string(a.rule));
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"dates", "date_pattern"},           {"ages", "age_pattern"},
+        {"phone_numbers", "phone_pattern"},  {"email_addresses", "email_pattern"},
+        {"urls", "url_pattern"},             {"identifiers", "identifier_pattern"},
+    };
+    EXPECT_EQ(got, expected);
+}
+
 TEST(PatternEngine, EqualFindsShareANumber) {
     EXPECT_EQ(run("12 maart 2021, 3-4-2021 en 12 Maart  2021"), "{DATUM-1}, {DATUM-2} en {DATUM-1}");
 }

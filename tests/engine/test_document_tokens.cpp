@@ -1,0 +1,69 @@
+// Tokens of a document: kinds, spans, line ends in spaces and the per-token
+// shape and first-character bytes, around single blanks and runs of spaces.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "base/text.h"
+#include "engine/document.h"
+
+namespace nimbrel::engine {
+namespace {
+
+// One token as "w:Tessa" (word), "n:12", "p:," (punct) or "s1" (a space with
+// one line end; "s0" without), with "^" after a word that starts upper case.
+std::string describe(const Document& doc, std::size_t i) {
+    const Token& t = doc[i];
+    const std::uint8_t shape = doc.shapes()[i];
+    EXPECT_EQ(shape & SHAPE_KIND, static_cast<std::uint8_t>(t.kind));
+    EXPECT_EQ((shape & SHAPE_LEN1) != 0, t.end - t.start == 1);
+    const char32_t first = doc.text()[t.start];
+    EXPECT_EQ(doc.firsts()[i], first < 0x80 ? first : 0x80);
+    std::string d;
+    switch (t.kind) {
+        case TokenKind::space:
+            EXPECT_EQ((shape & SHAPE_NEWLINE) != 0, t.newlines > 0);
+            d += 's';
+            d += std::to_string(t.newlines);
+            d += 'x';
+            d += std::to_string(t.end - t.start);
+            return d;
+        case TokenKind::word: d += "w:"; break;
+        case TokenKind::number: d += "n:"; break;
+        case TokenKind::punct: d += "p:"; break;
+    }
+    d += to_utf8(doc.view(t));
+    if (shape & SHAPE_CAP) d += '^';
+    return d;
+}
+
+TEST(DocumentTokens, SpacesWordsAndLineEnds) {
+    struct Case {
+        std::string text;
+        std::vector<std::string> tokens;
+    };
+    const std::vector<Case> cases = {
+        {"Tessa ging", {"w:Tessa^", "s0x1", "w:ging"}},
+        {"a ", {"w:a", "s0x1"}},
+        {" b", {"s0x1", "w:b"}},
+        {"a  b", {"w:a", "s0x2", "w:b"}},
+        {"a \nb", {"w:a", "s1x2", "w:b"}},
+        {"a\r\n\r\nb", {"w:a", "s2x4", "w:b"}},
+        {"a \tb", {"w:a", "s0x2", "w:b"}},
+        {"a \xC2\xA0" "b", {"w:a", "s0x2", "w:b"}},  // blank and no-break space
+        {"12 mrt,3", {"n:12", "s0x1", "w:mrt", "p:,", "n:3"}},
+        {"Één x", {"w:Één^", "s0x1", "w:x"}},
+        {" ", {"s0x1"}},
+    };
+    for (const auto& c : cases) {
+        const Text text = from_utf8(c.text);
+        const Document doc(text);
+        std::vector<std::string> got;
+        for (std::size_t i = 0; i < doc.size(); ++i) got.push_back(describe(doc, i));
+        EXPECT_EQ(got, c.tokens) << c.text;
+    }
+}
+
+}  // namespace
+}  // namespace nimbrel::engine
