@@ -10,7 +10,6 @@
 #include "base/error.h"
 #include "base/platform.h"
 #include "anonymizer/extra_names_stage.h"
-#include "base/platform.h"
 #include "engine/lexicon.h"
 
 #ifndef NIMBREL_BUILD_ROOT
@@ -131,7 +130,19 @@ std::string ensure_cache_seeded() {
     std::error_code ec;
     const bool empty = fs::is_empty(user, ec);
     if (ec) throw Error("De engine-cache kan niet worden gelezen: " + user.string() + " (" + ec.message() + ")");
-    if (!empty || !fs::is_directory(seed, ec)) return user.string();
+    if (!fs::is_directory(seed, ec)) return user.string();
+    if (!empty) {
+        // A copy seeded by an earlier version of the program holds that
+        // version's word lists: a newer seed takes its place, so that an
+        // update reaches every user. A copy that cannot be read at all is
+        // left to the load, which re-seeds it.
+        const std::string mine = engine::Lexicon::header_of(engine::lexicon_path_in(user.string()));
+        const std::string theirs = engine::Lexicon::header_of(engine::lexicon_path_in(seed.string()));
+        if (!mine.empty() && !theirs.empty() && mine != theirs &&
+            engine::Lexicon::check_file(engine::lexicon_path_in(seed.string())).empty())
+            seed_tree(seed, user);
+        return user.string();
+    }
 
     // The copy goes into a temporary sibling, which then takes the empty
     // folder's place in one step: others see the folder empty or complete,

@@ -161,6 +161,13 @@ std::string read_lookup_file(const std::string& path, const std::function<char*(
 
 }  // namespace
 
+std::string Lexicon::header_of(const std::string& path) {
+    std::ifstream f(path, std::ios::binary);
+    std::string header(HEADER_SIZE, '\0');
+    if (!f.read(header.data(), static_cast<std::streamsize>(header.size()))) return {};
+    return header;
+}
+
 std::string Lexicon::check_file(const std::string& path) {
     std::string bytes;
     std::size_t size = 0;

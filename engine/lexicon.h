@@ -71,6 +71,11 @@ public:
     // sound, else the reason.
     static std::string check_file(const std::string& path);
 
+    // The file's header (format version, payload size and checksum), which
+    // tells two builds of the lookup data apart without reading them whole;
+    // empty when the file cannot be read.
+    static std::string header_of(const std::string& path);
+
     // The flags of `key` (already in key form), 0 when absent.
     std::uint32_t lookup(std::string_view key) const;
     std::uint32_t lookup_word(TextView word) const { return lookup(lexicon_key(word)); }

@@ -180,6 +180,26 @@ TEST(SharedEngine, UnusablePerUserLookupFileIsSeededAfresh) {
     }
 }
 
+TEST(SharedEngine, CopyFromAnEarlierVersionGivesWayToTheNewSeed) {
+    // A sound per-user copy of other word lists (seeded by an earlier version
+    // of the program) is replaced when the program's own seed differs, so
+    // that updated lists reach the user; a copy equal to the seed is kept.
+    ScopedLocalAppData appdata;
+    reset_engine_for_testing();
+    const fs::path file = fs::path(ensure_cache_seeded()) / "cache" / engine::LEXICON_FILE_NAME;
+    const std::string seed_bytes = read_bytes(file);
+    engine::write_lexicon({{"oudelijst", 1u}}, file.string());
+    ASSERT_EQ(engine::Lexicon::check_file(file.string()), "");
+    ASSERT_NE(read_bytes(file), seed_bytes);
+    ensure_cache_seeded();
+    EXPECT_EQ(read_bytes(file), seed_bytes);
+
+    const auto before = fs::last_write_time(file);
+    ensure_cache_seeded();
+    EXPECT_EQ(fs::last_write_time(file), before);
+    reset_engine_for_testing();
+}
+
 TEST(CacheDirs, SeedingAtOnceLeavesOnlyWholeFiles) {
     // Starts that find the cache empty at the same moment all seed it; each
     // must find a whole lookup file afterwards, and no temporary file stays.
