@@ -198,8 +198,8 @@ DeidentifyResult render(const Text& text, const std::vector<Candidate>& finds, N
         for (const char* d = digits; d != end; ++d) out.push_back(static_cast<char32_t>(*d));
         out.push_back(U'}');
         pos = f.end;
-        result.annotations->emplace_back(f.start, f.end, Text(span), std::string(g.tag), std::string(g.key),
-                                         std::string_view(f.rule));
+        result.annotations->push_back(
+            Annotation{f.start, f.end, Text(span), std::string(g.tag), std::string(g.key), std::string_view(f.rule)});
     }
     out.append(text, pos, std::string::npos);
     return result;
