@@ -19,7 +19,13 @@
 // - rule_reported_or_function_name: a name after "volgens" or a function
 //   ("wethouder Brinkhorst");
 // - rule_later_mentions: the surnames found by these rules, written alone
-//   later in the text.
+//   later in the text;
+// - rule_unlisted_capital_name: a capitalised word inside a sentence that
+//   is in no list at all (no ordinary word, drug, place or abbreviation),
+//   with no title before it ("sprak met Wubbolding over ...");
+// - rule_given_name_taken_as_place: a given name that is also a place
+//   ("Ans", "Jo") where a person is meant: a role in brackets follows, it
+//   heads an action item, or a surname found as a name follows.
 #include <algorithm>
 #include <string>
 #include <unordered_set>
@@ -228,7 +234,9 @@ public:
                 !s_.number(i - 2))
                 rule_action_item_name(i);
             if (s_.inline_space(i + 1)) rule_name_of_any_origin(i);
+            if (!claimed_[i]) rule_unlisted_capital_name(i);
         }
+        rule_given_name_taken_as_place();
         rule_extend_multipart_surname();
         rule_name_before_organisation();
         rule_later_mentions();
@@ -583,6 +591,176 @@ private:
                 return;
         }
         add(__func__, j, e);
+    }
+
+    // Heading lines: every word capitalised, or the line ends in a colon.
+    // The answer for the line last asked about is kept, so each line is
+    // walked once.
+    std::size_t heading_from_ = NONE, heading_to_ = 0;
+    bool heading_ = false;
+    bool heading_line(std::size_t i) {
+        if (heading_from_ != NONE && i >= heading_from_ && i < heading_to_) return heading_;
+        std::size_t a = i;
+        while (!s_.line_start(a)) {
+            const std::size_t q = s_.prev(a);
+            if (q == NONE) break;
+            a = q;
+        }
+        if (a < heading_to_ && heading_from_ != NONE) a = std::max(a, heading_to_);
+        std::size_t b = i;
+        bool all_cap = true;
+        std::size_t last = i;
+        for (std::size_t t = a; t < s_.size(); ++t) {
+            if (s_.doc.is_space(t) && (s_.shape(t) & SHAPE_NEWLINE)) break;
+            if (s_.word(t) && !s_.cap(t) && !s_.ctx_has(t, CW_INFIX | CW_FUNCTION)) all_cap = false;
+            if (!s_.doc.is_space(t)) last = t;
+            b = t + 1;
+        }
+        heading_from_ = a;
+        heading_to_ = b;
+        heading_ = all_cap || s_.ch(last, U':');
+        return heading_;
+    }
+
+    // Endings of drug names: a word in no list that ends so is taken for
+    // a drug or a brand, not a person.
+    bool drug_like(std::size_t w) const {
+        static constexpr std::string_view ENDINGS[] = {
+            "ine", "ol", "ide", "mab", "nib", "pril", "sartan", "azol", "cilline", "statine", "one", "ax",
+            "ex", "yl", "ium", "ate", "aat", "ase", "zine", "pam", "lam", "mide", "xine", "fen", "cin",
+            "mycine", "vir", "ril", "tan", "lol", "ix", "on", "an", "gel", "plus", "forte"};
+        const std::string k = s_.key(w);
+        for (std::string_view e : ENDINGS)
+            if (k.size() > e.size() + 2 && k.compare(k.size() - e.size(), e.size(), e) == 0) return true;
+        return false;
+    }
+
+    // A compound of two ordinary words ("Intakeverslag", "Zorgportaal"),
+    // with or without a linking s or e between them.
+    bool ordinary_compound(std::size_t w) const {
+        const std::string k = s_.key(w);
+        constexpr std::uint32_t ORD = LEX_COMMON_WORD | LEX_FREQUENT_WORD | LEX_MEDICAL_WORD;
+        for (std::size_t cut = 3; cut + 3 <= k.size(); ++cut) {
+            if ((k[cut] & 0xC0) == 0x80) continue;  // inside a UTF-8 sequence
+            if ((s_.lex.lookup(std::string_view(k).substr(cut)) & ORD) == 0) continue;
+            std::string_view head = std::string_view(k).substr(0, cut);
+            if (s_.lex.lookup(head) & ORD) return true;
+            if (head.size() > 3 && (head.back() == 's' || head.back() == 'e') &&
+                (s_.lex.lookup(head.substr(0, head.size() - 1)) & ORD))
+                return true;
+        }
+        return false;
+    }
+
+    // No vowel: an abbreviation ("Wkkgz", "Bsn").
+    bool no_vowel(std::size_t w) const {
+        for (std::size_t q = s_.start_of(w); q < s_.end_of(w); ++q) {
+            const char32_t c = ascii_lower(s_.doc.text()[q]);
+            if (c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u' || c == 'y' || c >= 0x80) return false;
+        }
+        return true;
+    }
+
+    // Languages and peoples: "spreekt Turks", "tolk Tigrinya".
+    bool language_word(std::size_t w) const {
+        const std::string k = s_.key(w);
+        for (std::string_view e : {"isch", "aans", "ees", "ish"})
+            if (k.size() > e.size() + 2 && k.compare(k.size() - e.size(), e.size(), e) == 0) return true;
+        return false;
+    }
+
+    // "sprak met Wubbolding over de planning", "Xyz Abc belde terug": a
+    // capitalised word within a sentence that no list knows.
+    void rule_unlisted_capital_name(std::size_t i) {
+        if (s_.caps(i) || s_.len(i) < 3 || s_.lex_flags(i) != 0 || s_.ctx(i) != 0) return;
+        if (recall_flags(s_, i) != 0) return;
+        // A capital after the first letter: a brand or a code ("ZorgDomein").
+        for (std::size_t q = s_.start_of(i) + 1; q < s_.end_of(i); ++q)
+            if (is_uppercase_letter(s_.doc.text()[q])) return;
+        if (s_.line_start(i) || s_.sentence_start(i)) return;
+        const std::size_t p = s_.prev(i);
+        if (p == NONE) return;
+        // Glued to other text (a compound, a code or a path), or in
+        // brackets after a term (a brand name after the drug).
+        if (i >= 1 && !s_.doc.is_space(i - 1)) return;
+        if (s_.ch(p, U'(') || s_.ch(p, U'-') || s_.ch(p, U'\u2013') || s_.ch(p, U'/')) return;
+        if (s_.ch(i + 1, U'-') || s_.ch(i + 1, U'/') || s_.ch(i + 1, U'@') || s_.ch(i + 1, U':') ||
+            s_.number(i + 1))
+            return;
+        if (s_.ch(i + 1, U'.') && s_.word(i + 2)) return;
+        // After a number or unit ("5 mg Xyz"), a capitalised word (the
+        // middle of a longer title), a place preposition, an infix or an
+        // eponym head ("ziekte van Xyz").
+        if (s_.number(p) || (s_.word(p) && (s_.cap(p) || s_.lex_has(p, LEX_MEDICAL_WORD)))) return;
+        if (s_.word(p)) {
+            const std::size_t pp = s_.prev(p);
+            if (pp != NONE && s_.number(pp)) return;
+        }
+        if (s_.word(p) && s_.ctx_has(p, CW_PLACE_PREP | CW_INFIX | CW_EPONYM_HEAD | CW_INST_COMPOUND)) return;
+        if (eponym_before(i)) return;
+        // A number, a unit or another term follows ("Xyz 40", "Xyz Score").
+        const std::size_t nx = s_.next(i);
+        if (nx != NONE && (s_.number(nx) || (s_.cap(nx) && s_.ctx_has(nx, CW_SCALE_WORD | CW_INST_COMPOUND))))
+            return;
+        if (drug_like(i) || language_word(i) || no_vowel(i)) return;
+        if (s_.word(p) && (s_.is(p, "spreekt") || s_.is(p, "spreken") || s_.is(p, "sprak") || s_.is(p, "tolk")))
+            return;
+        if (heading_line(i) || ordinary_compound(i)) return;
+        const std::size_t e = name_chain(s_, i);
+        if (e == i) return;
+        add(__func__, i, e);
+    }
+
+    // "Triage Ans (SEH-vpk)", "- Jo: belt de wijkagent", "echtgenoot Jo
+    // Maessen": a given name that the places rule took.
+    void rule_given_name_taken_as_place() {
+        const std::size_t count = out_.size();
+        // The person finds by where they start, to join a given name to
+        // the surname after it.
+        std::vector<std::pair<std::size_t, std::size_t>> name_at;
+        for (std::size_t c = 0; c < count; ++c)
+            if (out_[c].group == Group::names && out_[c].end > out_[c].start) name_at.push_back({out_[c].start, c});
+        std::sort(name_at.begin(), name_at.end());
+        std::unordered_set<std::string> persons;
+        std::vector<std::pair<std::size_t, std::size_t>> others;  // (candidate, token) not decided
+        std::size_t hint = 0;
+        for (std::size_t c = 0; c < count; ++c) {
+            if (out_[c].group != Group::locations) continue;
+            const std::size_t t = token_near(s_, out_[c].start, hint);
+            hint = t;
+            if (s_.end_of(t) != out_[c].end || !s_.word(t) || !s_.cap(t) || !s_.lex_has(t, LEX_FIRST_NAME)) continue;
+            bool person = role_in_brackets_at(t + 1);
+            if (!person && s_.ch(t + 1, U':')) {
+                const std::size_t p = s_.prev(t);
+                person = p != NONE && (s_.ch(p, U'-') || s_.ch(p, U'\u2022') || s_.ch(p, U'*')) && s_.line_start(p);
+            }
+            if (!person && s_.inline_space(t + 1) && t + 2 < s_.size() && claimed_[t + 2] &&
+                !s_.lex_has(t + 2, LEX_FIRST_NAME)) {
+                const std::size_t at = s_.start_of(t + 2);
+                const auto it = std::lower_bound(name_at.begin(), name_at.end(), std::make_pair(at, std::size_t{0}));
+                if (it != name_at.end() && it->first == at) {
+                    out_[it->second].start = out_[c].start;
+                    out_[c].end = out_[c].start;  // dropped: empty
+                    claimed_[t + 1] = 1;
+                    persons.insert(s_.key(t));
+                    continue;
+                }
+            }
+            if (!person) {
+                others.push_back({c, t});
+                continue;
+            }
+            out_[c].group = Group::names;
+            out_[c].rule = __func__;
+            persons.insert(s_.key(t));
+        }
+        // The same word elsewhere in the note is the same person.
+        if (persons.empty()) return;
+        for (const auto& [c, t] : others)
+            if (persons.count(s_.key(t))) {
+                out_[c].group = Group::names;
+                out_[c].rule = __func__;
+            }
     }
 
     // Later mentions of the surnames these rules found.

@@ -87,6 +87,43 @@ TEST(RecallNames, NamesOfManyOrigins) {
     });
 }
 
+TEST(RecallNames, UnlistedCapitalisedWordInsideSentence) {
+    check_finds("names", {
+        {"Vanmiddag sprak ik met Kraszewiak over de planning.", {"Kraszewiak"}},
+        {"Het gesprek werd geleid door Ondrabeek en verliep rustig.", {"Ondrabeek"}},
+        {"Moeder belde, en Tuwinkoma Ebrelli kwam later langs.", {"Tuwinkoma Ebrelli"}},
+    });
+    // Sentence starts, headings, brands in brackets, drugs, compounds of
+    // ordinary words, abbreviations, languages, codes and terms stay unmarked.
+    check_no_finds("names", {
+        "Kraszewiak belde vanmiddag.",
+        "Verslag Van Het Overleg Met Ondrabeek",
+        "Besproken met Ondrabeek:",
+        "Gestart met insuline (Ondrabeek) 1dd 10 E.",
+        "Gestart met Vexalotamine 20 mg.",
+        "Reactie graag via Zorgwinkel of per post.",
+        "Beoordeling in het kader van de Wkkgz vandaag.",
+        "De patiënt spreekt Ondrabeek en wat Nederlands.",
+        "Tolk Kraszewisch aanwezig.",
+        "Kweek toont groei van Ondrabeek 40 kolonies.",
+        "Dosis verhoogd naar 5 mg Kraszewiak per dag.",
+        "Gemeten met de VeriKlop meter.",
+        "Afspraak op de poli - Ondrabeek volgt.",
+    });
+}
+
+TEST(RecallNames, GivenNameThatIsAlsoAPlace) {
+    check_finds("names", {
+        {"Triage Axel (SEH-vpk): geel", {"Axel"}},
+        {"Acties:\n- Axel: belt de wijkagent\n- Bree: plant het MDO", {"Axel", "Bree"}},
+        {"Broer Axel Dekkers belde. Later kwam Axel zelf langs.", {"Axel Dekkers", "Axel"}},
+    }, true);
+    check_finds("locations", {
+        {"Ze woont in Axel sinds 2019.", {"Axel"}},
+        {"Verhuisd van Bree naar Axel (Zeeland).", {"Bree", "Axel"}},
+    }, true);
+}
+
 TEST(RecallNames, NameBeforeOrganisationEndsAtVan) {
     check_finds("names", {
         {"Afspraak bij dr. Hazelhoff van het Sint Bonifatius Ziekenhuis.", {"Hazelhoff"}},
