@@ -635,23 +635,6 @@ private:
         return false;
     }
 
-    // A compound of two ordinary words ("Intakeverslag", "Zorgportaal"),
-    // with or without a linking s or e between them.
-    bool ordinary_compound(std::size_t w) const {
-        const std::string k = s_.key(w);
-        constexpr std::uint32_t ORD = LEX_COMMON_WORD | LEX_FREQUENT_WORD | LEX_MEDICAL_WORD;
-        for (std::size_t cut = 3; cut + 3 <= k.size(); ++cut) {
-            if ((k[cut] & 0xC0) == 0x80) continue;  // inside a UTF-8 sequence
-            if ((s_.lex.lookup(std::string_view(k).substr(cut)) & ORD) == 0) continue;
-            std::string_view head = std::string_view(k).substr(0, cut);
-            if (s_.lex.lookup(head) & ORD) return true;
-            if (head.size() > 3 && (head.back() == 's' || head.back() == 'e') &&
-                (s_.lex.lookup(head.substr(0, head.size() - 1)) & ORD))
-                return true;
-        }
-        return false;
-    }
-
     // No vowel: an abbreviation ("Wkkgz", "Bsn").
     bool no_vowel(std::size_t w) const {
         for (std::size_t q = s_.start_of(w); q < s_.end_of(w); ++q) {
@@ -705,7 +688,7 @@ private:
         if (drug_like(i) || language_word(i) || no_vowel(i)) return;
         if (s_.word(p) && (s_.is(p, "spreekt") || s_.is(p, "spreken") || s_.is(p, "sprak") || s_.is(p, "tolk")))
             return;
-        if (heading_line(i) || ordinary_compound(i)) return;
+        if (heading_line(i) || ordinary_compound(s_, i)) return;
         const std::size_t e = name_chain(s_, i);
         if (e == i) return;
         add(__func__, i, e);
