@@ -44,7 +44,7 @@ const RecallEntry RECALL_TABLE[] = {
     {"zorg behandeling aangemeld ingeschreven verzekerd aangesloten lid cliënt cliënte "
      "bekend", RW_CARE_VERB},
     {"zorgverzekeraar verzekeraar ziektekostenverzekeraar verzekeringsmaatschappij mutualiteit "
-     "ziekenfonds ziekenkas zorgkas kantongerecht woningbouwvereniging "
+     "ziekenfonds ziekenkas zorgkas kantongerecht rechtbank gerechtshof woningbouwvereniging "
      "woonstichting advocatenkantoor notariskantoor notarissen "
      "jeugdbescherming accountants supermarkt bakkerij slagerij garage kapsalon sportschool "
      "voetbalclub sportvereniging vereniging",

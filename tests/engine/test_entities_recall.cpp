@@ -169,6 +169,22 @@ TEST(RecallInstitutions, OrganisationKnownFromContext) {
     });
 }
 
+TEST(RecallInstitutions, OrganisationInLetterhead) {
+    check_finds("institutions", {
+        {"Zorgvestra - Kliniek Ouderen, Tiel\nDatum: 3-4-2024", {"Zorgvestra", "Kliniek Ouderen"}},
+        {"OPNAMEVERSLAG - Brakelmond Jeugdpsychiatrie\nCliënt: mw. Pot", {"Brakelmond"}},
+        {"Teamoverleg ouderenpsychiatrie Zorgvestra - Tiel\n12/03", {"Zorgvestra"}},
+        {"GGZ De Dommelstroom - Opnamebehandelplan volwassenen", {"GGZ De Dommelstroom"}},
+    }, true);
+    // Not on a line without a type word, not below the first lines, not
+    // the kind of note, and not a word glued to a hyphen.
+    check_no_finds("institutions", {
+        "Verslag - Zorgvestra, dagdienst\nrustig",
+        "Regel een\nRegel twee\nRegel drie\nPoli ouderen - Zorgvestra, Tiel",
+        "Zorgvestra-kliniek, Tiel",
+    }, true);
+}
+
 TEST(RecallInstitutions, InsurersFundsAndPublicBodies) {
     check_finds("institutions", {
         {"Aanvraag ingediend bij zorgverzekeraar Zeewind.", {"zorgverzekeraar Zeewind"}},
@@ -176,6 +192,7 @@ TEST(RecallInstitutions, InsurersFundsAndPublicBodies) {
         {"Lid van de Liberale Mutualiteit sinds 2010.", {"Liberale Mutualiteit"}},
         {"Contact met UWV over re-integratie.", {"UWV"}},
         {"zitting bij het Kantongerecht West-Kennemerland", {"Kantongerecht West-Kennemerland"}},
+        {"Zitting bij de Rechtbank Zuid-Veluwe om 10:00.", {"Rechtbank Zuid-Veluwe"}},
         {"urgentie aangevraagd bij Woningbouwvereniging Hardenberg", {"Woningbouwvereniging Hardenberg"}},
         {"contact via Traverzo Jeugdbescherming over de voogdij", {"Traverzo Jeugdbescherming"}},
         {"Hazelhoff & Van Loon Notarissen", {"Hazelhoff & Van Loon Notarissen"}},
