@@ -166,11 +166,24 @@ std::size_t unit_end(const Scan& s, std::size_t j, bool* infix) {
     return e;
 }
 
+// Initials written without dots before a surname ("Jw", "HJ"): two or
+// three letters, the first a capital, no vowel among them.
+std::size_t undotted_initials(const Scan& s, std::size_t j) {
+    if (!s.word(j) || !s.cap(j) || s.len(j) < 2 || s.len(j) > 3 || !s.inline_space(j + 1)) return j;
+    for (std::size_t q = s.start_of(j); q < s.end_of(j); ++q) {
+        const char32_t c = ascii_lower(s.doc.text()[q]);
+        if (c < 'a' || c > 'z' || c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u' || c == 'y') return j;
+    }
+    bool infix = false;
+    return unit_end(s, j + 2, &infix) > j + 2 ? j + 1 : j;
+}
+
 // A name after a trigger at token j: optional initials, then up to three
 // parts; returns the end or j.
 std::size_t name_chain(const Scan& s, std::size_t j) {
     std::size_t pos = j;
-    const std::size_t ie = parse_initials(s, j);
+    std::size_t ie = parse_initials(s, j);
+    if (ie == j) ie = undotted_initials(s, j);
     const bool initials = ie > j;
     if (initials) {
         if (!s.inline_space(ie)) return j;

@@ -18,6 +18,9 @@ TEST(RecallNames, SurnameAfterRoleWrittenShortOrRoleWord) {
         {"Terugkoppeling aan HA (Drenthel, Gezondheidshuis) per mail.", {"Drenthel"}},
         {"Vraag van arts-assistent (Op de Weegh): graag overleg.", {"Op de Weegh"}},
         {"Fysio: Knipscheer, twee keer per week.", {"Knipscheer"}},
+        {"Huisarts: Jw Kraszewiak (Praktijk De Es)", {"Jw Kraszewiak"}},
+        {"Verwijzer: HJ Dekkers, tel. volgt", {"HJ Dekkers"}},
+        {"Regiebehandelaar: Ondrabeek", {"Ondrabeek"}},
     });
     // Short roles count in capitals only, and a role before an ordinary
     // word, a term or a compound names nobody.
@@ -26,7 +29,9 @@ TEST(RecallNames, SurnameAfterRoleWrittenShortOrRoleWord) {
         "SO Gebeld om 02:40.",
         "HA-post gebeld om 23:00.",
         "Fysio: Tromp-test 12/20.",
-                "VS Ziekenhuis in Amerika.",
+        "VS Ziekenhuis in Amerika.",
+        "Verwijzer: Huisarts",
+        "Behandelaar: MDL 2x per jaar",
     });
 }
 
