@@ -23,6 +23,9 @@
 // - rule_unlisted_capital_name: a capitalised word inside a sentence that
 //   is in no list at all (no ordinary word, drug, place or abbreviation),
 //   with no title before it ("sprak met Wubbolding over ...");
+// - rule_particle_joins_name: a particle written with a capital before a
+//   name or, after a role or title, before a place taken alone ("dokter Van
+//   de Walle", "SO Van Ommeren"): one person find;
 // - rule_given_name_taken_as_place: a given name that is also a place
 //   ("Ans", "Jo") where a person is meant: a role in brackets follows, it
 //   heads an action item, or a surname found as a name follows.
@@ -250,6 +253,7 @@ public:
             if (!claimed_[i]) rule_unlisted_capital_name(i);
         }
         rule_given_name_taken_as_place();
+        rule_particle_joins_name();
         rule_extend_multipart_surname();
         rule_name_before_organisation();
         rule_later_mentions();
@@ -595,7 +599,7 @@ private:
         if (w >= e) return;
         if (!strong_name_word(s_, w) && !(listed_name(s_, w) && !s_.common(w))) return;
         if (rf & RW_SPEECH) {
-            if (s_.lex_has(w, LEX_EPONYM) || !listed_name(s_, w)) return;
+            if (s_.lex_has(w, LEX_EPONYM) || !(listed_name(s_, w) || s_.lex_flags(w) == 0)) return;
             // A person says something: a verb, a comma or the end of the
             // sentence follows; a method is followed by its terms
             // ("volgens Kessler-protocol", "volgens Lund 2").
@@ -687,7 +691,10 @@ private:
         // After a number or unit ("5 mg Xyz"), a capitalised word (the
         // middle of a longer title), a place preposition, an infix or an
         // eponym head ("ziekte van Xyz").
-        if (s_.number(p) || (s_.word(p) && (s_.cap(p) || s_.lex_has(p, LEX_MEDICAL_WORD)))) return;
+        // A capitalised word before it counts only where it is an ordinary
+        // word that opens the sentence ("Gisteren Xyz gesproken").
+        const bool opener = s_.word(p) && s_.cap(p) && s_.sentence_start(p) && (s_.plain(p) || s_.func(p));
+        if (s_.number(p) || (s_.word(p) && ((s_.cap(p) && !opener) || s_.lex_has(p, LEX_MEDICAL_WORD)))) return;
         if (s_.word(p)) {
             const std::size_t pp = s_.prev(p);
             if (pp != NONE && s_.number(pp)) return;
@@ -705,6 +712,40 @@ private:
         const std::size_t e = name_chain(s_, i);
         if (e == i) return;
         add(__func__, i, e);
+    }
+
+    void rule_particle_joins_name() {
+        const std::size_t count = out_.size();
+        std::size_t hint = 0;
+        for (std::size_t c = 0; c < count; ++c) {
+            Candidate& cand = out_[c];
+            if ((cand.group != Group::names && cand.group != Group::locations) || cand.end <= cand.start) continue;
+            const std::size_t t = token_near(s_, cand.start, hint);
+            hint = t;
+            if (t < 3 || !s_.inline_space(t - 1) || !s_.cap(t)) continue;
+            std::size_t k = NONE;
+            for (std::size_t back : {std::size_t{6}, std::size_t{4}, std::size_t{2}}) {
+                if (t < back) continue;
+                const std::size_t q = t - back;
+                if (s_.word(q) && s_.cap(q) && s_.ctx_has(q, CW_INFIX) && parse_infixes(s_, q) == t - 1) {
+                    k = q;
+                    break;
+                }
+            }
+            if (k == NONE || !free(k, t - 1)) continue;
+            const bool trigger = trigger_at(k);
+            if (cand.group == Group::locations) {
+                // A place takes a particle only as a surname after a role
+                // or a title, and only a place of one word.
+                if (!trigger || s_.end_of(t) != cand.end) continue;
+                cand.group = Group::names;
+                cand.rule = __func__;
+            } else if (!trigger && (s_.sentence_start(k) || s_.line_start(k))) {
+                continue;
+            }
+            cand.start = s_.start_of(k);
+            for (std::size_t q = k; q < t; ++q) claimed_[q] = 1;
+        }
     }
 
     // "Triage Ans (SEH-vpk)", "- Jo: belt de wijkagent", "echtgenoot Jo

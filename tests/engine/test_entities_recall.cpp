@@ -97,6 +97,8 @@ TEST(RecallNames, UnlistedCapitalisedWordInsideSentence) {
         {"Vanmiddag sprak ik met Kraszewiak over de planning.", {"Kraszewiak"}},
         {"Het gesprek werd geleid door Ondrabeek en verliep rustig.", {"Ondrabeek"}},
         {"Moeder belde, en Tuwinkoma Ebrelli kwam later langs.", {"Tuwinkoma Ebrelli"}},
+        {"Volgens Kraszewiak is de wond schoon.", {"Kraszewiak"}},
+        {"Gisteren Ondrabeek gesproken over het ontslag.", {"Ondrabeek"}},
     });
     // Sentence starts, headings, brands in brackets, drugs, compounds of
     // ordinary words, abbreviations, languages, codes and terms stay unmarked.
@@ -115,6 +117,18 @@ TEST(RecallNames, UnlistedCapitalisedWordInsideSentence) {
         "Gemeten met de VeriKlop meter.",
         "Afspraak op de poli - Ondrabeek volgt.",
     });
+}
+
+TEST(RecallNames, CapitalisedParticleJoinsTheName) {
+    check_finds("names", {
+        {"Aan dokter Van de Walle, thuis.", {"Van de Walle"}},
+        {"Besproken met SO Van Ommeren vandaag.", {"Van Ommeren"}},
+        {"Overleg met mw. De Tollenaere en dhr. Van der Kraszewiak.", {"De Tollenaere", "Van der Kraszewiak"}},
+    }, true);
+    // Without a role or title a place keeps its particle outside.
+    check_finds("locations", {
+        {"De trein Van Ommeren naar Tiel had vertraging.", {"Ommeren", "Tiel"}},
+    }, true);
 }
 
 TEST(RecallNames, GivenNameThatIsAlsoAPlace) {
