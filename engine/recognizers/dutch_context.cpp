@@ -354,6 +354,22 @@ bool multi_letter_initial(std::string_view k) {
 
 }  // namespace
 
+bool ordinary_compound(const Scan& s, std::size_t w) {
+    const std::string k = s.key(w);
+    constexpr std::uint32_t ORD = LEX_COMMON_WORD | LEX_FREQUENT_WORD | LEX_MEDICAL_WORD;
+    const std::string_view kv(k);
+    for (std::size_t cut = 3; cut + 3 <= kv.size(); ++cut) {
+        if ((static_cast<unsigned char>(kv[cut]) & 0xC0) == 0x80) continue;  // inside a UTF-8 sequence
+        if ((s.lex.lookup(kv.substr(cut)) & ORD) == 0) continue;
+        const std::string_view head = kv.substr(0, cut);
+        if (s.lex.lookup(head) & ORD) return true;
+        if (head.size() > 3 && (head.back() == 's' || head.back() == 'e') &&
+            (s.lex.lookup(head.substr(0, head.size() - 1)) & ORD))
+            return true;
+    }
+    return false;
+}
+
 std::size_t parse_initials_at(const Scan& s, std::size_t i) {
     std::size_t end = i;
     std::size_t j = i;

@@ -282,6 +282,10 @@ private:
     std::uint64_t len_ = 0, first_ = 0;
 };
 
+// True when word token w is a compound of two ordinary words
+// ("Intakeverslag", "Zorgportaal"), with or without a linking s or e.
+bool ordinary_compound(const Scan& s, std::size_t w);
+
 // Appends a candidate for tokens [a, b), made by the rule named `rule`.
 inline void emit(const Scan& s, std::vector<Candidate>& out, std::size_t a, std::size_t b, Group g,
                  const char* rule) {

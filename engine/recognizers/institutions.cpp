@@ -423,6 +423,11 @@ void find_institutions(const Scan& s, std::vector<Candidate>& out, EntityState& 
         }
         if (!type) continue;
         if (s.ch(i + 1, U':')) continue;  // a label "Apotheek: ..."
+        // A generic type word before a capitalised one is no part of its
+        // name ("nachtopvang Stichting X", "Wijkverpleging Zorgkring X").
+        if ((s.ctx_has(i, CW_INST_BARE) || !s.cap(i)) && s.inline_space(i + 1) && s.cap(i + 2) &&
+            s.ctx_has(i + 2, CW_INST_COMPOUND) && !s.ch(i + 3, U':'))
+            continue;
         // A hyphenated prefix belongs to something else ("SEH-arts").
         if (i >= 1 && s.ch(i - 1, U'-')) continue;
 
@@ -435,6 +440,15 @@ void find_institutions(const Scan& s, std::vector<Candidate>& out, EntityState& 
             (s.is(begin - 3, "st") || s.is(begin - 3, "sint")))
             begin -= 3;
 
+        // "Rapportage Woonzorgcentrum Sint X": an ordinary word that opens the
+        // line says nothing by its capital; a name after the type word wins
+        // unless that name is only a place.
+        if (begin == i - 2 && proper && s.plain(begin) && (s.line_start(begin) || s.sentence_start(begin)) &&
+            !s.lex_has(begin, LEX_PLACE | LEX_INSTITUTION) && s.inline_space(i + 1)) {
+            int content = 0;
+            const std::size_t e = parse_name_after(s, i + 2, &content);
+            if (content > 0 && !(e == i + 3 && s.lex_has(i + 2, LEX_PLACE))) begin = i;
+        }
         if (begin < i && proper) {
             // The name stands before the type word; a place after it is a
             // separate find, a name of its own kind continues ("Noord").

@@ -90,6 +90,7 @@ public:
 
     void run() {
         const std::size_t n = s_.size();
+        rule_letterhead_organisation();
         for (std::size_t i = 0; i < n; ++i) {
             if (!s_.word(i)) continue;
             const std::uint32_t rf = recall_flags(s_, i, RECALL_INSTITUTION_SCAN);
@@ -296,6 +297,57 @@ private:
                 if (!s_.inline_space(w)) break;
                 ++w;
             }
+        }
+    }
+
+    bool dash(std::size_t t) const { return s_.ch(t, U'-') || s_.ch(t, U'\u2013') || s_.ch(t, U'|'); }
+
+    // A type word, or a field of care that names a department or a
+    // clinic in a letterhead ("Jeugdpsychiatrie", "Revalidatie").
+    bool care_kind_word(std::size_t w) const {
+        if (s_.ctx_has(w, CW_INST_COMPOUND) || recall_has(s_, w, RW_ORG_TYPE)) return true;
+        if (s_.len(w) < 8) return false;
+        const std::string k = s_.key(w);
+        for (std::string_view e : {"psychiatrie", "revalidatie", "geneeskunde", "ouderenzorg", "jeugdzorg"})
+            if (k.size() >= e.size() && k.compare(k.size() - e.size(), e.size(), e) == 0) return true;
+        return false;
+    }
+
+    // The first lines of a note: "Zorgveste - Kliniek Ouderen, Tiel",
+    // "OPNAMEVERSLAG - Zorgveste Jeugdpsychiatrie", "Teamoverleg ouderenzorg
+    // Zorgveste - Tiel". The word is in no list, set off by a separator, and
+    // its line names a type of institution.
+    void rule_letterhead_organisation() {
+        constexpr int HEADER_LINES = 3;
+        std::size_t line_begin = 0;
+        int lines = 0;
+        while (line_begin < s_.size() && lines < HEADER_LINES) {
+            std::size_t line_end = line_begin;
+            bool type_on_line = false, has_word = false;
+            while (line_end < s_.size() && !(s_.doc.is_space(line_end) && (s_.shape(line_end) & SHAPE_NEWLINE))) {
+                if (s_.word(line_end)) {
+                    has_word = true;
+                    if (!type_on_line && care_kind_word(line_end)) type_on_line = true;
+                }
+                ++line_end;
+            }
+            if (has_word) ++lines;
+            if (type_on_line) {
+                for (std::size_t i = line_begin; i < line_end; ++i) {
+                    if (!s_.word(i) || claimed_[i] || s_.caps(i) || s_.lex_flags(i) != 0 || !org_word(s_, i)) continue;
+                    if (s_.ctx(i) != 0 || s_.ch(i + 1, U'-') || (i >= 1 && s_.ch(i - 1, U'-'))) continue;
+                    // Set off: a separator before it, or a separator or a
+                    // comma after it.
+                    const bool before = i >= 2 && s_.inline_space(i - 1) && dash(i - 2);
+                    const bool after = s_.ch(i + 1, U',') ||
+                                       (s_.inline_space(i + 1) && dash(i + 2) && s_.inline_space(i + 3));
+                    if (!before && !after) continue;
+                    // "Intakeverslag", "Behandelplan": the kind of note.
+                    if (ordinary_compound(s_, i)) continue;
+                    add(__func__, i, i + 1);
+                }
+            }
+            line_begin = line_end + 1;
         }
     }
 

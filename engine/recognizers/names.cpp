@@ -344,6 +344,14 @@ std::size_t header_form_end(const Scan& s, std::size_t i, bool capital) {
                     }
                 }
                 if (e > g) {
+                    // The particles written after the given names: "Dam, W. van".
+                    if (s.inline_space(e) && s.lower(e + 1)) {
+                        const std::size_t f = parse_infixes(s, e + 1);
+                        const bool closed = f >= s.size() || (s.doc.is_space(f) && (s.shape(f) & SHAPE_NEWLINE)) ||
+                                            s.ch(f, U',') || s.ch(f, U';') || s.ch(f, U')') ||
+                                            (s.inline_space(f) && s.ch(f + 1, U'('));
+                        if (f > e + 1 && closed) e = f;
+                    }
                     return e;
                 }
             }

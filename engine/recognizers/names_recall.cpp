@@ -19,7 +19,16 @@
 // - rule_reported_or_function_name: a name after "volgens" or a function
 //   ("wethouder Brinkhorst");
 // - rule_later_mentions: the surnames found by these rules, written alone
-//   later in the text.
+//   later in the text;
+// - rule_unlisted_capital_name: a capitalised word inside a sentence that
+//   is in no list at all (no ordinary word, drug, place or abbreviation),
+//   with no title before it ("sprak met Wubbolding over ...");
+// - rule_particle_joins_name: a particle written with a capital before a
+//   name or, after a role or title, before a place taken alone ("dokter Van
+//   de Walle", "SO Van Ommeren"): one person find;
+// - rule_given_name_taken_as_place: a given name that is also a place
+//   ("Ans", "Jo") where a person is meant: a role in brackets follows, it
+//   heads an action item, or a surname found as a name follows.
 #include <algorithm>
 #include <string>
 #include <unordered_set>
@@ -160,11 +169,24 @@ std::size_t unit_end(const Scan& s, std::size_t j, bool* infix) {
     return e;
 }
 
+// Initials written without dots before a surname ("Jw", "HJ"): two or
+// three letters, the first a capital, no vowel among them.
+std::size_t undotted_initials(const Scan& s, std::size_t j) {
+    if (!s.word(j) || !s.cap(j) || s.len(j) < 2 || s.len(j) > 3 || !s.inline_space(j + 1)) return j;
+    for (std::size_t q = s.start_of(j); q < s.end_of(j); ++q) {
+        const char32_t c = ascii_lower(s.doc.text()[q]);
+        if (c < 'a' || c > 'z' || c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u' || c == 'y') return j;
+    }
+    bool infix = false;
+    return unit_end(s, j + 2, &infix) > j + 2 ? j + 1 : j;
+}
+
 // A name after a trigger at token j: optional initials, then up to three
 // parts; returns the end or j.
 std::size_t name_chain(const Scan& s, std::size_t j) {
     std::size_t pos = j;
-    const std::size_t ie = parse_initials(s, j);
+    std::size_t ie = parse_initials(s, j);
+    if (ie == j) ie = undotted_initials(s, j);
     const bool initials = ie > j;
     if (initials) {
         if (!s.inline_space(ie)) return j;
@@ -228,7 +250,10 @@ public:
                 !s_.number(i - 2))
                 rule_action_item_name(i);
             if (s_.inline_space(i + 1)) rule_name_of_any_origin(i);
+            if (!claimed_[i]) rule_unlisted_capital_name(i);
         }
+        rule_given_name_taken_as_place();
+        rule_particle_joins_name();
         rule_extend_multipart_surname();
         rule_name_before_organisation();
         rule_later_mentions();
@@ -574,7 +599,7 @@ private:
         if (w >= e) return;
         if (!strong_name_word(s_, w) && !(listed_name(s_, w) && !s_.common(w))) return;
         if (rf & RW_SPEECH) {
-            if (s_.lex_has(w, LEX_EPONYM) || !listed_name(s_, w)) return;
+            if (s_.lex_has(w, LEX_EPONYM) || !(listed_name(s_, w) || s_.lex_flags(w) == 0)) return;
             // A person says something: a verb, a comma or the end of the
             // sentence follows; a method is followed by its terms
             // ("volgens Kessler-protocol", "volgens Lund 2").
@@ -583,6 +608,196 @@ private:
                 return;
         }
         add(__func__, j, e);
+    }
+
+    // Heading lines: every word capitalised, or the line ends in a colon.
+    // The answer for the line last asked about is kept, so each line is
+    // walked once.
+    std::size_t heading_from_ = NONE, heading_to_ = 0;
+    bool heading_ = false;
+    bool heading_line(std::size_t i) {
+        if (heading_from_ != NONE && i >= heading_from_ && i < heading_to_) return heading_;
+        std::size_t a = i;
+        while (!s_.line_start(a)) {
+            const std::size_t q = s_.prev(a);
+            if (q == NONE) break;
+            a = q;
+        }
+        if (a < heading_to_ && heading_from_ != NONE) a = std::max(a, heading_to_);
+        std::size_t b = i;
+        bool all_cap = true;
+        std::size_t last = i;
+        for (std::size_t t = a; t < s_.size(); ++t) {
+            if (s_.doc.is_space(t) && (s_.shape(t) & SHAPE_NEWLINE)) break;
+            if (s_.word(t) && !s_.cap(t) && !s_.ctx_has(t, CW_INFIX | CW_FUNCTION)) all_cap = false;
+            if (!s_.doc.is_space(t)) last = t;
+            b = t + 1;
+        }
+        heading_from_ = a;
+        heading_to_ = b;
+        heading_ = all_cap || s_.ch(last, U':');
+        return heading_;
+    }
+
+    // Endings of drug names: a word in no list that ends so is taken for
+    // a drug or a brand, not a person.
+    bool drug_like(std::size_t w) const {
+        static constexpr std::string_view ENDINGS[] = {
+            "ine", "ol", "ide", "mab", "nib", "pril", "sartan", "azol", "cilline", "statine", "one", "ax",
+            "ex", "yl", "ium", "ate", "aat", "ase", "zine", "pam", "lam", "mide", "xine", "fen", "cin",
+            "mycine", "vir", "ril", "tan", "lol", "ix", "on", "an", "gel", "plus", "forte"};
+        const std::string k = s_.key(w);
+        for (std::string_view e : ENDINGS)
+            if (k.size() > e.size() + 2 && k.compare(k.size() - e.size(), e.size(), e) == 0) return true;
+        return false;
+    }
+
+    // No vowel: an abbreviation ("Wkkgz", "Bsn").
+    bool no_vowel(std::size_t w) const {
+        for (std::size_t q = s_.start_of(w); q < s_.end_of(w); ++q) {
+            const char32_t c = ascii_lower(s_.doc.text()[q]);
+            if (c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u' || c == 'y' || c >= 0x80) return false;
+        }
+        return true;
+    }
+
+    // Languages and peoples: "spreekt Turks", "tolk Tigrinya".
+    bool language_word(std::size_t w) const {
+        const std::string k = s_.key(w);
+        for (std::string_view e : {"isch", "aans", "ees", "ish"})
+            if (k.size() > e.size() + 2 && k.compare(k.size() - e.size(), e.size(), e) == 0) return true;
+        return false;
+    }
+
+    // "sprak met Wubbolding over de planning", "Xyz Abc belde terug": a
+    // capitalised word within a sentence that no list knows.
+    void rule_unlisted_capital_name(std::size_t i) {
+        if (s_.caps(i) || s_.len(i) < 3 || s_.lex_flags(i) != 0 || s_.ctx(i) != 0) return;
+        if (recall_flags(s_, i) != 0) return;
+        // A capital after the first letter: a brand or a code ("ZorgDomein").
+        for (std::size_t q = s_.start_of(i) + 1; q < s_.end_of(i); ++q)
+            if (is_uppercase_letter(s_.doc.text()[q])) return;
+        if (s_.line_start(i) || s_.sentence_start(i)) return;
+        const std::size_t p = s_.prev(i);
+        if (p == NONE) return;
+        // Glued to other text (a compound, a code or a path), or in
+        // brackets after a term (a brand name after the drug).
+        if (i >= 1 && !s_.doc.is_space(i - 1)) return;
+        if (s_.ch(p, U'(') || s_.ch(p, U'-') || s_.ch(p, U'\u2013') || s_.ch(p, U'/')) return;
+        if (s_.ch(i + 1, U'-') || s_.ch(i + 1, U'/') || s_.ch(i + 1, U'@') || s_.ch(i + 1, U':') ||
+            s_.number(i + 1))
+            return;
+        if (s_.ch(i + 1, U'.') && s_.word(i + 2)) return;
+        // After a number or unit ("5 mg Xyz"), a capitalised word (the
+        // middle of a longer title), a place preposition, an infix or an
+        // eponym head ("ziekte van Xyz").
+        // A capitalised word before it counts only where it is an ordinary
+        // word that opens the sentence ("Gisteren Xyz gesproken").
+        const bool opener = s_.word(p) && s_.cap(p) && s_.sentence_start(p) && (s_.plain(p) || s_.func(p));
+        if (s_.number(p) || (s_.word(p) && ((s_.cap(p) && !opener) || s_.lex_has(p, LEX_MEDICAL_WORD)))) return;
+        if (s_.word(p)) {
+            const std::size_t pp = s_.prev(p);
+            if (pp != NONE && s_.number(pp)) return;
+        }
+        if (s_.word(p) && s_.ctx_has(p, CW_PLACE_PREP | CW_INFIX | CW_EPONYM_HEAD | CW_INST_COMPOUND)) return;
+        if (eponym_before(i)) return;
+        // A number, a unit or another term follows ("Xyz 40", "Xyz Score").
+        const std::size_t nx = s_.next(i);
+        if (nx != NONE && (s_.number(nx) || (s_.cap(nx) && s_.ctx_has(nx, CW_SCALE_WORD | CW_INST_COMPOUND))))
+            return;
+        if (drug_like(i) || language_word(i) || no_vowel(i)) return;
+        if (s_.word(p) && (s_.is(p, "spreekt") || s_.is(p, "spreken") || s_.is(p, "sprak") || s_.is(p, "tolk")))
+            return;
+        if (heading_line(i) || ordinary_compound(s_, i)) return;
+        const std::size_t e = name_chain(s_, i);
+        if (e == i) return;
+        add(__func__, i, e);
+    }
+
+    void rule_particle_joins_name() {
+        const std::size_t count = out_.size();
+        std::size_t hint = 0;
+        for (std::size_t c = 0; c < count; ++c) {
+            Candidate& cand = out_[c];
+            if ((cand.group != Group::names && cand.group != Group::locations) || cand.end <= cand.start) continue;
+            const std::size_t t = token_near(s_, cand.start, hint);
+            hint = t;
+            if (t < 3 || !s_.inline_space(t - 1) || !s_.cap(t)) continue;
+            std::size_t k = NONE;
+            for (std::size_t back : {std::size_t{6}, std::size_t{4}, std::size_t{2}}) {
+                if (t < back) continue;
+                const std::size_t q = t - back;
+                if (s_.word(q) && s_.cap(q) && s_.ctx_has(q, CW_INFIX) && parse_infixes(s_, q) == t - 1) {
+                    k = q;
+                    break;
+                }
+            }
+            if (k == NONE || !free(k, t - 1)) continue;
+            const bool trigger = trigger_at(k);
+            if (cand.group == Group::locations) {
+                // A place takes a particle only as a surname after a role
+                // or a title, and only a place of one word.
+                if (!trigger || s_.end_of(t) != cand.end) continue;
+                cand.group = Group::names;
+                cand.rule = __func__;
+            } else if (!trigger && (s_.sentence_start(k) || s_.line_start(k))) {
+                continue;
+            }
+            cand.start = s_.start_of(k);
+            for (std::size_t q = k; q < t; ++q) claimed_[q] = 1;
+        }
+    }
+
+    // "Triage Ans (SEH-vpk)", "- Jo: belt de wijkagent", "echtgenoot Jo
+    // Maessen": a given name that the places rule took.
+    void rule_given_name_taken_as_place() {
+        const std::size_t count = out_.size();
+        // The person finds by where they start, to join a given name to
+        // the surname after it.
+        std::vector<std::pair<std::size_t, std::size_t>> name_at;
+        for (std::size_t c = 0; c < count; ++c)
+            if (out_[c].group == Group::names && out_[c].end > out_[c].start) name_at.push_back({out_[c].start, c});
+        std::sort(name_at.begin(), name_at.end());
+        std::unordered_set<std::string> persons;
+        std::vector<std::pair<std::size_t, std::size_t>> others;  // (candidate, token) not decided
+        std::size_t hint = 0;
+        for (std::size_t c = 0; c < count; ++c) {
+            if (out_[c].group != Group::locations) continue;
+            const std::size_t t = token_near(s_, out_[c].start, hint);
+            hint = t;
+            if (s_.end_of(t) != out_[c].end || !s_.word(t) || !s_.cap(t) || !s_.lex_has(t, LEX_FIRST_NAME)) continue;
+            bool person = role_in_brackets_at(t + 1);
+            if (!person && s_.ch(t + 1, U':')) {
+                const std::size_t p = s_.prev(t);
+                person = p != NONE && (s_.ch(p, U'-') || s_.ch(p, U'\u2022') || s_.ch(p, U'*')) && s_.line_start(p);
+            }
+            if (!person && s_.inline_space(t + 1) && t + 2 < s_.size() && claimed_[t + 2] &&
+                !s_.lex_has(t + 2, LEX_FIRST_NAME)) {
+                const std::size_t at = s_.start_of(t + 2);
+                const auto it = std::lower_bound(name_at.begin(), name_at.end(), std::make_pair(at, std::size_t{0}));
+                if (it != name_at.end() && it->first == at) {
+                    out_[it->second].start = out_[c].start;
+                    out_[c].end = out_[c].start;  // dropped: empty
+                    claimed_[t + 1] = 1;
+                    persons.insert(s_.key(t));
+                    continue;
+                }
+            }
+            if (!person) {
+                others.push_back({c, t});
+                continue;
+            }
+            out_[c].group = Group::names;
+            out_[c].rule = __func__;
+            persons.insert(s_.key(t));
+        }
+        // The same word elsewhere in the note is the same person.
+        if (persons.empty()) return;
+        for (const auto& [c, t] : others)
+            if (persons.count(s_.key(t))) {
+                out_[c].group = Group::names;
+                out_[c].rule = __func__;
+            }
     }
 
     // Later mentions of the surnames these rules found.

@@ -23,7 +23,8 @@ const RecallEntry RECALL_TABLE[] = {
      "kinesitherapeut verpleger verpleegster vroedvrouw ouderenarts tandarts "
      "coördinator zorgcoördinator trajectbegeleider jobcoach klantmanager wijkcoach "
      "leerplichtambtenaar ambtenaar officier rechter raadsman advocate onderzoeker "
-     "operator opvoeder pedagoog",
+     "operator opvoeder pedagoog verwijzer verwijsster behandelaar regiebehandelaar "
+     "hoofdbehandelaar casemanager mentor contactpersoon",
      RW_ROLE_WORD},
     {"paraaf notulen notulist notuliste verslag verslaglegging verslaglegger opgesteld getekend "
      "ondertekend namens gezien akkoord geautoriseerd uitgevoerd afgetekend",
@@ -44,7 +45,7 @@ const RecallEntry RECALL_TABLE[] = {
     {"zorg behandeling aangemeld ingeschreven verzekerd aangesloten lid cliënt cliënte "
      "bekend", RW_CARE_VERB},
     {"zorgverzekeraar verzekeraar ziektekostenverzekeraar verzekeringsmaatschappij mutualiteit "
-     "ziekenfonds ziekenkas zorgkas kantongerecht woningbouwvereniging "
+     "ziekenfonds ziekenkas zorgkas kantongerecht rechtbank gerechtshof woningbouwvereniging "
      "woonstichting advocatenkantoor notariskantoor notarissen "
      "jeugdbescherming accountants supermarkt bakkerij slagerij garage kapsalon sportschool "
      "voetbalclub sportvereniging vereniging",

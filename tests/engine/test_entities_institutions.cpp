@@ -35,6 +35,18 @@ TEST(EntityInstitutions, NameBeforeTheTypeWord) {
               std::vector<std::string>{"Zeeuws Gasthuis"});
 }
 
+// Where the name begins: an ordinary word that opens a line, or a generic
+// type word in lower case, stays outside when a named institution follows.
+TEST(EntityInstitutions, LineOpenerAndGenericTypeWordStayOutside) {
+    check_finds("institutions", {
+        {"Rapportage Zorgcentrum Sint Eligius, afd. Linde", {"Zorgcentrum Sint Eligius"}},
+        {"Overdracht Verpleeghuis De Wilgenhoek\nrustige nacht", {"Verpleeghuis De Wilgenhoek"}},
+        {"- 2 nachten dagopvang Stichting Kraszewo aangevraagd", {"Stichting Kraszewo"}},
+        // A name that opens the line before its type word keeps its place.
+        {"Kempenland Ziekenhuis Veldhoven - OK 3", {"Kempenland Ziekenhuis"}},
+    });
+}
+
 TEST(EntityInstitutions, EmployersAndShortMentions) {
     check_finds("institutions", {
         {"Werkt als lasser bij Metaalbewerking Kuipers in Borne.", {"Metaalbewerking Kuipers"}},

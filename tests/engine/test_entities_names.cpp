@@ -92,6 +92,11 @@ TEST(EntityNames, LetterHeaderForms) {
         {"Patiënt     : HOEKSTRA, Wiebe R.  (M)", {"HOEKSTRA, Wiebe R."}},
         {"Patiënt      : KODDE, J.A. (Johan)", {"KODDE, J.A.", "Johan"}},
         {"Naam: Bakker, Johannes", {"Bakker, Johannes"}},
+        // Particles after the given names belong to the name; a word after
+        // them ends the form before them.
+        {"Cliënt: Berg, T. van den (roepnaam Tom)", {"Berg, T. van den", "Tom"}},
+        {"Naam: Hout, Pieter van\nGeb.: 1980", {"Hout, Pieter van"}},
+        {"Naam: Hout, Pieter van de bakker", {"Hout, Pieter"}},
     });
 }
 

@@ -18,6 +18,9 @@ TEST(RecallNames, SurnameAfterRoleWrittenShortOrRoleWord) {
         {"Terugkoppeling aan HA (Drenthel, Gezondheidshuis) per mail.", {"Drenthel"}},
         {"Vraag van arts-assistent (Op de Weegh): graag overleg.", {"Op de Weegh"}},
         {"Fysio: Knipscheer, twee keer per week.", {"Knipscheer"}},
+        {"Huisarts: Jw Kraszewiak (Praktijk De Es)", {"Jw Kraszewiak"}},
+        {"Verwijzer: HJ Dekkers, tel. volgt", {"HJ Dekkers"}},
+        {"Regiebehandelaar: Ondrabeek", {"Ondrabeek"}},
     });
     // Short roles count in capitals only, and a role before an ordinary
     // word, a term or a compound names nobody.
@@ -26,7 +29,9 @@ TEST(RecallNames, SurnameAfterRoleWrittenShortOrRoleWord) {
         "SO Gebeld om 02:40.",
         "HA-post gebeld om 23:00.",
         "Fysio: Tromp-test 12/20.",
-                "VS Ziekenhuis in Amerika.",
+        "VS Ziekenhuis in Amerika.",
+        "Verwijzer: Huisarts",
+        "Behandelaar: MDL 2x per jaar",
     });
 }
 
@@ -87,6 +92,57 @@ TEST(RecallNames, NamesOfManyOrigins) {
     });
 }
 
+TEST(RecallNames, UnlistedCapitalisedWordInsideSentence) {
+    check_finds("names", {
+        {"Vanmiddag sprak ik met Kraszewiak over de planning.", {"Kraszewiak"}},
+        {"Het gesprek werd geleid door Ondrabeek en verliep rustig.", {"Ondrabeek"}},
+        {"Moeder belde, en Tuwinkoma Ebrelli kwam later langs.", {"Tuwinkoma Ebrelli"}},
+        {"Volgens Kraszewiak is de wond schoon.", {"Kraszewiak"}},
+        {"Gisteren Ondrabeek gesproken over het ontslag.", {"Ondrabeek"}},
+    });
+    // Sentence starts, headings, brands in brackets, drugs, compounds of
+    // ordinary words, abbreviations, languages, codes and terms stay unmarked.
+    check_no_finds("names", {
+        "Kraszewiak belde vanmiddag.",
+        "Verslag Van Het Overleg Met Ondrabeek",
+        "Besproken met Ondrabeek:",
+        "Gestart met insuline (Ondrabeek) 1dd 10 E.",
+        "Gestart met Vexalotamine 20 mg.",
+        "Reactie graag via Zorgwinkel of per post.",
+        "Beoordeling in het kader van de Wkkgz vandaag.",
+        "De patiënt spreekt Ondrabeek en wat Nederlands.",
+        "Tolk Kraszewisch aanwezig.",
+        "Kweek toont groei van Ondrabeek 40 kolonies.",
+        "Dosis verhoogd naar 5 mg Kraszewiak per dag.",
+        "Gemeten met de VeriKlop meter.",
+        "Afspraak op de poli - Ondrabeek volgt.",
+    });
+}
+
+TEST(RecallNames, CapitalisedParticleJoinsTheName) {
+    check_finds("names", {
+        {"Aan dokter Van de Walle, thuis.", {"Van de Walle"}},
+        {"Besproken met SO Van Ommeren vandaag.", {"Van Ommeren"}},
+        {"Overleg met mw. De Tollenaere en dhr. Van der Kraszewiak.", {"De Tollenaere", "Van der Kraszewiak"}},
+    }, true);
+    // Without a role or title a place keeps its particle outside.
+    check_finds("locations", {
+        {"De trein Van Ommeren naar Tiel had vertraging.", {"Ommeren", "Tiel"}},
+    }, true);
+}
+
+TEST(RecallNames, GivenNameThatIsAlsoAPlace) {
+    check_finds("names", {
+        {"Triage Axel (SEH-vpk): geel", {"Axel"}},
+        {"Acties:\n- Axel: belt de wijkagent\n- Bree: plant het MDO", {"Axel", "Bree"}},
+        {"Broer Axel Dekkers belde. Later kwam Axel zelf langs.", {"Axel Dekkers", "Axel"}},
+    }, true);
+    check_finds("locations", {
+        {"Ze woont in Axel sinds 2019.", {"Axel"}},
+        {"Verhuisd van Bree naar Axel (Zeeland).", {"Bree", "Axel"}},
+    }, true);
+}
+
 TEST(RecallNames, NameBeforeOrganisationEndsAtVan) {
     check_finds("names", {
         {"Afspraak bij dr. Hazelhoff van het Sint Bonifatius Ziekenhuis.", {"Hazelhoff"}},
@@ -132,6 +188,22 @@ TEST(RecallInstitutions, OrganisationKnownFromContext) {
     });
 }
 
+TEST(RecallInstitutions, OrganisationInLetterhead) {
+    check_finds("institutions", {
+        {"Zorgvestra - Kliniek Ouderen, Tiel\nDatum: 3-4-2024", {"Zorgvestra", "Kliniek Ouderen"}},
+        {"OPNAMEVERSLAG - Brakelmond Jeugdpsychiatrie\nCliënt: mw. Pot", {"Brakelmond"}},
+        {"Teamoverleg ouderenpsychiatrie Zorgvestra - Tiel\n12/03", {"Zorgvestra"}},
+        {"GGZ De Dommelstroom - Opnamebehandelplan volwassenen", {"GGZ De Dommelstroom"}},
+    }, true);
+    // Not on a line without a type word, not below the first lines, not
+    // the kind of note, and not a word glued to a hyphen.
+    check_no_finds("institutions", {
+        "Verslag - Zorgvestra, dagdienst\nrustig",
+        "Regel een\nRegel twee\nRegel drie\nPoli ouderen - Zorgvestra, Tiel",
+        "Zorgvestra-kliniek, Tiel",
+    }, true);
+}
+
 TEST(RecallInstitutions, InsurersFundsAndPublicBodies) {
     check_finds("institutions", {
         {"Aanvraag ingediend bij zorgverzekeraar Zeewind.", {"zorgverzekeraar Zeewind"}},
@@ -139,6 +211,7 @@ TEST(RecallInstitutions, InsurersFundsAndPublicBodies) {
         {"Lid van de Liberale Mutualiteit sinds 2010.", {"Liberale Mutualiteit"}},
         {"Contact met UWV over re-integratie.", {"UWV"}},
         {"zitting bij het Kantongerecht West-Kennemerland", {"Kantongerecht West-Kennemerland"}},
+        {"Zitting bij de Rechtbank Zuid-Veluwe om 10:00.", {"Rechtbank Zuid-Veluwe"}},
         {"urgentie aangevraagd bij Woningbouwvereniging Hardenberg", {"Woningbouwvereniging Hardenberg"}},
         {"contact via Traverzo Jeugdbescherming over de voogdij", {"Traverzo Jeugdbescherming"}},
         {"Hazelhoff & Van Loon Notarissen", {"Hazelhoff & Van Loon Notarissen"}},
