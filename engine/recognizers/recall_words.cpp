@@ -14,61 +14,7 @@ struct RecallEntry {
 };
 
 const RecallEntry RECALL_TABLE[] = {
-    // Written in capitals before a surname ("SO Jansen"); most are also
-    // ordinary words in lower case, so the rules ask for the capitals.
-    {"so sog ha aa vs pa np oa spv vpk aios anios haio agio poh evv ib avg mmw cm", RW_ROLE_ABBR},
-    {"technicus laborant laborante analist brigadier agent hoofdagent wijkagent rechercheur "
-     "inspecteur notulist notuliste voorzitter secretaris dokter huisdokter zuster broeder "
-     "centralist meldkamercentralist ambulanceverpleegkundige ambulancechauffeur kinesist "
-     "kinesitherapeut verpleger verpleegster vroedvrouw ouderenarts tandarts "
-     "coördinator zorgcoördinator trajectbegeleider jobcoach klantmanager wijkcoach "
-     "leerplichtambtenaar ambtenaar officier rechter raadsman advocate onderzoeker "
-     "operator opvoeder pedagoog verwijzer verwijsster behandelaar regiebehandelaar "
-     "hoofdbehandelaar casemanager mentor contactpersoon",
-     RW_ROLE_WORD},
-    {"paraaf notulen notulist notuliste verslag verslaglegging verslaglegger opgesteld getekend "
-     "ondertekend namens gezien akkoord geautoriseerd uitgevoerd afgetekend",
-     RW_SIGNOFF},
-    {"volgens aldus", RW_SPEECH},
-    {"is was zijn waren heeft hebben had hadden wordt werd worden zou zouden kan kon moet moest "
-     "wil wilde gaat ging zal zullen zegt zei staat stond lijkt leek blijft bleef komt kwam",
-     RW_FINITE_VERB},
-    {"premier minister staatssecretaris burgemeester wethouder gedeputeerde gouverneur "
-     "woordvoerder woordvoerster kamerlid senator voorzitter president ceo topman topvrouw "
-     "bondscoach trainer coach aanvoerder zanger zangeres schrijver schrijfster journalist "
-     "presentator presentatrice acteur actrice kunstenaar ondernemer burgervader",
-     RW_FUNCTION},
-    {"al el ben bin ibn abu abou bou ait aït ould bint", RW_MULTIPART},
-    {"door aan met", RW_STAFF_PREP},
-    {"crisisdienst crisisteam poli polikliniek opname intake behandelteam wijkteam "
-     "fact ambulant", RW_INST_AFTER},
-    {"zorg behandeling aangemeld ingeschreven verzekerd aangesloten lid cliënt cliënte "
-     "bekend", RW_CARE_VERB},
-    {"zorgverzekeraar verzekeraar ziektekostenverzekeraar verzekeringsmaatschappij mutualiteit "
-     "ziekenfonds ziekenkas zorgkas kantongerecht rechtbank gerechtshof woningbouwvereniging "
-     "woonstichting advocatenkantoor notariskantoor notarissen "
-     "jeugdbescherming accountants supermarkt bakkerij slagerij garage kapsalon sportschool "
-     "voetbalclub sportvereniging vereniging",
-     RW_ORG_TYPE},
-    {"uwv svb cak ciz ind coa duo riziv inami vdab rsz cjg", RW_PUBLIC_BODY},
-    {"gemeente ocmw", RW_LOCAL_BODY},
-    {"uitkering bijstand bijstandsuitkering wmo indicatie vergoeding vergoedt "
-     "vergoed betaalt betaald financiert gefinancierd financiering beschikking toekenning "
-     "schuldhulpverlening schuldhulp participatiewet jeugdhulp jeugdwet leerplicht "
-     "leefgeld huishoudelijke aanvraag toegekend afgewezen loket consulent klantmanager "
-     "wijkteam sociaal",
-     RW_PAYER},
-    {"chauffeur taxichauffeur monteur automonteur "
-     "verkoper verkoopster kassière caissière schoonmaker schoonmaakster "
-     "loodgieter elektricien bezorger pakketbezorger koerier kok barman barvrouw serveerster "
-     "ober lasser metselaar schilder stukadoor hovenier operator planner "
-     "administrateur boekhouder consultant programmeur leraar lerares conducteur machinist "
-     "beveiliger postbode kapper kapster magazijnmedewerker productiemedewerker orderpicker "
-     "heftruckchauffeur vakkenvuller medewerker medewerkster uitzendkracht stagiair stagiaire "
-     "vrijwilliger vrijwilligster manager teamleider eigenaar",
-     RW_OCCUPATION},
-    {"werkgever werkgeefster stageplek stagebedrijf leerbedrijf", RW_EMPLOYER_LABEL},
-    {"cc kopie kopieën afschrift", RW_CC},
+#include "engine/lang/nl/recall_words.inc"
 };
 
 // Most words are ASCII and short: they are found by their packed key (see
