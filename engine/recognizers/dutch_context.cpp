@@ -200,7 +200,6 @@ void Scan::key_into(std::size_t i, std::string& out) const {
 
 namespace {
 
-constexpr std::uint64_t INFO_DONE = Scan::INFO_DONE;
 
 // Calls f(key) with the folded key of word token t, without a heap
 // allocation for short ASCII words.
