@@ -61,7 +61,7 @@ DeidentifyResult Engine::deidentify(const Text& text, const std::optional<GroupS
     std::vector<Candidate> finds;
     if (active != 0 && !text.empty()) {
         // Every group is detected, also one that is switched off: its finds
-        // keep other groups off their text ("collega Frans Hendrikx" is no
+        // keep other groups off their text ("collega Wouter Gelderblom" is no
         // place because it is a name). Only the finds of the groups that run
         // are replaced.
         std::vector<Candidate> candidates;

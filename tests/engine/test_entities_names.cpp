@@ -40,10 +40,10 @@ TEST(EntityNames, InitialsGivenNamesInfixesAndCompounds) {
         {"Verwezen door T. Hofman, huisarts te elders.", {"T. Hofman"}},
         {"De anesthesie werd gedaan door B. in 't Veld.", {"B. in 't Veld"}},
         {"Wondverpleegkundige Petronella op de Weegh kijkt mee.", {"Petronella op de Weegh"}},
-        {"Gesproken met Femke van Rijswijk en Iris Steegh.", {"Femke van Rijswijk", "Iris Steegh"}},
+        {"Gesproken met Femke van Rijswijk en Iris Wagenvoort.", {"Femke van Rijswijk", "Iris Wagenvoort"}},
         {"Contact: Truus Hendrikx-Creemers, 06-12345678", {"Truus Hendrikx-Creemers"}},
         {"Overleg met dhr. Tjon-A-Joe over de uitslag.", {"Tjon-A-Joe"}},
-        {"Zijn vrouw Alie Mulder-van Ee was aanwezig.", {"Alie Mulder-van Ee"}},
+        {"Zijn vrouw Tineke Ruitenberg-van Eck was aanwezig.", {"Tineke Ruitenberg-van Eck"}},
         {"Echoscopie door Gert-Jan ter Horst verricht.", {"Gert-Jan ter Horst"}},
         {"Radioloog: dr. F.C.A. Verbeek-Minderman", {"F.C.A. Verbeek-Minderman"}},
         {"Revalidatiearts: drs. M.L. Olde Rikkert", {"M.L. Olde Rikkert"}},
@@ -102,10 +102,10 @@ TEST(EntityNames, LetterHeaderForms) {
 
 TEST(EntityNames, LaterMentionsOfANameFoundEarlier) {
     check_finds("names", {
-        {"Mw. Noor Wissink werd opgenomen. Noor slaapt slecht.", {"Noor Wissink", "Noor"}},
+        {"Mw. Noor Gelderblom werd opgenomen. Noor slaapt slecht.", {"Noor Gelderblom", "Noor"}},
         {"Betreft: dhr. J.W.M. van der Heijden. De heer Van der Heijden vertelt ...",
          {"J.W.M. van der Heijden", "Van der Heijden"}},
-        {"Op de poli zag ik dhr. Piet Mulder. Piet wil vaker mee-eten.", {"Piet Mulder", "Piet"}},
+        {"Op de poli zag ik dhr. Piet Ruitenberg. Piet wil vaker mee-eten.", {"Piet Ruitenberg", "Piet"}},
         {"Dochter Sanne belde. Sanne's moeder is opgenomen.", {"Sanne", "Sanne"}},
     });
 }
