@@ -41,7 +41,7 @@ TEST(EntityNames, InitialsGivenNamesInfixesAndCompounds) {
         {"De anesthesie werd gedaan door B. in 't Veld.", {"B. in 't Veld"}},
         {"Wondverpleegkundige Petronella op de Weegh kijkt mee.", {"Petronella op de Weegh"}},
         {"Gesproken met Femke van Rijswijk en Iris Wagenvoort.", {"Femke van Rijswijk", "Iris Wagenvoort"}},
-        {"Contact: Truus Hendrikx-Creemers, 06-12345678", {"Truus Hendrikx-Creemers"}},
+        {"Contact: Gerda Hermsen-Claassens, 06-12345678", {"Gerda Hermsen-Claassens"}},
         {"Overleg met dhr. Tjon-A-Joe over de uitslag.", {"Tjon-A-Joe"}},
         {"Zijn vrouw Tineke Ruitenberg-van Eck was aanwezig.", {"Tineke Ruitenberg-van Eck"}},
         {"Echoscopie door Gert-Jan ter Horst verricht.", {"Gert-Jan ter Horst"}},
@@ -183,7 +183,7 @@ TEST(EntityNames, NumberingKeepsOnePersonOneNumber) {
     EXPECT_EQ(replaced("dhr. J.W.M. van der Heijden en dhr. P. Smeets. Later belde dhr. Van der Heijden."),
               "dhr. {PERSOON-1} en dhr. {PERSOON-2}. Later belde dhr. {PERSOON-1}.");
     // Two persons share the surname: the surname alone gets its own number.
-    EXPECT_EQ(replaced("Mw. A. de Groot en zoon Thomas de Groot. Mw. De Groot belt."),
+    EXPECT_EQ(replaced("Mw. A. ter Welle en zoon Joost ter Welle. Mw. Ter Welle belt."),
               "Mw. {PERSOON-1} en zoon {PERSOON-2}. Mw. {PERSOON-3} belt.");
 }
 
