@@ -11,13 +11,8 @@ namespace nimbrel::engine::dutch {
 
 namespace {
 
-struct Entry {
-    const char* words;  // space separated, folded
-    std::uint32_t flags;
-};
-
 // Context words by category. Keys are folded (lower case) UTF-8.
-const Entry CONTEXT_TABLE[] = {
+const WordRow CONTEXT_TABLE[] = {
 #include "engine/lang/nl/context_words.inc"
 };
 
@@ -26,16 +21,8 @@ const Entry CONTEXT_TABLE[] = {
 class ContextTable {
 public:
     ContextTable() {
-        for (const auto& e : CONTEXT_TABLE) {
-            std::string_view s(e.words);
-            std::size_t p = 0;
-            while (p < s.size()) {
-                std::size_t q = s.find(' ', p);
-                if (q == std::string_view::npos) q = s.size();
-                if (q > p) insert(s.substr(p, q - p), e.flags);
-                p = q + 1;
-            }
-        }
+        for_each_word(CONTEXT_TABLE, std::size(CONTEXT_TABLE),
+                      [this](std::string_view w, std::uint32_t f) { insert(w, f); });
     }
     std::uint32_t find(std::string_view k) const {
         for (std::uint32_t i = hash(k) & MASK;; i = (i + 1) & MASK) {

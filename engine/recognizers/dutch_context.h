@@ -56,6 +56,28 @@ std::uint32_t context_flags_full(std::string_view key);
 // The context categories of a key (folded word), 0 when none.
 std::uint32_t context_flags(std::string_view key);
 
+// One row of a word table of the language data: words separated by single
+// spaces, all with the same flags.
+struct WordRow {
+    const char* words;  // space separated, folded
+    std::uint32_t flags;
+};
+
+// Calls f(word, flags) for every word of every row.
+template <class F>
+void for_each_word(const WordRow* rows, std::size_t count, F&& f) {
+    for (std::size_t r = 0; r < count; ++r) {
+        const std::string_view s(rows[r].words);
+        std::size_t p = 0;
+        while (p < s.size()) {
+            std::size_t q = s.find(' ', p);
+            if (q == std::string_view::npos) q = s.size();
+            if (q > p) f(s.substr(p, q - p), rows[r].flags);
+            p = q + 1;
+        }
+    }
+}
+
 // True when `key` (folded) ends in a street suffix (straat, laan, weg, ...)
 // and has something before it.
 bool has_street_suffix(std::string_view key);

@@ -8,12 +8,7 @@ namespace nimbrel::engine::dutch {
 
 namespace {
 
-struct RecallEntry {
-    const char* words;  // space separated, folded
-    std::uint32_t flags;
-};
-
-const RecallEntry RECALL_TABLE[] = {
+const WordRow RECALL_TABLE[] = {
 #include "engine/lang/nl/recall_words.inc"
 };
 
@@ -23,16 +18,8 @@ const RecallEntry RECALL_TABLE[] = {
 class RecallTable {
 public:
     RecallTable() : slots_(SIZE) {
-        for (const auto& e : RECALL_TABLE) {
-            std::string_view s(e.words);
-            std::size_t p = 0;
-            while (p < s.size()) {
-                std::size_t q = s.find(' ', p);
-                if (q == std::string_view::npos) q = s.size();
-                if (q > p) insert(s.substr(p, q - p), e.flags);
-                p = q + 1;
-            }
-        }
+        for_each_word(RECALL_TABLE, std::size(RECALL_TABLE),
+                      [this](std::string_view w, std::uint32_t f) { insert(w, f); });
     }
     std::uint32_t find(const Scan& s, std::size_t i, std::uint32_t scan) const {
         // Most words share no first letter and length with a table word of
