@@ -49,6 +49,15 @@ struct MonthShapes {
 };
 constexpr MonthShapes MONTH_SHAPES;
 
+constexpr std::array<std::uint32_t, 128> month_lengths_by_first() {
+    std::array<std::uint32_t, 128> by_first{};
+    for (int c = 0; c < 128; ++c) {
+        const int folded = c | 0x20;
+        if (folded >= 'a' && folded <= 'z') by_first[c] = MONTH_SHAPES.lengths[folded - 'a'];
+    }
+    return by_first;
+}
+
 // The month words by their packed form, in an open-addressing table.
 struct MonthIndex {
     static constexpr std::size_t SIZE = 64;
@@ -575,6 +584,8 @@ struct Dates {
 };
 
 }  // namespace
+
+constinit const std::array<std::uint32_t, 128> MONTH_WORD_LENGTHS = month_lengths_by_first();
 
 void dates_at(const Document& d, std::size_t i, std::vector<Candidate>& out) {
     const Token& t = d[i];

@@ -285,6 +285,8 @@ struct Identifiers {
     // Nine digits passing the eleven-test, plain or grouped 4-2-3 / 3-3-3
     // with dots or single spaces.
     static void bsn(const Document& d, std::size_t i, std::vector<Candidate>& out) {
+        // Nine digits in one piece, or a first group of four or three.
+        if (const std::size_t g0 = ndigits(d, i); g0 != 9 && g0 != 4 && g0 != 3) return;
         char digits[9];
         std::size_t n = 0, k = i, last = i;
         char32_t sep = 0;
