@@ -128,6 +128,20 @@ namespace {
 
 // Case-folded, whitespace runs as one space, trimmed; written into `out`,
 // whose room is kept from one find to the next.
+// The key character of each ASCII character: its lower case, or BLANK for
+// whitespace (is_whitespace for ASCII, without the call).
+constexpr unsigned char BLANK = 0xFF;
+struct AsciiKeyChars {
+    unsigned char of[128] = {};
+    constexpr AsciiKeyChars() {
+        for (int c = 0; c < 128; ++c) {
+            const bool blank = (c >= 0x09 && c <= 0x0D) || (c >= 0x1C && c <= 0x20);
+            of[c] = blank ? BLANK : static_cast<unsigned char>(ascii_lower(static_cast<char32_t>(c)));
+        }
+    }
+};
+constexpr AsciiKeyChars ASCII_KEY_CHARS;
+
 void entity_key_into(TextView s, std::string& out) {
     // Most finds are ASCII: fold them here without the general machinery,
     // writing into room made once for the whole span.
@@ -140,14 +154,14 @@ void entity_key_into(TextView s, std::string& out) {
             w = begin;
             break;
         }
-        // is_whitespace for ASCII, without the call.
-        if ((ch >= 0x09 && ch <= 0x0D) || (ch >= 0x1C && ch <= 0x20)) {
+        const unsigned char k = ASCII_KEY_CHARS.of[ch];
+        if (k == BLANK) {
             space = w != begin;
             continue;
         }
         if (space) *w++ = ' ';
         space = false;
-        *w++ = static_cast<char>(ascii_lower(ch));
+        *w++ = static_cast<char>(k);
     }
     out.resize(static_cast<std::size_t>(w - begin));
     if (!out.empty() || s.empty()) return;

@@ -100,6 +100,7 @@ bool is_person_word(std::string_view w) {
                   "stiefdochter", "pleegzoon", "pleegdochter", "pleegkind", "kinderen", "vriend", "vriendin"});
 }
 
+// The age words; age_word_before() compares the short ones in packed form.
 bool is_age_word(std::string_view w) { return in(w, {"leeftijd", "lft", "lt", "age", "leeftijdscategorie"}); }
 
 struct Ages {
@@ -258,10 +259,18 @@ struct Ages {
         std::size_t j = prev_solid(d, i);
         if (j != NPOS && punct_is(d, j, [](char32_t c) { return c == U':' || c == U'=' || c == U'.'; }))
             j = prev_solid(d, j);
-        if (j != NPOS && word_in(d, j, {"van"})) j = prev_solid(d, j);
-        if (j == NPOS) return false;
-        WordBuf b;
-        return is_age_word(lower(d, j, b));
+        if (j != NPOS && d.is_word(j) && pack_word(d, j) == pack("van")) j = prev_solid(d, j);
+        if (j == NPOS || !d.is_word(j)) return false;
+        if (len(d[j]) > 12) {
+            WordBuf b;
+            return is_age_word(lower(d, j, b));
+        }
+        switch (pack_word(d, j)) {
+            case pack("leeftijd"): case pack("lft"): case pack("lt"): case pack("age"):
+                return true;
+            default:
+                return false;
+        }
     }
 
     // age-threshold: "vanaf de leeftijd van 18", "tot een leeftijd van 4
