@@ -182,23 +182,35 @@ void entity_key_into(TextView s, std::string& out) {
 // "der", "'t"), so that "Van der Linde" is the one word "linde".
 // `initials` tells whether the find has initials ("J.W.M.").
 std::vector<std::string> person_words(TextView s, bool* initials) {
+    const auto letter = [](char32_t c) {
+        return c < 0x80 ? static_cast<char32_t>((c | 0x20) - U'a') < 26 : is_letter(c);
+    };
     std::vector<std::string> words;
-    Text cur;
     *initials = false;
-    auto flush = [&](char32_t next) {
-        if (cur.empty()) return;
-        if (next == U'.' && cur.size() <= 3) *initials = true;
-        if (cur.size() >= 2 && next != U'.') {
-            std::string w = to_utf8(case_fold(cur));
+    for (std::size_t i = 0; i < s.size();) {
+        if (!letter(s[i])) {
+            ++i;
+            continue;
+        }
+        std::size_t j = i;
+        bool ascii = true;
+        for (; j < s.size() && letter(s[j]); ++j) ascii = ascii && s[j] < 0x80;
+        const char32_t next = j < s.size() ? s[j] : U' ';
+        const std::size_t n = j - i;
+        if (next == U'.' && n <= 3) *initials = true;
+        if (n >= 2 && next != U'.') {
+            // The case folding of ASCII letters is their lower case.
+            std::string w;
+            if (ascii) {
+                w.resize(n);
+                for (std::size_t k = 0; k < n; ++k) w[k] = static_cast<char>(ascii_lower(s[i + k]));
+            } else {
+                w = to_utf8(case_fold(s.substr(i, n)));
+            }
             if (!(dutch::context_flags(w) & dutch::CW_INFIX)) words.push_back(std::move(w));
         }
-        cur.clear();
-    };
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if (is_letter(s[i])) cur.push_back(s[i]);
-        else flush(s[i]);
+        i = j;
     }
-    flush(U' ');
     return words;
 }
 
