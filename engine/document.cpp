@@ -40,6 +40,31 @@ bool is_line_end(char32_t c) {
     return c == U'\n' || c == U'\r' || c == 0x85 || c == 0x2028 || c == 0x2029 || c == 0x0B || c == 0x0C;
 }
 
+// The end of the run of code points of kind k (a word or a number) that
+// goes on at p. The text ends in a NUL, which is punctuation: every run
+// stops there without a test for the end.
+inline const char32_t* run_end(const char32_t* p, TokenKind k) {
+    for (;; ++p) {
+        const char32_t c = *p;
+        if (c < 0x80) {
+            if (ASCII_KINDS.kind[c] != k) return p;
+        } else if (classify_other(c) != k) {
+            return p;
+        }
+    }
+}
+
+// The end of the run of whitespace that goes on at p (stopped by the NUL
+// at the end as above); `newlines` counts the line ends in it (CR LF as
+// one), `prev` is the code point before p.
+const char32_t* space_run_end(const char32_t* p, char32_t prev, std::uint32_t& newlines) {
+    for (; classify(*p) == TokenKind::space; ++p) {
+        if (is_line_end(*p) && !(*p == U'\n' && prev == U'\r')) ++newlines;
+        prev = *p;
+    }
+    return p;
+}
+
 }  // namespace
 
 Document::Document(const Text& text) : text_(text) {
@@ -53,13 +78,17 @@ Document::Document(const Text& text) : text_(text) {
     firsts_ = std::make_unique_for_overwrite<std::uint8_t[]>(cap);
     platform::advise_huge_pages(tokens_.get(), cap * sizeof(Token));
     Token* tok_out = tokens_.get();
+    Token* tok_limit = tok_out + cap;
     std::uint8_t* shape_out = shapes_.get();
     std::uint8_t* first_out = firsts_.get();
-    std::size_t count = 0;
-    const char32_t* d = text.data();
-    std::size_t i = 0;
-    while (i < n) {
-        if (count == cap) {
+    // The text's own terminating NUL ends every run of letters, digits or
+    // whitespace.
+    const char32_t* const begin = text.c_str();
+    const char32_t* const end = begin + n;
+    const char32_t* p = begin;
+    while (p != end) {
+        if (tok_out == tok_limit) {
+            const std::size_t count = cap;
             const std::size_t bigger = n + 1;
             auto t = std::make_unique_for_overwrite<Token[]>(bigger);
             auto sh = std::make_unique_for_overwrite<std::uint8_t[]>(bigger);
@@ -72,47 +101,41 @@ Document::Document(const Text& text) : text_(text) {
             firsts_ = std::move(fi);
             cap = bigger;
             tok_out = tokens_.get() + count;
+            tok_limit = tokens_.get() + cap;
             shape_out = shapes_.get() + count;
             first_out = firsts_.get() + count;
         }
-        const char32_t c = d[i];
-        // Most spaces are one blank between two words.
-        if (c == U' ' && (i + 1 == n || classify(d[i + 1]) != TokenKind::space)) {
-            *tok_out++ = Token{static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(i + 1), TokenKind::space, 0};
-            *shape_out++ = static_cast<std::uint8_t>(TokenKind::space) | SHAPE_LEN1;
-            *first_out++ = static_cast<std::uint8_t>(U' ');
-            ++count;
-            ++i;
-            continue;
-        }
+        const char32_t c = *p;
+        const char32_t* q = p + 1;
         const TokenKind k = classify(c);
-        std::size_t j = i + 1;
         std::uint32_t nl = 0;
-        if (k == TokenKind::space) {
-            // CR LF counts as one line end.
-            if (is_line_end(c)) ++nl;
-            while (j < n && classify(d[j]) == TokenKind::space) {
-                if (is_line_end(d[j]) && !(d[j] == U'\n' && d[j - 1] == U'\r')) ++nl;
-                ++j;
-            }
-        } else if (k != TokenKind::punct) {
-            while (j < n && classify(d[j]) == k) ++j;
-        }
-        *tok_out++ = Token{static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(j), k,
-                           static_cast<std::uint8_t>(std::min<std::uint32_t>(nl, 255))};
         std::uint8_t shape = static_cast<std::uint8_t>(k);
-        if (k == TokenKind::word) {
-            if (c < 0x80 ? (c >= 'A' && c <= 'Z') : is_uppercase_letter(c)) shape |= SHAPE_CAP;
-        } else if (k == TokenKind::space && nl > 0) {
-            shape |= SHAPE_NEWLINE;
+        switch (k) {
+            case TokenKind::word:
+                q = run_end(q, k);
+                if (c < 0x80 ? (c >= 'A' && c <= 'Z') : is_uppercase_letter(c)) shape |= SHAPE_CAP;
+                break;
+            case TokenKind::number:
+                q = run_end(q, k);
+                break;
+            case TokenKind::space:
+                // Most spaces are one blank between two words.
+                if (c == U' ' && classify(*q) != TokenKind::space) break;
+                if (is_line_end(c)) ++nl;
+                q = space_run_end(q, c, nl);
+                if (nl > 0) shape |= SHAPE_NEWLINE;
+                break;
+            case TokenKind::punct:
+                break;
         }
-        if (j == i + 1) shape |= SHAPE_LEN1;
+        if (q == p + 1) shape |= SHAPE_LEN1;
+        *tok_out++ = Token{static_cast<std::uint32_t>(p - begin), static_cast<std::uint32_t>(q - begin), k,
+                           static_cast<std::uint8_t>(std::min<std::uint32_t>(nl, 255))};
         *shape_out++ = shape;
         *first_out++ = static_cast<std::uint8_t>(c < 0x80 ? c : 0x80);
-        ++count;
-        i = j;
+        p = q;
     }
-    count_ = count;
+    count_ = static_cast<std::size_t>(tok_out - tokens_.get());
 }
 
 std::size_t Document::token_at(std::size_t pos) const {

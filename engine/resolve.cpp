@@ -16,33 +16,78 @@
 
 namespace nimbrel::engine {
 
-std::vector<Candidate> resolve_overlaps(std::vector<Candidate> c) {
-    c.erase(std::remove_if(c.begin(), c.end(), [](const Candidate& x) { return x.end <= x.start; }),
-            c.end());
-    // The order of choice as two integers per candidate, sorted in place of
-    // the candidates: the longest first (the length's complement), then the
-    // lowest group priority, then the leftmost. The comparisons give what a
-    // comparison of the candidates would, so equal candidates keep the order
-    // they always had.
-    struct Choice {
-        std::uint64_t length;    // complement of the length
-        std::uint64_t priority;  // the group's priority above the start
-        std::size_t index;       // into c
-    };
+namespace {
+
+// The order of choice of a candidate: the longest first, then the lowest
+// group priority, then the leftmost.
+struct Choice {
+    std::uint64_t length;    // complement of the length
+    std::uint64_t priority;  // the group's priority above the start
+    std::size_t index;       // into the candidates
+};
+
+// The same order in one integer, where lengths, starts and priorities fit:
+// a comparison of two keys gives what the comparison of their Choices
+// does, so the sort moves the candidates exactly as it would move Choices.
+struct PackedChoice {
+    std::uint64_t key;  // complement of the length, priority, start
+    std::size_t index;
+};
+constexpr unsigned PACKED_START_BITS = 36;
+constexpr unsigned PACKED_PRIORITY_BITS = 4;
+constexpr unsigned PACKED_LENGTH_BITS = 64 - PACKED_START_BITS - PACKED_PRIORITY_BITS;
+
+// The indices of the candidates in their order of choice.
+std::vector<std::size_t> order_of_choice(const std::vector<Candidate>& c, std::size_t max_length,
+                                         std::size_t limit) {
     std::array<std::uint64_t, GROUP_COUNT> priority{};
-    for (std::size_t g = 0; g < GROUP_COUNT; ++g)
-        priority[g] = static_cast<std::uint64_t>(info(static_cast<Group>(g)).priority) << 56;
+    bool packs = max_length < (std::uint64_t(1) << PACKED_LENGTH_BITS) &&
+                 limit < (std::uint64_t(1) << PACKED_START_BITS);
+    for (std::size_t g = 0; g < GROUP_COUNT; ++g) {
+        priority[g] = static_cast<std::uint64_t>(info(static_cast<Group>(g)).priority);
+        packs = packs && priority[g] < (std::uint64_t(1) << PACKED_PRIORITY_BITS);
+    }
+    std::vector<std::size_t> indices(c.size());
+    if (packs) {
+        const std::uint64_t length_mask = (std::uint64_t(1) << PACKED_LENGTH_BITS) - 1;
+        std::vector<PackedChoice> order(c.size());
+        for (std::size_t k = 0; k < c.size(); ++k) {
+            const Candidate& x = c[k];
+            order[k] = PackedChoice{
+                ((length_mask - (x.end - x.start)) << (PACKED_START_BITS + PACKED_PRIORITY_BITS)) |
+                    (priority[static_cast<std::size_t>(x.group)] << PACKED_START_BITS) | x.start,
+                k};
+        }
+        std::sort(order.begin(), order.end(),
+                  [](const PackedChoice& a, const PackedChoice& b) { return a.key < b.key; });
+        for (std::size_t k = 0; k < order.size(); ++k) indices[k] = order[k].index;
+        return indices;
+    }
     std::vector<Choice> order(c.size());
-    std::size_t limit = 0;
     for (std::size_t k = 0; k < c.size(); ++k) {
         const Candidate& x = c[k];
         order[k] = Choice{~static_cast<std::uint64_t>(x.end - x.start),
-                          priority[static_cast<std::size_t>(x.group)] | static_cast<std::uint64_t>(x.start), k};
-        limit = std::max(limit, x.end);
+                          (priority[static_cast<std::size_t>(x.group)] << 56) | static_cast<std::uint64_t>(x.start),
+                          k};
     }
     std::sort(order.begin(), order.end(), [](const Choice& a, const Choice& b) {
         return a.length != b.length ? a.length < b.length : a.priority < b.priority;
     });
+    for (std::size_t k = 0; k < order.size(); ++k) indices[k] = order[k].index;
+    return indices;
+}
+
+}  // namespace
+
+std::vector<Candidate> resolve_overlaps(std::vector<Candidate> c) {
+    c.erase(std::remove_if(c.begin(), c.end(), [](const Candidate& x) { return x.end <= x.start; }),
+            c.end());
+    std::size_t limit = 0, max_length = 0;
+    for (const Candidate& x : c) {
+        limit = std::max(limit, x.end);
+        max_length = std::max(max_length, x.end - x.start);
+    }
+    const std::vector<std::size_t> order = order_of_choice(c, max_length, limit);
     // The code points covered by accepted finds, one bit each.
     std::vector<std::uint64_t> taken((limit + 63) / 64);
     // Calls f(word, mask) for the bits of [a, b), one 64-bit word at a time.
@@ -56,16 +101,26 @@ std::vector<Candidate> resolve_overlaps(std::vector<Candidate> c) {
         }
         return true;
     };
-    std::vector<Candidate> out;
-    for (const Choice& ch : order) {
-        const Candidate& x = c[ch.index];
+    // The accepted finds by their start; no two share one, since they do not
+    // overlap.
+    struct Accepted {
+        std::size_t start;
+        std::size_t index;
+    };
+    std::vector<Accepted> accepted;
+    for (const std::size_t k : order) {
+        const Candidate& x = c[k];
         // Skipped when it overlaps an accepted find.
         if (!for_words(x.start, x.end, [&](std::size_t w, std::uint64_t m) { return (taken[w] & m) == 0; }))
             continue;
         for_words(x.start, x.end, [&](std::size_t w, std::uint64_t m) { return (taken[w] |= m) != 0; });
-        out.push_back(x);
+        accepted.push_back(Accepted{x.start, k});
     }
-    std::sort(out.begin(), out.end(), [](const Candidate& a, const Candidate& b) { return a.start < b.start; });
+    std::sort(accepted.begin(), accepted.end(),
+              [](const Accepted& a, const Accepted& b) { return a.start < b.start; });
+    std::vector<Candidate> out;
+    out.reserve(accepted.size());
+    for (const Accepted& a : accepted) out.push_back(c[a.index]);
     return out;
 }
 
@@ -73,24 +128,42 @@ namespace {
 
 // Case-folded, whitespace runs as one space, trimmed; written into `out`,
 // whose room is kept from one find to the next.
+// The key character of each ASCII character: its lower case, or BLANK for
+// whitespace (is_whitespace for ASCII, without the call).
+constexpr unsigned char BLANK = 0xFF;
+struct AsciiKeyChars {
+    unsigned char of[128] = {};
+    constexpr AsciiKeyChars() {
+        for (int c = 0; c < 128; ++c) {
+            const bool blank = (c >= 0x09 && c <= 0x0D) || (c >= 0x1C && c <= 0x20);
+            of[c] = blank ? BLANK : static_cast<unsigned char>(ascii_lower(static_cast<char32_t>(c)));
+        }
+    }
+};
+constexpr AsciiKeyChars ASCII_KEY_CHARS;
+
 void entity_key_into(TextView s, std::string& out) {
-    out.clear();
-    // Most finds are ASCII: fold them here without the general machinery.
+    // Most finds are ASCII: fold them here without the general machinery,
+    // writing into room made once for the whole span.
+    out.resize(s.size());
+    char* w = out.data();
+    char* const begin = w;
     bool space = false;
     for (char32_t ch : s) {
         if (ch >= 0x80) {
-            out.clear();
+            w = begin;
             break;
         }
-        // is_whitespace for ASCII, without the call.
-        if ((ch >= 0x09 && ch <= 0x0D) || (ch >= 0x1C && ch <= 0x20)) {
-            space = !out.empty();
+        const unsigned char k = ASCII_KEY_CHARS.of[ch];
+        if (k == BLANK) {
+            space = w != begin;
             continue;
         }
-        if (space) out.push_back(' ');
+        if (space) *w++ = ' ';
         space = false;
-        out.push_back(static_cast<char>(ascii_lower(ch)));
+        *w++ = static_cast<char>(k);
     }
+    out.resize(static_cast<std::size_t>(w - begin));
     if (!out.empty() || s.empty()) return;
 
     Text norm;
@@ -109,23 +182,35 @@ void entity_key_into(TextView s, std::string& out) {
 // "der", "'t"), so that "Van der Linde" is the one word "linde".
 // `initials` tells whether the find has initials ("J.W.M.").
 std::vector<std::string> person_words(TextView s, bool* initials) {
+    const auto letter = [](char32_t c) {
+        return c < 0x80 ? static_cast<char32_t>((c | 0x20) - U'a') < 26 : is_letter(c);
+    };
     std::vector<std::string> words;
-    Text cur;
     *initials = false;
-    auto flush = [&](char32_t next) {
-        if (cur.empty()) return;
-        if (next == U'.' && cur.size() <= 3) *initials = true;
-        if (cur.size() >= 2 && next != U'.') {
-            std::string w = to_utf8(case_fold(cur));
+    for (std::size_t i = 0; i < s.size();) {
+        if (!letter(s[i])) {
+            ++i;
+            continue;
+        }
+        std::size_t j = i;
+        bool ascii = true;
+        for (; j < s.size() && letter(s[j]); ++j) ascii = ascii && s[j] < 0x80;
+        const char32_t next = j < s.size() ? s[j] : U' ';
+        const std::size_t n = j - i;
+        if (next == U'.' && n <= 3) *initials = true;
+        if (n >= 2 && next != U'.') {
+            // The case folding of ASCII letters is their lower case.
+            std::string w;
+            if (ascii) {
+                w.resize(n);
+                for (std::size_t k = 0; k < n; ++k) w[k] = static_cast<char>(ascii_lower(s[i + k]));
+            } else {
+                w = to_utf8(case_fold(s.substr(i, n)));
+            }
             if (!(dutch::context_flags(w) & dutch::CW_INFIX)) words.push_back(std::move(w));
         }
-        cur.clear();
-    };
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if (is_letter(s[i])) cur.push_back(s[i]);
-        else flush(s[i]);
+        i = j;
     }
-    flush(U' ');
     return words;
 }
 
@@ -195,11 +280,20 @@ DeidentifyResult render(const Text& text, const std::vector<Candidate>& finds, N
         char digits[16];
         const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, n);
         (void)ec;
-        for (const char* d = digits; d != end; ++d) out.push_back(static_cast<char32_t>(*d));
-        out.push_back(U'}');
+        char32_t wide[17];
+        std::size_t nd = 0;
+        for (const char* d = digits; d != end; ++d) wide[nd++] = static_cast<char32_t>(*d);
+        wide[nd++] = U'}';
+        out.append(wide, nd);
         pos = f.end;
-        result.annotations->push_back(
-            Annotation{f.start, f.end, Text(span), std::string(g.tag), std::string(g.key), std::string_view(f.rule)});
+        // Filled in place: no whole annotation is built and then moved.
+        Annotation& a = result.annotations->emplace_back();
+        a.start = f.start;
+        a.end = f.end;
+        a.text.assign(span.data(), span.size());
+        a.tag.assign(g.tag);
+        a.group.assign(g.key);
+        a.rule = f.rule;
     }
     out.append(text, pos, std::string::npos);
     return result;

@@ -25,13 +25,24 @@ constexpr long MAX_AGE = 125;
 
 enum class Unit { none, jarige, years, letter_j, small };
 
-Unit unit_of(std::string_view w) {
-    if (in(w, {"jarige", "jarig", "jarigen"})) return Unit::jarige;
-    if (in(w, {"jaar", "jr", "jaren", "jrs"})) return Unit::years;
-    if (w == "j") return Unit::letter_j;
-    if (in(w, {"maanden", "maand", "mnd", "mndn", "weken", "week", "wk", "wkn", "dagen", "dag", "dgn", "dg"}))
-        return Unit::small;
-    return Unit::none;
+// The unit of word token u, folded as lower() does ("jaar", "Jr", "mnd"),
+// from its packed form: nearly every number is followed by some word, and
+// this costs one integer comparison per unit word.
+Unit unit_at(const Document& d, std::size_t u) {
+    switch (pack_word(d, u)) {
+        case pack("jarige"): case pack("jarig"): case pack("jarigen"):
+            return Unit::jarige;
+        case pack("jaar"): case pack("jr"): case pack("jaren"): case pack("jrs"):
+            return Unit::years;
+        case pack("j"):
+            return Unit::letter_j;
+        case pack("maanden"): case pack("maand"): case pack("mnd"): case pack("mndn"): case pack("weken"):
+        case pack("week"): case pack("wk"): case pack("wkn"): case pack("dagen"): case pack("dag"):
+        case pack("dgn"): case pack("dg"):
+            return Unit::small;
+        default:
+            return Unit::none;
+    }
 }
 
 // Words before a number of years that make it a duration. Adverbs such as
@@ -89,6 +100,7 @@ bool is_person_word(std::string_view w) {
                   "stiefdochter", "pleegzoon", "pleegdochter", "pleegkind", "kinderen", "vriend", "vriendin"});
 }
 
+// The age words; age_word_before() compares the short ones in packed form.
 bool is_age_word(std::string_view w) { return in(w, {"leeftijd", "lft", "lt", "age", "leeftijdscategorie"}); }
 
 struct Ages {
@@ -101,57 +113,79 @@ struct Ages {
     // unit, if any), else 0. `depth` bounds the look at enumerations.
     static std::size_t age_end(const Document& d, std::size_t i, int depth) {
         const std::size_t nd = ndigits(d, i);
-        if (nd == 0 || nd > 3 || value(d, i) > MAX_AGE) return 0;
-        // Part of a longer number, a range (2-3 jaar) or a fraction.
-        if (i > 0 && (d.is_word(i - 1) || d.is_number(i - 1))) return 0;
-        if (i >= 2 && d.is_number(i - 2) &&
-            punct_is(d, i - 1, [](char32_t c) {
-                return is_dash(c) || c == U'/' || c == U',' || c == U'.' || c == U':' || c == U'+' || c == U';';
-            }))
-            return 0;
-        if (i > 0 && punct_is(d, i - 1, [](char32_t c) { return c == U'+' || c == U'#'; })) return 0;
-
-        // Decimal ages: 2,5 jaar. age-years-months: 6;10 jaar (years and
-        // months, the months below twelve).
-        std::size_t num_end = i + 1;
-        if (punct_is(d, num_end, [](char32_t c) { return c == U',' || c == U'.'; }) && ndigits(d, num_end + 1) == 1)
-            num_end += 2;
-        else if (punct_is(d, num_end, [](char32_t c) { return c == U';'; }) && ndigits(d, num_end + 1) >= 1 &&
-                 ndigits(d, num_end + 1) <= 2 && value(d, num_end + 1) < 12)
-            num_end += 2;
+        if (nd == 0 || nd > 3 || value(d, i) > MAX_AGE || !stands_alone(d, i)) return 0;
+        const std::size_t num_end = number_end(d, i);
         if (continues_as_number(d, num_end)) return 0;
 
         // The unit: "45 jaar", "45-jarige", "45jr".
         std::size_t u = num_end;
         if (u < d.size() && ((d.is_space(u) && d[u].newlines == 0 && len(d[u]) <= 2) || punct_is(d, u, is_dash)))
             ++u;
-        WordBuf ub;
-        const Unit unit = d.is_word(u) ? unit_of(lower(d, u, ub)) : Unit::none;
-        if (unit == Unit::none) {
-            if (num_end != i + 1 || d.is_word(num_end)) return 0;
-            // "leeftijd 45", "leeftijd: 45". Without a colon a small number
-            // after "leeftijd" is more often the points of a score item
-            // ("leeftijd 1").
-            if (!d.is_word(u) && age_word_before(d, i) && (value(d, i) >= 10 || colon_before(d, i)))
-                return limit_label_before(d, i) ? 0 : d[i].end;
-            // "dhr. Jansen (34)"
-            if (punct_is(d, i + 1, [](char32_t c) { return c == U')'; }) && bracketed_after_person(d, i))
-                return d[i].end;
-            // "een vrouw van 45 met ...", "een man van 80."
-            if (value(d, i) >= 2 && adult_van_before(d, i) && bare_number_ends(d, i)) return d[i].end;
-            // "2 kinderen (3 en 6 jaar)": the first of an enumeration of ages.
-            if (depth < 4) {
-                const std::size_t j = next_solid(d, i);
-                if (j != NPOS && (word_in(d, j, {"en", "of"}) || punct_is(d, j, [](char32_t c) { return c == U','; }))) {
-                    const std::size_t k = next_solid(d, j);
-                    if (k != NPOS && d.is_number(k) && age_end(d, k, depth + 1)) return d[i].end;
-                }
-            }
-            return 0;
-        }
+        const Unit unit = d.is_word(u) ? unit_at(d, u) : Unit::none;
+        if (unit == Unit::none) return age_without_unit(d, i, num_end, u, depth);
+        return age_with_unit(d, i, u, unit);
+    }
+
+    // The number at token i is not part of a longer number, a range (2-3
+    // jaar) or a fraction.
+    static bool stands_alone(const Document& d, std::size_t i) {
+        if (i > 0 && (d.is_word(i - 1) || d.is_number(i - 1))) return false;
+        if (i >= 2 && d.is_number(i - 2) &&
+            punct_is(d, i - 1, [](char32_t c) {
+                return is_dash(c) || c == U'/' || c == U',' || c == U'.' || c == U':' || c == U'+' || c == U';';
+            }))
+            return false;
+        return !(i > 0 && punct_is(d, i - 1, [](char32_t c) { return c == U'+' || c == U'#'; }));
+    }
+
+    // The token after the number at i. Decimal ages: 2,5 jaar.
+    // age-years-months: 6;10 jaar (years and months, the months below
+    // twelve).
+    static std::size_t number_end(const Document& d, std::size_t i) {
+        const std::size_t num_end = i + 1;
+        if (punct_is(d, num_end, [](char32_t c) { return c == U',' || c == U'.'; }) && ndigits(d, num_end + 1) == 1)
+            return num_end + 2;
+        if (punct_is(d, num_end, [](char32_t c) { return c == U';'; }) && ndigits(d, num_end + 1) >= 1 &&
+            ndigits(d, num_end + 1) <= 2 && value(d, num_end + 1) < 12)
+            return num_end + 2;
+        return num_end;
+    }
+
+    // A plain number without a unit after it (token `u` is no unit word):
+    // an age after a label, in brackets after a person, after "een vrouw
+    // van", or as the first of an enumeration of ages.
+    static std::size_t age_without_unit(const Document& d, std::size_t i, std::size_t num_end, std::size_t u,
+                                        int depth) {
+        if (num_end != i + 1 || d.is_word(num_end)) return 0;
+        // age-label: "leeftijd 45", "leeftijd: 45". Without a colon a small
+        // number after "leeftijd" is more often the points of a score item
+        // ("leeftijd 1").
+        if (!d.is_word(u) && age_word_before(d, i) && (value(d, i) >= 10 || colon_before(d, i)))
+            return limit_label_before(d, i) ? 0 : d[i].end;
+        // age-person: "dhr. Jansen (34)"
+        if (punct_is(d, i + 1, [](char32_t c) { return c == U')'; }) && bracketed_after_person(d, i))
+            return d[i].end;
+        // "een vrouw van 45 met ...", "een man van 80."
+        if (value(d, i) >= 2 && adult_van_before(d, i) && bare_number_ends(d, i)) return d[i].end;
+        if (depth < 4 && first_of_enumeration(d, i, depth)) return d[i].end;
+        return 0;
+    }
+
+    // "2 kinderen (3 en 6 jaar)": the number at i is followed by "en", "of"
+    // or a comma and a number that is an age.
+    static bool first_of_enumeration(const Document& d, std::size_t i, int depth) {
+        const std::size_t j = next_solid(d, i);
+        if (j == NPOS || !(word_in(d, j, {"en", "of"}) || punct_is(d, j, [](char32_t c) { return c == U','; })))
+            return false;
+        const std::size_t k = next_solid(d, j);
+        return k != NPOS && d.is_number(k) && age_end(d, k, depth + 1) != 0;
+    }
+
+    // age-unit: the number at i with its unit at token u, unless the words
+    // around make it a duration, a quantity or a limit.
+    static std::size_t age_with_unit(const Document& d, std::size_t i, std::size_t u, Unit unit) {
         // "(34 j)": the bare letter counts only right before a bracket or comma.
-        if (unit == Unit::letter_j &&
-            !punct_is(d, u + 1, [](char32_t c) { return c == U')' || c == U','; }))
+        if (unit == Unit::letter_j && !punct_is(d, u + 1, [](char32_t c) { return c == U')' || c == U','; }))
             return 0;
         // A dash joins only "-jarige".
         if (punct_is(d, u - 1, is_dash) && unit != Unit::jarige) return 0;
@@ -169,20 +203,22 @@ struct Ages {
             if (limit_label_before(d, i)) return 0;
             return unit == Unit::years ? with_months(d, u, end) : end;
         }
-        if (unit == Unit::small) {
-            // "een jongetje van 5 maanden", "zusje Lieke (18 maanden)"
-            if (child_van_before(d, i)) return end;
-            if (after != NPOS && punct_is(d, after, [](char32_t c) { return c == U')'; }) &&
-                bracketed_after_person(d, i))
-                return end;
-            if (comma_after_person(d, i)) return end;
-            return 0;
-        }
+        if (unit == Unit::small) return small_unit_age(d, i, after) ? end : 0;
         if (is_duration_word_after(next_word)) return 0;
         if (quantity_after(d, u)) return 0;
         if (duration_before(d, i)) return 0;
         if (limit_label_before(d, i)) return 0;
         return with_months(d, u, end);
+    }
+
+    // age-person: months, weeks or days are an age only of a child or a
+    // person named right before: "een jongetje van 5 maanden", "zusje
+    // Lieke (18 maanden)". `after` is the token after the unit.
+    static bool small_unit_age(const Document& d, std::size_t i, std::size_t after) {
+        if (child_van_before(d, i)) return true;
+        if (after != NPOS && punct_is(d, after, [](char32_t c) { return c == U')'; }) && bracketed_after_person(d, i))
+            return true;
+        return comma_after_person(d, i);
     }
 
     // age-years-months: "3 jaar en 7 maanden", "3 jr 7 mnd": the months after
@@ -223,10 +259,18 @@ struct Ages {
         std::size_t j = prev_solid(d, i);
         if (j != NPOS && punct_is(d, j, [](char32_t c) { return c == U':' || c == U'=' || c == U'.'; }))
             j = prev_solid(d, j);
-        if (j != NPOS && word_in(d, j, {"van"})) j = prev_solid(d, j);
-        if (j == NPOS) return false;
-        WordBuf b;
-        return is_age_word(lower(d, j, b));
+        if (j != NPOS && d.is_word(j) && pack_word(d, j) == pack("van")) j = prev_solid(d, j);
+        if (j == NPOS || !d.is_word(j)) return false;
+        if (len(d[j]) > 12) {
+            WordBuf b;
+            return is_age_word(lower(d, j, b));
+        }
+        switch (pack_word(d, j)) {
+            case pack("leeftijd"): case pack("lft"): case pack("lt"): case pack("age"):
+                return true;
+            default:
+                return false;
+        }
     }
 
     // age-threshold: "vanaf de leeftijd van 18", "tot een leeftijd van 4
@@ -320,8 +364,7 @@ struct Ages {
         if (n == NPOS || !d.is_number(n)) return false;
         const std::size_t w = next_solid(d, n);
         if (w == NPOS || !d.is_word(w)) return false;
-        WordBuf b;
-        return unit_of(lower(d, w, b)) != Unit::small;
+        return unit_at(d, w) != Unit::small;
     }
 
     static bool duration_before(const Document& d, std::size_t i) {

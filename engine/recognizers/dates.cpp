@@ -49,6 +49,15 @@ struct MonthShapes {
 };
 constexpr MonthShapes MONTH_SHAPES;
 
+constexpr std::array<std::uint32_t, 128> month_lengths_by_first() {
+    std::array<std::uint32_t, 128> by_first{};
+    for (int c = 0; c < 128; ++c) {
+        const int folded = c | 0x20;
+        if (folded >= 'a' && folded <= 'z') by_first[c] = MONTH_SHAPES.lengths[folded - 'a'];
+    }
+    return by_first;
+}
+
 // The month words by their packed form, in an open-addressing table.
 struct MonthIndex {
     static constexpr std::size_t SIZE = 64;
@@ -363,7 +372,7 @@ void range_start(const Document& d, std::size_t last, long month, long last_day,
 }
 
 struct Dates {
-    // Dates made of numbers only, starting at number token i.
+    // date-numeric: dates made of numbers only, starting at number token i.
     static void numeric(const Document& d, std::size_t i, std::vector<Candidate>& out) {
         const std::size_t n1 = ndigits(d, i);
         if (n1 == 0 || n1 > 4 || i + 2 >= d.size()) return;
@@ -373,52 +382,66 @@ struct Dates {
         const bool dash = is_dash(sep);
         if (!dash && sep != U'/' && sep != U'.') return;
         if (continues_before(d, i)) return;
-        auto same_sep = [&](std::size_t k) {
-            return k < d.size() && d[k].kind == TokenKind::punct &&
-                   (dash ? is_dash(d.text()[d[k].start]) : d.text()[d[k].start] == sep);
-        };
         const std::size_t n2 = ndigits(d, i + 2);
+        const bool third_part = same_separator(d, i + 3, sep);
         // Month and year: 03-2023, 6/2021.
-        if (n2 == 4 && n1 <= 2 && sep != U'.' && !same_sep(i + 3)) {
-            const long m = value(d, i);
-            if (m < 1 || m > 12 || !four_digit_year(d, i + 2) || continues_after(d, i + 3)) return;
-            if (score_context(d, i) || unit_after(d, i + 3)) return;
-            emit(out, d[i].start, d[i + 2].end, Group::dates);
-            return;
-        }
+        if (n2 == 4 && n1 <= 2 && sep != U'.' && !third_part) return month_and_year(d, i, out);
         if (n2 == 0 || n2 > 2) return;
-        const long a = value(d, i), b = value(d, i + 2);
-
         // Three parts: d-m-y or y-m-d.
-        if (same_sep(i + 3)) {
-            std::size_t end_tok = NPOS;
-            long y = -1, day = -1, month = -1;
-            bool full_year = false;
-            if (n1 == 4) {
-                const std::size_t n3 = ndigits(d, i + 4);
-                if (n3 >= 1 && n3 <= 2 && four_digit_year(d, i)) {
-                    y = a, month = b, day = value(d, i + 4), end_tok = i + 5, full_year = true;
-                }
-            } else if (n1 <= 2) {
-                day = a, month = b;
-                if (four_digit_year(d, i + 4)) {
-                    y = value(d, i + 4), end_tok = i + 5, full_year = true;
-                } else if (ndigits(d, i + 4) == 2) {
-                    y = value(d, i + 4), end_tok = i + 5;
-                } else if (std::size_t k = apostrophe_year(d, i + 4); k != NPOS) {
-                    y = value(d, k - 1), end_tok = k;
-                }
-            }
-            if (end_tok == NPOS || continues_after(d, end_tok)) return;
-            if (!valid_day(day, month, full_year ? y : -1)) return;
-            if (!full_year && (score_context(d, i) || dose_unit_after(d, end_tok))) return;
-            emit(out, d[i].start, d[end_tok - 1].end, Group::dates);
-            if (n1 <= 2) range_start(d, i, month, day, out);
-            return;
-        }
-
+        if (third_part) return day_month_year(d, i, n1, out);
         // Two parts: day and month, with - or /.
         if (n1 > 2 || sep == U'.') return;
+        day_and_month(d, i, dash, out);
+    }
+
+    // Token k is the connector `sep` again (any dash after a dash).
+    static bool same_separator(const Document& d, std::size_t k, char32_t sep) {
+        if (k >= d.size() || d[k].kind != TokenKind::punct) return false;
+        const char32_t c = d.text()[d[k].start];
+        return is_dash(sep) ? is_dash(c) : c == sep;
+    }
+
+    // Month and year (03-2023, 6/2021) at tokens i and i + 2.
+    static void month_and_year(const Document& d, std::size_t i, std::vector<Candidate>& out) {
+        const long m = value(d, i);
+        if (m < 1 || m > 12 || !four_digit_year(d, i + 2) || continues_after(d, i + 3)) return;
+        if (score_context(d, i) || unit_after(d, i + 3)) return;
+        emit(out, d[i].start, d[i + 2].end, Group::dates);
+    }
+
+    // Day, month and year (14-06-2019, 1-2-'96, 2021-03-12) from token i,
+    // whose number has n1 digits.
+    static void day_month_year(const Document& d, std::size_t i, std::size_t n1, std::vector<Candidate>& out) {
+        const long a = value(d, i), b = value(d, i + 2);
+        std::size_t end_tok = NPOS;
+        long y = -1, day = -1, month = -1;
+        bool full_year = false;
+        if (n1 == 4) {
+            const std::size_t n3 = ndigits(d, i + 4);
+            if (n3 >= 1 && n3 <= 2 && four_digit_year(d, i)) {
+                y = a, month = b, day = value(d, i + 4), end_tok = i + 5, full_year = true;
+            }
+        } else if (n1 <= 2) {
+            day = a, month = b;
+            if (four_digit_year(d, i + 4)) {
+                y = value(d, i + 4), end_tok = i + 5, full_year = true;
+            } else if (ndigits(d, i + 4) == 2) {
+                y = value(d, i + 4), end_tok = i + 5;
+            } else if (std::size_t k = apostrophe_year(d, i + 4); k != NPOS) {
+                y = value(d, k - 1), end_tok = k;
+            }
+        }
+        if (end_tok == NPOS || continues_after(d, end_tok)) return;
+        if (!valid_day(day, month, full_year ? y : -1)) return;
+        if (!full_year && (score_context(d, i) || dose_unit_after(d, end_tok))) return;
+        emit(out, d[i].start, d[end_tok - 1].end, Group::dates);
+        if (n1 <= 2) range_start(d, i, month, day, out);
+    }
+
+    // Day and month without a year (12/3, 26-09) at tokens i and i + 2,
+    // joined by a dash when `dash` is set, else by a slash.
+    static void day_and_month(const Document& d, std::size_t i, bool dash, std::vector<Candidate>& out) {
+        const long a = value(d, i), b = value(d, i + 2);
         if (continues_after(d, i + 3)) return;
         if (!valid_day(a, b)) return;
         if (a == 24 && b == 7 && !dash) return;  // "24/7": day and night
@@ -575,6 +598,8 @@ struct Dates {
 };
 
 }  // namespace
+
+constinit const std::array<std::uint32_t, 128> MONTH_WORD_LENGTHS = month_lengths_by_first();
 
 void dates_at(const Document& d, std::size_t i, std::vector<Candidate>& out) {
     const Token& t = d[i];

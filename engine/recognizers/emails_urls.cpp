@@ -128,6 +128,9 @@ void urls_at(const Document& d, std::size_t i, std::vector<Candidate>& out, std:
     if (next.kind != TokenKind::punct) return;
     const char32_t sep = s[next.start];
     if (sep != U'.' && sep != U':') return;
+    // A host has a second label right after the dot: a word at the end of
+    // a sentence is passed over at once.
+    if (sep == U'.' && (next.start + 1 >= s.size() || !is_label_char(s[next.start + 1]))) return;
     if (t.start < covered) return;
     // Only where an address can begin.
     if (t.start > 0) {

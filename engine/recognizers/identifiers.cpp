@@ -201,12 +201,33 @@ bool looks_like_date(const Code& c) {
     return c.letters == 0 && c.groups == 3 && c.group_size[0] <= 2 && c.group_size[1] <= 2;
 }
 
+// The length of an IBAN per country code, in a table by its two letters:
+// every word in capitals asks for it.
+struct IbanLengths {
+    struct Country {
+        char code[3];
+        unsigned char length;
+    };
+    static constexpr Country COUNTRIES[] = {
+        {"AD", 24}, {"AT", 20}, {"BA", 20}, {"BE", 16}, {"BG", 22}, {"CH", 21}, {"CY", 28}, {"CZ", 24},
+        {"DE", 22}, {"DK", 18}, {"EE", 20}, {"ES", 24}, {"FI", 18}, {"FR", 27}, {"GB", 22}, {"GR", 27},
+        {"HR", 21}, {"HU", 28}, {"IE", 22}, {"IS", 26}, {"IT", 27}, {"LI", 21}, {"LT", 20}, {"LU", 20},
+        {"LV", 21}, {"MA", 28}, {"MC", 27}, {"MT", 31}, {"NL", 18}, {"NO", 15}, {"PL", 28}, {"PT", 25},
+        {"RO", 24}, {"RS", 22}, {"SE", 24}, {"SI", 19}, {"SK", 24}, {"TN", 24}, {"TR", 26}, {"UA", 29},
+    };
+    unsigned char length[26][26] = {};
+    constexpr IbanLengths() {
+        for (const auto& c : COUNTRIES) length[c.code[0] - 'A'][c.code[1] - 'A'] = c.length;
+    }
+};
+constexpr IbanLengths IBAN_LENGTHS;
+
 struct Identifiers {
     static void at(const Document& d, std::size_t i, std::vector<Candidate>& out) {
         const Token& t = d[i];
         if (t.kind == TokenKind::number) {
             if (!starts_item(d, i)) return;
-            if (after_cue(d, i, out)) return;
+            if (may_be_long_code(d, i) && after_cue(d, i, out)) return;
             bsn(d, i, out);
         } else if (t.kind == TokenKind::word && is_ascii_upper(d.text()[t.start])) {
             if (!starts_item(d, i)) return;
@@ -215,6 +236,18 @@ struct Identifiers {
                 (is_digits(d, i + 1) || (punct_is(d, i + 1, is_code_connector) && is_digits(d, i + 2))))
                 after_cue(d, i, out);
         }
+    }
+
+    // The number at token i can begin a code of enough digits for
+    // after_cue(): it has enough digits itself, or a connector, a letter, a
+    // digit or a blank and a digit follows it. Most numbers end at once and
+    // are passed over without reading a code.
+    static bool may_be_long_code(const Document& d, std::size_t i) {
+        if (len(d[i]) >= MIN_DIGITS_STRONG || i + 1 >= d.size()) return len(d[i]) >= MIN_DIGITS_STRONG;
+        const std::size_t k = i + 1;
+        if (d.is_word(k) || d.is_number(k)) return true;
+        if (punct_is(d, k, is_code_connector)) return true;
+        return is_inline_space(d, k) && is_digits(d, k + 1);
     }
 
     // Token i is not glued to a preceding word, number or code.
@@ -285,6 +318,8 @@ struct Identifiers {
     // Nine digits passing the eleven-test, plain or grouped 4-2-3 / 3-3-3
     // with dots or single spaces.
     static void bsn(const Document& d, std::size_t i, std::vector<Candidate>& out) {
+        // Nine digits in one piece, or a first group of four or three.
+        if (const std::size_t g0 = ndigits(d, i); g0 != 9 && g0 != 4 && g0 != 3) return;
         char digits[9];
         std::size_t n = 0, k = i, last = i;
         char32_t sep = 0;
@@ -386,20 +421,8 @@ struct Identifiers {
     // The length of an IBAN of the country with code c0 c1, or 0 for a
     // country that has none (or is not listed).
     static std::size_t iban_length(char c0, char c1) {
-        struct Country {
-            char code[3];
-            unsigned char length;
-        };
-        static constexpr Country COUNTRIES[] = {
-            {"AD", 24}, {"AT", 20}, {"BA", 20}, {"BE", 16}, {"BG", 22}, {"CH", 21}, {"CY", 28}, {"CZ", 24},
-            {"DE", 22}, {"DK", 18}, {"EE", 20}, {"ES", 24}, {"FI", 18}, {"FR", 27}, {"GB", 22}, {"GR", 27},
-            {"HR", 21}, {"HU", 28}, {"IE", 22}, {"IS", 26}, {"IT", 27}, {"LI", 21}, {"LT", 20}, {"LU", 20},
-            {"LV", 21}, {"MA", 28}, {"MC", 27}, {"MT", 31}, {"NL", 18}, {"NO", 15}, {"PL", 28}, {"PT", 25},
-            {"RO", 24}, {"RS", 22}, {"SE", 24}, {"SI", 19}, {"SK", 24}, {"TN", 24}, {"TR", 26}, {"UA", 29},
-        };
-        for (const auto& c : COUNTRIES)
-            if (c.code[0] == c0 && c.code[1] == c1) return c.length;
-        return 0;
+        if (c0 < 'A' || c0 > 'Z' || c1 < 'A' || c1 > 'Z') return 0;
+        return IBAN_LENGTHS.length[c0 - 'A'][c1 - 'A'];
     }
 };
 

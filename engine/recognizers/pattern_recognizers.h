@@ -3,13 +3,20 @@
 // and hands each token to the groups that run.
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/document.h"
 #include "engine/recognizer.h"
 
 namespace nimbrel::engine {
+
+// Bit n of entry c is set when a word of n code points whose first letter
+// is the ASCII character c (in either case) may be a month word; the walk
+// hands dates_at no other word.
+extern const std::array<std::uint32_t, 128> MONTH_WORD_LENGTHS;
 
 // Number and word tokens: 14-06-2019, 12 maart 2021, maart, ...
 void dates_at(const Document& d, std::size_t i, std::vector<Candidate>& out);

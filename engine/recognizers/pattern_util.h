@@ -155,6 +155,13 @@ inline std::uint64_t pack_word(const Document& d, std::size_t i) {
 
 // True when word token i, folded as above, is one of `words`.
 inline bool word_in(const Document& d, std::size_t i, std::initializer_list<std::string_view> words) {
+    // Folding keeps the length, so a word whose length none of `words` has
+    // is settled without folding it.
+    if (!d.is_word(i)) return false;
+    const std::size_t n = len(d[i]);
+    bool length_fits = false;
+    for (auto x : words) length_fits = length_fits || x.size() == n;
+    if (!length_fits) return false;
     WordBuf b;
     const auto w = lower(d, i, b);
     if (w.empty()) return false;

@@ -2,6 +2,8 @@
 // addresses and URLs, found in one walk over the tokens.
 #include "engine/recognizers/pattern_recognizers.h"
 
+#include <cstdint>
+
 namespace nimbrel::engine {
 
 namespace {
@@ -19,6 +21,56 @@ const char* matcher_name(Group g) {
     }
 }
 
+// One walk over the tokens. Most tokens cannot start any pattern: the kind
+// and first character of a token and of the one after it, read from the
+// one-byte arrays, pass those over without a call.
+struct Walk {
+    const Document& d;
+    std::vector<Candidate>& out;
+    bool dates, ages, ids, phones, emails, urls;
+    const std::uint8_t* shapes = d.shapes();
+    const std::uint8_t* firsts = d.firsts();
+    std::size_t n = d.size();
+    std::size_t url_covered = 0;
+
+    TokenKind kind(std::size_t k) const { return static_cast<TokenKind>(shapes[k] & SHAPE_KIND); }
+
+    // An address starts at a word or number right before "." or ":".
+    bool url_may_start(std::size_t k) const {
+        return k + 2 < n && kind(k + 1) == TokenKind::punct && (firsts[k + 1] == '.' || firsts[k + 1] == ':');
+    }
+
+    void number(std::size_t i) {
+        const std::size_t length = d[i].end - d[i].start;
+        // A day or month of one to four digits before a connector and
+        // another number.
+        if (dates && length <= 4 && i + 2 < n && kind(i + 1) == TokenKind::punct && kind(i + 2) == TokenKind::number)
+            dates_at(d, i, out);
+        // An age has at most three digits.
+        if (ages && length <= 3) ages_at(d, i, out);
+        if (ids) identifiers_at(d, i, out);
+        // A phone number starts with 0; an extension has three to five
+        // digits after its word.
+        if (phones && (firsts[i] == '0' || (length >= 3 && length <= 5 && i >= 2))) phones_at(d, i, out);
+        if (urls && url_may_start(i)) urls_at(d, i, out, url_covered);
+    }
+
+    void word(std::size_t i) {
+        const std::uint8_t f = firsts[i];
+        const std::size_t length = d[i].end - d[i].start;
+        if (dates && f < 0x80 && length < 32 && ((MONTH_WORD_LENGTHS[f] >> length) & 1u)) dates_at(d, i, out);
+        // Codes and account numbers start with a capital.
+        if (ids && f >= 'A' && f <= 'Z') identifiers_at(d, i, out);
+        if (urls && url_may_start(i)) urls_at(d, i, out, url_covered);
+    }
+
+    void punct(std::size_t i) {
+        const std::uint8_t f = firsts[i];
+        if (phones && (f == '+' || f == '(')) phones_at(d, i, out);
+        if (emails && f == '@') emails_at(d, i, out);
+    }
+};
+
 class PatternRecognizer final : public Recognizer {
 public:
     GroupMask groups() const override {
@@ -27,33 +79,21 @@ public:
     }
 
     void find(const RecognizerContext& ctx, std::vector<Candidate>& out) const override {
-        const Document& d = ctx.doc;
-        const bool dates = ctx.wants(Group::dates), ages = ctx.wants(Group::ages),
-                   ids = ctx.wants(Group::identifiers), phones = ctx.wants(Group::phone_numbers),
-                   emails = ctx.wants(Group::email_addresses), urls = ctx.wants(Group::urls);
-        std::size_t url_covered = 0;
         const std::size_t first_find = out.size();
-        const std::size_t n = d.size();
-        for (std::size_t i = 0; i < n; ++i) {
-            switch (d[i].kind) {
-                case TokenKind::number:
-                    if (dates) dates_at(d, i, out);
-                    if (ages) ages_at(d, i, out);
-                    if (ids) identifiers_at(d, i, out);
-                    if (phones) phones_at(d, i, out);
-                    if (urls) urls_at(d, i, out, url_covered);
-                    break;
-                case TokenKind::word:
-                    if (dates) dates_at(d, i, out);
-                    if (ids) identifiers_at(d, i, out);
-                    if (urls) urls_at(d, i, out, url_covered);
-                    break;
-                case TokenKind::punct:
-                    if (phones) phones_at(d, i, out);
-                    if (emails) emails_at(d, i, out);
-                    break;
-                case TokenKind::space:
-                    break;
+        Walk walk{ctx.doc,
+                  out,
+                  ctx.wants(Group::dates),
+                  ctx.wants(Group::ages),
+                  ctx.wants(Group::identifiers),
+                  ctx.wants(Group::phone_numbers),
+                  ctx.wants(Group::email_addresses),
+                  ctx.wants(Group::urls)};
+        for (std::size_t i = 0; i < walk.n; ++i) {
+            switch (walk.kind(i)) {
+                case TokenKind::number: walk.number(i); break;
+                case TokenKind::word: walk.word(i); break;
+                case TokenKind::punct: walk.punct(i); break;
+                case TokenKind::space: break;
             }
         }
         // Each matcher finds its own group only, so a find that names no

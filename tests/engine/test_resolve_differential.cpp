@@ -64,5 +64,28 @@ TEST(ResolveOverlaps, AgreesWithBruteForceOnGeneratedCandidates) {
     }
 }
 
+// A span longer than the packed order of choice holds (16 Mi code points)
+// sends the resolver down its general order; it must choose the same.
+TEST(ResolveOverlaps, AgreesWithBruteForceWithAVeryLongSpan) {
+    std::mt19937 rng(20240612);
+    const std::size_t huge = (std::size_t(1) << 24) + 5;
+    for (int round = 0; round < 50; ++round) {
+        std::vector<Candidate> cands;
+        for (std::size_t k = 0; k < 30; ++k) {
+            const std::size_t start = rng() % 300 + (rng() % 2 ? huge : 0);
+            cands.push_back(Candidate{start, start + 1 + rng() % 12, static_cast<Group>(rng() % GROUP_COUNT)});
+        }
+        cands.push_back(Candidate{rng() % 200, huge + rng() % 200, static_cast<Group>(rng() % GROUP_COUNT)});
+        const auto fast = resolve_overlaps(cands);
+        const auto plain = brute_force(cands);
+        ASSERT_EQ(fast.size(), plain.size()) << "round " << round;
+        for (std::size_t k = 0; k < fast.size(); ++k) {
+            EXPECT_EQ(fast[k].start, plain[k].start) << "round " << round;
+            EXPECT_EQ(fast[k].end, plain[k].end) << "round " << round;
+            EXPECT_EQ(fast[k].group, plain[k].group) << "round " << round;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace nimbrel::engine

@@ -1,0 +1,117 @@
+// The pattern walk passes most tokens over from their kind and first
+// character. Checked here against a plain walk that hands every token to
+// every matcher of its kind, on generated text dense in digits, connectors,
+// month words, codes and addresses; and the short cut of the word lists
+// against plain folding and comparing.
+#include <random>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/document.h"
+#include "engine/recognizer.h"
+#include "engine/recognizers/pattern_recognizers.h"
+#include "engine/recognizers/pattern_util.h"
+#include "engine_test_util.h"
+#include "fixture_lexicon.h"
+
+namespace nimbrel::engine {
+namespace {
+
+using nimbrel::testing::T;
+
+// Pieces that start, continue or end the shapes of every pattern group, and
+// plain words between them.
+const std::vector<std::string> PIECES = {
+    "0",     "06",    "010",   "31",    "7",      "12",      "2019",    "'96",     "123456782", "4127",
+    "58",    "3",     "10",    "45",    "-",      "/",       ".",       ":",       ",",         ";",
+    "(",     ")",     "+",     "@",     "#",      "'",       "\u2013",  " ",       " ",         "  ",
+    "\n",    "\r\n",  "maart", "Mei",   "JUNI",   "sept",    "dec",     "jan",     "Mrt",       "jaar",
+    "jr",    "jarige", "maanden", "oud",  "leeftijd", "Leeftijd", "van", "en",     "of",        "t",
+    "m",     "sinds", "BSN",   "BIG",   "Pat",    "nr",      "nummer",  "KP",      "NL",        "ABNA",
+    "sein",  "tst",   "mg",    "VAS",   "www",    "http",    "https",   "nl",      "com",       "praktijk",
+    "Jansen", "de",   "patiënt", "Zoë", "é",      "x",       "dd",      "geb",     "om",        "uur",
+};
+
+Text generated_text(std::mt19937& rng, std::size_t pieces) {
+    std::string text;
+    for (std::size_t k = 0; k < pieces; ++k) text += PIECES[rng() % PIECES.size()];
+    return T(text);
+}
+
+using Find = std::tuple<std::size_t, std::size_t, Group>;
+
+std::vector<Find> spans(const std::vector<Candidate>& finds) {
+    std::vector<Find> out;
+    for (const auto& c : finds) out.emplace_back(c.start, c.end, c.group);
+    return out;
+}
+
+// Every matcher on every token of its kind, in the walk's order.
+std::vector<Candidate> plain_walk(const Document& d) {
+    std::vector<Candidate> out;
+    std::size_t covered = 0;
+    for (std::size_t i = 0; i < d.size(); ++i) {
+        switch (d[i].kind) {
+            case TokenKind::number:
+                dates_at(d, i, out);
+                ages_at(d, i, out);
+                identifiers_at(d, i, out);
+                phones_at(d, i, out);
+                urls_at(d, i, out, covered);
+                break;
+            case TokenKind::word:
+                dates_at(d, i, out);
+                identifiers_at(d, i, out);
+                urls_at(d, i, out, covered);
+                break;
+            case TokenKind::punct:
+                phones_at(d, i, out);
+                emails_at(d, i, out);
+                break;
+            case TokenKind::space:
+                break;
+        }
+    }
+    return out;
+}
+
+TEST(PatternWalk, AgreesWithAPlainWalkOnGeneratedText) {
+    const nimbrel::testing::FixtureLexicon lex;
+    RecognizerList list;
+    add_pattern_recognizers(list);
+    ASSERT_EQ(list.size(), 1u);
+    std::mt19937 rng(4127);
+    std::size_t total = 0;
+    for (int round = 0; round < 300; ++round) {
+        const Text text = generated_text(rng, 20 + rng() % 200);
+        const Document doc(text);
+        std::vector<Candidate> fast;
+        list[0]->find(RecognizerContext{doc, lex.get(), ALL_GROUPS}, fast);
+        const auto plain = plain_walk(doc);
+        ASSERT_EQ(spans(fast), spans(plain)) << "round " << round;
+        total += fast.size();
+    }
+    // The text is dense enough that the groups do find something.
+    EXPECT_GT(total, 100u);
+}
+
+TEST(PatternWords, WordInAgreesWithFoldingAndComparing) {
+    const std::initializer_list<std::string_view> words = {"jaar", "mei", "t", "nummer", "leeftijd", "patient"};
+    std::mt19937 rng(58);
+    for (int round = 0; round < 100; ++round) {
+        const Text text = generated_text(rng, 60);
+        const Document doc(text);
+        for (std::size_t i = 0; i < doc.size(); ++i) {
+            pat::WordBuf b;
+            const auto folded = pat::lower(doc, i, b);
+            const bool plain = !folded.empty() && pat::in(folded, words);
+            ASSERT_EQ(pat::word_in(doc, i, words), plain) << "token " << i << " round " << round;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace nimbrel::engine
