@@ -21,4 +21,10 @@ void find_names_recall(const Scan& s, std::vector<Candidate>& out, EntityState& 
 std::vector<std::uint8_t> claimed_tokens(const Scan& s, const std::vector<Candidate>& out,
                                          bool skip_locations = false);
 
+// The same into `claimed`, and with `cover` given, per token 1 + the index
+// in `out` of the first find of `group` over it (0 where none): a rule that
+// joins a word to an earlier find looks there, not through all finds.
+void mark_tokens(const Scan& s, const std::vector<Candidate>& out, std::vector<std::uint8_t>& claimed,
+                 bool skip_locations, Group group, std::vector<std::uint32_t>* cover);
+
 }  // namespace nimbrel::engine::dutch
