@@ -19,6 +19,8 @@ struct EntityState {
     std::vector<TokenRange> streets;
     std::vector<TokenRange> places;
     std::vector<TokenRange> institutions;
+    std::vector<std::uint32_t> recall_words;  // recall flags per token, filled by the first recall pass
+    std::vector<std::uint32_t> find_tokens;   // per find, the token it starts at, kept by the recall passes
 };
 
 // The longest place phrase from the gazetteer starting at token i ("Bergen

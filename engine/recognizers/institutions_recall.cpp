@@ -87,7 +87,7 @@ class InstitutionRules {
 public:
     InstitutionRules(const Scan& s, std::vector<Candidate>& out, EntityState& st, const RecallTokens& rf)
         : s_(s), out_(out), st_(st), rf_(rf) {
-        mark_tokens(s_, out_, claimed_, false, Group::institutions, &inst_cover_);
+        mark_tokens(s_, out_, claimed_, Group::institutions, &inst_cover_, st.find_tokens);
     }
 
     void run() {
@@ -118,6 +118,8 @@ private:
     std::vector<Candidate>& out_;
     EntityState& st_;
     const RecallTokens& rf_;
+    // Per token: CLAIMED where any find holds it, HELD where a find that is
+    // no place holds it (a municipality may take its town into its span).
     std::vector<std::uint8_t> claimed_;
     // Per token: 1 + the index of the first institution find over it, or 0.
     std::vector<std::uint32_t> inst_cover_;
@@ -141,31 +143,26 @@ private:
         range_ending_[end] = 0;
         if (new_end <= s_.size() && range_ending_[new_end] == 0) range_ending_[new_end] = r;
     }
-    std::vector<std::uint8_t> held_;  // empty until first asked
-    std::vector<std::uint8_t> mine_ = std::vector<std::uint8_t>(s_.size(), 0);  // tokens of finds made here
 
     bool free(std::size_t a, std::size_t b, bool over_places = false) {
         // Tokens held by finds other than places: a municipality may take
         // its town into its span, nothing else. Made on first need.
-        if (over_places && held_.empty()) {
-            held_ = claimed_tokens(s_, out_, true);
-            for (std::size_t t = 0; t < held_.size(); ++t) held_[t] |= mine_[t];
-        }
+        const std::uint8_t bit = over_places ? HELD : CLAIMED;
         for (std::size_t t = a; t < b; ++t)
-            if (over_places ? held_[t] : claimed_[t]) return false;
+            if (claimed_[t] & bit) return false;
         return true;
     }
     void add(const char* rule, std::size_t a, std::size_t b, bool over_places = false) {
         if (b <= a || b > s_.size() || !free(a, b, over_places)) return;
         emit(s_, out_, a, b, Group::institutions, rule);
+        st_.find_tokens.resize(out_.size() - 1, NO_TOKEN);
+        st_.find_tokens.push_back(static_cast<std::uint32_t>(a));
         st_.institutions.push_back({a, b});
         if (!range_ending_.empty() && range_ending_[b] == 0)
             range_ending_[b] = static_cast<std::uint32_t>(st_.institutions.size());
         for (std::size_t t = a; t < b; ++t)
             if (inst_cover_[t] == 0) inst_cover_[t] = static_cast<std::uint32_t>(out_.size());
-        for (std::size_t t = a; t < b; ++t) claimed_[t] = mine_[t] = 1;
-        if (!held_.empty())
-            for (std::size_t t = a; t < b; ++t) held_[t] = 1;
+        for (std::size_t t = a; t < b; ++t) claimed_[t] = CLAIMED | HELD;
     }
 
     std::size_t after_space(std::size_t i) const { return s_.inline_space(i + 1, 3) ? i + 2 : NONE; }
@@ -243,7 +240,7 @@ private:
                     Candidate& c = out_[inst_cover_[a] - 1];
                     if (c.start == s_.start_of(a) && c.end == s_.end_of(i - 2) && free(i - 1, i + 1)) {
                         c.end = s_.end_of(i);
-                        for (std::size_t t = i - 1; t <= i; ++t) claimed_[t] = mine_[t] = 1;
+                        for (std::size_t t = i - 1; t <= i; ++t) claimed_[t] = CLAIMED | HELD;
                         move_range_end(i - 1, i + 1);
                     }
                     return;
@@ -391,9 +388,7 @@ private:
                 if (r > w) {
                     if (free(last + 1, r, true)) {
                         out_[c].end = s_.end_of(r - 1);
-                        for (std::size_t t = last + 1; t < r; ++t) claimed_[t] = mine_[t] = 1;
-                        if (!held_.empty())
-                            for (std::size_t t = last + 1; t < r; ++t) held_[t] = 1;
+                        for (std::size_t t = last + 1; t < r; ++t) claimed_[t] = CLAIMED | HELD;
                         move_range_end(last + 1, r);
                     }
                     break;
@@ -487,7 +482,7 @@ private:
 }  // namespace
 
 void find_institutions_recall(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
-    const RecallTokens rf(s);
+    const RecallTokens rf(s, st.recall_words);
     InstitutionRules(s, out, st, rf).run();
 }
 

@@ -65,28 +65,28 @@ std::size_t token_near(const Scan& s, std::size_t pos, std::size_t hint) {
 
 }  // namespace
 
-void mark_tokens(const Scan& s, const std::vector<Candidate>& out, std::vector<std::uint8_t>& claimed,
-                 bool skip_locations, Group group, std::vector<std::uint32_t>* cover) {
+void mark_tokens(const Scan& s, const std::vector<Candidate>& out, std::vector<std::uint8_t>& claimed, Group group,
+                 std::vector<std::uint32_t>* cover, std::vector<std::uint32_t>& first) {
     claimed.assign(s.size(), 0);
     if (cover != nullptr) cover->assign(s.size(), 0);
+    first.resize(out.size(), NO_TOKEN);
     std::size_t hint = 0;
     for (std::size_t c = 0; c < out.size(); ++c) {
         const Candidate& cand = out[c];
-        if (cand.end <= cand.start || (skip_locations && cand.group == Group::locations)) continue;
-        std::size_t t = token_near(s, cand.start, hint);
+        if (cand.end <= cand.start) continue;
+        std::size_t t = first[c];
+        if (t == NO_TOKEN || s.start_of(t) != cand.start) {
+            t = token_near(s, cand.start, hint);
+            first[c] = static_cast<std::uint32_t>(t);
+        }
         const bool mine = cover != nullptr && cand.group == group;
+        const std::uint8_t bits = cand.group == Group::locations ? CLAIMED : CLAIMED | HELD;
         for (; t < claimed.size() && s.start_of(t) < cand.end; ++t) {
-            claimed[t] = 1;
+            claimed[t] |= bits;
             if (mine && (*cover)[t] == 0) (*cover)[t] = static_cast<std::uint32_t>(c + 1);
         }
         hint = t;
     }
-}
-
-std::vector<std::uint8_t> claimed_tokens(const Scan& s, const std::vector<Candidate>& out, bool skip_locations) {
-    std::vector<std::uint8_t> claimed;
-    mark_tokens(s, out, claimed, skip_locations, Group::names, nullptr);
-    return claimed;
 }
 
 namespace {
@@ -234,11 +234,11 @@ std::size_t after_space(const Scan& s, std::size_t i) { return s.inline_space(i 
 
 class NameRules {
 public:
-    NameRules(const Scan& s, std::vector<Candidate>& out, const RecallTokens& rf)
-        : s_(s), out_(out), rf_(rf) {
+    NameRules(const Scan& s, std::vector<Candidate>& out, const RecallTokens& rf, std::vector<std::uint32_t>& first)
+        : s_(s), out_(out), rf_(rf), first_token_(first) {
         // Which tokens earlier finds hold, and the first person find over
         // each token: joins look there instead of walking all finds.
-        mark_tokens(s_, out_, claimed_, false, Group::names, &name_cover_);
+        mark_tokens(s_, out_, claimed_, Group::names, &name_cover_, first_token_);
     }
 
     void run() {
@@ -262,7 +262,11 @@ public:
                 if ((rf & RW_STAFF_PREP) || bracket_after || (i >= 2 && s_.inline_space(i - 1) &&
                                                              (s_.ch(i - 2, U'-') || s_.ch(i - 2, U'\u2013'))))
                     rule_lowercase_staff_name(i, rf);
-                if (!claimed_[i] && s_.len(i) >= 3) rule_lowercase_name_in_shorthand(i);
+                // Only before a verb or "en", after a preposition, or before
+                // a colon: the flags of the words around tell.
+                const std::uint32_t around = rf_[i + 2] | rf_[i - 2];
+                if ((around & (RW_FINITE_VERB | RW_NAME_PREP)) || s_.ch(i + 1, U':'))
+                    if (!claimed_[i] && s_.len(i) >= 3) rule_lowercase_name_in_shorthand(i);
                 continue;
             }
             if (s_.caps(i) && (s_.line_start(i) || (i >= 2 && s_.ch(i - 2, U':'))))
@@ -288,6 +292,15 @@ private:
     std::vector<std::uint8_t> claimed_;
     // Per token: 1 + the index of the first person find over it, or 0.
     std::vector<std::uint32_t> name_cover_;
+    // Per find: the token it started at when the rules began or was added.
+    std::vector<std::uint32_t>& first_token_;
+
+    // The token at which find c starts.
+    std::size_t start_token(std::size_t c) const {
+        if (c < first_token_.size() && first_token_[c] != NO_TOKEN && s_.start_of(first_token_[c]) == out_[c].start)
+            return first_token_[c];
+        return s_.doc.token_at(out_[c].start);
+    }
     std::vector<TokenRange> mine_;
 
     // The person find that covers exactly tokens [a, b), or nullptr.
@@ -313,6 +326,8 @@ private:
     bool add(const char* rule, std::size_t a, std::size_t b) {
         if (b <= a || !free(a, b)) return false;
         emit(s_, out_, a, b, Group::names, rule);
+        first_token_.resize(out_.size() - 1, NO_TOKEN);
+        first_token_.push_back(static_cast<std::uint32_t>(a));
         cover(a, b, &out_.back());
         mine_.push_back({a, b});
         return true;
@@ -534,16 +549,20 @@ private:
     // joost": a given name in lower case as the subject (a finite verb
     // follows) or after a preposition, in a line written in shorthand.
     void rule_lowercase_name_in_shorthand(std::size_t i) {
-        if (!lowercase_given(i)) return;
-        const std::size_t p = s_.prev(i);
+        // The place in the sentence first: it needs no look-up.
         const std::size_t nx = s_.inline_space(i + 1) ? i + 2 : NONE;
-        const bool subject = nx != NONE && s_.word(nx) && rf_.has(nx, RW_FINITE_VERB);
-        const bool object = p != NONE && s_.word(p) && p + 2 == i &&
-                            (s_.is(p, "bij") || s_.is(p, "met") || s_.is(p, "aan") || s_.is(p, "door") ||
-                             s_.is(p, "voor") || s_.is(p, "naar") || s_.is(p, "via") || s_.is(p, "en"));
-        const bool heading = s_.line_start(i) && s_.ch(i + 1, U':');
+        const bool verb_after = nx != NONE && rf_.has(nx, RW_FINITE_VERB);
+        const bool pair_after = nx != NONE && s_.is(nx, "en") && s_.inline_space(nx + 1) && s_.inline_space(nx + 3) &&
+                                rf_.has(nx + 4, RW_FINITE_VERB);
+        const bool object = i >= 2 && s_.inline_space(i - 1) && rf_.has(i - 2, RW_NAME_PREP);
+        const bool heading = s_.ch(i + 1, U':') && s_.line_start(i);
+        if (!verb_after && !pair_after && !object && !heading) return;
+        if (!lowercase_given(i)) return;
+        // "femke en jeroen hebben ...": a pair as the subject.
+        const bool subject = verb_after || (pair_after && lowercase_given(nx + 2));
         if (!subject && !object && !heading) return;
         if (!shorthand_line(i)) return;
+        const std::size_t p = object ? i - 2 : NONE;
         // After "en" only when a name stands before it.
         if (object && s_.is(p, "en") && !subject) {
             const std::size_t q = s_.prev(p);
@@ -596,7 +615,14 @@ private:
             }
         }
         if (e == g) return;
-        if (!free(i, t + 1)) return;
+        if (!free(i, t + 1)) {
+            // The surname found alone: the given names join that find.
+            Candidate* c = name_find_at(i, t);
+            if (c == nullptr || !free(t, e)) return;
+            c->end = s_.end_of(e - 1);
+            cover(t, e, c);
+            return;
+        }
         if (!free(g, e)) {
             // The given names found alone: the surname joins that find.
             Candidate* c = name_find_at(g, e);
@@ -613,12 +639,10 @@ private:
     // title, a courtesy word, a relation or a role, is a person.
     void rule_person_context_over_place() {
         const std::size_t count = out_.size();
-        std::size_t hint = 0;
         for (std::size_t c = 0; c < count; ++c) {
             Candidate& cand = out_[c];
             if (cand.group != Group::locations || cand.end <= cand.start) continue;
-            const std::size_t t = token_near(s_, cand.start, hint);
-            hint = t;
+            const std::size_t t = start_token(c);
             if (!s_.word(t) || !s_.cap(t) || s_.caps(t) || !trigger_at(t)) continue;
             // "3603 CM Maarssen": a postal code, not a role, before it.
             if (const std::size_t p = s_.prev(t); p != NONE) {
@@ -963,12 +987,10 @@ private:
 
     void rule_particle_joins_name() {
         const std::size_t count = out_.size();
-        std::size_t hint = 0;
         for (std::size_t c = 0; c < count; ++c) {
             Candidate& cand = out_[c];
             if ((cand.group != Group::names && cand.group != Group::locations) || cand.end <= cand.start) continue;
-            const std::size_t t = token_near(s_, cand.start, hint);
-            hint = t;
+            const std::size_t t = start_token(c);
             if (t < 3 || !s_.inline_space(t - 1) || !s_.cap(t)) continue;
             std::size_t k = NONE;
             for (std::size_t back : {std::size_t{6}, std::size_t{4}, std::size_t{2}}) {
@@ -1002,11 +1024,9 @@ private:
         const std::size_t count = out_.size();
         std::unordered_set<std::string> persons;
         std::vector<std::pair<std::size_t, std::size_t>> others;  // (candidate, token) not decided
-        std::size_t hint = 0;
         for (std::size_t c = 0; c < count; ++c) {
             if (out_[c].group != Group::locations) continue;
-            const std::size_t t = token_near(s_, out_[c].start, hint);
-            hint = t;
+            const std::size_t t = start_token(c);
             if (s_.end_of(t) != out_[c].end || !s_.word(t) || !s_.cap(t) || !s_.lex_has(t, LEX_FIRST_NAME)) continue;
             bool person = role_in_brackets_at(t + 1);
             if (!person && s_.ch(t + 1, U':')) {
@@ -1071,8 +1091,8 @@ public:
 }  // namespace
 
 void find_names_recall(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
-    const RecallTokens rf(s);
-    NameRules rules(s, out, rf);
+    const RecallTokens rf(s, st.recall_words);
+    NameRules rules(s, out, rf, st.find_tokens);
     rules.in_institution_.assign(s.size(), 0);
     for (const auto& r : st.institutions)
         for (std::size_t t = r.first; t < r.second && t < s.size(); ++t) rules.in_institution_[t] = 1;

@@ -41,7 +41,11 @@ struct NamePart {
 struct InsurerName {
     std::vector<NamePart> parts;
     bool in_context = false;
+    // The first word packed as by Scan::packed_key, when it can be.
+    std::uint64_t head_lo = 0, head_hi = 0;
+    bool head_packed = false;
 };
+
 
 std::vector<NamePart> split_name(std::string_view name) {
     std::vector<NamePart> parts;
@@ -84,11 +88,24 @@ std::vector<NamePart> split_name(std::string_view name) {
     return parts;
 }
 
+InsurerName make_name(std::string_view text, bool in_context) {
+    InsurerName n{split_name(text), in_context};
+    const std::string& h = n.parts.front().key;
+    n.head_packed = h.size() <= 16;
+    for (std::size_t p = 0; p < h.size(); ++p) {
+        const std::uint64_t c = static_cast<unsigned char>(h[p]);
+        n.head_packed = n.head_packed && c < 0x80;
+        if (p < 8) n.head_lo |= c << (8 * p);
+        else n.head_hi |= c << (8 * (p - 8));
+    }
+    return n;
+}
+
 const std::vector<InsurerName>& insurer_names() {
     static const std::vector<InsurerName> names = [] {
         std::vector<InsurerName> v;
-        for (std::string_view n : INSURERS) v.push_back({split_name(n), false});
-        for (std::string_view n : INSURERS_IN_CONTEXT) v.push_back({split_name(n), true});
+        for (std::string_view n : INSURERS) v.push_back(make_name(n, false));
+        for (std::string_view n : INSURERS_IN_CONTEXT) v.push_back(make_name(n, true));
         return v;
     }();
     return names;
@@ -195,10 +212,12 @@ const RecallTable& recall_table() {
 
 }  // namespace
 
-RecallTokens::RecallTokens(const Scan& s) : flags_(s.size(), 0) {
+RecallTokens::RecallTokens(const Scan& s, std::vector<std::uint32_t>& store) : flags_(store) {
+    if (store.size() == s.size()) return;
+    store.assign(s.size(), 0);
     const RecallTable& table = recall_table();
-    for (std::size_t i = 0; i < flags_.size(); ++i)
-        if (s.word(i)) flags_[i] = table.find(s, i);
+    for (std::size_t i = 0; i < store.size(); ++i)
+        if (s.word(i)) store[i] = table.find(s, i);
 }
 
 bool ends_with(const Scan& s, std::size_t i, std::string_view tail, std::size_t more) {
@@ -222,7 +241,11 @@ bool occupation_word(const Scan& s, const RecallTokens& rf, std::size_t i) {
 std::size_t insurer_end(const Scan& s, std::size_t i, bool* in_context) {
     std::size_t best = i;
     *in_context = false;
+    std::uint64_t lo = 0, hi = 0;
+    const bool packed = s.packed_key(i, lo, hi);
     for (const InsurerName& n : insurer_names()) {
+        // Most names differ in their first word: two compares.
+        if (packed != n.head_packed || (packed && (lo != n.head_lo || hi != n.head_hi))) continue;
         std::size_t t = i;
         bool ok = true;
         for (std::size_t k = 0; k < n.parts.size() && ok; ++k) {

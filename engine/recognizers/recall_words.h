@@ -37,19 +37,22 @@ enum RecallFlag : std::uint32_t {
     RW_INSURER_HEAD = 1u << 20, // the first word of an insurer's or health fund's name
     RW_PLACE_ORG = 1u << 21,    // wijkteam, apotheek, GGD: often named after its place or district
     RW_ON_BEHALF = 1u << 22,    // via, namens, door: a body that acts or pays follows
+    RW_NAME_PREP = 1u << 23,    // bij, met, aan: a person may follow in shorthand
 };
 
 // The recall flags of every token of one text, looked up once. Most words
 // are turned away by their first two letters and their length before any
 // key is made.
+// The flags live in `store`, which the passes over one text share: the
+// first fills it.
 class RecallTokens {
 public:
-    explicit RecallTokens(const Scan& s);
+    RecallTokens(const Scan& s, std::vector<std::uint32_t>& store);
     std::uint32_t operator[](std::size_t i) const { return i < flags_.size() ? flags_[i] : 0; }
     bool has(std::size_t i, std::uint32_t f) const { return ((*this)[i] & f) != 0; }
 
 private:
-    std::vector<std::uint32_t> flags_;
+    const std::vector<std::uint32_t>& flags_;
 };
 
 // An occupation: listed, or a compound ending in one ("taxichauffeur",
