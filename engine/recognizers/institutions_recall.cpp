@@ -96,8 +96,8 @@ public:
         for (std::size_t i = 0; i < n; ++i) {
             if (!s_.word(i)) continue;
             const std::uint32_t rf = rf_[i];
-            // "<occupation> bij X": tested by the shape first, it is cheap.
-            if (!(rf & (RW_OCCUPATION | RW_EMPLOYER_LABEL)) && s_.inline_space(i + 1) && s_.word(i + 2) &&
+            // "<occupation> bij X": the flags of the word after tell first.
+            if (rf_.has(i + 2, RW_NAME_PREP) && !(rf & (RW_OCCUPATION | RW_EMPLOYER_LABEL)) && s_.inline_space(i + 1) &&
                 (s_.is(i + 2, "bij") || s_.is(i + 2, "voor")) && occupation_word(s_, rf_, i))
                 rule_company_employer(i, RW_OCCUPATION);
             if (rf == 0) continue;

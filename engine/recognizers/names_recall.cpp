@@ -246,6 +246,7 @@ public:
         for (std::size_t i = 0; i < n; ++i) {
             if (!s_.word(i)) continue;
             const std::uint32_t rf = rf_[i];
+            if (rf & RW_VAN) vans_.push_back(i);
             if (rf & (RW_ROLE_ABBR | RW_ROLE_WORD)) rule_role_surname(i, rf);
             else if (s_.ch(i + 1, U':') && s_.ctx_has(i, CW_ROLE | CW_LABEL)) rule_role_surname(i, RW_ROLE_WORD);
             else if (i >= 1 && s_.ch(i - 1, U'-') && s_.ctx_has(i, CW_ROLE | CW_ROLE_SUFFIX)) rule_compound_role_surname(i);
@@ -269,6 +270,7 @@ public:
                     if (!claimed_[i] && s_.len(i) >= 3) rule_lowercase_name_in_shorthand(i);
                 continue;
             }
+            capitalised_.push_back(i);
             if (s_.caps(i) && (s_.line_start(i) || (i >= 2 && s_.ch(i - 2, U':'))))
                 rule_surname_in_capitals_first(i);
             if (i >= 2 && s_.inline_space(i - 1, 3) && s_.shape(i - 2) != 0xFF && !s_.word(i - 2) &&
@@ -302,6 +304,9 @@ private:
         return s_.doc.token_at(out_[c].start);
     }
     std::vector<TokenRange> mine_;
+    // Filled by the walk over all words: the words "van", and the words with
+    // a capital, for the rules that look at them alone.
+    std::vector<std::size_t> vans_, capitalised_;
 
     // The person find that covers exactly tokens [a, b), or nullptr.
     Candidate* name_find_at(std::size_t a, std::size_t b) {
@@ -807,8 +812,12 @@ private:
     // Oost": the name ends before "van" and the organisation.
     void rule_name_before_organisation() {
         const std::size_t n = s_.size();
-        for (std::size_t v = 2; v + 2 < n; ++v) {
-            if (!s_.word(v) || !s_.is(v, "van") || !s_.inline_space(v - 1) || !s_.inline_space(v + 1)) continue;
+        std::size_t v = 0;
+        for (const std::size_t at : vans_) {
+            if (at <= v && v != 0) continue;
+            v = at;
+            if (v < 2 || v + 2 >= n) continue;
+            if (!s_.is(v, "van") || !s_.inline_space(v - 1) || !s_.inline_space(v + 1)) continue;
             std::size_t o = v + 2;
             if (s_.word(o) && !s_.cap(o) && (s_.is(o, "het") || s_.is(o, "de")) && s_.inline_space(o + 1)) o += 2;
             if (!s_.word(o) || !s_.cap(o)) continue;
@@ -1074,8 +1083,8 @@ private:
                     if (keys.insert(k).second) filter.add(k);
                 }
         if (keys.empty()) return;
-        for (std::size_t i = 0; i < s_.size(); ++i) {
-            if (!s_.word(i) || !s_.cap(i) || claimed_[i] || s_.caps(i)) continue;
+        for (const std::size_t i : capitalised_) {
+            if (claimed_[i] || s_.caps(i)) continue;
             if (!filter.may_hold(s_, i) || !keys.count(s_.key(i))) continue;
             if (s_.ch(i + 1, U'-') || (i >= 1 && s_.ch(i - 1, U'-'))) continue;
             if (eponym_before(i)) continue;

@@ -1,7 +1,6 @@
 #include "engine/recognizers/recall_words.h"
 
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace nimbrel::engine::dutch {
@@ -111,10 +110,24 @@ const std::vector<InsurerName>& insurer_names() {
     return names;
 }
 
-// The bucket of a letter for the filter: a to z, or 26 for anything else.
-inline unsigned letter_bucket(char32_t c) {
-    c = ascii_lower(c);
-    return c >= 'a' && c <= 'z' ? static_cast<unsigned>(c - 'a') : 26u;
+// The bucket of a letter for the filter: a to z in either case, or 26 for
+// anything else.
+struct LetterBuckets {
+    std::uint8_t of[128];
+    constexpr LetterBuckets() : of{} {
+        for (int c = 0; c < 128; ++c)
+            of[c] = c >= 'a' && c <= 'z' ? static_cast<std::uint8_t>(c - 'a')
+                    : c >= 'A' && c <= 'Z' ? static_cast<std::uint8_t>(c - 'A')
+                                           : std::uint8_t(26);
+    }
+};
+constexpr LetterBuckets LETTER_BUCKETS;
+inline unsigned letter_bucket(char32_t c) { return c < 128 ? LETTER_BUCKETS.of[c] : 26u; }
+
+// Lower case for ASCII and the accented capitals of Latin-1 ("Ë", "É").
+inline char32_t latin_lower(char32_t c) {
+    if (c < 128) return ascii_lower(c);
+    return c >= 0xC0 && c <= 0xDE && c != 0xD7 ? c + 0x20 : c;
 }
 
 // Words are found by their packed key (see Scan::packed_key) in an
@@ -141,9 +154,16 @@ public:
                 if (sl.lo == lo && sl.hi == hi) return sl.flags;
             }
         }
-        if (other_.empty()) return 0;
-        const auto it = other_.find(s.key(i));
-        return it == other_.end() ? 0 : it->second;
+        // The few table words outside ASCII or longer than 16 letters, by
+        // their code points, in either case.
+        const char32_t* d = s.doc.text().data() + s.start_of(i);
+        for (const Other& o : other_) {
+            if (o.word.size() != n) continue;
+            std::size_t p = 0;
+            while (p < n && latin_lower(d[p]) == o.word[p]) ++p;
+            if (p == n) return o.flags;
+        }
+        return 0;
     }
 
 private:
@@ -185,7 +205,13 @@ private:
         bool ascii = w.size() <= 16;
         for (char c : w) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
         if (!ascii) {
-            other_[std::string(w)] |= flags;
+            const std::u32string letters = decode(w);
+            for (Other& o : other_)
+                if (o.word == letters) {
+                    o.flags |= flags;
+                    return;
+                }
+            other_.push_back({letters, flags});
             return;
         }
         std::uint64_t lo = 0, hi = 0;
@@ -202,7 +228,24 @@ private:
     }
     std::vector<Slot> slots_;
     std::uint64_t shapes_[(BUCKETS + 63) / 64] = {};
-    std::unordered_map<std::string, std::uint32_t> other_;
+    struct Other {
+        std::u32string word;
+        std::uint32_t flags;
+    };
+    std::vector<Other> other_;
+    // UTF-8 to code points (the table is valid UTF-8).
+    static std::u32string decode(std::string_view w) {
+        std::u32string out;
+        for (std::size_t p = 0; p < w.size();) {
+            const unsigned char c = static_cast<unsigned char>(w[p]);
+            const int extra = c < 0x80 ? 0 : c < 0xE0 ? 1 : c < 0xF0 ? 2 : 3;
+            char32_t cp = extra == 0 ? c : c & (0x3F >> extra);
+            for (int k = 1; k <= extra && p + k < w.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(w[p + k]) & 0x3F);
+            out.push_back(cp);
+            p += static_cast<std::size_t>(extra) + 1;
+        }
+        return out;
+    }
 };
 
 const RecallTable& recall_table() {

@@ -38,6 +38,7 @@ enum RecallFlag : std::uint32_t {
     RW_PLACE_ORG = 1u << 21,    // wijkteam, apotheek, GGD: often named after its place or district
     RW_ON_BEHALF = 1u << 22,    // via, namens, door: a body that acts or pays follows
     RW_NAME_PREP = 1u << 23,    // bij, met, aan: a person may follow in shorthand
+    RW_VAN = 1u << 24,          // van: a name may end before it and an organisation
 };
 
 // The recall flags of every token of one text, looked up once. Most words
