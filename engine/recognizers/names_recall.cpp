@@ -678,10 +678,23 @@ private:
         const std::size_t p = s_.prev(i);
         if (p == NONE || !(s_.ch(p, U'-') || s_.ch(p, U'\u2022') || s_.ch(p, U'*')) || !s_.line_start(p)) return;
         const std::size_t e = name_chain(s_, rf_, i);
-        if (e == i || !s_.ch(e, U':')) return;
+        if (e == i) return;
+        // "- Kleinjan en Dorrestein: ...": two names head the item.
+        std::size_t k = NONE, ke = NONE;
+        if (s_.inline_space(e) && s_.is(e + 1, "en") && s_.inline_space(e + 2) && s_.cap(e + 3)) {
+            k = e + 3;
+            ke = name_chain(s_, rf_, k);
+            if (ke == k || !s_.ch(ke, U':')) return;
+        } else if (!s_.ch(e, U':')) {
+            return;
+        }
         // A heading in one word must be a name by itself, not a listed word.
-        if (e == i + 1 && !strong_name_word(s_, i) && !(listed_name(s_, i) && !s_.common(i))) return;
+        const auto name_alone = [&](std::size_t a, std::size_t b) {
+            return b > a + 1 || strong_name_word(s_, a) || (listed_name(s_, a) && !s_.common(a));
+        };
+        if (!name_alone(i, e) || (k != NONE && !name_alone(k, ke))) return;
         add(__func__, i, e);
+        if (k != NONE) add(__func__, k, ke);
     }
 
     // "cc: Okonkwo, Eijkelkamp en dr. ...": the bare names of a cc line.
@@ -773,7 +786,21 @@ private:
                 continue;
             const std::size_t last = s_.doc.token_at(cand.end - 1);
             const std::size_t j = last + 2;
-            if (!s_.inline_space(last + 1) || j >= s_.size() || claimed_[j]) continue;
+            if (!s_.inline_space(last + 1) || j >= s_.size()) continue;
+            // "S. Ould" + "Brahim", "F. Abu" + "Zeid": a find that ends in
+            // the first part of a surname takes the rest, also where that
+            // was found alone.
+            if (multipart_prefix(s_, rf_, last) && last > 0 && s_.start_of(last) > cand.start &&
+                surname_word(s_, j) && !s_.ctx_has(j, CW_INFIX)) {
+                const std::size_t e = hyphen_end(s_, j);
+                Candidate* other = free(j, e) ? nullptr : name_find_at(j, e);
+                if (!free(j, e) && (other == nullptr || other == &out_[c])) continue;
+                if (other != nullptr) other->end = other->start;  // dropped: empty
+                out_[c].end = s_.end_of(e - 1);
+                cover(j, e, &out_[c]);
+                continue;
+            }
+            if (claimed_[j]) continue;
             std::size_t e = j;
             if (multipart_prefix(s_, rf_, j)) {
                 bool infix = false;

@@ -247,6 +247,16 @@ TEST(RecallInstitutions, RegionEndsTheNameAndEmployers) {
     });
 }
 
+TEST(RecallNames, SurnameInPartsAfterInitialsAndActionItemPairs) {
+    check_finds("names", {
+        {"Gezien door S. Ould Brahimi en F. Abu Zeidan.", {"S. Ould Brahimi", "F. Abu Zeidan"}},
+        {"Acties:\n- Kleinjanssen en Dorrestijn: plannen het MDO", {"Kleinjanssen", "Dorrestijn"}},
+    });
+    check_no_finds("names", {
+        "- Beleid en Medicatie: ongewijzigd",
+    });
+}
+
 TEST(RecallNames, LowerCaseGivenNameInShorthandLine) {
     check_finds("names", {
         {"07:30 overdracht. femke heeft de medicatie gedeeld, lijst ligt bij jeroen", {"femke", "jeroen"}},
