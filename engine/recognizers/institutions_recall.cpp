@@ -16,6 +16,7 @@
 // - rule_company_employer: an employer after an occupation ("taxichauffeur
 //   bij Vervoerlijn", "Werkgever: Bakkerij Brouwerink").
 #include <algorithm>
+#include <utility>
 
 #include "base/unicode.h"
 
@@ -87,7 +88,14 @@ class InstitutionRules {
 public:
     InstitutionRules(const Scan& s, std::vector<Candidate>& out, EntityState& st, const RecallTokens& rf)
         : s_(s), out_(out), st_(st), rf_(rf) {
-        mark_tokens(s_, out_, claimed_, Group::institutions, &inst_cover_, st.find_tokens);
+        mark_tokens(s_, out_, claimed_, Group::institutions, &inst_cover_, st.recall);
+    }
+
+    // The marks of all finds so far go to the names pass: until then finds
+    // are only added.
+    void hand_over() {
+        st_.recall.claimed = std::move(claimed_);
+        st_.recall.claimed_finds = out_.size();
     }
 
     void run() {
@@ -155,8 +163,8 @@ private:
     void add(const char* rule, std::size_t a, std::size_t b, bool over_places = false) {
         if (b <= a || b > s_.size() || !free(a, b, over_places)) return;
         emit(s_, out_, a, b, Group::institutions, rule);
-        st_.find_tokens.resize(out_.size() - 1, NO_TOKEN);
-        st_.find_tokens.push_back(static_cast<std::uint32_t>(a));
+        st_.recall.find_tokens.resize(out_.size() - 1, NO_TOKEN);
+        st_.recall.find_tokens.push_back(static_cast<std::uint32_t>(a));
         st_.institutions.push_back({a, b});
         if (!range_ending_.empty() && range_ending_[b] == 0)
             range_ending_[b] = static_cast<std::uint32_t>(st_.institutions.size());
@@ -482,8 +490,10 @@ private:
 }  // namespace
 
 void find_institutions_recall(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
-    const RecallTokens rf(s, st.recall_words);
-    InstitutionRules(s, out, st, rf).run();
+    const RecallTokens rf(s, st.recall.words);
+    InstitutionRules rules(s, out, st, rf);
+    rules.run();
+    rules.hand_over();
 }
 
 }  // namespace nimbrel::engine::dutch

@@ -66,14 +66,24 @@ std::size_t token_near(const Scan& s, std::size_t pos, std::size_t hint) {
 }  // namespace
 
 void mark_tokens(const Scan& s, const std::vector<Candidate>& out, std::vector<std::uint8_t>& claimed, Group group,
-                 std::vector<std::uint32_t>* cover, std::vector<std::uint32_t>& first) {
-    claimed.assign(s.size(), 0);
+                 std::vector<std::uint32_t>* cover, RecallMemo& memo) {
+    std::size_t known = 0;
+    if (memo.claimed.size() == s.size() && memo.claimed_finds <= out.size()) {
+        claimed = std::move(memo.claimed);
+        known = memo.claimed_finds;
+    } else {
+        claimed.assign(s.size(), 0);
+    }
+    memo.claimed.clear();
+    memo.claimed_finds = 0;
     if (cover != nullptr) cover->assign(s.size(), 0);
+    std::vector<std::uint32_t>& first = memo.find_tokens;
     first.resize(out.size(), NO_TOKEN);
     std::size_t hint = 0;
     for (std::size_t c = 0; c < out.size(); ++c) {
         const Candidate& cand = out[c];
         if (cand.end <= cand.start) continue;
+        if (c < known && (cover == nullptr || cand.group != group)) continue;
         std::size_t t = first[c];
         if (t == NO_TOKEN || s.start_of(t) != cand.start) {
             t = token_near(s, cand.start, hint);
@@ -234,11 +244,11 @@ std::size_t after_space(const Scan& s, std::size_t i) { return s.inline_space(i 
 
 class NameRules {
 public:
-    NameRules(const Scan& s, std::vector<Candidate>& out, const RecallTokens& rf, std::vector<std::uint32_t>& first)
-        : s_(s), out_(out), rf_(rf), first_token_(first) {
+    NameRules(const Scan& s, std::vector<Candidate>& out, const RecallTokens& rf, RecallMemo& memo)
+        : s_(s), out_(out), rf_(rf), first_token_(memo.find_tokens) {
         // Which tokens earlier finds hold, and the first person find over
         // each token: joins look there instead of walking all finds.
-        mark_tokens(s_, out_, claimed_, Group::names, &name_cover_, first_token_);
+        mark_tokens(s_, out_, claimed_, Group::names, &name_cover_, memo);
     }
 
     void run() {
@@ -1127,8 +1137,8 @@ public:
 }  // namespace
 
 void find_names_recall(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
-    const RecallTokens rf(s, st.recall_words);
-    NameRules rules(s, out, rf, st.find_tokens);
+    const RecallTokens rf(s, st.recall.words);
+    NameRules rules(s, out, rf, st.recall);
     rules.in_institution_.assign(s.size(), 0);
     for (const auto& r : st.institutions)
         for (std::size_t t = r.first; t < r.second && t < s.size(); ++t) rules.in_institution_[t] = 1;

@@ -28,7 +28,12 @@ void find_names_recall(const Scan& s, std::vector<Candidate>& out, EntityState& 
 //   only looks up the finds made since.
 inline constexpr std::uint8_t CLAIMED = 1, HELD = 2;
 inline constexpr std::uint32_t NO_TOKEN = 0xFFFFFFFFu;
+//
+// With `memo` holding the marks of the first `memo.claimed_finds` finds
+// (finds are only added between the passes, never changed), those are
+// taken over and only the finds after them are walked in full; of the
+// earlier ones only those of `group` are walked, for `cover`.
 void mark_tokens(const Scan& s, const std::vector<Candidate>& out, std::vector<std::uint8_t>& claimed, Group group,
-                 std::vector<std::uint32_t>* cover, std::vector<std::uint32_t>& first);
+                 std::vector<std::uint32_t>* cover, RecallMemo& memo);
 
 }  // namespace nimbrel::engine::dutch
