@@ -14,7 +14,16 @@
 // - rule_region_extends_institution: a name that ends in a region is one
 //   span ("Stichting Thuishulp Zuid-Kennemerland");
 // - rule_company_employer: an employer after an occupation ("taxichauffeur
-//   bij Vervoerlijn", "Werkgever: Bakkerij Brouwerink").
+//   bij Vervoerlijn", "Werkgever: Bakkerij Brouwerink");
+// - rule_insurer_name: the health insurers and funds of the word data
+//   ("Zilveren Kruis", "Socialistische Mutualiteit"); a name that is also a
+//   word only on a line about insurance;
+// - rule_type_word_with_place: a team, practice or service and the place,
+//   district or point of the compass it is named after, as one span
+//   ("wijkteam Zuid", "apotheek Zelhem", "Veilig Thuis Drenthe").
+// rule_public_body leaves a register's name that labels a number ("RIZIV nr.
+// 1-23456-78-901"); rule_municipality_as_payer also takes "via", "namens"
+// and an employer label before "gemeente".
 #include <algorithm>
 #include <utility>
 

@@ -28,7 +28,21 @@
 //   de Walle", "SO Van Ommeren"): one person find;
 // - rule_given_name_taken_as_place: a given name that is also a place
 //   ("Ans", "Jo") where a person is meant: a role in brackets follows, it
-//   heads an action item, or a surname found as a name follows.
+//   heads an action item, or a surname found as a name follows;
+// - rule_person_context_over_place: any word taken for a place after a
+//   title, courtesy word, relation or role ("dr. Zelhem", "collega Borne");
+// - rule_role_specialty_surname, rule_compound_role_surname: a surname after
+//   a role and a specialty, or after a role that ends a compound ("AIOS
+//   cardiologie Brinkhove", "SEH-arts Kranenbroek");
+// - rule_lowercase_name_in_shorthand: a given name in lower case as the
+//   subject or after a preposition in a handover line ("08:00 overdracht.
+//   femke heeft ...", "lijst ligt bij jeroen");
+// - rule_surname_in_capitals_first: "ZWARTBERGEN, Femke", "KRANENBROEK, J.",
+//   also when the surname is in no list.
+// rule_initials_signoff also takes a label of a few words and a series of
+// initials; rule_extend_multipart_surname also a surname whose first part
+// ends a find ("S. Ould" + "Brahimi"); rule_action_item_name two names
+// joined by "en".
 #include <algorithm>
 #include <string>
 #include <unordered_set>

@@ -23,16 +23,15 @@ void find_names_recall(const Scan& s, std::vector<Candidate>& out, EntityState& 
 // - `cover` (when given): 1 + the index in `out` of the first find of
 //   `group` over the token, 0 where none; a rule that joins a word to an
 //   earlier find looks there;
-// - `first`: per find, the token it starts at (NO_TOKEN for an empty find);
-//   entries already there that still hold are kept, so the second pass
-//   only looks up the finds made since.
+// - `memo.find_tokens`: per find, the token it starts at (NO_TOKEN for an
+//   empty find); entries already there that still hold are kept, so the
+//   second pass only looks up the finds made since.
+// With `memo.claimed` holding the marks of the first `memo.claimed_finds`
+// finds (finds are only added between the passes, never changed), those
+// are taken over and only the finds after them are walked in full; of the
+// earlier ones only those of `group` are walked, for `cover`.
 inline constexpr std::uint8_t CLAIMED = 1, HELD = 2;
 inline constexpr std::uint32_t NO_TOKEN = 0xFFFFFFFFu;
-//
-// With `memo` holding the marks of the first `memo.claimed_finds` finds
-// (finds are only added between the passes, never changed), those are
-// taken over and only the finds after them are walked in full; of the
-// earlier ones only those of `group` are walked, for `cover`.
 void mark_tokens(const Scan& s, const std::vector<Candidate>& out, std::vector<std::uint8_t>& claimed, Group group,
                  std::vector<std::uint32_t>* cover, RecallMemo& memo);
 
