@@ -14,11 +14,21 @@ namespace nimbrel::engine::dutch {
 
 using TokenRange = std::pair<std::size_t, std::size_t>;  // tokens [first, second)
 
+// What the recall passes for institutions and for names share over one
+// text (recall_rules.h).
+struct RecallMemo {
+    std::vector<std::uint32_t> words;        // recall flags per token
+    std::vector<std::uint32_t> find_tokens;  // per find, the token it starts at
+    std::vector<std::uint8_t> claimed;       // per token, whether finds hold it
+    std::size_t claimed_finds = 0;           // the first finds, whose tokens `claimed` marks
+};
+
 struct EntityState {
     std::vector<TokenRange> postal_codes;
     std::vector<TokenRange> streets;
     std::vector<TokenRange> places;
     std::vector<TokenRange> institutions;
+    RecallMemo recall;
 };
 
 // The longest place phrase from the gazetteer starting at token i ("Bergen

@@ -14,8 +14,18 @@
 // - rule_region_extends_institution: a name that ends in a region is one
 //   span ("Stichting Thuishulp Zuid-Kennemerland");
 // - rule_company_employer: an employer after an occupation ("taxichauffeur
-//   bij Vervoerlijn", "Werkgever: Bakkerij Brouwerink").
+//   bij Vervoerlijn", "Werkgever: Bakkerij Brouwerink");
+// - rule_insurer_name: the health insurers and funds of the word data
+//   ("Zilveren Kruis", "Socialistische Mutualiteit"); a name that is also a
+//   word only on a line about insurance;
+// - rule_type_word_with_place: a team, practice or service and the place,
+//   district or point of the compass it is named after, as one span
+//   ("wijkteam Zuid", "apotheek Zelhem", "Veilig Thuis Drenthe").
+// rule_public_body leaves a register's name that labels a number ("RIZIV nr.
+// 1-23456-78-901"); rule_municipality_as_payer also takes "via", "namens"
+// and an employer label before "gemeente".
 #include <algorithm>
+#include <utility>
 
 #include "base/unicode.h"
 
@@ -85,24 +95,35 @@ std::size_t region_end(const Scan& s, std::size_t w) {
 
 class InstitutionRules {
 public:
-    InstitutionRules(const Scan& s, std::vector<Candidate>& out, EntityState& st)
-        : s_(s), out_(out), st_(st), claimed_(claimed_tokens(s, out)) {}
+    InstitutionRules(const Scan& s, std::vector<Candidate>& out, EntityState& st, const RecallTokens& rf)
+        : s_(s), out_(out), st_(st), rf_(rf) {
+        mark_tokens(s_, out_, claimed_, Group::institutions, &inst_cover_, st.recall);
+    }
+
+    // The marks of all finds so far go to the names pass: until then finds
+    // are only added.
+    void hand_over() {
+        st_.recall.claimed = std::move(claimed_);
+        st_.recall.claimed_finds = out_.size();
+    }
 
     void run() {
         const std::size_t n = s_.size();
         rule_letterhead_organisation();
         for (std::size_t i = 0; i < n; ++i) {
             if (!s_.word(i)) continue;
-            const std::uint32_t rf = recall_flags(s_, i, RECALL_INSTITUTION_SCAN);
-            // "<occupation> bij X": tested by the shape first, it is cheap.
-            if (!(rf & (RW_OCCUPATION | RW_EMPLOYER_LABEL)) && s_.inline_space(i + 1) && s_.word(i + 2) &&
-                (s_.is(i + 2, "bij") || s_.is(i + 2, "voor")) && occupation_word(s_, i))
+            const std::uint32_t rf = rf_[i];
+            // "<occupation> bij X": the flags of the word after tell first.
+            if (rf_.has(i + 2, RW_NAME_PREP) && !(rf & (RW_OCCUPATION | RW_EMPLOYER_LABEL)) && s_.inline_space(i + 1) &&
+                (s_.is(i + 2, "bij") || s_.is(i + 2, "voor")) && occupation_word(s_, rf_, i))
                 rule_company_employer(i, RW_OCCUPATION);
             if (rf == 0) continue;
             if (rf & RW_INST_AFTER) rule_context_organisation(i);
             if (rf & RW_CARE_VERB) rule_care_context_organisation(i);
             if (rf & RW_ORG_TYPE) rule_extra_type_word_organisation(i);
             if (rf & RW_PUBLIC_BODY) rule_public_body(i);
+            if ((rf & RW_INSURER_HEAD) && !claimed_[i]) rule_insurer_name(i);
+            if ((rf & RW_PLACE_ORG) && !claimed_[i]) rule_type_word_with_place(i);
             if (rf & RW_LOCAL_BODY) rule_municipality_as_payer(i);
             if (rf & (RW_OCCUPATION | RW_EMPLOYER_LABEL)) rule_company_employer(i, rf);
         }
@@ -113,28 +134,52 @@ private:
     const Scan& s_;
     std::vector<Candidate>& out_;
     EntityState& st_;
+    const RecallTokens& rf_;
+    // Per token: CLAIMED where any find holds it, HELD where a find that is
+    // no place holds it (a municipality may take its town into its span).
     std::vector<std::uint8_t> claimed_;
-    std::vector<std::uint8_t> held_;  // empty until first asked
-    std::vector<std::uint8_t> mine_ = std::vector<std::uint8_t>(s_.size(), 0);  // tokens of finds made here
+    // Per token: 1 + the index of the first institution find over it, or 0.
+    std::vector<std::uint32_t> inst_cover_;
+    // Per token: 1 + the index of the institution range in st_ that ends
+    // before it, or 0; made on first need.
+    std::vector<std::uint32_t> range_ending_;
+
+    // The institution range of st_ that ends before token `end`, moved to
+    // end before `new_end`.
+    void move_range_end(std::size_t end, std::size_t new_end) {
+        if (range_ending_.empty()) {
+            range_ending_.assign(s_.size() + 1, 0);
+            for (std::size_t r = 0; r < st_.institutions.size(); ++r) {
+                const std::size_t e = st_.institutions[r].second;
+                if (e <= s_.size() && range_ending_[e] == 0) range_ending_[e] = static_cast<std::uint32_t>(r + 1);
+            }
+        }
+        if (end > s_.size() || range_ending_[end] == 0) return;
+        const std::uint32_t r = range_ending_[end];
+        st_.institutions[r - 1].second = new_end;
+        range_ending_[end] = 0;
+        if (new_end <= s_.size() && range_ending_[new_end] == 0) range_ending_[new_end] = r;
+    }
 
     bool free(std::size_t a, std::size_t b, bool over_places = false) {
         // Tokens held by finds other than places: a municipality may take
         // its town into its span, nothing else. Made on first need.
-        if (over_places && held_.empty()) {
-            held_ = claimed_tokens(s_, out_, true);
-            for (std::size_t t = 0; t < held_.size(); ++t) held_[t] |= mine_[t];
-        }
+        const std::uint8_t bit = over_places ? HELD : CLAIMED;
         for (std::size_t t = a; t < b; ++t)
-            if (over_places ? held_[t] : claimed_[t]) return false;
+            if (claimed_[t] & bit) return false;
         return true;
     }
     void add(const char* rule, std::size_t a, std::size_t b, bool over_places = false) {
         if (b <= a || b > s_.size() || !free(a, b, over_places)) return;
         emit(s_, out_, a, b, Group::institutions, rule);
+        st_.recall.find_tokens.resize(out_.size() - 1, NO_TOKEN);
+        st_.recall.find_tokens.push_back(static_cast<std::uint32_t>(a));
         st_.institutions.push_back({a, b});
-        for (std::size_t t = a; t < b; ++t) claimed_[t] = mine_[t] = 1;
-        if (!held_.empty())
-            for (std::size_t t = a; t < b; ++t) held_[t] = 1;
+        if (!range_ending_.empty() && range_ending_[b] == 0)
+            range_ending_[b] = static_cast<std::uint32_t>(st_.institutions.size());
+        for (std::size_t t = a; t < b; ++t)
+            if (inst_cover_[t] == 0) inst_cover_[t] = static_cast<std::uint32_t>(out_.size());
+        for (std::size_t t = a; t < b; ++t) claimed_[t] = CLAIMED | HELD;
     }
 
     std::size_t after_space(std::size_t i) const { return s_.inline_space(i + 1, 3) ? i + 2 : NONE; }
@@ -208,15 +253,13 @@ private:
                 // The name alone was found already ("Zeewind" before
                 // "Jeugdbescherming"): the type word joins that find.
                 if (!free(a, i - 1)) {
-                    for (Candidate& c : out_)
-                        if (c.group == Group::institutions && c.start == s_.start_of(a) &&
-                            c.end == s_.end_of(i - 2) && free(i - 1, i + 1)) {
-                            c.end = s_.end_of(i);
-                            for (std::size_t t = i - 1; t <= i; ++t) claimed_[t] = mine_[t] = 1;
-                            for (auto& r : st_.institutions)
-                                if (r.first == a && r.second == i - 1) r.second = i + 1;
-                            return;
-                        }
+                    if (inst_cover_[a] == 0) return;
+                    Candidate& c = out_[inst_cover_[a] - 1];
+                    if (c.start == s_.start_of(a) && c.end == s_.end_of(i - 2) && free(i - 1, i + 1)) {
+                        c.end = s_.end_of(i);
+                        for (std::size_t t = i - 1; t <= i; ++t) claimed_[t] = CLAIMED | HELD;
+                        move_range_end(i - 1, i + 1);
+                    }
                     return;
                 }
                 add(__func__, a, i + 1);
@@ -236,7 +279,78 @@ private:
         if (!s_.caps(i) || claimed_[i]) return;
         if (s_.ch(i + 1, U'-') && s_.word(i + 2)) return;
         if (i >= 1 && s_.ch(i - 1, U'-')) return;
+        if (register_label(i)) return;
         add(__func__, i, i + 1);
+    }
+
+    // "RIZIV-nummer", "RIZIV nr. 1-23456-78-901", "INAMI: 12345": the name
+    // of a register used as the label of a number, not the body itself.
+    bool register_label(std::size_t i) const {
+        std::size_t k = i + 1;
+        if (s_.ch(k, U':')) return s_.inline_space(k + 1, 3) && s_.number(k + 2);
+        if (!s_.inline_space(k, 3)) return false;
+        ++k;
+        if (s_.number(k)) return true;
+        return s_.word(k) && (s_.is(k, "nr") || s_.is(k, "nummer") || s_.is(k, "no") || s_.is(k, "num") ||
+                              s_.is(k, "code") || ends_with(s_, k, "nummer", 0));
+    }
+
+    // "verzekerd bij Zilveren Kruis", "CM: aansluiting 2019": the insurers
+    // and health funds of the word data; a name that is also a word only
+    // on a line about insurance.
+    void rule_insurer_name(std::size_t i) {
+        bool in_context = false;
+        const std::size_t e = insurer_end(s_, i, &in_context);
+        if (e == i || (in_context && !insurance_line(i))) return;
+        if (s_.ch(e, U'-') && s_.word(e + 1)) return;  // "CZ-polis": a compound
+        if (i >= 1 && s_.ch(i - 1, U'-')) return;
+        add(__func__, i, e);
+    }
+
+    // The line of token i speaks of insurance.
+    bool insurance_line(std::size_t i) const {
+        std::size_t a = i;
+        while (a > 0 && !(s_.doc.is_space(a - 1) && (s_.shape(a - 1) & SHAPE_NEWLINE))) --a;
+        for (std::size_t t = a; t < s_.size(); ++t) {
+            if (s_.doc.is_space(t) && (s_.shape(t) & SHAPE_NEWLINE)) break;
+            if (s_.word(t) && rf_.has(t, RW_INSURANCE)) return true;
+        }
+        return false;
+    }
+
+    // "wijkteam Zuid", "Veilig Thuis Twente", "apotheek Lindenholt", "VV
+    // Oosterhout-Centrum": a type word and a place, district, region or
+    // point of the compass after it are one organisation (today the place
+    // would stand alone).
+    void rule_type_word_with_place(std::size_t i) {
+        if (s_.len(i) <= 3 && !s_.caps(i)) return;  // "vv", "ggd" in lower case: other words
+        std::size_t type_end = i + 1;
+        if (s_.is(i, "veilig")) {
+            if (!s_.cap(i) || !s_.inline_space(i + 1) || !s_.is(i + 2, "thuis")) return;
+            type_end = i + 3;
+        }
+        std::size_t w = after_space(type_end - 1);
+        if (w == NONE) return;
+        // "Thuiszorg Rivierland - wijkteam Oost": a team or branch of the
+        // organisation named before it.
+        if (const std::size_t p = s_.prev(i); p != NONE && (dash(p) || s_.ch(p, U','))) {
+            const std::size_t q = s_.prev(p);
+            if (q != NONE && inst_cover_[q] != 0) return;
+        }
+        std::size_t end = type_end;
+        for (int n = 0; n < 3; ++n) {
+            if (!s_.word(w) || !s_.cap(w) || s_.caps(w)) break;
+            if (!(s_.lex_has(w, LEX_PLACE) || s_.ctx_has(w, CW_DIRECTION | CW_NOT_PLACE))) break;
+            if (s_.lex_has(w, LEX_COUNTRY)) break;
+            std::size_t e = w + 1;
+            // "Midden-Limburg", "Weert-Zuid", "Noord- en Oost-Gelderland".
+            while (s_.ch(e, U'-') && s_.word(e + 1) && s_.cap(e + 1)) e += 2;
+            end = e;
+            if (!s_.inline_space(e)) break;
+            w = e + 1;
+        }
+        if (end == type_end) return;
+        add(__func__, i, end, true);
     }
 
     // "werkt bij de gemeente Zuidwolde", "uitkering via gemeente X",
@@ -251,18 +365,25 @@ private:
         if (s_.ch(e, U'-') && s_.word(e + 1) && s_.cap(e + 1)) e = hyphen_end(s_, e + 1);
         if (!s_.lex_has(j, LEX_PLACE) && !(pf & LEX_PLACE) && !org_word(s_, j)) return;
         bool payer = s_.is(i, "ocmw") || (s_.cap(i) && s_.line_start(i));
+        // "via de gemeente X", "namens gemeente X", "Werkgever: gemeente X".
+        if (!payer) {
+            std::size_t b = s_.prev(i);
+            if (b != NONE && s_.word(b) && (s_.is(b, "de") || s_.is(b, "het"))) b = s_.prev(b);
+            if (b != NONE && s_.ch(b, U':')) b = s_.prev(b);
+            payer = b != NONE && s_.word(b) && rf_.has(b, RW_ON_BEHALF | RW_EMPLOYER_LABEL);
+        }
         // The words before it in the same sentence, and a few after it.
         std::size_t p = i;
         for (int back = 0; back < 8 && !payer; ++back) {
             p = s_.prev(p);
             if (p == NONE || !(s_.word(p) || s_.number(p))) break;
-            if (s_.ctx_has(p, CW_WORK_PREP) || recall_has(s_, p, RW_PAYER | RW_OCCUPATION)) payer = true;
+            if (s_.ctx_has(p, CW_WORK_PREP) || rf_.has(p, RW_PAYER | RW_OCCUPATION)) payer = true;
         }
         std::size_t q = e - 1;
         for (int ahead = 0; ahead < 4 && !payer; ++ahead) {
             q = s_.next(q);
             if (q == NONE || !s_.word(q)) break;
-            if (recall_has(s_, q, RW_PAYER)) payer = true;
+            if (rf_.has(q, RW_PAYER)) payer = true;
         }
         if (payer) add(__func__, i, e, true);
     }
@@ -284,11 +405,8 @@ private:
                 if (r > w) {
                     if (free(last + 1, r, true)) {
                         out_[c].end = s_.end_of(r - 1);
-                        for (std::size_t t = last + 1; t < r; ++t) claimed_[t] = mine_[t] = 1;
-                        if (!held_.empty())
-                            for (std::size_t t = last + 1; t < r; ++t) held_[t] = 1;
-                        for (auto& range : st_.institutions)
-                            if (range.second == last + 1) range.second = r;
+                        for (std::size_t t = last + 1; t < r; ++t) claimed_[t] = CLAIMED | HELD;
+                        move_range_end(last + 1, r);
                     }
                     break;
                 }
@@ -305,11 +423,10 @@ private:
     // A type word, or a field of care that names a department or a
     // clinic in a letterhead ("Jeugdpsychiatrie", "Revalidatie").
     bool care_kind_word(std::size_t w) const {
-        if (s_.ctx_has(w, CW_INST_COMPOUND) || recall_has(s_, w, RW_ORG_TYPE)) return true;
+        if (s_.ctx_has(w, CW_INST_COMPOUND) || rf_.has(w, RW_ORG_TYPE)) return true;
         if (s_.len(w) < 8) return false;
-        const std::string k = s_.key(w);
         for (std::string_view e : {"psychiatrie", "revalidatie", "geneeskunde", "ouderenzorg", "jeugdzorg"})
-            if (k.size() >= e.size() && k.compare(k.size() - e.size(), e.size(), e) == 0) return true;
+            if (ends_with(s_, w, e, 0)) return true;
         return false;
     }
 
@@ -382,7 +499,10 @@ private:
 }  // namespace
 
 void find_institutions_recall(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
-    InstitutionRules(s, out, st).run();
+    const RecallTokens rf(s, st.recall.words);
+    InstitutionRules rules(s, out, st, rf);
+    rules.run();
+    rules.hand_over();
 }
 
 }  // namespace nimbrel::engine::dutch

@@ -28,7 +28,21 @@
 //   de Walle", "SO Van Ommeren"): one person find;
 // - rule_given_name_taken_as_place: a given name that is also a place
 //   ("Ans", "Jo") where a person is meant: a role in brackets follows, it
-//   heads an action item, or a surname found as a name follows.
+//   heads an action item, or a surname found as a name follows;
+// - rule_person_context_over_place: any word taken for a place after a
+//   title, courtesy word, relation or role ("dr. Zelhem", "collega Borne");
+// - rule_role_specialty_surname, rule_compound_role_surname: a surname after
+//   a role and a specialty, or after a role that ends a compound ("AIOS
+//   cardiologie Brinkhove", "SEH-arts Kranenbroek");
+// - rule_lowercase_name_in_shorthand: a given name in lower case as the
+//   subject or after a preposition in a handover line ("08:00 overdracht.
+//   femke heeft ...", "lijst ligt bij jeroen");
+// - rule_surname_in_capitals_first: "ZWARTBERGEN, Femke", "KRANENBROEK, J.",
+//   also when the surname is in no list.
+// rule_initials_signoff also takes a label of a few words and a series of
+// initials; rule_extend_multipart_surname also a surname whose first part
+// ends a find ("S. Ould" + "Brahimi"); rule_action_item_name two names
+// joined by "en".
 #include <algorithm>
 #include <string>
 #include <unordered_set>
@@ -65,17 +79,38 @@ std::size_t token_near(const Scan& s, std::size_t pos, std::size_t hint) {
 
 }  // namespace
 
-std::vector<std::uint8_t> claimed_tokens(const Scan& s, const std::vector<Candidate>& out, bool skip_locations) {
-    std::vector<std::uint8_t> claimed(s.size(), 0);
+void mark_tokens(const Scan& s, const std::vector<Candidate>& out, std::vector<std::uint8_t>& claimed, Group group,
+                 std::vector<std::uint32_t>* cover, RecallMemo& memo) {
+    std::size_t known = 0;
+    if (memo.claimed.size() == s.size() && memo.claimed_finds <= out.size()) {
+        claimed = std::move(memo.claimed);
+        known = memo.claimed_finds;
+    } else {
+        claimed.assign(s.size(), 0);
+    }
+    memo.claimed.clear();
+    memo.claimed_finds = 0;
+    if (cover != nullptr) cover->assign(s.size(), 0);
+    std::vector<std::uint32_t>& first = memo.find_tokens;
+    first.resize(out.size(), NO_TOKEN);
     std::size_t hint = 0;
-    for (const Candidate& c : out) {
-        if (c.end <= c.start || (skip_locations && c.group == Group::locations)) continue;
-        const std::size_t a = token_near(s, c.start, hint);
-        std::size_t t = a;
-        for (; t < claimed.size() && s.start_of(t) < c.end; ++t) claimed[t] = 1;
+    for (std::size_t c = 0; c < out.size(); ++c) {
+        const Candidate& cand = out[c];
+        if (cand.end <= cand.start) continue;
+        if (c < known && (cover == nullptr || cand.group != group)) continue;
+        std::size_t t = first[c];
+        if (t == NO_TOKEN || s.start_of(t) != cand.start) {
+            t = token_near(s, cand.start, hint);
+            first[c] = static_cast<std::uint32_t>(t);
+        }
+        const bool mine = cover != nullptr && cand.group == group;
+        const std::uint8_t bits = cand.group == Group::locations ? CLAIMED : CLAIMED | HELD;
+        for (; t < claimed.size() && s.start_of(t) < cand.end; ++t) {
+            claimed[t] |= bits;
+            if (mine && (*cover)[t] == 0) (*cover)[t] = static_cast<std::uint32_t>(c + 1);
+        }
         hint = t;
     }
-    return claimed;
 }
 
 namespace {
@@ -134,15 +169,15 @@ std::size_t hyphen_end(const Scan& s, std::size_t w) {
 }
 
 // The first part of a surname in several parts, written with a capital.
-bool multipart_prefix(const Scan& s, std::size_t w) { return s.cap(w) && recall_has(s, w, RW_MULTIPART); }
+bool multipart_prefix(const Scan& s, const RecallTokens& rf, std::size_t w) { return rf.has(w, RW_MULTIPART) && s.cap(w); }
 
 // One part of a name at token j: [infixes] word[-compound], or a prefix
 // with its surname ("Al-Rashid", "Abu Samra"), and the "A" of surnames such
 // as "Tjong A Hung". Returns the end, or j when there is none.
-std::size_t unit_end(const Scan& s, std::size_t j, bool* infix) {
+std::size_t unit_end(const Scan& s, const RecallTokens& rf, std::size_t j, bool* infix) {
     *infix = false;
     std::size_t w = j;
-    if (multipart_prefix(s, j)) {
+    if (multipart_prefix(s, rf, j)) {
         if (s.ch(j + 1, U'-') && surname_word(s, j + 2)) return hyphen_end(s, j + 2);
         if (s.inline_space(j + 1) && surname_word(s, j + 2) && !s.ctx_has(j + 2, CW_INFIX)) {
             *infix = true;
@@ -171,22 +206,22 @@ std::size_t unit_end(const Scan& s, std::size_t j, bool* infix) {
 
 // Initials written without dots before a surname ("Jw", "HJ"): two or
 // three letters, the first a capital, no vowel among them.
-std::size_t undotted_initials(const Scan& s, std::size_t j) {
+std::size_t undotted_initials(const Scan& s, const RecallTokens& rf, std::size_t j) {
     if (!s.word(j) || !s.cap(j) || s.len(j) < 2 || s.len(j) > 3 || !s.inline_space(j + 1)) return j;
     for (std::size_t q = s.start_of(j); q < s.end_of(j); ++q) {
         const char32_t c = ascii_lower(s.doc.text()[q]);
         if (c < 'a' || c > 'z' || c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u' || c == 'y') return j;
     }
     bool infix = false;
-    return unit_end(s, j + 2, &infix) > j + 2 ? j + 1 : j;
+    return unit_end(s, rf, j + 2, &infix) > j + 2 ? j + 1 : j;
 }
 
 // A name after a trigger at token j: optional initials, then up to three
 // parts; returns the end or j.
-std::size_t name_chain(const Scan& s, std::size_t j) {
+std::size_t name_chain(const Scan& s, const RecallTokens& rf, std::size_t j) {
     std::size_t pos = j;
     std::size_t ie = parse_initials(s, j);
-    if (ie == j) ie = undotted_initials(s, j);
+    if (ie == j) ie = undotted_initials(s, rf, j);
     const bool initials = ie > j;
     if (initials) {
         if (!s.inline_space(ie)) return j;
@@ -195,7 +230,7 @@ std::size_t name_chain(const Scan& s, std::size_t j) {
     std::size_t end = j;
     for (int n = 0; n < 3; ++n) {
         bool infix = false;
-        const std::size_t u = unit_end(s, pos, &infix);
+        const std::size_t u = unit_end(s, rf, pos, &infix);
         if (u == pos) break;
         end = u;
         if (infix || initials || !s.inline_space(end)) break;
@@ -223,17 +258,25 @@ std::size_t after_space(const Scan& s, std::size_t i) { return s.inline_space(i 
 
 class NameRules {
 public:
-    NameRules(const Scan& s, std::vector<Candidate>& out)
-        : s_(s), out_(out), claimed_(claimed_tokens(s, out)) {}
+    NameRules(const Scan& s, std::vector<Candidate>& out, const RecallTokens& rf, RecallMemo& memo)
+        : s_(s), out_(out), rf_(rf), first_token_(memo.find_tokens) {
+        // Which tokens earlier finds hold, and the first person find over
+        // each token: joins look there instead of walking all finds.
+        mark_tokens(s_, out_, claimed_, Group::names, &name_cover_, memo);
+    }
 
     void run() {
         const std::size_t n = s_.size();
         for (std::size_t i = 0; i < n; ++i) {
             if (!s_.word(i)) continue;
-            const std::uint32_t rf = recall_flags(s_, i, RECALL_NAME_SCAN);
+            const std::uint32_t rf = rf_[i];
+            if (rf & RW_VAN) vans_.push_back(i);
             if (rf & (RW_ROLE_ABBR | RW_ROLE_WORD)) rule_role_surname(i, rf);
             else if (s_.ch(i + 1, U':') && s_.ctx_has(i, CW_ROLE | CW_LABEL)) rule_role_surname(i, RW_ROLE_WORD);
-            if (rf & RW_SIGNOFF) rule_initials_signoff(i);
+            else if (i >= 1 && s_.ch(i - 1, U'-') && s_.ctx_has(i, CW_ROLE | CW_ROLE_SUFFIX)) rule_compound_role_surname(i);
+            else if (s_.inline_space(i + 1) && s_.lower(i + 2) && s_.ctx_has(i, CW_ROLE | CW_ROLE_SUFFIX))
+                rule_role_specialty_surname(i + 2);
+            if ((rf & RW_SIGNOFF) || (s_.ch(i + 1, U':') && ends_with(s_, i, "paraaf", 1))) rule_initials_signoff(i);
             if (rf & (RW_SPEECH | RW_FUNCTION)) rule_reported_or_function_name(i, rf);
             if (rf & RW_CC) rule_cc_line(i);
             // The shapes around a word are tested before its flags: most
@@ -244,8 +287,16 @@ public:
                 if ((rf & RW_STAFF_PREP) || bracket_after || (i >= 2 && s_.inline_space(i - 1) &&
                                                              (s_.ch(i - 2, U'-') || s_.ch(i - 2, U'\u2013'))))
                     rule_lowercase_staff_name(i, rf);
+                // Only before a verb or "en", after a preposition, or before
+                // a colon: the flags of the words around tell.
+                const std::uint32_t around = rf_[i + 2] | rf_[i - 2];
+                if ((around & (RW_FINITE_VERB | RW_NAME_PREP)) || s_.ch(i + 1, U':'))
+                    if (!claimed_[i] && s_.len(i) >= 3) rule_lowercase_name_in_shorthand(i);
                 continue;
             }
+            capitalised_.push_back(i);
+            if (s_.caps(i) && (s_.line_start(i) || (i >= 2 && s_.ch(i - 2, U':'))))
+                rule_surname_in_capitals_first(i);
             if (i >= 2 && s_.inline_space(i - 1, 3) && s_.shape(i - 2) != 0xFF && !s_.word(i - 2) &&
                 !s_.number(i - 2))
                 rule_action_item_name(i);
@@ -253,6 +304,7 @@ public:
             if (!claimed_[i]) rule_unlisted_capital_name(i);
         }
         rule_given_name_taken_as_place();
+        rule_person_context_over_place();
         rule_particle_joins_name();
         rule_extend_multipart_surname();
         rule_name_before_organisation();
@@ -262,15 +314,37 @@ public:
 private:
     const Scan& s_;
     std::vector<Candidate>& out_;
+    const RecallTokens& rf_;
     std::vector<std::uint8_t> claimed_;
+    // Per token: 1 + the index of the first person find over it, or 0.
+    std::vector<std::uint32_t> name_cover_;
+    // Per find: the token it started at when the rules began or was added.
+    std::vector<std::uint32_t>& first_token_;
+
+    // The token at which find c starts.
+    std::size_t start_token(std::size_t c) const {
+        if (c < first_token_.size() && first_token_[c] != NO_TOKEN && s_.start_of(first_token_[c]) == out_[c].start)
+            return first_token_[c];
+        return s_.doc.token_at(out_[c].start);
+    }
     std::vector<TokenRange> mine_;
+    // Filled by the walk over all words: the words "van", and the words with
+    // a capital, for the rules that look at them alone.
+    std::vector<std::size_t> vans_, capitalised_;
 
     // The person find that covers exactly tokens [a, b), or nullptr.
     Candidate* name_find_at(std::size_t a, std::size_t b) {
-        const std::size_t start = s_.start_of(a), end = s_.end_of(b - 1);
-        for (Candidate& c : out_)
-            if (c.group == Group::names && c.start == start && c.end == end) return &c;
-        return nullptr;
+        if (name_cover_[a] == 0) return nullptr;
+        Candidate& c = out_[name_cover_[a] - 1];
+        return c.start == s_.start_of(a) && c.end == s_.end_of(b - 1) ? &c : nullptr;
+    }
+    // Marks tokens [a, b) as held by person find `c`.
+    void cover(std::size_t a, std::size_t b, const Candidate* c) {
+        const auto id = static_cast<std::uint32_t>(c - out_.data() + 1);
+        for (std::size_t t = a; t < b; ++t) {
+            claimed_[t] = 1;
+            if (name_cover_[t] == 0) name_cover_[t] = id;
+        }
     }
 
     bool free(std::size_t a, std::size_t b) const {
@@ -281,7 +355,9 @@ private:
     bool add(const char* rule, std::size_t a, std::size_t b) {
         if (b <= a || !free(a, b)) return false;
         emit(s_, out_, a, b, Group::names, rule);
-        for (std::size_t t = a; t < b; ++t) claimed_[t] = 1;
+        first_token_.resize(out_.size() - 1, NO_TOKEN);
+        first_token_.push_back(static_cast<std::uint32_t>(a));
+        cover(a, b, &out_.back());
         mine_.push_back({a, b});
         return true;
     }
@@ -298,14 +374,59 @@ private:
             bracketed(j);
             return;
         }
-        const std::size_t e = name_chain(s_, j);
-        if (e > j) add(__func__, j, e);
+        const std::size_t e = name_chain(s_, rf_, j);
+        if (e > j) {
+            add(__func__, j, e);
+            return;
+        }
+        rule_role_specialty_surname(j);
+    }
+
+    // A specialty in lower case: listed, or a word such as "cardiologie",
+    // "kindergeneeskunde", "psychiatrie".
+    bool specialty(std::size_t w) const {
+        if (!s_.word(w) || s_.cap(w)) return false;
+        if (rf_.has(w, RW_SPECIALTY)) return true;
+        return ends_with(s_, w, "logie") || ends_with(s_, w, "kunde") || ends_with(s_, w, "iatrie") ||
+               ends_with(s_, w, "chirurgie");
+    }
+
+    // "AIOS cardiologie Brinkhorst", "arts-assistent interne Wubbels": a
+    // specialty at j between the role and the surname. The surname must be
+    // a name by itself.
+    void rule_role_specialty_surname(std::size_t j) {
+        if (!specialty(j) || !s_.inline_space(j + 1)) return;
+        const std::size_t k = j + 2;
+        const std::size_t e = name_chain(s_, rf_, k);
+        if (e == k) return;
+        std::size_t w = k;
+        while (w < e && !(s_.word(w) && s_.cap(w) && !s_.ctx_has(w, CW_INFIX) && s_.len(w) > 1)) ++w;
+        if (w >= e || !(strong_name_word(s_, w) || (listed_name(s_, w) && !s_.common(w)))) return;
+        add(__func__, k, e);
+    }
+
+    // "SEH-arts Kooistra", "arts-assistent interne Wubbels": a role that
+    // ends a compound, before a surname or a specialty.
+    void rule_compound_role_surname(std::size_t i) {
+        const std::size_t j = after_space(s_, i);
+        if (j == NONE) return;
+        if (specialty(j)) {
+            rule_role_specialty_surname(j);
+            return;
+        }
+        if (!s_.cap(j)) return;
+        const std::size_t e = name_chain(s_, rf_, j);
+        if (e == j) return;
+        std::size_t w = j;
+        while (w < e && !(s_.word(w) && s_.cap(w) && !s_.ctx_has(w, CW_INFIX) && s_.len(w) > 1)) ++w;
+        if (w >= e || !(strong_name_word(s_, w) || (listed_name(s_, w) && !s_.common(w)))) return;
+        add(__func__, j, e);
     }
 
     // "(Op de Weegh)", "(Drenthel, ...)" after a role.
     void bracketed(std::size_t open) {
         const std::size_t j = open + 1;
-        const std::size_t e = name_chain(s_, j);
+        const std::size_t e = name_chain(s_, rf_, j);
         if (e > j && (s_.ch(e, U')') || s_.ch(e, U','))) add(__func__, j, e);
     }
 
@@ -313,18 +434,39 @@ private:
         if (s_.inline_space(i + 1, 3) && s_.ch(i + 2, U'(')) bracketed(i + 2);
     }
 
-    // "Paraaf: K.v.B.", "Notulen: T.S.", "Verslag door R.d.J."
+    // "Paraaf: K.v.B.", "Notulen: T.S.", "Verslag door R.d.J.", and a
+    // label of a few words or a series of initials: "paraaf nacht: W.d.K. /
+    // H.S.", "gezien en akkoord: T.B. en R.v.L.".
     void rule_initials_signoff(std::size_t i) {
         std::size_t j = i + 1;
+        // Up to two more words of the label before its colon.
+        for (std::size_t k = i + 1; k <= i + 5; k += 2) {
+            if (s_.ch(k, U':')) {
+                j = k;
+                break;
+            }
+            if (!s_.inline_space(k) || !s_.word(k + 1)) break;
+        }
         if (s_.ch(j, U':')) ++j;
         if (!s_.inline_space(j, 3)) return;
         ++j;
         if (s_.word(j) && s_.is(j, "door") && s_.inline_space(j + 1, 3)) j += 2;
-        const std::size_t e = initials_only(s_, j);
-        if (e == j) return;
-        // Initials before a surname are a whole name for the other rules.
-        if (s_.inline_space(e) && s_.cap(e + 1)) return;
-        add(__func__, j, e);
+        for (;;) {
+            const std::size_t e = initials_only(s_, j);
+            if (e == j) return;
+            // Initials before a surname are a whole name for the other rules.
+            if (s_.inline_space(e) && s_.cap(e + 1)) return;
+            add(__func__, j, e);
+            // The next initials of a series: after "/", ",", "&", "+" or "en".
+            std::size_t k = e;
+            if (s_.inline_space(k, 3)) ++k;
+            if (s_.ch(k, U'/') || s_.ch(k, U',') || s_.ch(k, U'&') || s_.ch(k, U'+') || (s_.word(k) && s_.is(k, "en")))
+                ++k;
+            else
+                return;
+            if (s_.inline_space(k, 3)) ++k;
+            j = k;
+        }
     }
 
     // A given name in lower case that is no ordinary word.
@@ -339,7 +481,7 @@ private:
         if (!s_.inline_space(e) || !s_.ch(e + 1, U'(')) return false;
         for (std::size_t t = e + 2; t < e + 7 && t < s_.size(); ++t) {
             if (s_.ch(t, U')')) return false;
-            if (s_.word(t) && (s_.ctx_has(t, CW_ROLE | CW_ROLE_SUFFIX) || recall_has(s_, t, RW_ROLE_ABBR)))
+            if (s_.word(t) && (s_.ctx_has(t, CW_ROLE | CW_ROLE_SUFFIX) || rf_.has(t, RW_ROLE_ABBR)))
                 return true;
         }
         return false;
@@ -386,15 +528,197 @@ private:
         if (s_.number(first) || (s_.word(first) && s_.ctx_has(first, CW_MONTH_DAY))) add(__func__, i, e);
     }
 
+    // The line that holds token i: its first token.
+    std::size_t line_begin(std::size_t i) const {
+        std::size_t a = i;
+        while (!s_.line_start(a)) {
+            const std::size_t q = s_.prev(a);
+            if (q == NONE) break;
+            a = q;
+        }
+        return a;
+    }
+
+    // A line of a handover in shorthand from token a: it opens with a time
+    // ("08:00", "di 7.30") or holds a word such as "overdracht" or "vpk".
+    bool shorthand_words(std::size_t a) const {
+        std::size_t t = a;
+        for (int k = 0; k < 6 && t < s_.size(); ++k, ++t) {
+            if (s_.doc.is_space(t) && (s_.shape(t) & SHAPE_NEWLINE)) return false;
+            if (s_.number(t) && s_.len(t) <= 2 && s_.number(t + 2) && s_.len(t + 2) == 2 &&
+                (s_.ch(t + 1, U':') || s_.ch(t + 1, U'.')))
+                return true;
+        }
+        for (t = a; t < s_.size(); ++t) {
+            if (s_.doc.is_space(t) && (s_.shape(t) & SHAPE_NEWLINE)) return false;
+            if (s_.word(t) && rf_.has(t, RW_SHORTHAND)) return true;
+        }
+        return false;
+    }
+
+    // Token i stands in a handover in shorthand: its own line or the one
+    // before. The answer for the line last asked about is kept.
+    std::size_t shorthand_from_ = NONE;
+    bool shorthand_ = false;
+    bool shorthand_line(std::size_t i) {
+        const std::size_t a = line_begin(i);
+        if (a == shorthand_from_) return shorthand_;
+        bool v = shorthand_words(a);
+        if (!v && a >= 1) {
+            std::size_t q = a - 1;
+            while (q > 0 && !s_.word(q) && !s_.number(q)) --q;
+            if (q < a - 1 || s_.word(q) || s_.number(q)) v = shorthand_words(line_begin(q));
+        }
+        shorthand_from_ = a;
+        shorthand_ = v;
+        return v;
+    }
+
+    // "08:00 overdracht. sanne heeft medicatie gedeeld, lijst ligt bij
+    // joost": a given name in lower case as the subject (a finite verb
+    // follows) or after a preposition, in a line written in shorthand.
+    void rule_lowercase_name_in_shorthand(std::size_t i) {
+        // The place in the sentence first: it needs no look-up.
+        const std::size_t nx = s_.inline_space(i + 1) ? i + 2 : NONE;
+        const bool verb_after = nx != NONE && rf_.has(nx, RW_FINITE_VERB);
+        const bool pair_after = nx != NONE && s_.is(nx, "en") && s_.inline_space(nx + 1) && s_.inline_space(nx + 3) &&
+                                rf_.has(nx + 4, RW_FINITE_VERB);
+        const bool object = i >= 2 && s_.inline_space(i - 1) && rf_.has(i - 2, RW_NAME_PREP);
+        const bool heading = s_.ch(i + 1, U':') && s_.line_start(i);
+        if (!verb_after && !pair_after && !object && !heading) return;
+        if (!lowercase_given(i)) return;
+        // "femke en jeroen hebben ...": a pair as the subject.
+        const bool subject = verb_after || (pair_after && lowercase_given(nx + 2));
+        if (!subject && !object && !heading) return;
+        if (!shorthand_line(i)) return;
+        const std::size_t p = object ? i - 2 : NONE;
+        // After "en" only when a name stands before it.
+        if (object && s_.is(p, "en") && !subject) {
+            const std::size_t q = s_.prev(p);
+            if (q == NONE || !claimed_[q] || !s_.word(q)) return;
+        }
+        add(__func__, i, hyphen_end(s_, i));
+        // "sanne en joost": the second name of a pair.
+        if (s_.inline_space(i + 1) && s_.word(i + 2) && s_.is(i + 2, "en") && s_.inline_space(i + 3) &&
+            lowercase_given(i + 4))
+            add(__func__, i + 4, hyphen_end(s_, i + 4));
+    }
+
+    // "BRINKHORST, Femke", "WUBBELS-TER HAAR, J.M.": a surname in capitals,
+    // a comma and given names or initials, as in the heading of a letter or
+    // a patient line. The surname may be in no list.
+    void rule_surname_in_capitals_first(std::size_t i) {
+        std::size_t t = i;
+        int words = 0;
+        for (;;) {
+            if (!s_.caps(t) || (s_.ctx_has(t, CW_NOT_NAME) && !s_.ctx_has(t, CW_INFIX))) return;
+            if (!s_.ctx_has(t, CW_INFIX)) {
+                if (s_.len(t) < 3 || (s_.plain(t) && !s_.lex_has(t, LEX_SURNAME)) ||
+                    s_.lex_has(t, LEX_COUNTRY | LEX_INSTITUTION | LEX_MEDICAL_WORD))
+                    return;
+                ++words;
+            }
+            ++t;
+            if ((s_.ch(t, U'-') || s_.inline_space(t)) && s_.word(t + 1) && words < 4) {
+                ++t;
+                continue;
+            }
+            break;
+        }
+        if (words == 0 || !s_.ch(t, U',') || !s_.inline_space(t + 1)) return;
+        const std::size_t g = t + 2;
+        std::size_t e = parse_initials(s_, g);
+        if (e == g) {
+            // Given names: listed as such, or a name by itself.
+            std::size_t k = g;
+            while (s_.word(k) && s_.cap(k) && !s_.caps(k) &&
+                   ((s_.lex_has(k, LEX_FIRST_NAME) && !s_.plain(k)) || strong_name_word(s_, k))) {
+                e = k + 1;
+                if (!s_.inline_space(e)) break;
+                const std::size_t ie = parse_initials(s_, e + 1);
+                if (ie > e + 1) {
+                    e = ie;
+                    break;
+                }
+                k = e + 1;
+            }
+        }
+        if (e == g) return;
+        if (!free(i, t + 1)) {
+            // The surname found alone: the given names join that find.
+            Candidate* c = name_find_at(i, t);
+            if (c == nullptr || !free(t, e)) return;
+            c->end = s_.end_of(e - 1);
+            cover(t, e, c);
+            return;
+        }
+        if (!free(g, e)) {
+            // The given names found alone: the surname joins that find.
+            Candidate* c = name_find_at(g, e);
+            if (c == nullptr) return;
+            c->start = s_.start_of(i);
+            c->rule = __func__;
+            cover(i, g, c);
+            return;
+        }
+        add(__func__, i, e);
+    }
+
+    // "dr. Zelhem", "collega Borne": a word that is also a place, after a
+    // title, a courtesy word, a relation or a role, is a person.
+    void rule_person_context_over_place() {
+        const std::size_t count = out_.size();
+        for (std::size_t c = 0; c < count; ++c) {
+            Candidate& cand = out_[c];
+            if (cand.group != Group::locations || cand.end <= cand.start) continue;
+            const std::size_t t = start_token(c);
+            if (!s_.word(t) || !s_.cap(t) || s_.caps(t) || !trigger_at(t)) continue;
+            // "3603 CM Maarssen": a postal code, not a role, before it.
+            if (const std::size_t p = s_.prev(t); p != NONE) {
+                const std::size_t pp = s_.prev(p);
+                if (pp != NONE && s_.number(pp)) continue;
+            }
+            const std::size_t e = hyphen_end(s_, t);
+            if (s_.end_of(e - 1) != cand.end || s_.ctx_has(t, CW_STREET_SUFFIX | CW_STREET_TYPE)) continue;
+            // A place: a postal code or a number before or after it.
+            if (s_.inline_space(e) && s_.number(e + 1)) continue;
+            cand.group = Group::names;
+            cand.rule = __func__;
+            cover(t, e, &cand);
+            // "echtgenoot Jo Maessen": the surname found after it joins.
+            if (s_.inline_space(e) && name_cover_[e + 1] != 0) {
+                Candidate& next = out_[name_cover_[e + 1] - 1];
+                if (&next != &cand && next.start == s_.start_of(e + 1)) {
+                    cand.end = next.end;
+                    next.end = next.start;  // dropped: empty
+                    cover(e, e + 1, &cand);
+                }
+            }
+        }
+    }
+
     // "- Okonkwo: belt de huisarts": a name heading an action item.
     void rule_action_item_name(std::size_t i) {
         const std::size_t p = s_.prev(i);
         if (p == NONE || !(s_.ch(p, U'-') || s_.ch(p, U'\u2022') || s_.ch(p, U'*')) || !s_.line_start(p)) return;
-        const std::size_t e = name_chain(s_, i);
-        if (e == i || !s_.ch(e, U':')) return;
+        const std::size_t e = name_chain(s_, rf_, i);
+        if (e == i) return;
+        // "- Kleinjan en Dorrestein: ...": two names head the item.
+        std::size_t k = NONE, ke = NONE;
+        if (s_.inline_space(e) && s_.is(e + 1, "en") && s_.inline_space(e + 2) && s_.cap(e + 3)) {
+            k = e + 3;
+            ke = name_chain(s_, rf_, k);
+            if (ke == k || !s_.ch(ke, U':')) return;
+        } else if (!s_.ch(e, U':')) {
+            return;
+        }
         // A heading in one word must be a name by itself, not a listed word.
-        if (e == i + 1 && !strong_name_word(s_, i) && !(listed_name(s_, i) && !s_.common(i))) return;
+        const auto name_alone = [&](std::size_t a, std::size_t b) {
+            return b > a + 1 || strong_name_word(s_, a) || (listed_name(s_, a) && !s_.common(a));
+        };
+        if (!name_alone(i, e) || (k != NONE && !name_alone(k, ke))) return;
         add(__func__, i, e);
+        if (k != NONE) add(__func__, k, ke);
     }
 
     // "cc: Okonkwo, Eijkelkamp en dr. ...": the bare names of a cc line.
@@ -408,7 +732,7 @@ private:
         while (j < s_.size()) {
             if (s_.inline_space(j, 3)) ++j;
             if (j >= s_.size() || !s_.word(j)) break;
-            const std::size_t e = name_chain(s_, j);
+            const std::size_t e = name_chain(s_, rf_, j);
             if (e > j && (e == j + 1 ? strong_name_word(s_, j) || listed_name(s_, j) : true)) add(__func__, j, e);
             // On to the next item of the line.
             std::size_t k = e > j ? e : j + 1;
@@ -444,14 +768,14 @@ private:
             return;
         if (!s_.inline_space(i + 1)) return;
         bool infix = false;
-        const std::size_t e = unit_end(s_, i + 2, &infix);
+        const std::size_t e = unit_end(s_, rf_, i + 2, &infix);
         if (e == i + 2) return;
         std::size_t w = e - 1;
         while (w > i + 2 && !s_.word(w)) --w;
         // The last word of the surname decides with the first.
         std::size_t last = i + 2;
         for (std::size_t t = i + 2; t < e; ++t)
-            if (s_.word(t) && s_.cap(t) && s_.len(t) > 1 && !recall_has(s_, t, RW_MULTIPART)) last = t;
+            if (s_.word(t) && s_.cap(t) && s_.len(t) > 1 && !rf_.has(t, RW_MULTIPART)) last = t;
         if (!s_.cap(last) || s_.common(last) || (s_.lex_flags(last) & LEX_OTHER)) return;
         const bool first_listed = listed_name(s_, i), last_listed = listed_name(s_, last);
         if (!first_listed && !last_listed) return;
@@ -467,7 +791,7 @@ private:
             Candidate* c = name_find_at(i + 2, e);
             if (c == nullptr || !free(i, i + 1)) return;
             c->start = s_.start_of(i);
-            claimed_[i] = claimed_[i + 1] = 1;
+            cover(i, i + 2, c);
             return;
         }
         add(__func__, i, e);
@@ -486,11 +810,25 @@ private:
                 continue;
             const std::size_t last = s_.doc.token_at(cand.end - 1);
             const std::size_t j = last + 2;
-            if (!s_.inline_space(last + 1) || j >= s_.size() || claimed_[j]) continue;
+            if (!s_.inline_space(last + 1) || j >= s_.size()) continue;
+            // "S. Ould" + "Brahim", "F. Abu" + "Zeid": a find that ends in
+            // the first part of a surname takes the rest, also where that
+            // was found alone.
+            if (multipart_prefix(s_, rf_, last) && last > 0 && s_.start_of(last) > cand.start &&
+                surname_word(s_, j) && !s_.ctx_has(j, CW_INFIX)) {
+                const std::size_t e = hyphen_end(s_, j);
+                Candidate* other = free(j, e) ? nullptr : name_find_at(j, e);
+                if (!free(j, e) && (other == nullptr || other == &out_[c])) continue;
+                if (other != nullptr) other->end = other->start;  // dropped: empty
+                out_[c].end = s_.end_of(e - 1);
+                cover(j, e, &out_[c]);
+                continue;
+            }
+            if (claimed_[j]) continue;
             std::size_t e = j;
-            if (multipart_prefix(s_, j)) {
+            if (multipart_prefix(s_, rf_, j)) {
                 bool infix = false;
-                e = unit_end(s_, j, &infix);
+                e = unit_end(s_, rf_, j, &infix);
             } else if (s_.word(j) && s_.len(j) == 1 && s_.is(j, "a") && s_.cap(j) && s_.inline_space(j + 1) &&
                        surname_word(s_, j + 2) && !s_.common(j + 2)) {
                 e = hyphen_end(s_, j + 2);
@@ -505,7 +843,7 @@ private:
                 other->end = other->start;  // dropped: empty
             }
             out_[c].end = s_.end_of(e - 1);
-            for (std::size_t t = j; t < e; ++t) claimed_[t] = 1;
+            cover(j, e, &out_[c]);
         }
     }
 
@@ -517,7 +855,7 @@ private:
         if (s_.ch(p, U'.') && p >= 1 && s_.word(p - 1)) return s_.ctx_has(p - 1, CW_TITLE);
         if (!s_.word(p)) return false;
         if (s_.ctx_has(p, CW_TITLE | CW_COURTESY | CW_RELATION | CW_ROLE | CW_ROLE_SUFFIX)) return true;
-        const std::uint32_t rf = recall_flags(s_, p);
+        const std::uint32_t rf = rf_[p];
         return (rf & RW_ROLE_WORD) || ((rf & RW_ROLE_ABBR) && s_.caps(p));
     }
 
@@ -525,8 +863,12 @@ private:
     // Oost": the name ends before "van" and the organisation.
     void rule_name_before_organisation() {
         const std::size_t n = s_.size();
-        for (std::size_t v = 2; v + 2 < n; ++v) {
-            if (!s_.word(v) || !s_.is(v, "van") || !s_.inline_space(v - 1) || !s_.inline_space(v + 1)) continue;
+        std::size_t v = 0;
+        for (const std::size_t at : vans_) {
+            if (at <= v && v != 0) continue;
+            v = at;
+            if (v < 2 || v + 2 >= n) continue;
+            if (!s_.is(v, "van") || !s_.inline_space(v - 1) || !s_.inline_space(v + 1)) continue;
             std::size_t o = v + 2;
             if (s_.word(o) && !s_.cap(o) && (s_.is(o, "het") || s_.is(o, "de")) && s_.inline_space(o + 1)) o += 2;
             if (!s_.word(o) || !s_.cap(o)) continue;
@@ -556,12 +898,15 @@ private:
     // Cuts a person find that holds "van" at token v before it.
     void trim_name_at(std::size_t v) {
         const std::size_t at = s_.start_of(v);
-        for (Candidate& c : out_) {
-            if (c.group != Group::names || c.start >= at || c.end <= at) continue;
-            const std::size_t old_end = s_.doc.token_at(c.end - 1);
-            c.end = s_.end_of(v - 2);
-            for (std::size_t t = v - 1; t <= old_end; ++t) claimed_[t] = 0;
-            return;
+        if (name_cover_[v] == 0) return;
+        const std::uint32_t id = name_cover_[v];
+        Candidate& c = out_[id - 1];
+        if (c.group != Group::names || c.start >= at || c.end <= at) return;
+        const std::size_t old_end = s_.doc.token_at(c.end - 1);
+        c.end = s_.end_of(v - 2);
+        for (std::size_t t = v - 1; t <= old_end; ++t) {
+            claimed_[t] = 0;
+            if (name_cover_[t] == id) name_cover_[t] = 0;
         }
     }
 
@@ -577,7 +922,7 @@ private:
         }
         for (int k = 0; k < 3 && pos < end; ++k) {
             bool infix = false;
-            const std::size_t u = unit_end(s_, pos, &infix);
+            const std::size_t u = unit_end(s_, rf_, pos, &infix);
             if (u == pos || u > end) return false;
             if (u == end) return true;
             if (!s_.inline_space(u)) return false;
@@ -590,7 +935,7 @@ private:
     void rule_reported_or_function_name(std::size_t i, std::uint32_t rf) {
         const std::size_t j = after_space(s_, i);
         if (j == NONE || !s_.cap(j)) return;
-        const std::size_t e = name_chain(s_, j);
+        const std::size_t e = name_chain(s_, rf_, j);
         if (e == j) return;
         // The first name word must be a name by itself; after "volgens"
         // also not an eponym ("volgens Bobath" names a method).
@@ -604,7 +949,7 @@ private:
             // sentence follows; a method is followed by its terms
             // ("volgens Kessler-protocol", "volgens Lund 2").
             if (!(s_.ch(e, U',') || s_.ch(e, U'.') || s_.ch(e, U':') ||
-                  (s_.inline_space(e) && recall_has(s_, e + 1, RW_FINITE_VERB))))
+                  (s_.inline_space(e) && rf_.has(e + 1, RW_FINITE_VERB))))
                 return;
         }
         add(__func__, j, e);
@@ -639,19 +984,6 @@ private:
         return heading_;
     }
 
-    // Endings of drug names: a word in no list that ends so is taken for
-    // a drug or a brand, not a person.
-    bool drug_like(std::size_t w) const {
-        static constexpr std::string_view ENDINGS[] = {
-            "ine", "ol", "ide", "mab", "nib", "pril", "sartan", "azol", "cilline", "statine", "one", "ax",
-            "ex", "yl", "ium", "ate", "aat", "ase", "zine", "pam", "lam", "mide", "xine", "fen", "cin",
-            "mycine", "vir", "ril", "tan", "lol", "ix", "on", "an", "gel", "plus", "forte"};
-        const std::string k = s_.key(w);
-        for (std::string_view e : ENDINGS)
-            if (k.size() > e.size() + 2 && k.compare(k.size() - e.size(), e.size(), e) == 0) return true;
-        return false;
-    }
-
     // No vowel: an abbreviation ("Wkkgz", "Bsn").
     bool no_vowel(std::size_t w) const {
         for (std::size_t q = s_.start_of(w); q < s_.end_of(w); ++q) {
@@ -663,9 +995,8 @@ private:
 
     // Languages and peoples: "spreekt Turks", "tolk Tigrinya".
     bool language_word(std::size_t w) const {
-        const std::string k = s_.key(w);
         for (std::string_view e : {"isch", "aans", "ees", "ish"})
-            if (k.size() > e.size() + 2 && k.compare(k.size() - e.size(), e.size(), e) == 0) return true;
+            if (ends_with(s_, w, e)) return true;
         return false;
     }
 
@@ -673,7 +1004,7 @@ private:
     // capitalised word within a sentence that no list knows.
     void rule_unlisted_capital_name(std::size_t i) {
         if (s_.caps(i) || s_.len(i) < 3 || s_.lex_flags(i) != 0 || s_.ctx(i) != 0) return;
-        if (recall_flags(s_, i) != 0) return;
+        if (rf_[i] != 0) return;
         // A capital after the first letter: a brand or a code ("ZorgDomein").
         for (std::size_t q = s_.start_of(i) + 1; q < s_.end_of(i); ++q)
             if (is_uppercase_letter(s_.doc.text()[q])) return;
@@ -705,23 +1036,21 @@ private:
         const std::size_t nx = s_.next(i);
         if (nx != NONE && (s_.number(nx) || (s_.cap(nx) && s_.ctx_has(nx, CW_SCALE_WORD | CW_INST_COMPOUND))))
             return;
-        if (drug_like(i) || language_word(i) || no_vowel(i)) return;
+        if (drug_ending(s_, i) || language_word(i) || no_vowel(i)) return;
         if (s_.word(p) && (s_.is(p, "spreekt") || s_.is(p, "spreken") || s_.is(p, "sprak") || s_.is(p, "tolk")))
             return;
         if (heading_line(i) || ordinary_compound(s_, i)) return;
-        const std::size_t e = name_chain(s_, i);
+        const std::size_t e = name_chain(s_, rf_, i);
         if (e == i) return;
         add(__func__, i, e);
     }
 
     void rule_particle_joins_name() {
         const std::size_t count = out_.size();
-        std::size_t hint = 0;
         for (std::size_t c = 0; c < count; ++c) {
             Candidate& cand = out_[c];
             if ((cand.group != Group::names && cand.group != Group::locations) || cand.end <= cand.start) continue;
-            const std::size_t t = token_near(s_, cand.start, hint);
-            hint = t;
+            const std::size_t t = start_token(c);
             if (t < 3 || !s_.inline_space(t - 1) || !s_.cap(t)) continue;
             std::size_t k = NONE;
             for (std::size_t back : {std::size_t{6}, std::size_t{4}, std::size_t{2}}) {
@@ -744,7 +1073,8 @@ private:
                 continue;
             }
             cand.start = s_.start_of(k);
-            for (std::size_t q = k; q < t; ++q) claimed_[q] = 1;
+            if (cand.group == Group::names) cover(k, t + 1, &cand);
+            else for (std::size_t q = k; q < t; ++q) claimed_[q] = 1;
         }
     }
 
@@ -752,19 +1082,11 @@ private:
     // Maessen": a given name that the places rule took.
     void rule_given_name_taken_as_place() {
         const std::size_t count = out_.size();
-        // The person finds by where they start, to join a given name to
-        // the surname after it.
-        std::vector<std::pair<std::size_t, std::size_t>> name_at;
-        for (std::size_t c = 0; c < count; ++c)
-            if (out_[c].group == Group::names && out_[c].end > out_[c].start) name_at.push_back({out_[c].start, c});
-        std::sort(name_at.begin(), name_at.end());
         std::unordered_set<std::string> persons;
         std::vector<std::pair<std::size_t, std::size_t>> others;  // (candidate, token) not decided
-        std::size_t hint = 0;
         for (std::size_t c = 0; c < count; ++c) {
             if (out_[c].group != Group::locations) continue;
-            const std::size_t t = token_near(s_, out_[c].start, hint);
-            hint = t;
+            const std::size_t t = start_token(c);
             if (s_.end_of(t) != out_[c].end || !s_.word(t) || !s_.cap(t) || !s_.lex_has(t, LEX_FIRST_NAME)) continue;
             bool person = role_in_brackets_at(t + 1);
             if (!person && s_.ch(t + 1, U':')) {
@@ -773,12 +1095,11 @@ private:
             }
             if (!person && s_.inline_space(t + 1) && t + 2 < s_.size() && claimed_[t + 2] &&
                 !s_.lex_has(t + 2, LEX_FIRST_NAME)) {
-                const std::size_t at = s_.start_of(t + 2);
-                const auto it = std::lower_bound(name_at.begin(), name_at.end(), std::make_pair(at, std::size_t{0}));
-                if (it != name_at.end() && it->first == at) {
-                    out_[it->second].start = out_[c].start;
+                Candidate* name = name_cover_[t + 2] ? &out_[name_cover_[t + 2] - 1] : nullptr;
+                if (name != nullptr && name->start == s_.start_of(t + 2)) {
+                    name->start = out_[c].start;
                     out_[c].end = out_[c].start;  // dropped: empty
-                    claimed_[t + 1] = 1;
+                    cover(t, t + 2, name);
                     persons.insert(s_.key(t));
                     continue;
                 }
@@ -808,13 +1129,13 @@ private:
         for (const auto& r : mine_)
             for (std::size_t t = r.first; t < r.second; ++t)
                 if (s_.word(t) && s_.cap(t) && s_.len(t) > 2 && !s_.ctx_has(t, CW_INFIX) && !s_.common(t) &&
-                    !recall_has(s_, t, RW_MULTIPART) && !s_.ch(t + 1, U'.')) {
+                    !rf_.has(t, RW_MULTIPART) && !s_.ch(t + 1, U'.')) {
                     const std::string k = s_.key(t);
                     if (keys.insert(k).second) filter.add(k);
                 }
         if (keys.empty()) return;
-        for (std::size_t i = 0; i < s_.size(); ++i) {
-            if (!s_.word(i) || !s_.cap(i) || claimed_[i] || s_.caps(i)) continue;
+        for (const std::size_t i : capitalised_) {
+            if (claimed_[i] || s_.caps(i)) continue;
             if (!filter.may_hold(s_, i) || !keys.count(s_.key(i))) continue;
             if (s_.ch(i + 1, U'-') || (i >= 1 && s_.ch(i - 1, U'-'))) continue;
             if (eponym_before(i)) continue;
@@ -830,7 +1151,8 @@ public:
 }  // namespace
 
 void find_names_recall(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
-    NameRules rules(s, out);
+    const RecallTokens rf(s, st.recall.words);
+    NameRules rules(s, out, rf, st.recall);
     rules.in_institution_.assign(s.size(), 0);
     for (const auto& r : st.institutions)
         for (std::size_t t = r.first; t < r.second && t < s.size(); ++t) rules.in_institution_[t] = 1;

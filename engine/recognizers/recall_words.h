@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "engine/recognizers/dutch_context.h"
 
@@ -30,27 +31,47 @@ enum RecallFlag : std::uint32_t {
     RW_EMPLOYER_LABEL = 1u << 14,  // werkgever, stageplek: an employer follows
     RW_CC = 1u << 15,           // cc, kopie: a list of addressees follows
     RW_FINITE_VERB = 1u << 16,  // is, heeft, zegt: what a person said or did follows
+    RW_SHORTHAND = 1u << 17,    // overdracht, nachtdienst, vpk: a line of a handover in shorthand
+    RW_SPECIALTY = 1u << 18,    // interne, cardiologie: a specialty between a role and a surname
+    RW_INSURANCE = 1u << 19,    // verzekerd, polis, ziekenfonds: a line about insurance
+    RW_INSURER_HEAD = 1u << 20, // the first word of an insurer's or health fund's name
+    RW_PLACE_ORG = 1u << 21,    // wijkteam, apotheek, GGD: often named after its place or district
+    RW_ON_BEHALF = 1u << 22,    // via, namens, door: a body that acts or pays follows
+    RW_NAME_PREP = 1u << 23,    // bij, met, aan: a person may follow in shorthand
+    RW_VAN = 1u << 24,          // van: a name may end before it and an organisation
 };
 
-// The flags that the scans over every word of the two recall passes ask
-// for; a word with none of them is passed over quickly.
-inline constexpr std::uint32_t RECALL_NAME_SCAN =
-    RW_ROLE_ABBR | RW_ROLE_WORD | RW_SIGNOFF | RW_SPEECH | RW_FUNCTION | RW_STAFF_PREP | RW_CC;
-inline constexpr std::uint32_t RECALL_INSTITUTION_SCAN = RW_INST_AFTER | RW_CARE_VERB | RW_ORG_TYPE |
-                                                        RW_PUBLIC_BODY | RW_LOCAL_BODY | RW_OCCUPATION |
-                                                        RW_EMPLOYER_LABEL;
+// The recall flags of every token of one text, looked up once. Most words
+// are turned away by their first two letters and their length before any
+// key is made.
+// The flags live in `store`, which the passes over one text share: the
+// first fills it.
+class RecallTokens {
+public:
+    RecallTokens(const Scan& s, std::vector<std::uint32_t>& store);
+    std::uint32_t operator[](std::size_t i) const { return i < flags_.size() ? flags_[i] : 0; }
+    bool has(std::size_t i, std::uint32_t f) const { return ((*this)[i] & f) != 0; }
+
+private:
+    const std::vector<std::uint32_t>& flags_;
+};
 
 // An occupation: listed, or a compound ending in one ("taxichauffeur",
 // "fietsenmaker", "magazijnmedewerker").
-bool occupation_word(const Scan& s, std::size_t i);
+bool occupation_word(const Scan& s, const RecallTokens& rf, std::size_t i);
 
-// The recall flags of word token i (0 for other tokens and unknown words).
-// With `scan` one of the two masks above, a word that has none of its flags
-// may answer 0 early.
-std::uint32_t recall_flags(const Scan& s, std::size_t i, std::uint32_t scan = 0);
+// True when word token i ends in `tail` (folded, ASCII) with more than
+// `more` letters before it; no key is made.
+bool ends_with(const Scan& s, std::size_t i, std::string_view tail, std::size_t more = 2);
 
-inline bool recall_has(const Scan& s, std::size_t i, std::uint32_t f) {
-    return s.word(i) && (recall_flags(s, i) & f) != 0;
-}
+// A health insurer or fund named from word token i ("Zilveren Kruis",
+// "Liberale Mutualiteit", "CZ"): returns the index after it, or i. Sets
+// `in_context` when the name counts only where the line speaks of
+// insurance.
+std::size_t insurer_end(const Scan& s, std::size_t i, bool* in_context);
+
+// Endings of drug and brand names: a word in no list that ends so is taken
+// for a drug, not a person.
+bool drug_ending(const Scan& s, std::size_t i);
 
 }  // namespace nimbrel::engine::dutch

@@ -247,5 +247,128 @@ TEST(RecallInstitutions, RegionEndsTheNameAndEmployers) {
     });
 }
 
+TEST(RecallNames, SurnameInPartsAfterInitialsAndActionItemPairs) {
+    check_finds("names", {
+        {"Gezien door S. Ould Brahimi en F. Abu Zeidan.", {"S. Ould Brahimi", "F. Abu Zeidan"}},
+        {"Acties:\n- Kleinjanssen en Dorrestijn: plannen het MDO", {"Kleinjanssen", "Dorrestijn"}},
+    });
+    check_no_finds("names", {
+        "- Beleid en Medicatie: ongewijzigd",
+    });
+}
+
+TEST(RecallNames, LowerCaseGivenNameInShorthandLine) {
+    check_finds("names", {
+        {"07:30 overdracht. femke heeft de medicatie gedeeld, lijst ligt bij jeroen", {"femke", "jeroen"}},
+        {"nachtdienst rustig verlopen, ook met lieke besproken", {"lieke"}},
+        {"di 22.15 vpk: bram belt de dienstdoende arts", {"bram"}},
+        {"23:00 overdracht\nfemke en jeroen hebben de ronde gedaan", {"femke", "jeroen"}},
+    });
+    // Outside a handover, or where the word is an ordinary word, nobody is named.
+    check_no_finds("names", {
+        "Zij las het verslag van femke over school.",
+        "07:30 overdracht. pijn heeft afgenomen, lijst ligt bij de balie",
+        "nachtdienst: roos heeft uitgebloeid in de tuin",
+    });
+}
+
+TEST(RecallNames, InitialsInSeriesAfterLabelOfSeveralWords) {
+    check_finds("names", {
+        {"paraaf nacht: W.d.K. / H.S.", {"W.d.K.", "H.S."}},
+        {"gezien: T.B. en R.v.L.", {"T.B.", "R.v.L."}},
+        {"Nachtparaaf: J.K., E.v.W.", {"J.K.", "E.v.W."}},
+    });
+    check_no_finds("names", {
+        "gezien: z.o.z.",
+        "paraaf nacht: o.k. / n.v.t.",
+        "Gezien en akkoord: zie bijlage",
+    });
+}
+
+TEST(RecallNames, SurnameAfterRoleAndSpecialty) {
+    check_finds("names", {
+        {"AIOS cardiologie Vrolijkhoeve belt terug.", {"Vrolijkhoeve"}},
+        {"Overleg met arts-assistent interne Wubbeling over de uitslag.", {"Wubbeling"}},
+        {"Gezien door SEH-arts Kranenbroek om 03:10.", {"Kranenbroek"}},
+        {"verpleegkundige longziekten Ongerhoeve", {"Ongerhoeve"}},
+    });
+    check_no_finds("names", {
+        "Overleg met arts-assistent interne geneeskunde.",
+        "AIOS cardiologie Nederland",
+        "SEH-arts KNMG",
+    });
+}
+
+TEST(RecallNames, SurnameInCapitalsBeforeGivenNames) {
+    check_finds("names", {
+        {"ZWARTBERGEN, Femke\nGeboren: 03-04-1961", {"ZWARTBERGEN, Femke"}},
+        {"Aan: KRANENBROEK, Ilse M.", {"KRANENBROEK, Ilse M."}},
+        {"Patiënt: OLDEHINKEL-TER WEEME, J.M.", {"OLDEHINKEL-TER WEEME, J.M."}},
+    });
+    check_no_finds("names", {
+        "CONCLUSIE, Beleid en afspraken",
+        "MRI, CT en echo aangevraagd",
+        "NEDERLAND, Europa",
+    });
+}
+
+TEST(RecallNames, PlaceAfterTitleOrRoleIsAPerson) {
+    check_finds("names", {
+        {"Besproken met dr. Zelhem en mw. Borne.", {"Zelhem", "Borne"}},
+        {"Broer Axel Dekkers belde.", {"Axel Dekkers"}},
+    }, true);
+    // A place after a postal code or a preposition stays a place.
+    check_finds("locations", {
+        {"Dorpsstraat 4, 7021 CM Zelhem", {"Dorpsstraat 4", "7021 CM", "Zelhem"}},
+        {"Gezien door de huisarts in Borne.", {"Borne"}},
+    }, true);
+}
+
+TEST(RecallInstitutions, InsurersAndHealthFundsByName) {
+    check_finds("institutions", {
+        {"Verzekerd bij Zilveren Kruis, polis volgt.", {"Zilveren Kruis"}},
+        {"Aangesloten bij de Socialistische Mutualiteit sinds 2012.", {"Socialistische Mutualiteit"}},
+        {"Machtiging aangevraagd bij Menzis en bij VGZ.", {"Menzis", "VGZ"}},
+        {"Ziekenfonds: CM, lidnummer volgt", {"CM"}},
+    });
+    // A name that is also a word, a unit or an abbreviation counts only on
+    // a line about insurance, and never as part of a compound.
+    check_no_finds("institutions", {
+        "Omtrek 12 CM, wond schoon.",
+        "Just in time gezien.",
+        "CZ-polis verlengd",
+        "vgz en dsw",
+    });
+}
+
+TEST(RecallInstitutions, TypeWordWithPlaceOrDistrictIsOneName) {
+    check_finds("institutions", {
+        {"Aangemeld bij wijkteam Zuid.", {"wijkteam Zuid"}},
+        {"Melding gedaan bij Veilig Thuis Drenthe.", {"Veilig Thuis Drenthe"}},
+        {"Recept naar apotheek Zelhem gefaxt.", {"apotheek Zelhem"}},
+        {"Fysiotherapie Borne-Noord behandelt twee keer per week.", {"Fysiotherapie Borne-Noord"}},
+    }, true);
+    // A team of an organisation named just before it, a type word without a
+    // place, or one in lower case that is also a word, stays unmarked.
+    check_no_finds("institutions", {
+        "naar de apotheek in Zelhem",
+        "vv Borne",
+        "de fysiotherapie gaat door",
+    }, true);
+}
+
+TEST(RecallInstitutions, MunicipalityOnBehalfAndRegisterLabels) {
+    check_finds("institutions", {
+        {"Huishoudelijke hulp loopt via de gemeente Zelhem.", {"gemeente Zelhem"}},
+        {"Werkgever: gemeente Borne", {"gemeente Borne"}},
+    }, true);
+    check_no_finds("institutions", {
+        "RIZIV-nummer 1-23456-78-901",
+        "RIZIV nr. 1-23456-78-901",
+        "RIZIV: 12345678901",
+        "Ze is verhuisd naar de gemeente Zelhem.",
+    }, true);
+}
+
 }  // namespace
 }  // namespace nimbrel::testing
