@@ -337,6 +337,8 @@ void find_short_mentions(const Scan& s, const std::vector<Found>& found, std::ve
                          const EntityState& st) {
     // Short mentions: the name part of an institution found above, alone.
     std::unordered_set<std::string> parts;
+    std::vector<std::uint32_t> single_ids;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> pair_ids;
     for (const auto& f : found) {
         if (f.name_b - f.name_a != 1 && !(f.name_b - f.name_a == 3 && s.ch(f.name_a + 1, U'-'))) continue;
         bool place = false;
@@ -350,7 +352,12 @@ void find_short_mentions(const Scan& s, const std::vector<Found>& found, std::ve
         } else {
             place = (s.lex.lookup(k) & (LEX_PLACE | LEX_PLACE_ABROAD)) != 0;
         }
-        if (!place && f.b - f.a > f.name_b - f.name_a) parts.insert(k);
+        if (!place && f.b - f.a > f.name_b - f.name_a && parts.insert(k).second) {
+            // The same parts by word ids: a word matches a part when its
+            // key is the part's key.
+            if (f.name_b - f.name_a == 1) single_ids.push_back(s.word_id(f.name_a));
+            else pair_ids.push_back({s.word_id(f.name_a), s.word_id(f.name_a + 2)});
+        }
     }
     if (parts.empty()) return;
     KeyFilter part_filter;
@@ -358,20 +365,32 @@ void find_short_mentions(const Scan& s, const std::vector<Found>& found, std::ve
         const auto dash = k.find('-');
         part_filter.add(dash == std::string::npos ? std::string_view(k) : std::string_view(k).substr(0, dash));
     }
+    std::sort(single_ids.begin(), single_ids.end());
+    std::sort(pair_ids.begin(), pair_ids.end());
+    auto is_single = [&](std::size_t t) {
+        return std::binary_search(single_ids.begin(), single_ids.end(), s.word_id(t));
+    };
+    auto is_pair = [&](std::size_t t) {
+        return std::binary_search(pair_ids.begin(), pair_ids.end(),
+                                  std::make_pair(s.word_id(t), s.word_id(t + 2)));
+    };
     std::size_t covered_until = 0;
     std::vector<TokenRange> sorted = st.institutions;
     std::sort(sorted.begin(), sorted.end());
     std::size_t si = 0;
     for (std::size_t i = 0; i < s.size(); ++i) {
+        // Only a capitalised word is tested; the institutions that start
+        // before it are taken in when one comes.
+        if (!s.cap(i)) continue;
         while (si < sorted.size() && sorted[si].first <= i) {
             covered_until = std::max(covered_until, sorted[si].second);
             ++si;
         }
-        if (i < covered_until || !s.word(i) || !s.cap(i)) continue;
+        if (i < covered_until) continue;
         if (!part_filter.may_hold(s, i)) continue;
-        if (parts.count(std::string(s.key(i))) && !(s.ch(i + 1, U'-') && s.word(i + 2))) {
+        if (is_single(i) && !(s.ch(i + 1, U'-') && s.word(i + 2))) {
             emit(s, out, i, i + 1, Group::institutions, "institution_short_mention");
-        } else if (s.ch(i + 1, U'-') && s.word(i + 2) && parts.count(std::string(s.key(i)) + "-" + std::string(s.key(i + 2)))) {
+        } else if (s.ch(i + 1, U'-') && s.word(i + 2) && is_pair(i)) {
             emit(s, out, i, i + 3, Group::institutions, "institution_short_mention");
             i += 2;
         }

@@ -283,16 +283,16 @@ std::size_t street_begin(const Scan& s, std::size_t i, std::size_t& he) {
     // Street: the word before the number.
     if (i < 2 || !s.inline_space(i - 1, 2) || !s.word(i - 2)) return NONE;
     std::size_t w = i - 2;
-    he = house_number_at(s, i);
-    if (he == i) return NONE;
     // The street's last word may be a hyphen compound ("Ringweg-Noord").
     std::size_t first = w;
     while (first >= 2 && s.ch(first - 1, U'-') && s.word(first - 2)) first -= 2;
+    if (!s.cap(first)) return NONE;
+    he = house_number_at(s, i);
+    if (he == i) return NONE;
     bool street_word = false, listed = false, listed_common = false;
     for (std::size_t t = first; t <= w; t += 2) {
         if (s.ctx_has(t, CW_STREET_SUFFIX | CW_STREET_TYPE)) street_word = true;
     }
-    if (!s.cap(first)) return NONE;
     if (s.lex_has(w, LEX_MEDICAL_WORD | LEX_EPONYM) && !s.lex_has(w, LEX_STREET)) return NONE;
     if (s.lex_has(first, LEX_STREET) || s.lex_has(w, LEX_STREET)) {
         listed = true;

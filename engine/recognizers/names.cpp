@@ -21,6 +21,7 @@
 // name_initials_surname, name_before_role, name_given_surname,
 // name_before_role_line, name_given_alone; then, in the second pass,
 // name_later_infixed, name_later_mention and name_later_genitive.
+#include <algorithm>
 #include <string>
 #include <unordered_set>
 
@@ -590,18 +591,31 @@ std::size_t first_pass_end(const Scan& s, std::size_t i, const std::vector<NameF
     return e;
 }
 
-// The key of a unit with its infixes and compound parts: "van der linde".
-std::string unit_key(const Scan& s, const Unit& u) {
-    std::string k;
-    for (std::size_t x = u.begin; x < u.end; ++x)
-        k += s.doc.is_space(x) ? std::string(" ") : (s.word(x) ? std::string(s.key(x)) : std::string(1, char(s.first(x))));
-    return k;
+// The key of a unit with its infixes and compound parts: "van der linde",
+// into `k` (cleared first).
+void unit_key(const Scan& s, const Unit& u, std::string& k) {
+    k.clear();
+    for (std::size_t x = u.begin; x < u.end; ++x) {
+        if (s.doc.is_space(x)) k += ' ';
+        else if (s.word(x)) s.key_into(x, k);
+        else k += char(s.first(x));
+    }
 }
+
+// The later mentions to look for: surnames with their infixes in `full`
+// (with the word ids of their main words, sorted, in `full_words`), single
+// surnames and given names in `single`.
+struct Mentions {
+    std::unordered_set<std::string> full, single;
+    std::vector<std::uint32_t> full_words;
+    std::string k;  // key buffer, reused
+};
 
 // The later mentions of the names found: surnames with their infixes
 // ("Van der Linde") into `full`, single surnames and given names into `single`.
-void collect_mentions(const Scan& s, const std::vector<NameFind>& finds, std::unordered_set<std::string>& full,
-                      std::unordered_set<std::string>& single) {
+void collect_mentions(const Scan& s, const std::vector<NameFind>& finds, Mentions& m) {
+    auto& full = m.full;
+    auto& single = m.single;
     for (const auto& f : finds) {
         std::size_t t = f.a;
         // skip initials
@@ -611,7 +625,9 @@ void collect_mentions(const Scan& s, const std::vector<NameFind>& finds, std::un
             Unit u;
             if (!parse_unit(s, t, true, u) || u.end > f.b) break;
             if (u.infix) {
-                full.insert(unit_key(s, u));
+                unit_key(s, u, m.k);
+                full.insert(m.k);
+                m.full_words.push_back(s.word_id(u.word));
             }
             for (std::size_t x = u.word; x < u.end; ++x)
                 if (s.word(x) && s.len(x) > 1 && !s.ctx_has(x, CW_INFIX) && !s.func(x))
@@ -626,6 +642,7 @@ void collect_mentions(const Scan& s, const std::vector<NameFind>& finds, std::un
                 if (s.word(x) && s.len(x) > 1 && !s.ctx_has(x, CW_INFIX)) single.insert(std::string(s.key(x)));
         }
     }
+    std::sort(m.full_words.begin(), m.full_words.end());
 }
 
 // The single names found earlier (surnames and given names, folded), with a
@@ -699,14 +716,17 @@ private:
 
 // Rule name_later_infixed: an infixed surname found before, again ("Van der
 // Linde", "van Os"). Returns the end of the find or NONE.
-std::size_t later_infixed_end(const Scan& s, std::size_t i, const std::unordered_set<std::string>& full,
-                              const std::vector<std::uint8_t>& taken, const std::vector<std::uint8_t>& shielded) {
-    if (full.empty() || !((s.len(i) <= 4 && s.ctx_has(i, CW_INFIX)) || is_apos(s, i))) return NONE;
+std::size_t later_infixed_end(const Scan& s, std::size_t i, Mentions& m, const std::vector<std::uint8_t>& taken,
+                              const std::vector<std::uint8_t>& shielded) {
+    if (m.full.empty() || !((s.len(i) <= 4 && s.ctx_has(i, CW_INFIX)) || is_apos(s, i))) return NONE;
     Unit u;
     if (!parse_unit(s, i, false, u) || !u.infix) return NONE;
+    // Its main word must be the main word of one of them.
+    if (!std::binary_search(m.full_words.begin(), m.full_words.end(), s.word_id(u.word))) return NONE;
     bool inside = false;
     for (std::size_t x = u.begin; x < u.end; ++x) inside |= taken[x] || shielded[x];
-    if (!full.count(unit_key(s, u)) || inside) return NONE;
+    unit_key(s, u, m.k);
+    if (!m.full.count(m.k) || inside) return NONE;
     // Only as a name: capitalised first infix, or after a word that is no eponym head.
     if (s.cap(i) || !eponym_context(s, u.word)) return u.end;
     return NONE;
@@ -766,8 +786,10 @@ void find_names(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
 
     // Later mentions of the names found (rules name_later_infixed,
     // name_later_mention and name_later_genitive).
-    std::unordered_set<std::string> full, single;
-    collect_mentions(s, finds, full, single);
+    Mentions m;
+    collect_mentions(s, finds, m);
+    const auto& full = m.full;
+    const auto& single = m.single;
     if (full.empty() && single.empty()) return;
     KeyFilter single_filter;
     for (const auto& k : single) single_filter.add(k);
@@ -782,7 +804,7 @@ void find_names(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
     };
     for (std::size_t i = 0; i < n_tok; ++i) {
         if (!s.word(i) || taken[i] || shielded[i]) continue;
-        if (const std::size_t e = later_infixed_end(s, i, full, taken, shielded); e != NONE) {
+        if (const std::size_t e = later_infixed_end(s, i, m, taken, shielded); e != NONE) {
             take(i, e, "name_later_infixed");
             i = e - 1;
             continue;
