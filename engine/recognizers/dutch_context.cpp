@@ -297,6 +297,23 @@ std::uint64_t Scan::info_slow(std::size_t i) const {
     return flag_table_[id];
 }
 
+std::uint32_t Scan::pair_flags(std::size_t a, char sep, std::size_t b) const {
+    const std::uint32_t ia = word_id(a), ib = word_id(b);
+    constexpr unsigned SLOT_BITS = 11;
+    if (pair_memo_.empty()) pair_memo_.resize(std::size_t(1) << SLOT_BITS);
+    const std::uint64_t pair = (std::uint64_t(ia) << 32) | ib;
+    const std::uint64_t h = (pair ^ (std::uint64_t(static_cast<unsigned char>(sep)) << 24)) * 0x9E3779B97F4A7C15ull;
+    PairSlot& sl = pair_memo_[h >> (64 - SLOT_BITS)];
+    if (ia != 0 && sl.a == ia && sl.b == ib && sl.sep == sep) return sl.flags;
+    pair_key_.clear();
+    key_into(a, pair_key_);
+    pair_key_ += sep;
+    key_into(b, pair_key_);
+    const std::uint32_t f = lex.lookup(pair_key_);
+    if (ia != 0 && ib != 0) sl = PairSlot{ia, ib, f, sep};
+    return f;
+}
+
 std::size_t Scan::next(std::size_t i, bool same_line) const {
     for (std::size_t j = i + 1; j < n_; ++j) {
         if (!space(j)) return j;

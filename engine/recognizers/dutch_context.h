@@ -167,6 +167,10 @@ public:
         hi = lower_bytes(b);
         return true;
     }
+    // The lexicon flags of the phrase of word tokens a and b joined by `sep`
+    // (' ' or '-'), as lex.lookup(key(a) + sep + key(b)): remembered per
+    // pair of words, so that a pair that recurs builds no key.
+    std::uint32_t pair_flags(std::size_t a, char sep, std::size_t b) const;
     // True when word token i is `lower` (an ASCII lower-case literal) in any case.
     bool is(std::size_t i, std::string_view lower) const {
         if (!word(i)) return false;
@@ -271,6 +275,14 @@ private:
     };
     mutable std::vector<ShortSlot> short_memo_;
     mutable std::size_t short_used_ = 0;
+    // The flags of recent word pairs (pair_flags), one slot per hash.
+    struct PairSlot {
+        std::uint32_t a = 0, b = 0;  // word ids; 0: empty slot
+        std::uint32_t flags = 0;
+        char sep = 0;
+    };
+    mutable std::vector<PairSlot> pair_memo_;
+    mutable std::string pair_key_;
     mutable std::string memo_keys_;
     mutable std::size_t memo_used_ = 0;
     // The flags of token i: from the per-token cache once known.

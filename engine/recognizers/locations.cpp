@@ -135,12 +135,24 @@ std::size_t place_phrase_end(const Scan& s, std::size_t i, std::uint32_t* flags,
     std::uint32_t best_flags = 0;
     std::size_t j = i;
     int words = 0;
+    // The separator after a first word while `k` does not hold that word
+    // yet: two words are looked up by pair, the key is built for a third.
+    char sep1 = 0;
+    auto key_so_far = [&](std::size_t last) {  // k = the words [i, last] once sep1 is set
+        k.clear();
+        s.key_into(i, k);
+        k += sep1;
+        if (last != i) s.key_into(last, k);
+        sep1 = 0;
+    };
     while (j < n_tok && words < 6) {
         if (s.word(j)) {
             // The first word's flags are cached; phrases are looked up.
             std::uint32_t f;
             if (j == i) {
                 f = s.lex_flags(i);
+            } else if (sep1 != 0) {
+                f = s.pair_flags(i, sep1, j);
             } else {
                 if (k.empty()) s.key_into(i, k);
                 s.key_into(j, k);
@@ -153,7 +165,12 @@ std::size_t place_phrase_end(const Scan& s, std::size_t i, std::uint32_t* flags,
             }
             const std::size_t nx = j + 1;
             auto join = [&](char c) {
-                if (k.empty()) s.key_into(i, k);
+                if (j == i) {
+                    sep1 = c;
+                    return;
+                }
+                if (sep1 != 0) key_so_far(j);
+                else if (k.empty()) s.key_into(i, k);
                 k += c;
             };
             if (s.ch(nx, U'-') && s.word(nx + 1) && s.cap(nx + 1)) { join('-'); j = nx + 1; continue; }
@@ -165,6 +182,7 @@ std::size_t place_phrase_end(const Scan& s, std::size_t i, std::uint32_t* flags,
             }
             break;
         } else if (s.ch(j, U'\'') || s.ch(j, U'\u2019')) {
+            if (sep1 != 0) key_so_far(i);
             k += '\'';
             j = j + 1;
             // "'s-Hertogenbosch": the word after the apostrophe starts a phrase
