@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -126,6 +127,22 @@ public:
             if (c >= 'a' && c <= 'z') return false;
         }
         return true;
+    }
+    // The first capitalised word at or after token i, or size(): eight
+    // shapes are tested at once.
+    std::size_t next_cap(std::size_t i) const {
+        constexpr std::uint64_t ONES = 0x0101010101010101ull;
+        constexpr std::uint8_t CAP_WORD = std::uint8_t(TokenKind::word) | SHAPE_CAP;
+        constexpr std::uint8_t MASK = SHAPE_KIND | SHAPE_CAP;
+        for (; i + 8 <= n_; i += 8) {
+            std::uint64_t v;
+            std::memcpy(&v, shapes_ + i, 8);
+            // A zero byte where a shape is a capitalised word.
+            const std::uint64_t x = (v & (ONES * MASK)) ^ (ONES * CAP_WORD);
+            if (((x - ONES) & ~x & (ONES * 0x80)) != 0) break;
+        }
+        while (i < n_ && (shapes_[i] & MASK) != CAP_WORD) ++i;
+        return i < n_ ? i : n_;
     }
     // Lower case first letter.
     bool lower(std::size_t i) const { return word(i) && !cap(i); }

@@ -393,10 +393,9 @@ void find_short_mentions(const Scan& s, const std::vector<Found>& found, std::ve
     std::vector<TokenRange> sorted = st.institutions;
     std::sort(sorted.begin(), sorted.end());
     std::size_t si = 0;
-    for (std::size_t i = 0; i < s.size(); ++i) {
+    for (std::size_t i = s.next_cap(0); i < s.size(); i = s.next_cap(i + 1)) {
         // Only a capitalised word is tested; the institutions that start
         // before it are taken in when one comes.
-        if (!s.cap(i)) continue;
         while (si < sorted.size() && sorted[si].first <= i) {
             covered_until = std::max(covered_until, sorted[si].second);
             ++si;

@@ -736,7 +736,8 @@ private:
 // Linde", "van Os"). Returns the end of the find or NONE.
 std::size_t later_infixed_end(const Scan& s, std::size_t i, Mentions& m, const std::vector<std::uint8_t>& taken,
                               const std::vector<std::uint8_t>& shielded) {
-    if (m.full.empty() || !((s.len(i) <= 4 && s.ctx_has(i, CW_INFIX)) || is_apos(s, i))) return NONE;
+    // (Token i is a word: an apostrophe never starts here.)
+    if (m.full.empty() || s.len(i) > 4 || !s.ctx_has(i, CW_INFIX)) return NONE;
     Unit u;
     if (!parse_unit(s, i, false, u) || !u.infix) return NONE;
     // Its main word must be the main word of one of them.
