@@ -297,6 +297,23 @@ std::uint64_t Scan::info_slow(std::size_t i) const {
     return flag_table_[id];
 }
 
+std::uint32_t Scan::pair_flags(std::size_t a, char sep, std::size_t b) const {
+    const std::uint32_t ia = word_id(a), ib = word_id(b);
+    constexpr unsigned SLOT_BITS = 11;
+    if (pair_memo_.empty()) pair_memo_.resize(std::size_t(1) << SLOT_BITS);
+    const std::uint64_t pair = (std::uint64_t(ia) << 32) | ib;
+    const std::uint64_t h = (pair ^ (std::uint64_t(static_cast<unsigned char>(sep)) << 24)) * 0x9E3779B97F4A7C15ull;
+    PairSlot& sl = pair_memo_[h >> (64 - SLOT_BITS)];
+    if (ia != 0 && sl.a == ia && sl.b == ib && sl.sep == sep) return sl.flags;
+    pair_key_.clear();
+    key_into(a, pair_key_);
+    pair_key_ += sep;
+    key_into(b, pair_key_);
+    const std::uint32_t f = lex.lookup(pair_key_);
+    if (ia != 0 && ib != 0) sl = PairSlot{ia, ib, f, sep};
+    return f;
+}
+
 std::size_t Scan::next(std::size_t i, bool same_line) const {
     for (std::size_t j = i + 1; j < n_; ++j) {
         if (!space(j)) return j;
@@ -329,17 +346,6 @@ bool Scan::sentence_start(std::size_t i) const {
     return ch(p, U'.') || ch(p, U'!') || ch(p, U'?') || ch(p, U':') || ch(p, U';');
 }
 
-namespace {
-
-// Abbreviated given names written as an initial with more than one letter.
-bool multi_letter_initial(std::string_view k) {
-    return k == "th" || k == "ch" || k == "chr" || k == "ph" || k == "joh" || k == "jac" || k == "wm" ||
-           k == "fr" || k == "ij" || k == "corn" || k == "hub" || k == "ant" || k == "jos" || k == "gerh" ||
-           k == "mich" || k == "theo" || k == "alb";
-}
-
-}  // namespace
-
 bool ordinary_compound(const Scan& s, std::size_t w) {
     const std::string k = s.key(w);
     constexpr std::uint32_t ORD = LEX_COMMON_WORD | LEX_FREQUENT_WORD | LEX_MEDICAL_WORD;
@@ -354,56 +360,6 @@ bool ordinary_compound(const Scan& s, std::size_t w) {
             return true;
     }
     return false;
-}
-
-std::size_t parse_initials_at(const Scan& s, std::size_t i) {
-    std::size_t end = i;
-    std::size_t j = i;
-    for (int count = 0; count < 6; ++count) {
-        if (!s.word(j) || !s.cap(j) || !s.ch(j + 1, U'.')) break;
-        const std::size_t n = s.len(j);
-        if (n > 1 && !(n <= 4 && multi_letter_initial(s.key(j)) && !s.caps(j)) && !(n == 2 && s.is(j, "ij"))) break;
-        end = j + 2;
-        // "J.W." continues directly; "J. W." after one space.
-        if (s.word(end)) { j = end; continue; }
-        if (s.inline_space(end) && s.word(end + 1) && s.ch(end + 2, U'.') && s.cap(end + 1) &&
-            (s.len(end + 1) == 1 || (s.len(end + 1) <= 4 && multi_letter_initial(s.key(end + 1))))) {
-            j = end + 1;
-            continue;
-        }
-        break;
-    }
-    return end;
-}
-
-std::size_t parse_infixes(const Scan& s, std::size_t i) {
-    // Words that are infixes only before another infix ("in 't", "op de").
-    auto weak = [&](std::size_t j) {
-        return s.is(j, "in") || s.is(j, "op") || s.is(j, "aan") || s.is(j, "bij") || s.is(j, "uit") ||
-               s.is(j, "onder") || s.is(j, "over") || s.is(j, "voor") || s.is(j, "tot");
-    };
-    auto is_t = [&](std::size_t j) {  // 't or ’t
-        return (s.ch(j, U'\'') || s.ch(j, U'\u2019')) && s.word(j + 1) && s.is(j + 1, "t");
-    };
-    std::size_t j = i, end = i;
-    bool need_more = false;
-    for (int count = 0; count < 4; ++count) {
-        std::size_t after;
-        if (is_t(j)) {
-            after = j + 2;
-            need_more = false;
-        } else if (s.word(j) && s.ctx_has(j, CW_INFIX) && !s.is(j, "t")) {
-            after = j + 1;
-            // "v.d." style
-            need_more = weak(j);
-        } else {
-            break;
-        }
-        if (!need_more) end = after;
-        if (!s.inline_space(after)) break;
-        j = after + 1;
-    }
-    return end;
 }
 
 }  // namespace nimbrel::engine::dutch

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -127,6 +128,22 @@ public:
         }
         return true;
     }
+    // The first capitalised word at or after token i, or size(): eight
+    // shapes are tested at once.
+    std::size_t next_cap(std::size_t i) const {
+        constexpr std::uint64_t ONES = 0x0101010101010101ull;
+        constexpr std::uint8_t CAP_WORD = std::uint8_t(TokenKind::word) | SHAPE_CAP;
+        constexpr std::uint8_t MASK = SHAPE_KIND | SHAPE_CAP;
+        for (; i + 8 <= n_; i += 8) {
+            std::uint64_t v;
+            std::memcpy(&v, shapes_ + i, 8);
+            // A zero byte where a shape is a capitalised word.
+            const std::uint64_t x = (v & (ONES * MASK)) ^ (ONES * CAP_WORD);
+            if (((x - ONES) & ~x & (ONES * 0x80)) != 0) break;
+        }
+        while (i < n_ && (shapes_[i] & MASK) != CAP_WORD) ++i;
+        return i < n_ ? i : n_;
+    }
     // Lower case first letter.
     bool lower(std::size_t i) const { return word(i) && !cap(i); }
     std::size_t len(std::size_t i) const { return doc[i].end - doc[i].start; }
@@ -155,24 +172,29 @@ public:
         for (std::size_t p = 0; p < n_lo; ++p) {
             const char32_t c = d[p];
             any |= c;
-            a |= std::uint64_t(ascii_lower(c)) << (8 * p);
+            a |= std::uint64_t(c) << (8 * p);
         }
         for (std::size_t p = 8; p < n; ++p) {
             const char32_t c = d[p];
             any |= c;
-            b |= std::uint64_t(ascii_lower(c)) << (8 * (p - 8));
+            b |= std::uint64_t(c) << (8 * (p - 8));
         }
         if (any >= 0x80) return false;
-        lo = a;
-        hi = b;
+        lo = lower_bytes(a);
+        hi = lower_bytes(b);
         return true;
     }
+    // The lexicon flags of the phrase of word tokens a and b joined by `sep`
+    // (' ' or '-'), as lex.lookup(key(a) + sep + key(b)): remembered per
+    // pair of words, so that a pair that recurs builds no key.
+    std::uint32_t pair_flags(std::size_t a, char sep, std::size_t b) const;
     // True when word token i is `lower` (an ASCII lower-case literal) in any case.
     bool is(std::size_t i, std::string_view lower) const {
-        if (!word(i) || len(i) != lower.size()) return false;
+        if (!word(i)) return false;
         // The first letter from its byte: most words differ there.
         const std::uint8_t f = firsts_[i];
         if (ascii_lower(f) != static_cast<unsigned char>(lower[0])) return false;
+        if (len(i) != lower.size()) return false;
         const char32_t* t = doc.text().data() + doc[i].start;
         for (std::size_t p = 0; p < lower.size(); ++p) {
             const char32_t c = t[p];
@@ -185,6 +207,14 @@ public:
     // Context flags of word token i (cached).
     std::uint32_t ctx(std::size_t i) const { return static_cast<std::uint32_t>((info(i) >> 24) & 0xFFFFFFFFu); }
     bool lex_has(std::size_t i, std::uint32_t f) const { return (lex_flags(i) & f) != 0; }
+    // A number per distinct folded word: two word tokens have the same one
+    // exactly when their keys are equal, so that words compare without
+    // building keys. 0 for tokens that are no word.
+    std::uint32_t word_id(std::size_t i) const {
+        if (!word(i)) return 0;
+        info(i);
+        return info_[i];
+    }
     bool ctx_has(std::size_t i, std::uint32_t f) const { return (ctx(i) & f) != 0; }
     // Set in a per-token cache entry once the token's flags are known.
     static constexpr std::uint64_t INFO_DONE = std::uint64_t(1) << 63;
@@ -223,6 +253,14 @@ public:
     std::size_t end_of(std::size_t i) const { return doc[i].end; }
 
 private:
+    // ASCII lower case of eight packed bytes below 0x80 at once: a byte in
+    // 'A'..'Z' gains 0x20, the others stay.
+    static std::uint64_t lower_bytes(std::uint64_t x) {
+        constexpr std::uint64_t ONES = 0x0101010101010101ull;
+        const std::uint64_t ge_a = x + ONES * (0x80 - 'A');      // high bit: byte >= 'A'
+        const std::uint64_t gt_z = x + ONES * (0x80 - 'Z' - 1);  // high bit: byte > 'Z'
+        return x | (((ge_a & ~gt_z) & (ONES * 0x80)) >> 2);
+    }
     std::size_t n_;
     const std::uint8_t* shapes_;
     const std::uint8_t* firsts_;
@@ -254,6 +292,14 @@ private:
     };
     mutable std::vector<ShortSlot> short_memo_;
     mutable std::size_t short_used_ = 0;
+    // The flags of recent word pairs (pair_flags), one slot per hash.
+    struct PairSlot {
+        std::uint32_t a = 0, b = 0;  // word ids; 0: empty slot
+        std::uint32_t flags = 0;
+        char sep = 0;
+    };
+    mutable std::vector<PairSlot> pair_memo_;
+    mutable std::string pair_key_;
     mutable std::string memo_keys_;
     mutable std::size_t memo_used_ = 0;
     // The flags of token i: from the per-token cache once known.
@@ -267,18 +313,6 @@ private:
     // The flag_table_ entry of a key, added on first sight.
     std::uint32_t memo_id(std::string_view k) const;
 };
-
-// Initials at token i ("J.", "J.W.M.", "J. W.", "Th."): returns the token
-// index after the last dot, or i when there are none.
-std::size_t parse_initials_at(const Scan& s, std::size_t i);
-inline std::size_t parse_initials(const Scan& s, std::size_t i) {
-    // Most words are not followed by a dot: no initial.
-    return s.ch(i + 1, U'.') ? parse_initials_at(s, i) : i;
-}
-
-// A run of name infixes at i ("van der", "van 't", "in 't", "op de", "el"):
-// returns the index after it (before the space that follows), or i.
-std::size_t parse_infixes(const Scan& s, std::size_t i);
 
 // A quick filter for sets of keys: a word whose length and first letter no
 // key in the set has cannot be in it.

@@ -9,6 +9,7 @@
 
 #include "base/text.h"
 #include "engine/recognizers/dutch_context.h"
+#include "engine/recognizers/initials.h"
 
 namespace nimbrel::engine::dutch {
 

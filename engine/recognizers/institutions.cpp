@@ -217,26 +217,41 @@ std::size_t listed_end(const Scan& s, std::size_t i, std::string& k,
                        std::unordered_map<std::string, bool>& short_forms) {
     k.clear();
     std::size_t best = NONE, j = i;
+    // The separator after the first word while `k` is still empty: two
+    // words are looked up by pair, the key is built for a third.
+    char sep1 = 0;
+    auto join = [&](char c) {
+        if (j == i) {
+            sep1 = c;
+            return;
+        }
+        if (sep1 != 0) {
+            s.key_into(i, k);
+            k += sep1;
+            s.key_into(j, k);
+            sep1 = 0;
+        }
+        k += c;
+    };
     for (int words = 0; words < 6 && j < s.size(); ++words) {
         if (!s.word(j)) break;
         std::uint32_t f;
         if (j == i) {
             f = s.lex_flags(i);  // cached
+        } else if (sep1 != 0) {
+            f = s.pair_flags(i, sep1, j);
         } else {
-            if (k.empty()) s.key_into(i, k);
             s.key_into(j, k);
             f = s.lex.lookup(k);
         }
         if ((f & LEX_INSTITUTION) && (j > i || !s.common(i))) best = j + 1;
         if (s.ch(j + 1, U'-') && s.word(j + 2) && s.cap(j + 2)) {
-            if (k.empty()) s.key_into(i, k);
-            k += '-';
+            join('-');
             j += 2;
             continue;
         }
         if ((f & LEX_PREFIX) && s.inline_space(j + 1) && s.word(j + 2)) {
-            if (k.empty()) s.key_into(i, k);
-            k += ' ';
+            join(' ');
             j += 2;
             continue;
         }
@@ -337,6 +352,8 @@ void find_short_mentions(const Scan& s, const std::vector<Found>& found, std::ve
                          const EntityState& st) {
     // Short mentions: the name part of an institution found above, alone.
     std::unordered_set<std::string> parts;
+    std::vector<std::uint32_t> single_ids;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> pair_ids;
     for (const auto& f : found) {
         if (f.name_b - f.name_a != 1 && !(f.name_b - f.name_a == 3 && s.ch(f.name_a + 1, U'-'))) continue;
         bool place = false;
@@ -350,7 +367,12 @@ void find_short_mentions(const Scan& s, const std::vector<Found>& found, std::ve
         } else {
             place = (s.lex.lookup(k) & (LEX_PLACE | LEX_PLACE_ABROAD)) != 0;
         }
-        if (!place && f.b - f.a > f.name_b - f.name_a) parts.insert(k);
+        if (!place && f.b - f.a > f.name_b - f.name_a && parts.insert(k).second) {
+            // The same parts by word ids: a word matches a part when its
+            // key is the part's key.
+            if (f.name_b - f.name_a == 1) single_ids.push_back(s.word_id(f.name_a));
+            else pair_ids.push_back({s.word_id(f.name_a), s.word_id(f.name_a + 2)});
+        }
     }
     if (parts.empty()) return;
     KeyFilter part_filter;
@@ -358,24 +380,101 @@ void find_short_mentions(const Scan& s, const std::vector<Found>& found, std::ve
         const auto dash = k.find('-');
         part_filter.add(dash == std::string::npos ? std::string_view(k) : std::string_view(k).substr(0, dash));
     }
+    std::sort(single_ids.begin(), single_ids.end());
+    std::sort(pair_ids.begin(), pair_ids.end());
+    auto is_single = [&](std::size_t t) {
+        return std::binary_search(single_ids.begin(), single_ids.end(), s.word_id(t));
+    };
+    auto is_pair = [&](std::size_t t) {
+        return std::binary_search(pair_ids.begin(), pair_ids.end(),
+                                  std::make_pair(s.word_id(t), s.word_id(t + 2)));
+    };
     std::size_t covered_until = 0;
     std::vector<TokenRange> sorted = st.institutions;
     std::sort(sorted.begin(), sorted.end());
     std::size_t si = 0;
-    for (std::size_t i = 0; i < s.size(); ++i) {
+    for (std::size_t i = s.next_cap(0); i < s.size(); i = s.next_cap(i + 1)) {
+        // Only a capitalised word is tested; the institutions that start
+        // before it are taken in when one comes.
         while (si < sorted.size() && sorted[si].first <= i) {
             covered_until = std::max(covered_until, sorted[si].second);
             ++si;
         }
-        if (i < covered_until || !s.word(i) || !s.cap(i)) continue;
+        if (i < covered_until) continue;
         if (!part_filter.may_hold(s, i)) continue;
-        if (parts.count(std::string(s.key(i))) && !(s.ch(i + 1, U'-') && s.word(i + 2))) {
+        if (is_single(i) && !(s.ch(i + 1, U'-') && s.word(i + 2))) {
             emit(s, out, i, i + 1, Group::institutions, "institution_short_mention");
-        } else if (s.ch(i + 1, U'-') && s.word(i + 2) && parts.count(std::string(s.key(i)) + "-" + std::string(s.key(i + 2)))) {
+        } else if (s.ch(i + 1, U'-') && s.word(i + 2) && is_pair(i)) {
             emit(s, out, i, i + 3, Group::institutions, "institution_short_mention");
             i += 2;
         }
     }
+}
+
+// The rules on a type word at word i (institution_hospital_compound,
+// institution_name_before_type, institution_type_before_name): returns the
+// last token taken, or i.
+template <class Add>
+std::size_t typed_institution(const Scan& s, std::size_t i, bool capital, Add& add) {
+    const bool type = s.ctx_has(i, CW_INST_COMPOUND);
+
+    // One word: "Veengasthuis", with "Sint" before it.
+    if (capital && type && !s.common(i) && hospital_compound(s.key(i), nullptr)) {
+        std::size_t a = i;
+        if (i >= 2 && s.inline_space(i - 1) && s.word(i - 2) &&
+            (s.is(i - 2, "sint") || s.is(i - 2, "st")))
+            a = i - 2;
+        else if (i >= 3 && s.inline_space(i - 1) && s.ch(i - 2, U'.') && s.word(i - 3) && s.is(i - 3, "st"))
+            a = i - 3;
+        add(a, i + 1, a, i + 1, "institution_hospital_compound");
+        return i;
+    }
+    if (!type) return i;
+    if (s.ch(i + 1, U':')) return i;  // a label "Apotheek: ..."
+    // A generic type word before a capitalised one is no part of its
+    // name ("nachtopvang Stichting X", "Wijkverpleging Zorgkring X").
+    if ((s.ctx_has(i, CW_INST_BARE) || !s.cap(i)) && s.inline_space(i + 1) && s.cap(i + 2) &&
+        s.ctx_has(i + 2, CW_INST_COMPOUND) && !s.ch(i + 3, U':'))
+        return i;
+    // A hyphenated prefix belongs to something else ("SEH-arts").
+    if (i >= 1 && s.ch(i - 1, U'-')) return i;
+
+    // Name-first: "Beekdal Gasthuis", or a qualifier: "Medisch Centrum X".
+    std::size_t begin = i;
+    bool proper = false;
+    if (s.cap(i)) begin = parse_name_before(s, i, &proper);
+    // "St. Antonius Ziekenhuis": the abbreviation with its dot
+    if (begin < i && begin >= 3 && s.inline_space(begin - 1) && s.ch(begin - 2, U'.') &&
+        (s.is(begin - 3, "st") || s.is(begin - 3, "sint")))
+        begin -= 3;
+
+    // "Rapportage Woonzorgcentrum Sint X": an ordinary word that opens the
+    // line says nothing by its capital; a name after the type word wins
+    // unless that name is only a place.
+    if (begin == i - 2 && proper && s.plain(begin) && (s.line_start(begin) || s.sentence_start(begin)) &&
+        !s.lex_has(begin, LEX_PLACE | LEX_INSTITUTION) && s.inline_space(i + 1)) {
+        int content = 0;
+        const std::size_t e = parse_name_after(s, i + 2, &content);
+        if (content > 0 && !(e == i + 3 && s.lex_has(i + 2, LEX_PLACE))) begin = i;
+    }
+    if (begin < i && proper) {
+        // The name stands before the type word; a place after it is a
+        // separate find, a name of its own kind continues ("Noord").
+        std::size_t end = i + 1;
+        if (s.inline_space(end) && s.word(end + 1) && s.ctx_has(end + 1, CW_DIRECTION) && s.cap(end + 1))
+            end = end + 2;
+        add(begin, end, begin, i, "institution_name_before_type");
+        return end - 1;
+    }
+    // Type-first (possibly after a qualifier): the name follows.
+    if (!s.inline_space(i + 1)) return i;
+    int content = 0;
+    const std::size_t end = parse_name_after(s, i + 2, &content);
+    if (content == 0) return i;
+    // "consultatiebureau Woudrichem": a lower-case type word before a place only is no name.
+    if (!s.cap(i) && begin == i && end == i + 3 && s.lex_has(i + 2, LEX_PLACE)) return i;
+    add(begin, end, i + 2, end, "institution_type_before_name");
+    return end - 1;
 }
 
 }  // namespace
@@ -408,66 +507,7 @@ void find_institutions(const Scan& s, std::vector<Candidate>& out, EntityState& 
             }
         }
 
-        const bool type = s.ctx_has(i, CW_INST_COMPOUND);
-
-        // One word: "Veengasthuis", with "Sint" before it.
-        if (capital && type && !s.common(i) && hospital_compound(s.key(i), nullptr)) {
-            std::size_t a = i;
-            if (i >= 2 && s.inline_space(i - 1) && s.word(i - 2) &&
-                (s.is(i - 2, "sint") || s.is(i - 2, "st")))
-                a = i - 2;
-            else if (i >= 3 && s.inline_space(i - 1) && s.ch(i - 2, U'.') && s.word(i - 3) && s.is(i - 3, "st"))
-                a = i - 3;
-            add(a, i + 1, a, i + 1, "institution_hospital_compound");
-            continue;
-        }
-        if (!type) continue;
-        if (s.ch(i + 1, U':')) continue;  // a label "Apotheek: ..."
-        // A generic type word before a capitalised one is no part of its
-        // name ("nachtopvang Stichting X", "Wijkverpleging Zorgkring X").
-        if ((s.ctx_has(i, CW_INST_BARE) || !s.cap(i)) && s.inline_space(i + 1) && s.cap(i + 2) &&
-            s.ctx_has(i + 2, CW_INST_COMPOUND) && !s.ch(i + 3, U':'))
-            continue;
-        // A hyphenated prefix belongs to something else ("SEH-arts").
-        if (i >= 1 && s.ch(i - 1, U'-')) continue;
-
-        // Name-first: "Beekdal Gasthuis", or a qualifier: "Medisch Centrum X".
-        std::size_t begin = i;
-        bool proper = false;
-        if (s.cap(i)) begin = parse_name_before(s, i, &proper);
-        // "St. Antonius Ziekenhuis": the abbreviation with its dot
-        if (begin < i && begin >= 3 && s.inline_space(begin - 1) && s.ch(begin - 2, U'.') &&
-            (s.is(begin - 3, "st") || s.is(begin - 3, "sint")))
-            begin -= 3;
-
-        // "Rapportage Woonzorgcentrum Sint X": an ordinary word that opens the
-        // line says nothing by its capital; a name after the type word wins
-        // unless that name is only a place.
-        if (begin == i - 2 && proper && s.plain(begin) && (s.line_start(begin) || s.sentence_start(begin)) &&
-            !s.lex_has(begin, LEX_PLACE | LEX_INSTITUTION) && s.inline_space(i + 1)) {
-            int content = 0;
-            const std::size_t e = parse_name_after(s, i + 2, &content);
-            if (content > 0 && !(e == i + 3 && s.lex_has(i + 2, LEX_PLACE))) begin = i;
-        }
-        if (begin < i && proper) {
-            // The name stands before the type word; a place after it is a
-            // separate find, a name of its own kind continues ("Noord").
-            std::size_t end = i + 1;
-            if (s.inline_space(end) && s.word(end + 1) && s.ctx_has(end + 1, CW_DIRECTION) && s.cap(end + 1))
-                end = end + 2;
-            add(begin, end, begin, i, "institution_name_before_type");
-            i = end - 1;
-            continue;
-        }
-        // Type-first (possibly after a qualifier): the name follows.
-        if (!s.inline_space(i + 1)) continue;
-        int content = 0;
-        const std::size_t end = parse_name_after(s, i + 2, &content);
-        if (content == 0) continue;
-        // "consultatiebureau Woudrichem": a lower-case type word before a place only is no name.
-        if (!s.cap(i) && begin == i && end == i + 3 && s.lex_has(i + 2, LEX_PLACE)) continue;
-        add(begin, end, i + 2, end, "institution_type_before_name");
-        i = end - 1;
+        i = typed_institution(s, i, capital, add);
     }
 
     find_employers(s, add);

@@ -127,35 +127,77 @@ std::size_t house_number_at(const Scan& s, std::size_t n) {
 
 }  // namespace
 
-std::size_t place_phrase_end(const Scan& s, std::size_t i, std::uint32_t* flags, std::string& k) {
+namespace {
+
+// The key of the phrase that place_phrase_end walks, from word `first` on.
+// After the first word only the separator is kept: two words are looked up
+// by pair, the key is built for a third.
+class PhraseKey {
+public:
+    PhraseKey(const Scan& s, std::size_t first, std::string& k) : s_(s), first_(first), k_(k) { k_.clear(); }
+
+    // The lexicon flags of the phrase up to word j.
+    std::uint32_t flags_at(std::size_t j) {
+        if (j == first_) return s_.lex_flags(first_);  // cached
+        if (sep1_ != 0) return s_.pair_flags(first_, sep1_, j);
+        if (k_.empty()) s_.key_into(first_, k_);
+        s_.key_into(j, k_);
+        return s_.lex.lookup(k_);
+    }
+    // The phrase continues after word j with separator c.
+    void join(std::size_t j, char c) {
+        if (j == first_) {
+            sep1_ = c;
+            return;
+        }
+        if (sep1_ != 0) whole(j);
+        else if (k_.empty()) s_.key_into(first_, k_);
+        k_ += c;
+    }
+    // An apostrophe follows: the key so far is needed as text.
+    void add_apostrophe() {
+        if (sep1_ != 0) whole(first_);
+        k_ += '\'';
+    }
+    std::string& text() { return k_; }
+
+private:
+    // k = the first word, its separator and word `last` (when not the first).
+    void whole(std::size_t last) {
+        k_.clear();
+        s_.key_into(first_, k_);
+        k_ += sep1_;
+        if (last != first_) s_.key_into(last, k_);
+        sep1_ = 0;
+    }
+
+    const Scan& s_;
+    std::size_t first_;
+    std::string& k_;
+    char sep1_ = 0;
+};
+
+}  // namespace
+
+std::size_t place_phrase_end(const Scan& s, std::size_t i, std::uint32_t* flags, std::string& k_buf) {
     // Longest match over up to five words joined by spaces or hyphens.
     const std::size_t n_tok = s.size();
-    k.clear();
+    PhraseKey pk(s, i, k_buf);
+    std::string& k = pk.text();
     std::size_t best_end = NONE;
     std::uint32_t best_flags = 0;
     std::size_t j = i;
     int words = 0;
     while (j < n_tok && words < 6) {
         if (s.word(j)) {
-            // The first word's flags are cached; phrases are looked up.
-            std::uint32_t f;
-            if (j == i) {
-                f = s.lex_flags(i);
-            } else {
-                if (k.empty()) s.key_into(i, k);
-                s.key_into(j, k);
-                f = s.lex.lookup(k);
-            }
+            const std::uint32_t f = pk.flags_at(j);
             ++words;
             if (f & (LEX_PLACE | LEX_PLACE_ABROAD | LEX_COUNTRY)) {
                 best_end = j + 1;
                 best_flags = f;
             }
             const std::size_t nx = j + 1;
-            auto join = [&](char c) {
-                if (k.empty()) s.key_into(i, k);
-                k += c;
-            };
+            auto join = [&](char c) { pk.join(j, c); };
             if (s.ch(nx, U'-') && s.word(nx + 1) && s.cap(nx + 1)) { join('-'); j = nx + 1; continue; }
             if (s.inline_space(nx) && s.word(nx + 1) && (f & LEX_PREFIX)) { join(' '); j = nx + 1; continue; }
             if (s.inline_space(nx) && (s.ch(nx + 1, U'\'') || s.ch(nx + 1, U'\u2019')) && (f & LEX_PREFIX)) {
@@ -165,7 +207,7 @@ std::size_t place_phrase_end(const Scan& s, std::size_t i, std::uint32_t* flags,
             }
             break;
         } else if (s.ch(j, U'\'') || s.ch(j, U'\u2019')) {
-            k += '\'';
+            pk.add_apostrophe();
             j = j + 1;
             // "'s-Hertogenbosch": the word after the apostrophe starts a phrase
             if (s.word(j)) {
@@ -283,16 +325,16 @@ std::size_t street_begin(const Scan& s, std::size_t i, std::size_t& he) {
     // Street: the word before the number.
     if (i < 2 || !s.inline_space(i - 1, 2) || !s.word(i - 2)) return NONE;
     std::size_t w = i - 2;
-    he = house_number_at(s, i);
-    if (he == i) return NONE;
     // The street's last word may be a hyphen compound ("Ringweg-Noord").
     std::size_t first = w;
     while (first >= 2 && s.ch(first - 1, U'-') && s.word(first - 2)) first -= 2;
+    if (!s.cap(first)) return NONE;
+    he = house_number_at(s, i);
+    if (he == i) return NONE;
     bool street_word = false, listed = false, listed_common = false;
     for (std::size_t t = first; t <= w; t += 2) {
         if (s.ctx_has(t, CW_STREET_SUFFIX | CW_STREET_TYPE)) street_word = true;
     }
-    if (!s.cap(first)) return NONE;
     if (s.lex_has(w, LEX_MEDICAL_WORD | LEX_EPONYM) && !s.lex_has(w, LEX_STREET)) return NONE;
     if (s.lex_has(first, LEX_STREET) || s.lex_has(w, LEX_STREET)) {
         listed = true;

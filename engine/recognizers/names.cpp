@@ -21,6 +21,7 @@
 // name_initials_surname, name_before_role, name_given_surname,
 // name_before_role_line, name_given_alone; then, in the second pass,
 // name_later_infixed, name_later_mention and name_later_genitive.
+#include <algorithm>
 #include <string>
 #include <unordered_set>
 
@@ -314,50 +315,57 @@ bool may_start_name(const Scan& s, std::size_t i, bool capital) {
     return true;
 }
 
+// The given names and initials of the header form, starting at g after
+// "SURNAME, ": returns the index after them, or g when there are none.
+std::size_t header_given_end(const Scan& s, std::size_t g) {
+    std::size_t e = parse_initials(s, g);
+    if (e != g || !s.word(g) || !s.cap(g) || !s.lex_has(g, LEX_FIRST_NAME) || never_name(s, g)) return e;
+    e = compound_end(s, g);
+    // more given names and initials: "Wiebe R."
+    while (s.inline_space(e)) {
+        const std::size_t ie = parse_initials(s, e + 1);
+        if (ie > e + 1) {
+            e = ie;
+            continue;
+        }
+        if (s.word(e + 1) && s.cap(e + 1) && s.lex_has(e + 1, LEX_FIRST_NAME) && !never_name(s, e + 1)) {
+            e = compound_end(s, e + 1);
+            continue;
+        }
+        break;
+    }
+    return e;
+}
+
+// The particles written after the given names ("Dam, W. van"): the end of
+// the find when they close it, else e.
+std::size_t header_particles_end(const Scan& s, std::size_t e) {
+    if (!s.inline_space(e) || !s.lower(e + 1)) return e;
+    const std::size_t f = parse_infixes(s, e + 1);
+    const bool closed = f >= s.size() || (s.doc.is_space(f) && (s.shape(f) & SHAPE_NEWLINE)) || s.ch(f, U',') ||
+                        s.ch(f, U';') || s.ch(f, U')') || (s.inline_space(f) && s.ch(f + 1, U'('));
+    return f > e + 1 && closed ? f : e;
+}
+
 // Rule name_header_form. Returns the end of the find or NONE.
 std::size_t header_form_end(const Scan& s, std::size_t i, bool capital) {
     // "WESTRA, Wiebe R.", "BOSMA, J.A.", "Smit, Gerrit" after a label.
     // Only at a line start or after a label's colon: tested first, it is cheap.
-    const std::size_t before = capital ? s.prev(i) : NONE;
+    if (!capital) return NONE;
+    const std::size_t before = s.prev(i);
     const bool after_label = before != NONE && s.ch(before, U':');
-    if (capital && (after_label || s.line_start(i))) {
-        const std::size_t inf = parse_infixes(s, i);
-        std::size_t w = inf > i && s.inline_space(inf) ? inf + 1 : i;
-        if (s.word(w) && s.cap(w)) {
-            const std::size_t ce = compound_end(s, w);
-            if ((s.caps(w) || after_label) && s.ch(ce, U',') && s.inline_space(ce + 1, 3) &&
-                (namelike(s, w) || s.lex_has(w, LEX_SURNAME)) && !never_name(s, w)) {
-                const std::size_t g = ce + 2;
-                std::size_t e = parse_initials(s, g);
-                if (e == g && s.word(g) && s.cap(g) && s.lex_has(g, LEX_FIRST_NAME) && !never_name(s, g)) {
-                    e = compound_end(s, g);
-                    // more given names and initials: "Wiebe R."
-                    while (s.inline_space(e)) {
-                        const std::size_t ie = parse_initials(s, e + 1);
-                        if (ie > e + 1) { e = ie; continue; }
-                        if (s.word(e + 1) && s.cap(e + 1) && s.lex_has(e + 1, LEX_FIRST_NAME) &&
-                            !never_name(s, e + 1)) {
-                            e = compound_end(s, e + 1);
-                            continue;
-                        }
-                        break;
-                    }
-                }
-                if (e > g) {
-                    // The particles written after the given names: "Dam, W. van".
-                    if (s.inline_space(e) && s.lower(e + 1)) {
-                        const std::size_t f = parse_infixes(s, e + 1);
-                        const bool closed = f >= s.size() || (s.doc.is_space(f) && (s.shape(f) & SHAPE_NEWLINE)) ||
-                                            s.ch(f, U',') || s.ch(f, U';') || s.ch(f, U')') ||
-                                            (s.inline_space(f) && s.ch(f + 1, U'('));
-                        if (f > e + 1 && closed) e = f;
-                    }
-                    return e;
-                }
-            }
-        }
-    }
-    return NONE;
+    if (!after_label && !s.line_start(i)) return NONE;
+    const std::size_t inf = parse_infixes(s, i);
+    const std::size_t w = inf > i && s.inline_space(inf) ? inf + 1 : i;
+    if (!s.word(w) || !s.cap(w)) return NONE;
+    const std::size_t ce = compound_end(s, w);
+    if (!((s.caps(w) || after_label) && s.ch(ce, U',') && s.inline_space(ce + 1, 3) &&
+          (namelike(s, w) || s.lex_has(w, LEX_SURNAME)) && !never_name(s, w)))
+        return NONE;
+    const std::size_t g = ce + 2;
+    const std::size_t e = header_given_end(s, g);
+    if (e <= g) return NONE;
+    return header_particles_end(s, e);
 }
 
 // Rule name_after_trigger, with the lists and brackets that follow an
@@ -590,18 +598,43 @@ std::size_t first_pass_end(const Scan& s, std::size_t i, const std::vector<NameF
     return e;
 }
 
-// The key of a unit with its infixes and compound parts: "van der linde".
-std::string unit_key(const Scan& s, const Unit& u) {
-    std::string k;
-    for (std::size_t x = u.begin; x < u.end; ++x)
-        k += s.doc.is_space(x) ? std::string(" ") : (s.word(x) ? std::string(s.key(x)) : std::string(1, char(s.first(x))));
-    return k;
+// The key of a unit with its infixes and compound parts: "van der linde",
+// into `k` (cleared first).
+void unit_key(const Scan& s, const Unit& u, std::string& k) {
+    k.clear();
+    for (std::size_t x = u.begin; x < u.end; ++x) {
+        if (s.doc.is_space(x)) k += ' ';
+        else if (s.word(x)) s.key_into(x, k);
+        else k += char(s.first(x));
+    }
 }
+
+// The later mentions to look for: surnames with their infixes in `full`
+// (with the word ids of their main words, sorted, in `full_words`), single
+// surnames and given names in `single`.
+struct Mentions {
+    std::unordered_set<std::string> full, single;
+    std::vector<std::uint32_t> full_words;
+    std::string k;  // key buffer, reused
+    std::vector<std::uint8_t> in_single;  // per word id: its key is in `single`
+
+    // Adds the key of word token x to `single`; a word seen before costs
+    // no key.
+    void add_single(const Scan& s, std::size_t x) {
+        const std::uint32_t id = s.word_id(x);
+        if (id >= in_single.size()) in_single.resize(id + 1024, 0);
+        if (in_single[id]) return;
+        in_single[id] = 1;
+        k.clear();
+        s.key_into(x, k);
+        single.insert(k);
+    }
+};
 
 // The later mentions of the names found: surnames with their infixes
 // ("Van der Linde") into `full`, single surnames and given names into `single`.
-void collect_mentions(const Scan& s, const std::vector<NameFind>& finds, std::unordered_set<std::string>& full,
-                      std::unordered_set<std::string>& single) {
+void collect_mentions(const Scan& s, const std::vector<NameFind>& finds, Mentions& m) {
+    auto& full = m.full;
     for (const auto& f : finds) {
         std::size_t t = f.a;
         // skip initials
@@ -611,11 +644,12 @@ void collect_mentions(const Scan& s, const std::vector<NameFind>& finds, std::un
             Unit u;
             if (!parse_unit(s, t, true, u) || u.end > f.b) break;
             if (u.infix) {
-                full.insert(unit_key(s, u));
+                unit_key(s, u, m.k);
+                full.insert(m.k);
+                m.full_words.push_back(s.word_id(u.word));
             }
             for (std::size_t x = u.word; x < u.end; ++x)
-                if (s.word(x) && s.len(x) > 1 && !s.ctx_has(x, CW_INFIX) && !s.func(x))
-                    single.insert(std::string(s.key(x)));
+                if (s.word(x) && s.len(x) > 1 && !s.ctx_has(x, CW_INFIX) && !s.func(x)) m.add_single(s, x);
             t = u.end;
             if (s.inline_space(t)) ++t;
             else break;
@@ -623,9 +657,10 @@ void collect_mentions(const Scan& s, const std::vector<NameFind>& finds, std::un
         // a header "SURNAME, Given"
         if (s.ch(t, U',')) {
             for (std::size_t x = t; x < f.b; ++x)
-                if (s.word(x) && s.len(x) > 1 && !s.ctx_has(x, CW_INFIX)) single.insert(std::string(s.key(x)));
+                if (s.word(x) && s.len(x) > 1 && !s.ctx_has(x, CW_INFIX)) m.add_single(s, x);
         }
     }
+    std::sort(m.full_words.begin(), m.full_words.end());
 }
 
 // The single names found earlier (surnames and given names, folded), with a
@@ -699,14 +734,18 @@ private:
 
 // Rule name_later_infixed: an infixed surname found before, again ("Van der
 // Linde", "van Os"). Returns the end of the find or NONE.
-std::size_t later_infixed_end(const Scan& s, std::size_t i, const std::unordered_set<std::string>& full,
-                              const std::vector<std::uint8_t>& taken, const std::vector<std::uint8_t>& shielded) {
-    if (full.empty() || !((s.len(i) <= 4 && s.ctx_has(i, CW_INFIX)) || is_apos(s, i))) return NONE;
+std::size_t later_infixed_end(const Scan& s, std::size_t i, Mentions& m, const std::vector<std::uint8_t>& taken,
+                              const std::vector<std::uint8_t>& shielded) {
+    // (Token i is a word: an apostrophe never starts here.)
+    if (m.full.empty() || s.len(i) > 4 || !s.ctx_has(i, CW_INFIX)) return NONE;
     Unit u;
     if (!parse_unit(s, i, false, u) || !u.infix) return NONE;
+    // Its main word must be the main word of one of them.
+    if (!std::binary_search(m.full_words.begin(), m.full_words.end(), s.word_id(u.word))) return NONE;
     bool inside = false;
     for (std::size_t x = u.begin; x < u.end; ++x) inside |= taken[x] || shielded[x];
-    if (!full.count(unit_key(s, u)) || inside) return NONE;
+    unit_key(s, u, m.k);
+    if (!m.full.count(m.k) || inside) return NONE;
     // Only as a name: capitalised first infix, or after a word that is no eponym head.
     if (s.cap(i) || !eponym_context(s, u.word)) return u.end;
     return NONE;
@@ -766,8 +805,10 @@ void find_names(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
 
     // Later mentions of the names found (rules name_later_infixed,
     // name_later_mention and name_later_genitive).
-    std::unordered_set<std::string> full, single;
-    collect_mentions(s, finds, full, single);
+    Mentions m;
+    collect_mentions(s, finds, m);
+    const auto& full = m.full;
+    const auto& single = m.single;
     if (full.empty() && single.empty()) return;
     KeyFilter single_filter;
     for (const auto& k : single) single_filter.add(k);
@@ -782,7 +823,7 @@ void find_names(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
     };
     for (std::size_t i = 0; i < n_tok; ++i) {
         if (!s.word(i) || taken[i] || shielded[i]) continue;
-        if (const std::size_t e = later_infixed_end(s, i, full, taken, shielded); e != NONE) {
+        if (const std::size_t e = later_infixed_end(s, i, m, taken, shielded); e != NONE) {
             take(i, e, "name_later_infixed");
             i = e - 1;
             continue;

@@ -1,6 +1,7 @@
 // The entity rules on a small fixture lexicon: the per-word flag caches
 // against plain look-ups, and which rule makes which find.
 #include <algorithm>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -65,6 +66,41 @@ TEST(FlagCaches, AgreeWithPlainLookupsOnGeneratedText) {
                 ASSERT_EQ(scan.lex_flags(i), lex.get().lookup(key)) << key;
                 ASSERT_EQ(scan.ctx(i), dutch::context_flags_full(key)) << key;
             }
+    }
+}
+
+// The word ids and the memo of word pairs against keys and plain look-ups:
+// equal ids for equal keys only, and the flags of "a b" and "a-b" as the
+// lexicon gives them, asked twice in a random order.
+TEST(FlagCaches, WordIdsAndPairMemoAgreeWithKeys) {
+    const FixtureLexicon lex;
+    std::mt19937 rng(91);
+    for (int round = 0; round < 10; ++round) {
+        const Text text = T(generated_text(rng, 600 + 300 * static_cast<std::size_t>(round)));
+        const Document doc(text);
+        const dutch::Scan scan(doc, lex.get());
+        std::map<std::string, std::uint32_t> id_of_key;
+        std::map<std::uint32_t, std::string> key_of_id;
+        std::vector<std::size_t> firsts;
+        for (std::size_t i = 0; i < doc.size(); ++i) {
+            if (!doc.is_word(i)) {
+                EXPECT_EQ(scan.word_id(i), 0u);
+                continue;
+            }
+            const std::string key = lexicon_key(doc.view(doc[i]));
+            const std::uint32_t id = scan.word_id(i);
+            ASSERT_NE(id, 0u);
+            ASSERT_EQ(id_of_key.emplace(key, id).first->second, id) << key;
+            ASSERT_EQ(key_of_id.emplace(id, key).first->second, key) << key;
+            if (doc.is_word(i + 2)) firsts.push_back(i);
+        }
+        std::shuffle(firsts.begin(), firsts.end(), rng);
+        for (int pass = 0; pass < 2; ++pass)
+            for (std::size_t i : firsts)
+                for (char sep : {' ', '-'}) {
+                    const std::string phrase = lexicon_key(doc.view(doc[i])) + sep + lexicon_key(doc.view(doc[i + 2]));
+                    ASSERT_EQ(scan.pair_flags(i, sep, i + 2), lex.get().lookup(phrase)) << phrase;
+                }
     }
 }
 
