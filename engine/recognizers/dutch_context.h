@@ -147,6 +147,13 @@ public:
     // Lower case first letter.
     bool lower(std::size_t i) const { return word(i) && !cap(i); }
     std::size_t len(std::size_t i) const { return doc[i].end - doc[i].start; }
+    // Token i holds only ASCII characters.
+    bool ascii(std::size_t i) const {
+        const char32_t* d = doc.text().data();
+        for (std::size_t p = doc[i].start; p < doc[i].end; ++p)
+            if (d[p] >= 0x80) return false;
+        return true;
+    }
     char32_t first(std::size_t i) const {
         const std::uint8_t f = firsts_[i];
         return f < 0x80 ? char32_t(f) : doc.text()[doc[i].start];
@@ -315,7 +322,9 @@ private:
 };
 
 // A quick filter for sets of keys: a word whose length and first letter no
-// key in the set has cannot be in it.
+// key in the set has cannot be in it. Only an ASCII word is judged by its
+// length: folding may change the length of others ("Straße", "Ĳsselmonde",
+// letters kept as they are), so they always pass.
 class KeyFilter {
 public:
     void add(std::string_view k) {
@@ -327,7 +336,7 @@ public:
     // (case-insensitive for ASCII).
     bool may_hold(const Scan& s, std::size_t i, std::size_t drop = 0) const {
         if (s.len(i) <= drop) return false;
-        if (!(len_ & (std::uint64_t(1) << ((s.len(i) - drop) & 63)))) return false;
+        if (!(len_ & (std::uint64_t(1) << ((s.len(i) - drop) & 63))) && s.ascii(i)) return false;
         char32_t c = s.first(i);
         c = ascii_lower(c);
         if (c >= 0x80) return true;  // the key's first byte is not the letter

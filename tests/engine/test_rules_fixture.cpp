@@ -25,7 +25,7 @@ std::string generated_text(std::mt19937& rng, std::size_t words) {
         "janneke", "Janneke", "JANNEKE", "Bartel", "wijnstra", "Wijnstra", "Weerman", "lelie", "Lelie", "Steenwijk",
         "Sint", "Maartensdijk", "Wilgenlaan", "de", "De", "en", "Ziekenhuis", "Élodie", "ÉLODIE", "Straße",
         "STRASSE", "tussenvoorzieningen", "Tussenvoorzieningen", "Menière", "MENIÈRE", "dhr", "Mw", "dochter",
-        "kinderarts", "huisartsenpraktijk", "Populierenlaan", "ongeëvenaard", "verpleegkundige", "Ĳsselmonde"};
+        "kinderarts", "huisartsenpraktijk", "Populierenlaan", "ongeëvenaard", "verpleegkundige", "Ĳsselmonde", "Ørsted"};
     const std::vector<std::string> glue = {" ", " ", " ", ", ", ". ", "\n", " (", ") ", "-", " 12 ", " 3a "};
     std::string text;
     for (std::size_t k = 0; k < words; ++k) {
@@ -101,6 +101,27 @@ TEST(FlagCaches, WordIdsAndPairMemoAgreeWithKeys) {
                     const std::string phrase = lexicon_key(doc.view(doc[i])) + sep + lexicon_key(doc.view(doc[i + 2]));
                     ASSERT_EQ(scan.pair_flags(i, sep, i + 2), lex.get().lookup(phrase)) << phrase;
                 }
+    }
+}
+
+// The key filter may let through words that are not in its set, but never
+// turns away one that is: the keys of non-ASCII words ("Straße", "Ĳsselmonde",
+// "Ørsted") differ in length from the words, and must still pass.
+TEST(FlagCaches, KeyFilterNeverTurnsAwayAKeyItHolds) {
+    const FixtureLexicon lex;
+    std::mt19937 rng(5);
+    const Text text = T(generated_text(rng, 1500));
+    const Document doc(text);
+    const dutch::Scan scan(doc, lex.get());
+    std::map<std::string, std::vector<std::size_t>> tokens_of_key;
+    for (std::size_t i = 0; i < doc.size(); ++i)
+        if (doc.is_word(i)) tokens_of_key[scan.key(i)].push_back(i);
+    // A filter of one key at a time, so that no other key's length lets the
+    // word through by chance.
+    for (const auto& [key, tokens] : tokens_of_key) {
+        dutch::KeyFilter filter;
+        filter.add(key);
+        for (std::size_t i : tokens) ASSERT_TRUE(filter.may_hold(scan, i)) << key;
     }
 }
 
