@@ -484,6 +484,7 @@ int main(int argc, char** argv) {
         settings.input_file = input.string();
         settings.output_dir = (tmp.root / "out").string();
         settings.disabled_groups = GroupSet{};
+        settings.keep_text = false;  // as the command line runs it
         const Stopwatch run_sw;
         const RunResult run = MainController(settings).run();
         const Timing run_t = run_sw.elapsed();

@@ -19,6 +19,7 @@ struct EntityState {
     std::vector<TokenRange> streets;
     std::vector<TokenRange> places;
     std::vector<TokenRange> institutions;
+    KnownNames* known_names = nullptr;  // names of earlier calls, when carried
 };
 
 // The longest place phrase from the gazetteer starting at token i ("Bergen

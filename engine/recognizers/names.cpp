@@ -766,8 +766,17 @@ void find_names(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
 
     // Later mentions of the names found (rules name_later_infixed,
     // name_later_mention and name_later_genitive).
-    std::unordered_set<std::string> full, single;
-    collect_mentions(s, finds, full, single);
+    std::unordered_set<std::string> own_full, own_single;
+    collect_mentions(s, finds, own_full, own_single);
+    // With names carried from earlier calls, those count as found before,
+    // and this call's names are kept for the calls after it.
+    KnownNames* known = st.known_names;
+    if (known) {
+        known->full.merge(own_full);
+        known->single.merge(own_single);
+    }
+    const std::unordered_set<std::string>& full = known ? known->full : own_full;
+    const std::unordered_set<std::string>& single = known ? known->single : own_single;
     if (full.empty() && single.empty()) return;
     KeyFilter single_filter;
     for (const auto& k : single) single_filter.add(k);
