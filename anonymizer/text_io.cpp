@@ -295,6 +295,10 @@ void TextPieces::fill() {
     // Decoded in blocks, so that no block needs more than a small copy.
     constexpr std::size_t BLOCK = 1 << 16;
     const std::size_t unit = unit_of(encoding_);
+    // Room for the whole piece at once, never more than the rest of the
+    // text can fill: the window does not grow by copies.
+    if (pos_ < bytes_.size())
+        window_.reserve(std::min(piece_chars_, window_.size() + (bytes_.size() - pos_) / unit));
     while (pos_ < bytes_.size() && window_.size() < piece_chars_) {
         // Every unit gives at most one character, so the window never
         // grows past its size.
@@ -314,16 +318,17 @@ void TextPieces::fill() {
 }
 
 bool TextPieces::next(Text& piece) {
+    // The caller's last piece goes first, so that it and the next one never
+    // take memory at the same time.
+    Text().swap(piece);
     fill();
-    piece.clear();
     if (window_.empty()) return false;
-    if (pos_ >= bytes_.size()) {
-        piece.swap(window_);
-        return true;
+    piece.swap(window_);
+    if (pos_ < bytes_.size()) {
+        const std::size_t cut = piece_cut(piece);
+        window_.assign(piece, cut);
+        piece.resize(cut);
     }
-    const std::size_t cut = piece_cut(window_);
-    piece.assign(window_, 0, cut);
-    window_.erase(0, cut);
     return true;
 }
 

@@ -19,8 +19,10 @@
 #include <fcntl.h>
 #include <sys/ioctl.h>
 #include <sys/mman.h>
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 #endif
@@ -487,6 +489,23 @@ PublishStatus StagedFile::publish(const std::string& path, std::string& reason) 
     }
     reason = errno_text(err);
     return PublishStatus::Failed;
+}
+
+ChildRun run_child(const std::vector<std::string>& argv) {
+    ChildRun result;
+    if (argv.empty()) return result;
+    std::vector<char*> args;
+    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    pid_t pid = 0;
+    if (::posix_spawn(&pid, args[0], nullptr, nullptr, args.data(), environ) != 0) return result;
+    int status = 0;
+    rusage ru{};
+    while (::wait4(pid, &status, 0, &ru) < 0)
+        if (errno != EINTR) return result;
+    if (WIFEXITED(status)) result.exit_code = WEXITSTATUS(status);
+    result.peak_memory_bytes = static_cast<std::size_t>(ru.ru_maxrss) * 1024;  // kilobytes on Linux
+    return result;
 }
 
 // ---- end of staged output files ---------------------------------------------

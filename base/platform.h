@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace nimbrel::platform {
 
@@ -153,6 +154,18 @@ private:
     int fd_ = -1;
     bool flushed_ = false;
 };
+
+// How a child process ended: its exit code (-1 when it did not exit
+// normally or could not be started) and the most memory it held at once
+// (peak resident set, bytes; 0 when the platform cannot tell).
+struct ChildRun {
+    int exit_code = -1;
+    std::size_t peak_memory_bytes = 0;
+};
+
+// Runs the program `argv[0]` (a path) with the arguments after it, with this
+// process's environment, and waits for it to end.
+ChildRun run_child(const std::vector<std::string>& argv);
 
 // ---- end of staged output files ---------------------------------------------
 
