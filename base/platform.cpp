@@ -424,7 +424,7 @@ bool copy_file_replacing(const std::string& from, const std::string& path, std::
 
 // ---- staged output files ----------------------------------------------------
 
-StagedFile::StagedFile(const std::string& dir, const std::string& hint) {
+StagedFile::StagedFile(const std::string& dir, const std::string& hint) : dir_(dir) {
     const std::string base = dir.empty() || dir.back() == '/' ? dir + hint : dir + "/" + hint;
     for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
         const std::string tmp = temp_sibling(base);
@@ -446,8 +446,9 @@ StagedFile::~StagedFile() {
 
 void StagedFile::write(std::string_view bytes) {
     if (fd_ < 0 || flushed_) throw Error("Het uitvoerbestand is al afgesloten: " + temp_path_);
+    // The user knows the folder, not the hidden file's name.
     if (const int err = write_all(fd_, bytes.data(), bytes.size()); err != 0)
-        throw Error("Het uitvoerbestand kan niet worden geschreven: " + temp_path_ + " (" + errno_text(err) + ")");
+        throw Error("Het uitvoerbestand kan niet worden aangemaakt in de map " + dir_ + " (" + errno_text(err) + ")");
 }
 
 PublishStatus StagedFile::publish(const std::string& path, std::string& reason) {

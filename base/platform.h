@@ -150,6 +150,7 @@ public:
     const std::string& temp_path() const { return temp_path_; }
 
 private:
+    std::string dir_;
     std::string temp_path_;
     int fd_ = -1;
     bool flushed_ = false;
