@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 
 #include "base/error.h"
@@ -104,17 +105,35 @@ std::size_t utf8_block_end(std::string_view bytes, std::size_t from, std::size_t
     return e;
 }
 
-// Whether the UTF-8 bytes are valid, checked in blocks so that no decoded
-// copy of the whole text is made.
-bool valid_utf8(std::string_view bytes) {
-    constexpr std::size_t BLOCK = 1 << 16;
-    for (std::size_t at = 0; at < bytes.size();) {
-        const std::size_t e = utf8_block_end(bytes, at, BLOCK, bytes.size());
-        if (!decode_utf8_strict(bytes.substr(at, e - at))) return false;
-        at = e;
+// Walks UTF-8: ASCII bytes go to `put` as they are, eight at a time where
+// they can; every other sequence is decoded by the text base's strict
+// decoder, so that the two never differ on what is a flaw. No decoded copy
+// of the whole text is made.
+template <class Put>
+bool walk_utf8(std::string_view bytes, Put&& put) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const std::size_t n = bytes.size();
+    std::size_t i = 0;
+    while (i < n) {
+        for (std::uint64_t w; i + 8 <= n && (std::memcpy(&w, p + i, 8), (w & 0x8080808080808080ull) == 0); i += 8)
+            for (int k = 0; k < 8; ++k) put(p[i + k]);
+        if (i >= n) break;
+        if (p[i] < 0x80) {
+            put(p[i++]);
+            continue;
+        }
+        // The sequence: its first byte and up to three continuation bytes.
+        std::size_t e = i + 1;
+        while (e < n && e < i + 4 && is_continuation(p[e])) ++e;
+        const auto t = decode_utf8_strict(bytes.substr(i, e - i));
+        if (!t) return false;
+        for (char32_t c : *t) put(c);
+        i = e;
     }
     return true;
 }
+
+bool valid_utf8(std::string_view bytes) { return walk_utf8(bytes, KEEP_NOTHING); }
 
 std::size_t unit_of(Encoding e) {
     switch (e) {
@@ -130,17 +149,7 @@ std::size_t unit_of(Encoding e) {
 void append_decoded(std::string_view bytes, Encoding e, Text& out) {
     auto put = [&](char32_t c) { out.push_back(c); };
     switch (e) {
-        case Encoding::utf8: {
-            constexpr std::size_t BLOCK = 1 << 16;
-            for (std::size_t at = 0; at < bytes.size();) {
-                const std::size_t end = utf8_block_end(bytes, at, BLOCK, bytes.size());
-                const auto t = decode_utf8_strict(bytes.substr(at, end - at));
-                if (!t) throw Error("Het invoerbestand kon niet worden gelezen als UTF-8.");
-                out += *t;
-                at = end;
-            }
-            return;
-        }
+        case Encoding::utf8: walk_utf8(bytes, put); return;
         case Encoding::utf16le: walk_utf16(bytes, true, put); return;
         case Encoding::utf16be: walk_utf16(bytes, false, put); return;
         case Encoding::utf32le: walk_utf32(bytes, true, put); return;
