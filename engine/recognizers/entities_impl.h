@@ -15,11 +15,11 @@ namespace nimbrel::engine::dutch {
 using TokenRange = std::pair<std::size_t, std::size_t>;  // tokens [first, second)
 
 struct EntityState {
+    KnownNames* known_names = nullptr;  // names of earlier calls, when carried
     std::vector<TokenRange> postal_codes;
     std::vector<TokenRange> streets;
     std::vector<TokenRange> places;
     std::vector<TokenRange> institutions;
-    KnownNames* known_names = nullptr;  // names of earlier calls, when carried
 };
 
 // The longest place phrase from the gazetteer starting at token i ("Bergen
