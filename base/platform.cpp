@@ -19,8 +19,10 @@
 #include <fcntl.h>
 #include <sys/ioctl.h>
 #include <sys/mman.h>
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 #endif
@@ -419,5 +421,94 @@ bool copy_file_replacing(const std::string& from, const std::string& path, std::
     return true;
 }
 
+
+// ---- staged output files ----------------------------------------------------
+
+StagedFile::StagedFile(const std::string& dir, const std::string& hint) : dir_(dir) {
+    const std::string base = dir.empty() || dir.back() == '/' ? dir + hint : dir + "/" + hint;
+    for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
+        const std::string tmp = temp_sibling(base);
+        fd_ = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd_ >= 0) {
+            temp_path_ = tmp;
+        } else if (errno != EEXIST) {
+            break;
+        }
+    }
+    if (fd_ < 0)
+        throw Error("Het uitvoerbestand kan niet worden aangemaakt in de map " + dir + " (" + errno_text(errno) + ")");
+}
+
+StagedFile::~StagedFile() {
+    if (fd_ >= 0) ::close(fd_);
+    if (!temp_path_.empty()) ::unlink(temp_path_.c_str());
+}
+
+void StagedFile::write(std::string_view bytes) {
+    if (fd_ < 0 || flushed_) throw Error("Het uitvoerbestand is al afgesloten: " + temp_path_);
+    // The user knows the folder, not the hidden file's name.
+    if (const int err = write_all(fd_, bytes.data(), bytes.size()); err != 0)
+        throw Error("Het uitvoerbestand kan niet worden aangemaakt in de map " + dir_ + " (" + errno_text(err) + ")");
+}
+
+PublishStatus StagedFile::publish(const std::string& path, std::string& reason) {
+    if (temp_path_.empty()) {
+        reason = "het bestand heeft al een naam";
+        return PublishStatus::Failed;
+    }
+    if (!flushed_) {
+        // On disk before it has a name, so that a crash never leaves a
+        // short file under the final name.
+        int err = ::fsync(fd_) != 0 ? errno : 0;
+        const int fd = fd_;
+        fd_ = -1;
+        if (::close(fd) != 0 && err == 0) err = errno;
+        if (err != 0) {
+            reason = errno_text(err);
+            return PublishStatus::Failed;
+        }
+        flushed_ = true;
+    }
+    // A hard link gives the name only when nothing has it, whatever it is;
+    // a link of that name is not followed.
+    if (::link(temp_path_.c_str(), path.c_str()) == 0) {
+        ::unlink(temp_path_.c_str());
+        temp_path_.clear();
+        return PublishStatus::Created;
+    }
+    const int err = errno;
+    if (err == EEXIST) return PublishStatus::Exists;
+    if (err == EPERM || err == ENOSYS || err == EOPNOTSUPP || err == EXDEV) {
+        // A file system without hard links: the rename that refuses to replace.
+        if (::renameat2(AT_FDCWD, temp_path_.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0) {
+            temp_path_.clear();
+            return PublishStatus::Created;
+        }
+        if (errno == EEXIST) return PublishStatus::Exists;
+        reason = errno_text(errno);
+        return PublishStatus::Failed;
+    }
+    reason = errno_text(err);
+    return PublishStatus::Failed;
+}
+
+ChildRun run_child(const std::vector<std::string>& argv) {
+    ChildRun result;
+    if (argv.empty()) return result;
+    std::vector<char*> args;
+    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    pid_t pid = 0;
+    if (::posix_spawn(&pid, args[0], nullptr, nullptr, args.data(), environ) != 0) return result;
+    int status = 0;
+    rusage ru{};
+    while (::wait4(pid, &status, 0, &ru) < 0)
+        if (errno != EINTR) return result;
+    if (WIFEXITED(status)) result.exit_code = WEXITSTATUS(status);
+    result.peak_memory_bytes = static_cast<std::size_t>(ru.ru_maxrss) * 1024;  // kilobytes on Linux
+    return result;
+}
+
+// ---- end of staged output files ---------------------------------------------
 
 }  // namespace nimbrel::platform

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace nimbrel::platform {
 
@@ -120,5 +121,53 @@ PublishStatus publish_new_file(const std::string& path, std::string_view bytes, 
 // program's own cache, where replacing is wanted. Returns false with
 // `reason` set on failure; the temporary file is then removed.
 bool copy_file_replacing(const std::string& from, const std::string& path, std::string& reason);
+
+// ---- staged output files ----------------------------------------------------
+
+// An output file written piece by piece that gets its name only when it is
+// whole. The bytes go into a hidden temporary file created exclusively in
+// the folder (never through a link); publish() flushes it to disk and gives
+// it a name that nothing has yet: a file, a folder or a link of that name is
+// never replaced or written through. Until then, and when the object goes
+// away unpublished (a failure, a cancel), the temporary file is removed.
+class StagedFile {
+public:
+    // Creates the temporary file in folder `dir`; `hint` starts its name.
+    // Throws Error, in Dutch, naming the folder and the system's reason.
+    StagedFile(const std::string& dir, const std::string& hint);
+    ~StagedFile();
+    StagedFile(const StagedFile&) = delete;
+    StagedFile& operator=(const StagedFile&) = delete;
+
+    // Appends `bytes`; throws Error on failure (a full disk).
+    void write(std::string_view bytes);
+    // Gives the file the name `path`, which must lie in the same folder.
+    // Exists: the name is taken and nothing changed, another name may be
+    // tried. Failed: `reason` says why; the file stays unnamed. After
+    // Created, the object holds nothing more.
+    PublishStatus publish(const std::string& path, std::string& reason);
+    // The temporary file's name, empty once published.
+    const std::string& temp_path() const { return temp_path_; }
+
+private:
+    std::string dir_;
+    std::string temp_path_;
+    int fd_ = -1;
+    bool flushed_ = false;
+};
+
+// How a child process ended: its exit code (-1 when it did not exit
+// normally or could not be started) and the most memory it held at once
+// (peak resident set, bytes; 0 when the platform cannot tell).
+struct ChildRun {
+    int exit_code = -1;
+    std::size_t peak_memory_bytes = 0;
+};
+
+// Runs the program `argv[0]` (a path) with the arguments after it, with this
+// process's environment, and waits for it to end.
+ChildRun run_child(const std::vector<std::string>& argv);
+
+// ---- end of staged output files ---------------------------------------------
 
 }  // namespace nimbrel::platform

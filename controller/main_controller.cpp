@@ -80,7 +80,9 @@ RunResult MainController::run() const { return run(RunHooks{}); }
 
 RunResult MainController::run(const RunHooks& hooks) const {
     hooks.enter(RunPhase::reading);
-    const Text text = read_text_smart(settings.input_file);
+    // The bytes are held once; only a piece at a time stands decoded.
+    const std::string bytes = read_file_bytes(settings.input_file);
+    const DetectedEncoding encoding = detect_encoding(bytes, settings.input_file);
 
     NameListMap lists = settings.extra_names_paths;
     if (lists.empty() && settings.extra_names_path && !settings.extra_names_path->empty())
@@ -92,21 +94,56 @@ RunResult MainController::run(const RunHooks& hooks) const {
     make_folder(log_dir);
 
     const Anonymizer anonymizer(std::nullopt, settings.disabled_groups, std::nullopt, lists);
-    auto [out_text, stats] = anonymizer.anonymize(text, hooks);
+    const std::string stem = input_stem(settings.input_file);
+    platform::StagedFile staged(settings.output_dir, stem + "_anonymized");
+
+    RunResult result;
+    NumberingScope scope;
+    scope.engine.set_carry_names(true);
+    TextPieces pieces(bytes, encoding, settings.piece_chars);
+    Text piece;
+    bool empty = true;
+    for (std::size_t before = pieces.bytes_done(); pieces.next(piece); before = pieces.bytes_done()) {
+        // A text of one piece cannot tell how far it is; a longer one gives
+        // the share of its bytes done.
+        const bool whole = empty && pieces.at_end();
+        empty = false;
+        const int percent = whole ? -1 : static_cast<int>(100.0 * static_cast<double>(before) /
+                                                          static_cast<double>(bytes.size()));
+        RunHooks piece_hooks;
+        piece_hooks.cancel = hooks.cancel;
+        if (hooks.on_progress)
+            piece_hooks.on_progress = [&](RunPhase phase, int) { hooks.on_progress(phase, percent); };
+        auto [out_text, stats] = anonymizer.anonymize(piece, piece_hooks, &scope);
+        for (const auto& [key, n] : stats.by_type) result.stats.add(key, n);
+        staged.write(to_utf8(out_text));
+        if (settings.keep_text) result.text += out_text;
+    }
+    piece = Text();
     hooks.enter(RunPhase::writing);
 
-    const std::string stem = input_stem(settings.input_file);
     const std::string stamp = time_text(clock_());
-    const bool empty = text.empty();
-
-    // The log takes the output's counter when it can, so that the two names
-    // of one run stay alike.
-    const auto [out_path, n] = write_unique(settings.output_dir, stem + "_anonymized_" + stamp, to_utf8(out_text), 1);
+    // The output gets the first free name; the log takes the output's
+    // counter when it can, so that the two names of one run stay alike.
+    int n = 1;
+    for (;; ++n) {
+        const std::string path = join(settings.output_dir, stem + "_anonymized_" + stamp +
+                                                               (n > 1 ? "_" + std::to_string(n) : std::string()) + ".txt");
+        std::string reason;
+        const platform::PublishStatus status = staged.publish(path, reason);
+        if (status == platform::PublishStatus::Created) {
+            result.output_path = path;
+            break;
+        }
+        if (status == platform::PublishStatus::Failed)
+            throw Error("Het bestand kan niet worden aangemaakt: " + path + " (" + reason + ")");
+    }
     const auto [log_path, m] =
-        write_unique(log_dir, stem + "_log_" + stamp, _format_stats_log(stats, clock_(), empty), n);
+        write_unique(log_dir, stem + "_log_" + stamp, _format_stats_log(result.stats, clock_(), empty), n);
     (void)m;
-
-    return RunResult{std::move(out_text), out_path, log_path, std::move(stats), empty};
+    result.log_path = log_path;
+    result.input_was_empty = empty;
+    return result;
 }
 
 }  // namespace nimbrel

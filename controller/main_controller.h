@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "anonymizer/core.h"
+#include "anonymizer/text_io.h"
 
 namespace nimbrel {
 
@@ -19,10 +20,21 @@ struct Settings {
     std::optional<std::string> extra_names_path;
     NameListMap extra_names_paths;
     std::optional<GroupSet> disabled_groups;
+    // Whether RunResult::text receives the anonymized text, for a preview.
+    // The run itself goes through the text piece by piece and holds only
+    // the input's bytes and one piece at a time; a kept text adds 4 bytes
+    // per character. Callers that do not show the text (the command line,
+    // the benchmark) set this false.
+    bool keep_text = true;
+    // The most characters anonymized at once. A text that fits is one piece
+    // and comes out as if anonymized whole; a longer one is cut where
+    // piece_cut says (at a blank line where it can), numbered as one text.
+    std::size_t piece_chars = TextPieces::DEFAULT_PIECE_CHARS;
 };
 
 // The result of a run: anonymized text, output path, log path, statistics.
 struct RunResult {
+    // The whole anonymized text as written; empty unless Settings::keep_text.
     Text text;
     std::string output_path;
     std::string log_path;
@@ -39,9 +51,13 @@ class MainController {
 public:
     explicit MainController(Settings settings, LocalClock clock = local_now);
 
-    // Decodes the input, creates the folders, anonymizes, writes the output
-    // file and then the summary log. Throws the error that stopped it; what
-    // was created before stays.
+    // Reads the input, creates the folders, then decodes and anonymizes it
+    // piece by piece, writing each piece as it is done into a hidden
+    // temporary file in the output folder; when all is done, that file gets
+    // its name, then the summary log is written. Throws the error that
+    // stopped it; the folders created before stay, the temporary file does
+    // not. The numbers, the name lists' pseudonyms and the names found for
+    // later mentions run on from piece to piece; the statistics are summed.
     //
     // Each file is written whole or not at all and never replaces or writes
     // through anything: when its name is taken (an earlier run in the same
@@ -49,7 +65,9 @@ public:
     // and the result holds the names actually written.
     RunResult run() const;
     // The same, reporting its phases to `hooks` and stopping with
-    // RunCancelled when asked to before it writes anything.
+    // RunCancelled when asked to before the output gets its name. The
+    // phases "engine" and "name_lists" come once per piece; for a text of
+    // several pieces they carry the share of the input done before it.
     RunResult run(const RunHooks& hooks) const;
 
     const Settings settings;

@@ -69,7 +69,8 @@ DeidentifyResult Engine::deidentify(const Text& text, const std::optional<GroupS
             // The tokens are let go before the overlaps are resolved: the
             // two never take memory at the same time.
             const Document doc(text);
-            const RecognizerContext ctx{doc, *lexicon_, ALL_GROUPS};
+            KnownNames* known = numbering && numbering->state().carry_names ? &numbering->state().known_names : nullptr;
+            const RecognizerContext ctx{doc, *lexicon_, ALL_GROUPS, known};
             for (const auto& r : recognizers()) r->find(ctx, candidates);
         }
         finds = resolve_overlaps(std::move(candidates));

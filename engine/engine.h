@@ -55,6 +55,12 @@ public:
     NumberingContext(NumberingContext&&) noexcept;
     NumberingContext& operator=(NumberingContext&&) noexcept;
 
+    // Whether the names found in earlier calls count as found before for
+    // the rule of later mentions, as in one long text: a surname found with
+    // its given name in one call is found again standing alone in a later
+    // call. Off unless set; the pieces of one long text set it.
+    void set_carry_names(bool on);
+
     engine::NumberingState& state();
 
 private:

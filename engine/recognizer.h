@@ -2,6 +2,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/document.h"
@@ -19,10 +21,19 @@ struct Candidate {
     const char* rule = "";
 };
 
+// Names found in earlier calls with one numbering context, for the rule of
+// later mentions: infixed surnames ("van der linde") and single surnames and
+// given names, folded. The names rule reads them and adds its own.
+struct KnownNames {
+    std::unordered_set<std::string> full;
+    std::unordered_set<std::string> single;
+};
+
 struct RecognizerContext {
     const Document& doc;
     const Lexicon& lexicon;
     GroupMask active;  // the groups that run in this call
+    KnownNames* known_names = nullptr;  // absent: each call stands alone
     bool wants(Group g) const { return (active & bit(g)) != 0; }
 };
 

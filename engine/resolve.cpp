@@ -308,6 +308,8 @@ NumberingContext::~NumberingContext() = default;
 NumberingContext::NumberingContext(NumberingContext&&) noexcept = default;
 NumberingContext& NumberingContext::operator=(NumberingContext&&) noexcept = default;
 
+void NumberingContext::set_carry_names(bool on) { state().carry_names = on; }
+
 engine::NumberingState& NumberingContext::state() {
     if (!state_) state_ = std::make_unique<engine::NumberingState>();
     return *state_;

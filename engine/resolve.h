@@ -87,6 +87,9 @@ struct NumberingState {
     std::array<int, GROUP_COUNT> counters{};
     std::array<NumberTable, GROUP_COUNT> numbers;
     std::unordered_map<std::string, std::set<int>> person_word_numbers;
+    // Kept only when the context carries names (set_carry_names).
+    bool carry_names = false;
+    KnownNames known_names;
 };
 
 // Numbers the finds per tag in order of first occurrence (equal texts after

@@ -20,7 +20,9 @@
 // are per second of processor time (one core), with MB = 10^6 bytes of UTF-8
 // input: X the engine with every group on, Y a run through MainController,
 // Z the floor. The engine's passes and the floor are run --repeat times and
-// the fastest counts; the whole run is timed once.
+// the fastest counts; the whole run is timed once. The whole run holds no
+// preview text, as on the command line; its peak memory is that of
+// nimbrel-cli (beside this program) on the same file, in its own process.
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -42,6 +44,7 @@
 #include "base/platform.h"
 #include "controller/main_controller.h"
 #include "engine/engine.h"
+#include "engine/lexicon.h"
 
 namespace fs = std::filesystem;
 using namespace nimbrel;
@@ -449,6 +452,30 @@ int main(int argc, char** argv) {
             std::ofstream f(keep, std::ios::binary);
             f << utf8;
         }
+        // The peak memory of a run, measured as the command line makes it:
+        // nimbrel-cli in a process of its own, started before this one holds
+        // the decoded text and the engine. (A child's peak counts the memory
+        // of its parent at the start, so this is done while that is small.)
+        std::string peak_line;
+        {
+            const fs::path cli = fs::path(platform::executable_dir()) / "nimbrel-cli";
+            std::error_code ec;
+            const auto lookup = fs::file_size(engine::lexicon_path_in(bundled_cache_dir()), ec);
+            const platform::ChildRun child = platform::run_child(
+                {cli.string(), "--input", input.string(), "--output-dir", (tmp.root / "out-cli").string()});
+            char line[256];
+            if (child.exit_code == 0 && child.peak_memory_bytes > 0 && !ec) {
+                const double beyond = static_cast<double>(child.peak_memory_bytes) - static_cast<double>(lookup);
+                std::snprintf(line, sizeof line,
+                              "peak memory of a whole run (nimbrel-cli, own process): %.1f MB, %.2f bytes per "
+                              "input byte beyond the lookup file (%.1f MB)",
+                              static_cast<double>(child.peak_memory_bytes) / 1e6,
+                              beyond / static_cast<double>(utf8.size()), static_cast<double>(lookup) / 1e6);
+            } else {
+                std::snprintf(line, sizeof line, "peak memory of a whole run: not measured (nimbrel-cli did not run)");
+            }
+            peak_line = line;
+        }
         const Text text = from_utf8(utf8);
         std::printf("generated text: %.2f MB UTF-8, %zu code points\n", size_mb, text.size());
 
@@ -484,15 +511,14 @@ int main(int argc, char** argv) {
         settings.input_file = input.string();
         settings.output_dir = (tmp.root / "out").string();
         settings.disabled_groups = GroupSet{};
+        settings.keep_text = false;  // as the command line runs it
         const Stopwatch run_sw;
         const RunResult run = MainController(settings).run();
         const Timing run_t = run_sw.elapsed();
         print_timing("whole run (MainController, all groups)", run_t, size_mb,
                      ", " + std::to_string(run.stats.total()) + " replacements");
 
-        std::printf("peak memory: %.1f MB, %.2f bytes per input byte (whole process so far)\n",
-                    static_cast<double>(platform::peak_memory_bytes()) / 1e6,
-                    static_cast<double>(platform::peak_memory_bytes()) / static_cast<double>(utf8.size()));
+        if (!peak_line.empty()) std::printf("%s\n", peak_line.c_str());
 
         if (!notes_dir.empty()) {
             const std::string real = realistic_text(notes_dir, utf8.size());

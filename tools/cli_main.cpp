@@ -121,6 +121,8 @@ int main(int argc, char** argv) {
         if (!log_dir.empty()) settings.log_dir = log_dir;
         settings.disabled_groups = disabled_set;
         settings.extra_names_paths = lists;
+        // Nothing shows the text: the run holds one piece at a time.
+        settings.keep_text = false;
         try {
             const nimbrel::MainController controller(settings);
             const nimbrel::RunResult result = controller.run();

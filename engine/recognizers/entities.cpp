@@ -20,6 +20,7 @@ public:
     void find(const RecognizerContext& ctx, std::vector<Candidate>& out) const override {
         dutch::Scan scan(ctx.doc, ctx.lexicon);
         dutch::EntityState state;
+        state.known_names = ctx.known_names;
         // Room for about one find per 16 tokens, so that the vector is not
         // copied as it grows.
         out.reserve(out.size() + ctx.doc.size() / 16);

@@ -25,6 +25,7 @@ struct RecallMemo {
 };
 
 struct EntityState {
+    KnownNames* known_names = nullptr;  // names of earlier calls, when carried
     std::vector<TokenRange> postal_codes;
     std::vector<TokenRange> streets;
     std::vector<TokenRange> places;

@@ -617,6 +617,8 @@ struct Mentions {
     std::vector<std::uint32_t> full_words;
     std::string k;  // key buffer, reused
     std::vector<std::uint8_t> in_single;  // per word id: its key is in `single`
+    // Some full names come from earlier calls and have no word id here.
+    bool full_from_before = false;
 
     // Adds the key of word token x to `single`; a word seen before costs
     // no key.
@@ -662,6 +664,31 @@ void collect_mentions(const Scan& s, const std::vector<NameFind>& finds, Mention
     }
     std::sort(m.full_words.begin(), m.full_words.end());
 }
+
+// Lends the names carried from earlier calls to this call's mentions: while
+// it lives, `m` holds the union of both, and the carried sets keep it after.
+class CarriedNames {
+public:
+    CarriedNames(KnownNames* known, Mentions& m) : known_(known), m_(m) {
+        if (!known_) return;
+        m_.full_from_before = !known_->full.empty();
+        known_->full.merge(m_.full);
+        known_->single.merge(m_.single);
+        std::swap(m_.full, known_->full);
+        std::swap(m_.single, known_->single);
+    }
+    ~CarriedNames() {
+        if (!known_) return;
+        std::swap(m_.full, known_->full);
+        std::swap(m_.single, known_->single);
+    }
+    CarriedNames(const CarriedNames&) = delete;
+    CarriedNames& operator=(const CarriedNames&) = delete;
+
+private:
+    KnownNames* known_;
+    Mentions& m_;
+};
 
 // The single names found earlier (surnames and given names, folded), with a
 // memo per distinct ASCII word: whether a word's key is among them
@@ -741,7 +768,8 @@ std::size_t later_infixed_end(const Scan& s, std::size_t i, Mentions& m, const s
     Unit u;
     if (!parse_unit(s, i, false, u) || !u.infix) return NONE;
     // Its main word must be the main word of one of them.
-    if (!std::binary_search(m.full_words.begin(), m.full_words.end(), s.word_id(u.word))) return NONE;
+    if (!m.full_from_before && !std::binary_search(m.full_words.begin(), m.full_words.end(), s.word_id(u.word)))
+        return NONE;
     bool inside = false;
     for (std::size_t x = u.begin; x < u.end; ++x) inside |= taken[x] || shielded[x];
     unit_key(s, u, m.k);
@@ -807,6 +835,9 @@ void find_names(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
     // name_later_mention and name_later_genitive).
     Mentions m;
     collect_mentions(s, finds, m);
+    // With names carried from earlier calls, those count as found before,
+    // and this call's names are kept for the calls after it.
+    CarriedNames carried(st.known_names, m);
     const auto& full = m.full;
     const auto& single = m.single;
     if (full.empty() && single.empty()) return;
