@@ -452,7 +452,8 @@ TEST(RecallInstitutions, CareTypeWithNameFlemishTypesAndRegions) {
     check_no_finds("institutions", {
         "Thuiszorg komt drie keer per dag.",
         "De WZC-bewoners eten samen.",
-        "Thuiszorg Wonen en Welzijn",
+        "Thuiszorg: drie keer per dag.",
+        "Zij werkt in de Kraamzorg sinds mei.",
     });
 }
 
