@@ -118,7 +118,10 @@ public:
             if (rf_.has(i + 2, RW_NAME_PREP) && !(rf & (RW_OCCUPATION | RW_EMPLOYER_LABEL)) && s_.inline_space(i + 1) &&
                 (s_.is(i + 2, "bij") || s_.is(i + 2, "voor")) && occupation_word(s_, rf_, i))
                 rule_company_employer(i, RW_OCCUPATION);
-            if (rf == 0) continue;
+            if (rf == 0) {
+                if (s_.len(i) >= 10 && s_.cap(i) && s_.lex_flags(i) == 0 && !claimed_[i]) rule_institution_compound(i);
+                continue;
+            }
             if (rf & RW_INST_AFTER) rule_context_organisation(i);
             if (rf & RW_CARE_VERB) rule_care_context_organisation(i);
             if (rf & RW_ORG_TYPE) rule_extra_type_word_organisation(i);
@@ -452,17 +455,40 @@ private:
         if (s_.lex_has(w, LEX_FIRST_NAME) && !s_.lex_has(w, LEX_SURNAME)) return false;
         return !s_.plain(w) || s_.lex_has(w, LEX_SURNAME);
     }
+    // Before a kind of care written with a capital, also a place or an
+    // ordinary word used as a name ("Zonnebloem Alarmcentrale"), where no
+    // preposition of place stands before it.
+    bool care_name_or_place(std::size_t w) const {
+        if (!s_.word(w) || !s_.cap(w) || s_.caps(w) || s_.len(w) < 4 || rf_[w] != 0) return false;
+        if (s_.ctx_has(w, CW_NOT_ORG) || s_.lex_has(w, LEX_COUNTRY | LEX_MEDICAL_WORD | LEX_STREET)) return false;
+        if (s_.lex_has(w, LEX_FIRST_NAME) && !s_.lex_has(w, LEX_SURNAME | LEX_PLACE)) return false;
+        const std::size_t p = s_.prev(w);
+        if (p != NONE && s_.word(p) && (s_.ctx_has(p, CW_PLACE_PREP) || s_.cap(p))) return false;
+        return s_.lex_has(w, LEX_PLACE | LEX_COMMON_WORD);
+    }
     void rule_name_with_care_type(std::size_t i) {
         if (claimed_[i] || s_.ch(i + 1, U'-') || (i >= 1 && s_.ch(i - 1, U'-'))) return;
         // Type word last: "Linde Thuiszorg".
-        if (i >= 2 && s_.inline_space(i - 1) && care_name_word(i - 2) && free(i - 2, i - 1)) {
-            add(__func__, i - 2, i + 1);
+        if (i >= 2 && s_.inline_space(i - 1) && free(i - 2, i - 1, true) &&
+            (care_name_word(i - 2) || care_name_or_place(i - 2))) {
+            add(__func__, i - 2, i + 1, true);
             return;
         }
         // Type word first: "Kraamzorg Ooievaar".
         const std::size_t j = after_space(i);
         if (j == NONE || !care_name_word(j) || s_.common(j) || s_.ch(j + 1, U'-')) return;
         add(__func__, i, j + 1, true);
+    }
+
+    // "Fontyshogeschool", "Marnixkliniek": one capitalised word in no list
+    // that ends in a kind of institution after a name.
+    void rule_institution_compound(std::size_t i) {
+        if (s_.caps(i) || s_.ch(i + 1, U'-') || (i >= 1 && s_.ch(i - 1, U'-'))) return;
+        bool kind = false;
+        for (std::string_view e : {"hogeschool", "universiteit", "ziekenhuis", "kliniek", "college"})
+            if (ends_with(s_, i, e, 3)) kind = true;
+        if (!kind || ordinary_compound(s_, i)) return;
+        add(__func__, i, i + 1);
     }
 
     // Institution finds that are none: a section heading in capitals
@@ -484,10 +510,13 @@ private:
                 if (s_.lex_has(q, LEX_INSTITUTION)) listed = true;
                 if (!(s_.plain(q) || s_.lex_has(q, LEX_MEDICAL_WORD) || ordinary_compound(s_, q))) ordinary = false;
             }
-            if (!all_caps || listed || words == 0) continue;
+            // "NPI-NH 12": a scale whose first part is also a listed name.
+            const bool scale_compound = words == 1 && s_.ch(last + 1, U'-') && s_.caps(last + 2) &&
+                                        s_.len(last + 2) <= 3 && s_.inline_space(last + 3) && s_.number(last + 4);
+            if (!all_caps || (listed && !scale_compound) || words == 0) continue;
             bool drop = false;
             if (words <= 2 && (s_.ctx_has(t, CW_SCALE_WORD) ||
-                               (s_.ch(last + 1, U'-') && s_.number(last + 2)) ||
+                               (s_.ch(last + 1, U'-') && (s_.number(last + 2) || s_.caps(last + 2))) ||
                                (s_.inline_space(last + 1) && s_.number(last + 2))))
                 drop = true;
             if (!drop && words >= 2 && ordinary && s_.line_start(t)) {

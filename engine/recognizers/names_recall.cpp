@@ -315,7 +315,8 @@ public:
                 rule_action_item_name(i);
             if (s_.inline_space(i + 1)) {
                 rule_name_of_any_origin(i);
-                if (!claimed_[i] && s_.common(i) && s_.lex_has(i, LEX_FIRST_NAME)) rule_given_word_name_pair(i);
+                if (!claimed_[i] && (s_.common(i) || s_.func(i)) && s_.lex_has(i, LEX_FIRST_NAME))
+                    rule_given_word_name_pair(i);
             }
             if (!claimed_[i]) rule_unlisted_capital_name(i);
         }
@@ -763,8 +764,10 @@ private:
         if (p == NONE || !(s_.lower(p) || s_.ch(p, U','))) return;
         if (s_.word(p) && s_.ctx_has(p, CW_PLACE_PREP | CW_INFIX | CW_EPONYM_HEAD)) return;
         const std::size_t j = i + 2;
-        if (!s_.word(j) || !s_.cap(j) || s_.caps(j) || s_.len(j) < 3 || s_.lex_flags(j) != 0 || s_.ctx(j) != 0 ||
-            rf_[j] != 0)
+        if (!s_.word(j) || !s_.cap(j) || s_.caps(j) || s_.len(j) < 3 || s_.ctx(j) != 0 || rf_[j] != 0) return;
+        // In no list, or a surname and nothing else.
+        if (s_.lex_flags(j) != 0 && !(s_.lex_has(j, LEX_SURNAME) && !s_.lex_has(j, LEX_FIRST_NAME) &&
+                                      !(s_.lex_flags(j) & LEX_OTHER)))
             return;
         const std::size_t e = hyphen_end(s_, j);
         if (s_.ch(e, U'-') || s_.ch(e, U'/') || (s_.inline_space(e) && s_.number(e + 1))) return;
@@ -964,7 +967,13 @@ private:
             // "S. Ould" + "Brahim", "F. Abu" + "Zeid": a find that ends in
             // the first part of a surname takes the rest, also where that
             // was found alone.
-            if (multipart_prefix(s_, rf_, last) && last > 0 && s_.start_of(last) > cand.start &&
+            // "- Abu Samra: ..." heading an action item: the prefix found
+            // alone takes its surname too.
+            const bool item_head = s_.start_of(last) == cand.start && s_.ch(hyphen_end(s_, j), U':') &&
+                                   s_.prev(last) != NONE && s_.line_start(s_.prev(last)) &&
+                                   (s_.ch(s_.prev(last), U'-') || s_.ch(s_.prev(last), U'\u2022') ||
+                                    s_.ch(s_.prev(last), U'*'));
+            if (multipart_prefix(s_, rf_, last) && last > 0 && (s_.start_of(last) > cand.start || item_head) &&
                 surname_word(s_, j) && !s_.ctx_has(j, CW_INFIX)) {
                 const std::size_t e = hyphen_end(s_, j);
                 Candidate* other = free(j, e) ? nullptr : name_find_at(j, e);
