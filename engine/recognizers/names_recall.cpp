@@ -815,7 +815,7 @@ private:
     // "Kreat 171, Leuko 12,4": a lab term before its value, in a line of
     // such pairs or with a decimal value.
     bool lab_term_at(std::size_t t) const {
-        if (!s_.inline_space(t + 1) || !s_.number(t + 2)) return false;
+        if (!lab_value_at(t + 1) || s_.lex_has(t, LEX_FIRST_NAME)) return false;
         if (s_.ch(t + 3, U',') || s_.ch(t + 3, U'.')) {
             if (s_.number(t + 4)) return true;  // "12,4"
         }
@@ -823,9 +823,19 @@ private:
         int pairs = 0;
         for (std::size_t q = line_begin(t); q < s_.size(); ++q) {
             if (s_.doc.is_space(q) && (s_.shape(q) & SHAPE_NEWLINE)) break;
-            if (q != t && s_.word(q) && s_.inline_space(q + 1) && s_.number(q + 2) && ++pairs >= 1) return true;
+            if (q != t && s_.word(q) && lab_value_at(q + 1) && ++pairs >= 1) return true;
         }
         return false;
+    }
+
+    // A value after the space at token sp: a short number, no phone number
+    // or code ("06-1234", "0318 12 34").
+    bool lab_value_at(std::size_t sp) const {
+        const std::size_t v = sp + 1;
+        if (!s_.inline_space(sp) || !s_.number(v) || s_.len(v) > 4) return false;
+        if (s_.doc.text()[s_.start_of(v)] == U'0' && !s_.ch(v + 1, U',') && !s_.ch(v + 1, U'.')) return false;
+        if (s_.ch(v + 1, U'-') || s_.ch(v + 1, U'/')) return false;
+        return !(s_.inline_space(v + 1) && s_.number(v + 2));
     }
 
     // A role written short in capitals ("ANIOS", "SEH"): no person.

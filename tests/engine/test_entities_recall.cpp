@@ -439,6 +439,10 @@ TEST(RecallNames, LanguagesAndLabTermsAreNoNames) {
         "Lab: Kreat 171, Leuko 12,4, Trombo 240.",
         "Kreat 171 en Trombo 240. Kreat stabiel.",
     });
+    // Names before a phone number stay names.
+    check_finds("names", {
+        {"Mw. Wilderink gebeld.\nBellen: Wilderink 06-12345678, Kreat 171", {"Wilderink", "Wilderink"}},
+    });
 }
 
 TEST(RecallInstitutions, CareTypeWithNameFlemishTypesAndRegions) {
