@@ -498,6 +498,8 @@ private:
         for (std::size_t c = 0; c < out_.size(); ++c) {
             Candidate& cand = out_[c];
             if (cand.group != Group::institutions || cand.end <= cand.start) continue;
+            // Only a find that opens with a capital after its first letter.
+            if (cand.start + 1 >= s_.doc.text().size() || !is_uppercase_letter(s_.doc.text()[cand.start + 1])) continue;
             const std::size_t t = s_.doc.token_at(cand.start);
             std::size_t last = t;
             bool all_caps = true, listed = false, ordinary = true;

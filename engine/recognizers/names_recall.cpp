@@ -281,7 +281,8 @@ public:
                 continue;
             }
             const std::uint32_t rf = rf_[i];
-            if (s_.line_start(i)) action_list_ = (rf & RW_ITEM_HEAD) != 0 && s_.cap(i);
+            if ((action_list_ || (rf & RW_ITEM_HEAD)) && s_.line_start(i))
+                action_list_ = (rf & RW_ITEM_HEAD) != 0 && s_.cap(i);
             if (rf & RW_VAN) vans_.push_back(i);
             if (rf & (RW_ROLE_ABBR | RW_ROLE_WORD)) rule_role_surname(i, rf);
             else if (s_.ch(i + 1, U':') && s_.ctx_has(i, CW_ROLE | CW_LABEL)) rule_role_surname(i, RW_ROLE_WORD);
@@ -315,7 +316,7 @@ public:
                 rule_action_item_name(i);
             if (s_.inline_space(i + 1)) {
                 rule_name_of_any_origin(i);
-                if (!claimed_[i] && (s_.common(i) || s_.func(i)) && s_.lex_has(i, LEX_FIRST_NAME))
+                if (s_.lex_has(i, LEX_FIRST_NAME) && !claimed_[i] && (s_.common(i) || s_.func(i)))
                     rule_given_word_name_pair(i);
             }
             if (!claimed_[i]) rule_unlisted_capital_name(i);
