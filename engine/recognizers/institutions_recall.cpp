@@ -483,11 +483,11 @@ private:
     // "Fontyshogeschool", "Marnixkliniek": one capitalised word in no list
     // that ends in a kind of institution after a name.
     void rule_institution_compound(std::size_t i) {
-        if (s_.caps(i) || s_.ch(i + 1, U'-') || (i >= 1 && s_.ch(i - 1, U'-'))) return;
         bool kind = false;
         for (std::string_view e : {"hogeschool", "universiteit", "ziekenhuis", "kliniek", "college"})
             if (ends_with(s_, i, e, 3)) kind = true;
-        if (!kind || ordinary_compound(s_, i)) return;
+        if (!kind || claimed_[i] || s_.caps(i) || s_.ch(i + 1, U'-') || (i >= 1 && s_.ch(i - 1, U'-'))) return;
+        if (ordinary_compound(s_, i)) return;
         add(__func__, i, i + 1);
     }
 

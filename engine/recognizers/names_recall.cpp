@@ -316,7 +316,8 @@ public:
                 rule_action_item_name(i);
             if (s_.inline_space(i + 1)) {
                 rule_name_of_any_origin(i);
-                if (s_.lex_has(i, LEX_FIRST_NAME) && !claimed_[i] && (s_.common(i) || s_.func(i)))
+                if (s_.word(i + 2) && s_.cap(i + 2) && !claimed_[i] && s_.lex_has(i, LEX_FIRST_NAME) &&
+                    (s_.common(i) || s_.func(i)))
                     rule_given_word_name_pair(i);
             }
             if (!claimed_[i]) rule_unlisted_capital_name(i);
