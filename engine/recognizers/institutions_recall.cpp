@@ -21,6 +21,19 @@
 // - rule_type_word_with_place: a team, practice or service and the place,
 //   district or point of the compass it is named after, as one span
 //   ("wijkteam Zuid", "apotheek Zelhem", "Veilig Thuis Drenthe").
+// - rule_flemish_type_abbreviation: a Flemish type written short with an
+//   optional article and a name ("WZC De Vlasbloem", "CAW Oost-Brabant");
+// - rule_name_with_care_type: a kind of care written with a capital beside
+//   a name, type first or last ("Kraamzorg Ooievaartje", "Lindeborg
+//   Thuiszorg");
+// - rule_institution_compound: one capitalised word in no list ending in a
+//   kind of institution ("...hogeschool", "...kliniek");
+// - drop_headings_and_scales: institution finds that are a section heading
+//   in capitals or a clinical scale ("GDS-15", "NPI-NH 12") are dropped.
+// rule_type_word_with_place also takes a control room, safety region or
+// ambulance service and its region ("Meldkamer Oost-Nederland");
+// rule_municipality_as_payer also takes "gemeente X" after "Opdrachtgever:",
+// "Financier:" and "Verwijzer:".
 // rule_public_body leaves a register's name that labels a number ("RIZIV nr.
 // 1-23456-78-901"); rule_municipality_as_payer also takes "via", "namens"
 // and an employer label before "gemeente".

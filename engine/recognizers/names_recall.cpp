@@ -39,6 +39,22 @@
 //   femke heeft ...", "lijst ligt bij jeroen");
 // - rule_surname_in_capitals_first: "ZWARTBERGEN, Femke", "KRANENBROEK, J.",
 //   also when the surname is in no list.
+// - rule_title_initials_surname_in_parts: after a title and initials the
+//   whole surname in parts ("dr. K. Sem A Loy"), whatever found its parts;
+// - rule_given_word_name_pair: a given name that is also an ordinary word,
+//   inside a sentence, before a capitalised word in no list ("sprak met Iris
+//   Zwartendijk", "van Thuishulp Noord, Roos Wilderink");
+// - drop_non_persons: person finds that name nobody are dropped: languages
+//   ("spreekt Tigrinya", "Amhaars als moedertaal"), lab terms before a short
+//   value ("Kreat 171"), role abbreviations in capitals ("ANIOS"), and a
+//   unit glued to a number read as an initial ("+0,8L. ANIOS"); a later
+//   mention of a dropped word goes too.
+// rule_initials_signoff also takes the initials of a double surname
+// ("E.B.-A."); rule_reported_or_function_name also "Volgens X" at the start
+// of a sentence before a verb in -t or -d; rule_action_item_name, under a
+// heading such as "Actiepunten" up to an empty line, also a listed name that
+// is a word ("- Honing:"), never a label ("- Allen:"); an action item that
+// opens with the first part of a surname takes the rest ("- Abu Samra:").
 // rule_initials_signoff also takes a label of a few words and a series of
 // initials; rule_extend_multipart_surname also a surname whose first part
 // ends a find ("S. Ould" + "Brahimi"); rule_action_item_name two names
