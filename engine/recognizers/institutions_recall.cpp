@@ -21,6 +21,19 @@
 // - rule_type_word_with_place: a team, practice or service and the place,
 //   district or point of the compass it is named after, as one span
 //   ("wijkteam Zuid", "apotheek Zelhem", "Veilig Thuis Drenthe").
+// - rule_flemish_type_abbreviation: a Flemish type written short with an
+//   optional article and a name ("WZC De Vlasbloem", "CAW Oost-Brabant");
+// - rule_name_with_care_type: a kind of care written with a capital beside
+//   a name, type first or last ("Kraamzorg Ooievaartje", "Lindeborg
+//   Thuiszorg");
+// - rule_institution_compound: one capitalised word in no list ending in a
+//   kind of institution ("...hogeschool", "...kliniek");
+// - drop_headings_and_scales: institution finds that are a section heading
+//   in capitals or a clinical scale ("GDS-15", "NPI-NH 12") are dropped.
+// rule_type_word_with_place also takes a control room, safety region or
+// ambulance service and its region ("Meldkamer Oost-Nederland");
+// rule_municipality_as_payer also takes "gemeente X" after "Opdrachtgever:",
+// "Financier:" and "Verwijzer:".
 // rule_public_body leaves a register's name that labels a number ("RIZIV nr.
 // 1-23456-78-901"); rule_municipality_as_payer also takes "via", "namens"
 // and an employer label before "gemeente".
@@ -109,6 +122,7 @@ public:
 
     void run() {
         const std::size_t n = s_.size();
+        drop_headings_and_scales();
         rule_letterhead_organisation();
         for (std::size_t i = 0; i < n; ++i) {
             if (!s_.word(i)) continue;
@@ -117,7 +131,10 @@ public:
             if (rf_.has(i + 2, RW_NAME_PREP) && !(rf & (RW_OCCUPATION | RW_EMPLOYER_LABEL)) && s_.inline_space(i + 1) &&
                 (s_.is(i + 2, "bij") || s_.is(i + 2, "voor")) && occupation_word(s_, rf_, i))
                 rule_company_employer(i, RW_OCCUPATION);
-            if (rf == 0) continue;
+            if (rf == 0) {
+                if (s_.len(i) >= 10 && s_.cap(i) && s_.lex_flags(i) == 0 && !claimed_[i]) rule_institution_compound(i);
+                continue;
+            }
             if (rf & RW_INST_AFTER) rule_context_organisation(i);
             if (rf & RW_CARE_VERB) rule_care_context_organisation(i);
             if (rf & RW_ORG_TYPE) rule_extra_type_word_organisation(i);
@@ -126,6 +143,8 @@ public:
             if ((rf & RW_PLACE_ORG) && !claimed_[i]) rule_type_word_with_place(i);
             if (rf & RW_LOCAL_BODY) rule_municipality_as_payer(i);
             if (rf & (RW_OCCUPATION | RW_EMPLOYER_LABEL)) rule_company_employer(i, rf);
+            if ((rf & RW_FLEMISH_TYPE) && s_.caps(i) && !claimed_[i]) rule_flemish_type_abbreviation(i);
+            if ((rf & RW_CARE_TYPE) && s_.cap(i) && !s_.caps(i)) rule_name_with_care_type(i);
         }
         rule_region_extends_institution();
     }
@@ -370,7 +389,7 @@ private:
             std::size_t b = s_.prev(i);
             if (b != NONE && s_.word(b) && (s_.is(b, "de") || s_.is(b, "het"))) b = s_.prev(b);
             if (b != NONE && s_.ch(b, U':')) b = s_.prev(b);
-            payer = b != NONE && s_.word(b) && rf_.has(b, RW_ON_BEHALF | RW_EMPLOYER_LABEL);
+            payer = b != NONE && s_.word(b) && rf_.has(b, RW_ON_BEHALF | RW_EMPLOYER_LABEL | RW_PAYER_LABEL);
         }
         // The words before it in the same sentence, and a few after it.
         std::size_t p = i;
@@ -415,6 +434,120 @@ private:
                 if (!s_.inline_space(w)) break;
                 ++w;
             }
+        }
+    }
+
+    // "WZC De Linde", "RVT Sint-Jozef", "CAW Oost-Brabant", "CGG Eclips": a
+    // Flemish type written short, an article that belongs to the name, and
+    // the name.
+    void rule_flemish_type_abbreviation(std::size_t i) {
+        if (s_.ch(i + 1, U'-') || (i >= 1 && s_.ch(i - 1, U'-'))) return;
+        std::size_t j = after_space(i);
+        if (j == NONE || !s_.word(j) || !s_.cap(j)) return;
+        const bool article = s_.is(j, "de") || s_.is(j, "het") || s_.is(j, "den") || s_.is(j, "t");
+        std::size_t w = j;
+        if (article) {
+            w = after_space(j);
+            if (w == NONE || !s_.word(w) || !s_.cap(w)) return;
+        }
+        if (s_.caps(w) && s_.len(w) <= 2) return;
+        if (s_.ctx_has(w, CW_NOT_ORG & ~(CW_INFIX | CW_DIRECTION | CW_NOT_PLACE)) || s_.lex_has(w, LEX_COUNTRY)) return;
+        const std::size_t e = name_run(s_, w, 3);
+        if (e <= w) return;
+        add(__func__, i, e, true);
+    }
+
+    // "Kraamzorg Ooievaar", "Linde Thuiszorg", "Valkenhorst Hartrevalidatie":
+    // a kind of care written with a capital beside a name, one
+    // organisation. The name is no person's given name, no ordinary word
+    // and no place; a name in no list will do.
+    bool care_name_word(std::size_t w) const {
+        if (!s_.word(w) || !s_.cap(w) || s_.caps(w) || s_.len(w) < 3) return false;
+        if (s_.ctx_has(w, CW_NOT_ORG) || rf_[w] != 0) return false;
+        if (s_.lex_has(w, LEX_PLACE | LEX_PLACE_ABROAD | LEX_COUNTRY | LEX_MEDICAL_WORD | LEX_STREET)) return false;
+        if (s_.lex_has(w, LEX_FIRST_NAME) && !s_.lex_has(w, LEX_SURNAME)) return false;
+        return !s_.plain(w) || s_.lex_has(w, LEX_SURNAME);
+    }
+    // Before a kind of care written with a capital, also a place or an
+    // ordinary word used as a name ("Zonnebloem Alarmcentrale"), where no
+    // preposition of place stands before it.
+    bool care_name_or_place(std::size_t w) const {
+        if (!s_.word(w) || !s_.cap(w) || s_.caps(w) || s_.len(w) < 4 || rf_[w] != 0) return false;
+        if (s_.ctx_has(w, CW_NOT_ORG) || s_.lex_has(w, LEX_COUNTRY | LEX_MEDICAL_WORD | LEX_STREET)) return false;
+        if (s_.lex_has(w, LEX_FIRST_NAME) && !s_.lex_has(w, LEX_SURNAME | LEX_PLACE)) return false;
+        const std::size_t p = s_.prev(w);
+        if (p != NONE && s_.word(p) && (s_.ctx_has(p, CW_PLACE_PREP) || s_.cap(p))) return false;
+        return s_.lex_has(w, LEX_PLACE | LEX_COMMON_WORD);
+    }
+    void rule_name_with_care_type(std::size_t i) {
+        if (claimed_[i] || s_.ch(i + 1, U'-') || (i >= 1 && s_.ch(i - 1, U'-'))) return;
+        // Type word last: "Linde Thuiszorg".
+        if (i >= 2 && s_.inline_space(i - 1) && free(i - 2, i - 1, true) &&
+            (care_name_word(i - 2) || care_name_or_place(i - 2))) {
+            add(__func__, i - 2, i + 1, true);
+            return;
+        }
+        // Type word first: "Kraamzorg Ooievaar".
+        const std::size_t j = after_space(i);
+        if (j == NONE || !care_name_word(j) || s_.common(j) || s_.ch(j + 1, U'-')) return;
+        add(__func__, i, j + 1, true);
+    }
+
+    // "Fontyshogeschool", "Marnixkliniek": one capitalised word in no list
+    // that ends in a kind of institution after a name.
+    void rule_institution_compound(std::size_t i) {
+        bool kind = false;
+        for (std::string_view e : {"hogeschool", "universiteit", "ziekenhuis", "kliniek", "college"})
+            if (ends_with(s_, i, e, 3)) kind = true;
+        if (!kind || claimed_[i] || s_.caps(i) || s_.ch(i + 1, U'-') || (i >= 1 && s_.ch(i - 1, U'-'))) return;
+        if (ordinary_compound(s_, i)) return;
+        add(__func__, i, i + 1);
+    }
+
+    // Institution finds that are none: a section heading in capitals
+    // ("VERPLEEGKUNDIGE OVERDRACHT") or a clinical scale or score in
+    // capitals ("GDS-15", "MMSE 24/30"). A listed institution stays.
+    void drop_headings_and_scales() {
+        for (std::size_t c = 0; c < out_.size(); ++c) {
+            Candidate& cand = out_[c];
+            if (cand.group != Group::institutions || cand.end <= cand.start) continue;
+            // Only a find that opens with a capital after its first letter.
+            if (cand.start + 1 >= s_.doc.text().size() || !is_uppercase_letter(s_.doc.text()[cand.start + 1])) continue;
+            const std::size_t t = s_.doc.token_at(cand.start);
+            std::size_t last = t;
+            bool all_caps = true, listed = false, ordinary = true;
+            int words = 0;
+            for (std::size_t q = t; q < s_.size() && s_.start_of(q) < cand.end; ++q) {
+                last = q;
+                if (!s_.word(q)) continue;
+                ++words;
+                if (!s_.caps(q) || s_.len(q) < 2) all_caps = false;
+                if (s_.lex_has(q, LEX_INSTITUTION)) listed = true;
+                if (!(s_.plain(q) || s_.lex_has(q, LEX_MEDICAL_WORD) || ordinary_compound(s_, q))) ordinary = false;
+            }
+            // "NPI-NH 12": a scale whose first part is also a listed name.
+            const bool scale_compound = words == 1 && s_.ch(last + 1, U'-') && s_.caps(last + 2) &&
+                                        s_.len(last + 2) <= 3 && s_.inline_space(last + 3) && s_.number(last + 4);
+            if (!all_caps || (listed && !scale_compound) || words == 0) continue;
+            bool drop = false;
+            if (words <= 2 && (s_.ctx_has(t, CW_SCALE_WORD) ||
+                               (s_.ch(last + 1, U'-') && (s_.number(last + 2) || s_.caps(last + 2))) ||
+                               (s_.inline_space(last + 1) && s_.number(last + 2))))
+                drop = true;
+            if (!drop && words >= 2 && ordinary && s_.line_start(t)) {
+                // The whole line in capitals: a heading.
+                drop = true;
+                for (std::size_t q = last + 1; q < s_.size(); ++q) {
+                    if (s_.doc.is_space(q) && (s_.shape(q) & SHAPE_NEWLINE)) break;
+                    if (s_.word(q) && !s_.caps(q)) {
+                        drop = false;
+                        break;
+                    }
+                }
+            }
+            if (!drop) continue;
+            for (std::size_t q = t; q <= last; ++q) claimed_[q] = 0;
+            cand.end = cand.start;
         }
     }
 

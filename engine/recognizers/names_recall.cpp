@@ -39,6 +39,22 @@
 //   femke heeft ...", "lijst ligt bij jeroen");
 // - rule_surname_in_capitals_first: "ZWARTBERGEN, Femke", "KRANENBROEK, J.",
 //   also when the surname is in no list.
+// - rule_title_initials_surname_in_parts: after a title and initials the
+//   whole surname in parts ("dr. K. Sem A Loy"), whatever found its parts;
+// - rule_given_word_name_pair: a given name that is also an ordinary word,
+//   inside a sentence, before a capitalised word in no list ("sprak met Iris
+//   Zwartendijk", "van Thuishulp Noord, Roos Wilderink");
+// - drop_non_persons: person finds that name nobody are dropped: languages
+//   ("spreekt Tigrinya", "Amhaars als moedertaal"), lab terms before a short
+//   value ("Kreat 171"), role abbreviations in capitals ("ANIOS"), and a
+//   unit glued to a number read as an initial ("+0,8L. ANIOS"); a later
+//   mention of a dropped word goes too.
+// rule_initials_signoff also takes the initials of a double surname
+// ("E.B.-A."); rule_reported_or_function_name also "Volgens X" at the start
+// of a sentence before a verb in -t or -d; rule_action_item_name, under a
+// heading such as "Actiepunten" up to an empty line, also a listed name that
+// is a word ("- Honing:"), never a label ("- Allen:"); an action item that
+// opens with the first part of a surname takes the rest ("- Abu Samra:").
 // rule_initials_signoff also takes a label of a few words and a series of
 // initials; rule_extend_multipart_surname also a surname whose first part
 // ends a find ("S. Ould" + "Brahimi"); rule_action_item_name two names
@@ -250,6 +266,12 @@ std::size_t initials_only(const Scan& s, std::size_t j) {
     }
     if (letters < 2 || !s.cap(j) || !s.cap(p - 2)) return j;
     if (s.word(p)) return j;  // glued to more text
+    // "E.B.-A.", "J.v.d.M.-K.": the initials of a double surname.
+    if (s.ch(p, U'-') && s.word(p + 1) && s.cap(p + 1)) {
+        std::size_t q = p + 1;
+        while (s.word(q) && s.len(q) <= 2 && s.ch(q + 1, U'.')) q += 2;
+        if (q > p + 1 && s.cap(q - 2) && !s.word(q)) return q;
+    }
     return p;
 }
 
@@ -268,8 +290,15 @@ public:
     void run() {
         const std::size_t n = s_.size();
         for (std::size_t i = 0; i < n; ++i) {
-            if (!s_.word(i)) continue;
+            if (!s_.word(i)) {
+                // A list of action items ends at an empty line.
+                if (action_list_ && s_.doc.is_space(i) && (s_.shape(i) & SHAPE_NEWLINE) && blank_line(i))
+                    action_list_ = false;
+                continue;
+            }
             const std::uint32_t rf = rf_[i];
+            if ((action_list_ || (rf & RW_ITEM_HEAD)) && s_.line_start(i))
+                action_list_ = (rf & RW_ITEM_HEAD) != 0 && s_.cap(i);
             if (rf & RW_VAN) vans_.push_back(i);
             if (rf & (RW_ROLE_ABBR | RW_ROLE_WORD)) rule_role_surname(i, rf);
             else if (s_.ch(i + 1, U':') && s_.ctx_has(i, CW_ROLE | CW_LABEL)) rule_role_surname(i, RW_ROLE_WORD);
@@ -295,20 +324,28 @@ public:
                 continue;
             }
             capitalised_.push_back(i);
+            if (s_.len(i) == 1 && s_.is(i, "a")) lone_a_.push_back(i);
             if (s_.caps(i) && (s_.line_start(i) || (i >= 2 && s_.ch(i - 2, U':'))))
                 rule_surname_in_capitals_first(i);
             if (i >= 2 && s_.inline_space(i - 1, 3) && s_.shape(i - 2) != 0xFF && !s_.word(i - 2) &&
                 !s_.number(i - 2))
                 rule_action_item_name(i);
-            if (s_.inline_space(i + 1)) rule_name_of_any_origin(i);
+            if (s_.inline_space(i + 1)) {
+                rule_name_of_any_origin(i);
+                if (s_.word(i + 2) && s_.cap(i + 2) && !claimed_[i] && s_.lex_has(i, LEX_FIRST_NAME) &&
+                    (s_.common(i) || s_.func(i)))
+                    rule_given_word_name_pair(i);
+            }
             if (!claimed_[i]) rule_unlisted_capital_name(i);
         }
         rule_given_name_taken_as_place();
         rule_person_context_over_place();
         rule_particle_joins_name();
         rule_extend_multipart_surname();
+        rule_title_initials_surname_in_parts();
         rule_name_before_organisation();
         rule_later_mentions();
+        drop_non_persons();
     }
 
 private:
@@ -330,7 +367,7 @@ private:
     std::vector<TokenRange> mine_;
     // Filled by the walk over all words: the words "van", and the words with
     // a capital, for the rules that look at them alone.
-    std::vector<std::size_t> vans_, capitalised_;
+    std::vector<std::size_t> vans_, capitalised_, lone_a_;
 
     // The person find that covers exactly tokens [a, b), or nullptr.
     Candidate* name_find_at(std::size_t a, std::size_t b) {
@@ -712,13 +749,157 @@ private:
         } else if (!s_.ch(e, U':')) {
             return;
         }
-        // A heading in one word must be a name by itself, not a listed word.
+        // A heading in one word must be a name by itself, not a listed word;
+        // under a heading of action items a name that is also a word will
+        // do ("- Honing: belt ..."), a label will not ("- Allen: ...").
         const auto name_alone = [&](std::size_t a, std::size_t b) {
-            return b > a + 1 || strong_name_word(s_, a) || (listed_name(s_, a) && !s_.common(a));
+            if (b > a + 1) return !rf_.has(a, RW_ITEM_LABEL);
+            if (strong_name_word(s_, a) || (listed_name(s_, a) && !s_.common(a))) return true;
+            return action_list_ && listed_name(s_, a) && !rf_.has(a, RW_ITEM_LABEL | RW_ROLE_ABBR) &&
+                   !s_.ctx_has(a, CW_NOT_NAME);
         };
         if (!name_alone(i, e) || (k != NONE && !name_alone(k, ke))) return;
         add(__func__, i, e);
         if (k != NONE) add(__func__, k, ke);
+    }
+
+    // Inside a list of action items, from a heading such as "Actiepunten"
+    // to an empty line.
+    bool action_list_ = false;
+    bool blank_line(std::size_t sp) const {
+        int lines = 0;
+        for (std::size_t q = s_.start_of(sp); q < s_.end_of(sp); ++q)
+            if (s_.doc.text()[q] == U'\n' && ++lines == 2) return true;
+        return false;
+    }
+
+    // "van het Groene Kruis, Elke Vranckx", "sprak met Roos Bakkenist": a
+    // given name that is also an ordinary word, inside a sentence, before a
+    // capitalised word that no list knows.
+    void rule_given_word_name_pair(std::size_t i) {
+        if (s_.caps(i) || s_.line_start(i) || s_.sentence_start(i) || !s_.inline_space(i + 1)) return;
+        const std::size_t p = s_.prev(i);
+        if (p == NONE || !(s_.lower(p) || s_.ch(p, U','))) return;
+        if (s_.word(p) && s_.ctx_has(p, CW_PLACE_PREP | CW_INFIX | CW_EPONYM_HEAD)) return;
+        const std::size_t j = i + 2;
+        if (!s_.word(j) || !s_.cap(j) || s_.caps(j) || s_.len(j) < 3 || s_.ctx(j) != 0 || rf_[j] != 0) return;
+        // In no list, or a surname and nothing else.
+        if (s_.lex_flags(j) != 0 && !(s_.lex_has(j, LEX_SURNAME) && !s_.lex_has(j, LEX_FIRST_NAME) &&
+                                      !(s_.lex_flags(j) & LEX_OTHER)))
+            return;
+        const std::size_t e = hyphen_end(s_, j);
+        if (s_.ch(e, U'-') || s_.ch(e, U'/') || (s_.inline_space(e) && s_.number(e + 1))) return;
+        if (drug_ending(s_, j) || language_word(j) || no_vowel(j) || inner_capital(s_, j)) return;
+        const std::size_t nx = s_.next(e - 1);
+        if (nx != NONE && s_.cap(nx) && s_.ctx_has(nx, CW_SCALE_WORD | CW_INST_COMPOUND)) return;
+        if (!free(j, e)) {
+            Candidate* c = name_find_at(j, e);
+            if (c == nullptr || c->group != Group::names) return;
+            c->start = s_.start_of(i);
+            c->rule = __func__;
+            cover(i, j, c);
+            return;
+        }
+        add(__func__, i, e);
+    }
+
+    // A language where a person was read: listed, or a word that looks like
+    // one where the context speaks of language ("spreekt X", "X als
+    // moedertaal", "tolk X", "Nederlands en X").
+    bool language_at(std::size_t t) const {
+        if (rf_.has(t, RW_LANGUAGE)) {
+            if (!listed_name(s_, t)) return true;
+        } else if (!language_word(t)) {
+            return false;
+        }
+        const std::size_t p = s_.prev(t);
+        if (p != NONE && s_.word(p)) {
+            if (s_.is(p, "spreekt") || s_.is(p, "spreken") || s_.is(p, "sprak") || s_.is(p, "tolk") ||
+                s_.is(p, "taal") || s_.is(p, "moedertaal") || s_.is(p, "docent") || s_.is(p, "leraar") ||
+                s_.is(p, "lerares") || s_.is(p, "les") || s_.is(p, "cursus") || rf_.has(p, RW_LANGUAGE))
+                return true;
+            if ((s_.is(p, "en") || s_.is(p, "of")) && s_.prev(p) != NONE && rf_.has(s_.prev(p), RW_LANGUAGE))
+                return true;
+        }
+        const std::size_t n = s_.next(t);
+        if (n != NONE && s_.word(n) && s_.is(n, "als")) {
+            const std::size_t m = s_.next(n);
+            if (m != NONE && s_.word(m) && (s_.is(m, "moedertaal") || s_.is(m, "voertaal") || s_.is(m, "thuistaal")))
+                return true;
+        }
+        return false;
+    }
+
+    // "Kreat 171, Leuko 12,4": a lab term before its value, in a line of
+    // such pairs or with a decimal value.
+    bool lab_term_at(std::size_t t) const {
+        if (!lab_value_at(t + 1) || s_.lex_has(t, LEX_FIRST_NAME)) return false;
+        if (s_.ch(t + 3, U',') || s_.ch(t + 3, U'.')) {
+            if (s_.number(t + 4)) return true;  // "12,4"
+        }
+        // Another word and value on the same line.
+        int pairs = 0;
+        for (std::size_t q = line_begin(t); q < s_.size(); ++q) {
+            if (s_.doc.is_space(q) && (s_.shape(q) & SHAPE_NEWLINE)) break;
+            if (q != t && s_.word(q) && lab_value_at(q + 1) && ++pairs >= 1) return true;
+        }
+        return false;
+    }
+
+    // A value after the space at token sp: a short number, no phone number
+    // or code ("06-1234", "0318 12 34").
+    bool lab_value_at(std::size_t sp) const {
+        const std::size_t v = sp + 1;
+        if (!s_.inline_space(sp) || !s_.number(v) || s_.len(v) > 4) return false;
+        if (s_.doc.text()[s_.start_of(v)] == U'0' && !s_.ch(v + 1, U',') && !s_.ch(v + 1, U'.')) return false;
+        if (s_.ch(v + 1, U'-') || s_.ch(v + 1, U'/')) return false;
+        return !(s_.inline_space(v + 1) && s_.number(v + 2));
+    }
+
+    // A role written short in capitals ("ANIOS", "SEH"): no person.
+    bool role_abbr_at(std::size_t t) const {
+        return s_.caps(t) && (rf_.has(t, RW_ROLE_ABBR) || (rf_.has(t, RW_SPECIALTY) && s_.len(t) <= 4));
+    }
+
+    // Person finds that name nobody: a language, a lab term before its
+    // value, a role written short, or a unit glued to a number taken for an
+    // initial ("+1,2L. ANIOS op de hoogte"); a later mention of the same
+    // word goes with them.
+    void drop_non_persons() {
+        std::unordered_set<std::string> dropped;
+        const auto drop = [&](Candidate& c) { c.end = c.start; };
+        for (std::size_t c = 0; c < out_.size(); ++c) {
+            Candidate& cand = out_[c];
+            if (cand.group != Group::names || cand.end <= cand.start) continue;
+            std::size_t t = start_token(c);
+            if (!s_.word(t)) continue;
+            // "1,2L. ANIOS", "250mL. Jansen": the letter is a unit.
+            if (t >= 1 && s_.number(t - 1) && s_.len(t) <= 2 && s_.ch(t + 1, U'.')) {
+                const std::size_t r = s_.inline_space(t + 2) ? t + 3 : NONE;
+                if (r == NONE || s_.start_of(r) >= cand.end) {
+                    drop(cand);
+                    continue;
+                }
+                cand.start = s_.start_of(r);
+                t = r;
+            }
+            const bool one = s_.end_of(t) == cand.end;
+            if (!one && !(s_.caps(t) && role_abbr_at(t))) continue;
+            bool all_roles = true;
+            for (std::size_t q = t; q < s_.size() && s_.start_of(q) < cand.end; ++q)
+                if (s_.word(q) && !role_abbr_at(q)) all_roles = false;
+            if (all_roles || (one && s_.cap(t) && (language_at(t) || (!trigger_at(t) && lab_term_at(t))))) {
+                if (one) dropped.insert(s_.key(t));
+                drop(cand);
+            }
+        }
+        if (dropped.empty()) return;
+        for (std::size_t c = 0; c < out_.size(); ++c) {
+            Candidate& cand = out_[c];
+            if (cand.group != Group::names || cand.end <= cand.start) continue;
+            const std::size_t t = start_token(c);
+            if (s_.end_of(t) == cand.end && !trigger_at(t) && dropped.count(s_.key(t))) drop(cand);
+        }
     }
 
     // "cc: Okonkwo, Eijkelkamp en dr. ...": the bare names of a cc line.
@@ -814,7 +995,13 @@ private:
             // "S. Ould" + "Brahim", "F. Abu" + "Zeid": a find that ends in
             // the first part of a surname takes the rest, also where that
             // was found alone.
-            if (multipart_prefix(s_, rf_, last) && last > 0 && s_.start_of(last) > cand.start &&
+            // "- Abu Samra: ..." heading an action item: the prefix found
+            // alone takes its surname too.
+            const bool item_head = s_.start_of(last) == cand.start && s_.ch(hyphen_end(s_, j), U':') &&
+                                   s_.prev(last) != NONE && s_.line_start(s_.prev(last)) &&
+                                   (s_.ch(s_.prev(last), U'-') || s_.ch(s_.prev(last), U'\u2022') ||
+                                    s_.ch(s_.prev(last), U'*'));
+            if (multipart_prefix(s_, rf_, last) && last > 0 && (s_.start_of(last) > cand.start || item_head) &&
                 surname_word(s_, j) && !s_.ctx_has(j, CW_INFIX)) {
                 const std::size_t e = hyphen_end(s_, j);
                 Candidate* other = free(j, e) ? nullptr : name_find_at(j, e);
@@ -844,6 +1031,47 @@ private:
             }
             out_[c].end = s_.end_of(e - 1);
             cover(j, e, &out_[c]);
+        }
+    }
+
+    // "dr. K. Sem A Loy", "mw. D. Tjin A Foek": after a title and initials
+    // the whole surname in parts is one find, whatever found its parts.
+    void rule_title_initials_surname_in_parts() {
+        for (const std::size_t a : lone_a_) {
+            if (a < 4 || !s_.inline_space(a - 1) || !s_.inline_space(a + 1)) continue;
+            const std::size_t w1 = a - 2, w2 = a + 2;
+            if (!s_.word(w1) || !s_.cap(w1) || s_.caps(w1) || s_.len(w1) < 2 || !s_.word(w2) || !s_.cap(w2) ||
+                s_.len(w2) < 2 || !s_.inline_space(w1 - 1))
+                continue;
+            std::size_t st = NONE;
+            for (std::size_t p = w1 - 2; p >= 1 && s_.ch(p, U'.') && s_.word(p - 1) && s_.len(p - 1) <= 2 &&
+                                         s_.cap(p - 1);) {
+                st = p - 1;
+                if (p < 3) break;
+                p -= 2;
+            }
+            if (st == NONE || !trigger_at(st)) continue;
+            const std::size_t e = hyphen_end(s_, w2);
+            // Only person finds may stand there; they give way to the whole.
+            bool other = false;
+            for (std::size_t t = st; t < e; ++t)
+                if (claimed_[t] && name_cover_[t] == 0) other = true;
+            if (other) continue;
+            for (std::size_t t = st; t < e; ++t) {
+                if (name_cover_[t] != 0) {
+                    Candidate& c = out_[name_cover_[t] - 1];
+                    if (c.group == Group::names && c.start >= s_.start_of(st) && c.end <= s_.end_of(e - 1))
+                        c.end = c.start;  // dropped: empty
+                    else
+                        other = true;
+                }
+            }
+            if (other) continue;
+            for (std::size_t t = st; t < e; ++t) {
+                claimed_[t] = 0;
+                name_cover_[t] = 0;
+            }
+            add(__func__, st, e);
         }
     }
 
@@ -949,10 +1177,23 @@ private:
             // sentence follows; a method is followed by its terms
             // ("volgens Kessler-protocol", "volgens Lund 2").
             if (!(s_.ch(e, U',') || s_.ch(e, U'.') || s_.ch(e, U':') ||
-                  (s_.inline_space(e) && rf_.has(e + 1, RW_FINITE_VERB))))
+                  (s_.inline_space(e) && (rf_.has(e + 1, RW_FINITE_VERB) || inverted_verb(i, e + 1)))))
                 return;
         }
         add(__func__, j, e);
+    }
+
+    // "Volgens Ilse slaapt hij slecht": at the start of a sentence the verb
+    // comes straight after the person; a finite verb in lower case mostly
+    // ends in -t or -d.
+    bool inverted_verb(std::size_t i, std::size_t v) const {
+        if (!s_.cap(i) || !(s_.sentence_start(i) || s_.line_start(i))) return false;
+        if (!s_.lower(v) || s_.len(v) < 3 || s_.lex_has(v, LEX_MEDICAL_WORD)) return false;
+        const char32_t last = ascii_lower(s_.doc.text()[s_.end_of(v) - 1]);
+        if (last != U't' && last != U'd') return false;
+        // A pronoun or article follows the verb ("slaapt hij", "vindt de").
+        const std::size_t w = s_.next(v);
+        return w != NONE && s_.word(w) && s_.func(w);
     }
 
     // Heading lines: every word capitalised, or the line ends in a colon.

@@ -39,6 +39,12 @@ enum RecallFlag : std::uint32_t {
     RW_ON_BEHALF = 1u << 22,    // via, namens, door: a body that acts or pays follows
     RW_NAME_PREP = 1u << 23,    // bij, met, aan: a person may follow in shorthand
     RW_VAN = 1u << 24,          // van: a name may end before it and an organisation
+    RW_LANGUAGE = 1u << 25,     // turks, tigrinya, amhaars: a language, never a person
+    RW_ITEM_HEAD = 1u << 26,    // actiepunten, afspraken: a list of action items follows
+    RW_ITEM_LABEL = 1u << 27,   // besluit, allen, team: heads an action item, names nobody
+    RW_FLEMISH_TYPE = 1u << 28, // wzc, rvt, caw: a type of institution written short
+    RW_PAYER_LABEL = 1u << 29,  // opdrachtgever, financier: a payer follows the colon
+    RW_CARE_TYPE = 1u << 30,    // thuiszorg, kraamzorg, alarmcentrale: names an organisation with a name
 };
 
 // The recall flags of every token of one text, looked up once. Most words

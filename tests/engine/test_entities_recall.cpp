@@ -370,5 +370,111 @@ TEST(RecallInstitutions, MunicipalityOnBehalfAndRegisterLabels) {
     }, true);
 }
 
+TEST(RecallNames, MultiPartSurnameAfterTitleAndInitials) {
+    check_finds("names", {
+        {"t.a.v. dr. P. Sem A Loy, internist", {"P. Sem A Loy"}},
+        {"Gesprek met mw. D. Tjin A Foek over de uitslag.", {"D. Tjin A Foek"}},
+        {"dhr. W. Kon A Sjoe belt terug.", {"W. Kon A Sjoe"}},
+    });
+}
+
+TEST(RecallNames, VolgensAtSentenceStart) {
+    check_finds("names", {
+        {"Volgens Mirte eet hij weinig.", {"Mirte"}},
+        {"Patiënt is onrustig. Volgens Wobbe slaapt zij slecht.", {"Wobbe"}},
+    });
+    check_no_finds("names", {
+        "Volgens Kessler-schema wordt de dosis verlaagd.",
+        "Volgens protocol gestart met antibiotica.",
+        "Volgens MDO besluit wordt de zorg afgeschaald.",
+    });
+}
+
+TEST(RecallNames, RoleAbbreviationsAndUnitsAreNoNames) {
+    check_no_finds("names", {
+        "Vochtbalans +0,8L. ANIOS op de hoogte gebracht.",
+        "Diurese 350mL. AIOS geïnformeerd, geen actie.",
+        "Overleg met ANIOS. ANIOS komt straks.",
+    });
+    check_finds("names", {
+        {"Diurese 350mL. SO Verhoeckx gebeld.", {"Verhoeckx"}},
+    });
+}
+
+TEST(RecallNames, ActionItemsUnderHeading) {
+    check_finds("names", {
+        {"Actiepunten:\n- Honing: belt de wijkverpleging\n- Al Mansouri: plant MDO",
+         {"Honing", "Al Mansouri"}},
+        {"Afspraken\n- Van Rijswijk-Bos: stuurt brief", {"Van Rijswijk-Bos"}},
+    });
+    // Labels and roles head items too; outside a list of action items a word
+    // stays a word.
+    check_no_finds("names", {
+        "Actiepunten:\n- Allen: lezen het protocol\n- Team: evalueert\n- Besluit: akkoord",
+        "Voeding:\n- Honing: bij de thee",
+    });
+}
+
+TEST(RecallNames, HyphenatedInitialsInSignOff) {
+    check_finds("names", {
+        {"Paraaf SO: W.K.-L.", {"W.K.-L."}},
+        {"paraaf: R.v.d.B.-T.", {"R.v.d.B.-T."}},
+    });
+}
+
+TEST(RecallNames, GivenNameThatIsAWordBeforeUnlistedSurname) {
+    check_finds("names", {
+        {"Contact met de casemanager van Thuishulp Noord, Roos Wilderink.", {"Roos Wilderink"}},
+        {"Vanmiddag sprak ik met Iris Zwartendijk over de zorg.", {"Iris Zwartendijk"}},
+    });
+    check_no_finds("names", {
+        "Zalf op de roos aangebracht.",
+    });
+}
+
+TEST(RecallNames, LanguagesAndLabTermsAreNoNames) {
+    check_no_finds("names", {
+        "Patiënt spreekt Nederlands en Tigre, tolk Dari geregeld.",
+        "Amhaars als moedertaal, spreekt weinig Engels.",
+        "Lab: Kreat 171, Leuko 12,4, Trombo 240.",
+        "Kreat 171 en Trombo 240. Kreat stabiel.",
+    });
+    // Names before a phone number stay names.
+    check_finds("names", {
+        {"Mw. Wilderink gebeld.\nBellen: Wilderink 06-12345678, Kreat 171", {"Wilderink", "Wilderink"}},
+    });
+}
+
+TEST(RecallInstitutions, CareTypeWithNameFlemishTypesAndRegions) {
+    check_finds("institutions", {
+        {"Overgedragen aan Kraamzorg Ooievaartje.", {"Kraamzorg Ooievaartje"}},
+        {"Zorg door Lindeborg Thuiszorg sinds maart.", {"Lindeborg Thuiszorg"}},
+        {"Opgenomen in WZC De Vlasbloem te Gent.", {"WZC De Vlasbloem"}},
+        {"Aangemeld bij CAW Oost-Brabant.", {"CAW Oost-Brabant"}},
+        {"Melding via Meldkamer Oost-Nederland.", {"Meldkamer Oost-Nederland"}},
+    });
+    check_no_finds("institutions", {
+        "Thuiszorg komt drie keer per dag.",
+        "De WZC-bewoners eten samen.",
+        "Thuiszorg: drie keer per dag.",
+        "Zij werkt in de Kraamzorg sinds mei.",
+    });
+}
+
+TEST(RecallInstitutions, HeadingsAndScalesInCapitals) {
+    check_no_finds("institutions", {
+        "VOORTGANGSRAPPORTAGE JEUGDHULP\nDatum: 3 mei",
+        "VERPLEEGKUNDIGE OVERDRACHT\nNacht rustig.",
+        "GDS-15: 4, MMSE 24/30, NRS 3.",
+    });
+}
+
+TEST(RecallInstitutions, MunicipalityAfterPayerLabel) {
+    check_finds("institutions", {
+        {"Opdrachtgever: gemeente Zelhem", {"gemeente Zelhem"}},
+        {"Financier: gemeente Borne", {"gemeente Borne"}},
+    }, true);
+}
+
 }  // namespace
 }  // namespace nimbrel::testing
