@@ -112,70 +112,7 @@ void advise_huge_pages(const void* data, std::size_t bytes) {
 
 // ---- end of process, time and memory -----------------------------------
 
-// ---- Batch output files -------------------------------------------------
-
-namespace {
-
-std::string reason(int err) { return std::strerror(err); }
-
-}  // namespace
-
-NewFile::NewFile(std::string path) : path_(std::move(path)) {
-    const auto slash = path_.find_last_of('/');
-    const std::string dir = slash == std::string::npos ? std::string() : path_.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? path_ : path_.substr(slash + 1);
-    std::string templ = dir + "." + name + ".tmp-XXXXXX";
-    fd_ = ::mkostemp(templ.data(), O_CLOEXEC);
-    if (fd_ < 0) throw Error("Het bestand kan niet worden aangemaakt: " + path_ + " (" + reason(errno) + ")");
-    temp_path_ = templ;
-}
-
-NewFile::~NewFile() {
-    if (fd_ >= 0) ::close(fd_);
-    if (!committed_ && !temp_path_.empty()) ::unlink(temp_path_.c_str());
-}
-
-void NewFile::flush_buffer() {
-    std::size_t done = 0;
-    while (done < buffer_.size()) {
-        const ssize_t n = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            throw Error("Het bestand kan niet worden geschreven: " + path_ + " (" + reason(errno) + ")");
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    buffer_.clear();
-}
-
-void NewFile::write(std::string_view bytes) {
-    if (committed_) throw Error("Het bestand is al afgesloten: " + path_);
-    buffer_.append(bytes);
-    if (buffer_.size() >= (1u << 20)) flush_buffer();
-}
-
-void NewFile::commit() {
-    flush_buffer();
-    if (::fsync(fd_) != 0)
-        throw Error("Het bestand kan niet worden geschreven: " + path_ + " (" + reason(errno) + ")");
-    const int fd = fd_;
-    fd_ = -1;
-    if (::close(fd) != 0)
-        throw Error("Het bestand kan niet worden geschreven: " + path_ + " (" + reason(errno) + ")");
-    // The final name is given only when nothing, not even a link, has it.
-    int rc = ::renameat2(AT_FDCWD, temp_path_.c_str(), AT_FDCWD, path_.c_str(), RENAME_NOREPLACE);
-    if (rc != 0 && (errno == EINVAL || errno == ENOSYS)) {
-        // A file system without that rename: a hard link refuses an existing name too.
-        rc = ::link(temp_path_.c_str(), path_.c_str());
-        if (rc == 0) ::unlink(temp_path_.c_str());
-    }
-    if (rc != 0) {
-        const int err = errno;
-        if (err == EEXIST) throw Error("Het bestand bestaat al en wordt niet vervangen: " + path_);
-        throw Error("Het bestand kan niet worden aangemaakt: " + path_ + " (" + reason(err) + ")");
-    }
-    committed_ = true;
-}
+// ---- terminal ----------------------------------------------------------
 
 bool stderr_is_terminal() { return ::isatty(STDERR_FILENO) == 1; }
 
@@ -185,7 +122,7 @@ int stderr_columns() {
     return 80;
 }
 
-// ---- end of batch output files ------------------------------------------
+// ---- end of terminal ---------------------------------------------------
 
 // ---- safe file reading and publishing ----------------------------------
 
@@ -490,6 +427,48 @@ PublishStatus StagedFile::publish(const std::string& path, std::string& reason) 
     }
     reason = errno_text(err);
     return PublishStatus::Failed;
+}
+
+namespace {
+
+std::string folder_of(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
+}
+
+std::string name_of(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+NewFile::NewFile(std::string path) : path_(std::move(path)), file_(folder_of(path_), name_of(path_)) {}
+
+void NewFile::flush_buffer() {
+    file_.write(buffer_);
+    buffer_.clear();
+}
+
+void NewFile::write(std::string_view bytes) {
+    if (committed_) throw Error("Het bestand is al afgesloten: " + path_);
+    buffer_.append(bytes);
+    if (buffer_.size() >= (1u << 20)) flush_buffer();
+}
+
+void NewFile::commit() {
+    flush_buffer();
+    std::string why;
+    switch (file_.publish(path_, why)) {
+        case PublishStatus::Created:
+            committed_ = true;
+            return;
+        case PublishStatus::Exists:
+            throw Error("Het bestand bestaat al en wordt niet vervangen: " + path_);
+        case PublishStatus::Failed:
+            break;
+    }
+    throw Error("Het bestand kan niet worden aangemaakt: " + path_ + " (" + why + ")");
 }
 
 ChildRun run_child(const std::vector<std::string>& argv) {

@@ -43,41 +43,14 @@ void advise_huge_pages(const void* data, std::size_t bytes);
 
 // ---- end of process, time and memory -----------------------------------
 
-// ---- Batch output files -------------------------------------------------
-// A minimal whole-or-nothing writer for the batch runner; the single-file
-// run has a writer of its own, and the two are meant to become one.
-
-// A new file written whole or not at all: the bytes go into a temporary
-// sibling created exclusively (never through a link); commit() flushes it to
-// disk and gives it its final name, which must not exist yet (an existing
-// file or link is never replaced). Without commit() the temporary file is
-// removed. Errors are thrown as Error, in Dutch, naming the file.
-class NewFile {
-public:
-    explicit NewFile(std::string path);
-    ~NewFile();
-    NewFile(const NewFile&) = delete;
-    NewFile& operator=(const NewFile&) = delete;
-
-    void write(std::string_view bytes);
-    void commit();
-    const std::string& path() const { return path_; }
-
-private:
-    void flush_buffer();
-    std::string path_;
-    std::string temp_path_;
-    std::string buffer_;
-    int fd_ = -1;
-    bool committed_ = false;
-};
+// ---- terminal ----------------------------------------------------------
 
 // Whether standard error is a terminal, and its width in columns (80 when
 // unknown).
 bool stderr_is_terminal();
 int stderr_columns();
 
-// ---- end of batch output files ------------------------------------------
+// ---- end of terminal ---------------------------------------------------
 
 // ---- safe file reading and publishing ----------------------------------
 
@@ -154,6 +127,29 @@ private:
     std::string temp_path_;
     int fd_ = -1;
     bool flushed_ = false;
+};
+
+// A new file at `path` written whole or not at all, for the batch runner:
+// a StagedFile in the path's folder with a write buffer; commit() gives it
+// its final name, which must not exist yet (an existing file or link is
+// never replaced). Without commit() the temporary file is removed. Errors
+// are thrown as Error, in Dutch, naming the file.
+class NewFile {
+public:
+    explicit NewFile(std::string path);
+    NewFile(const NewFile&) = delete;
+    NewFile& operator=(const NewFile&) = delete;
+
+    void write(std::string_view bytes);
+    void commit();
+    const std::string& path() const { return path_; }
+
+private:
+    void flush_buffer();
+    std::string path_;
+    StagedFile file_;
+    std::string buffer_;
+    bool committed_ = false;
 };
 
 // How a child process ended: its exit code (-1 when it did not exit

@@ -428,6 +428,14 @@ private:
                ends_with(s_, w, "chirurgie");
     }
 
+    // Whether the chain [a, e) after a role holds a surname: its first
+    // capitalised word that is no infix or letter is a name by itself.
+    bool holds_surname(std::size_t a, std::size_t e) const {
+        std::size_t w = a;
+        while (w < e && !(s_.word(w) && s_.cap(w) && !s_.ctx_has(w, CW_INFIX) && s_.len(w) > 1)) ++w;
+        return w < e && (strong_name_word(s_, w) || (listed_name(s_, w) && !s_.common(w)));
+    }
+
     // "AIOS cardiologie Brinkhorst", "arts-assistent interne Wubbels": a
     // specialty at j between the role and the surname. The surname must be
     // a name by itself.
@@ -436,9 +444,7 @@ private:
         const std::size_t k = j + 2;
         const std::size_t e = name_chain(s_, rf_, k);
         if (e == k) return;
-        std::size_t w = k;
-        while (w < e && !(s_.word(w) && s_.cap(w) && !s_.ctx_has(w, CW_INFIX) && s_.len(w) > 1)) ++w;
-        if (w >= e || !(strong_name_word(s_, w) || (listed_name(s_, w) && !s_.common(w)))) return;
+        if (!holds_surname(k, e)) return;
         add(__func__, k, e);
     }
 
@@ -454,9 +460,7 @@ private:
         if (!s_.cap(j)) return;
         const std::size_t e = name_chain(s_, rf_, j);
         if (e == j) return;
-        std::size_t w = j;
-        while (w < e && !(s_.word(w) && s_.cap(w) && !s_.ctx_has(w, CW_INFIX) && s_.len(w) > 1)) ++w;
-        if (w >= e || !(strong_name_word(s_, w) || (listed_name(s_, w) && !s_.common(w)))) return;
+        if (!holds_surname(j, e)) return;
         add(__func__, j, e);
     }
 

@@ -38,6 +38,18 @@ std::vector<Candidate> brute_force(std::vector<Candidate> left) {
     return taken;
 }
 
+// The resolver and the brute force choose the same spans of the same groups.
+void expect_same_choice(const std::vector<Candidate>& cands, int round) {
+    const auto fast = resolve_overlaps(cands);
+    const auto plain = brute_force(cands);
+    ASSERT_EQ(fast.size(), plain.size()) << "round " << round;
+    for (std::size_t k = 0; k < fast.size(); ++k) {
+        EXPECT_EQ(fast[k].start, plain[k].start) << "round " << round;
+        EXPECT_EQ(fast[k].end, plain[k].end) << "round " << round;
+        EXPECT_EQ(fast[k].group, plain[k].group) << "round " << round;
+    }
+}
+
 TEST(ResolveOverlaps, AgreesWithBruteForceOnGeneratedCandidates) {
     std::mt19937 rng(20240611);
     for (int round = 0; round < 2000; ++round) {
@@ -53,14 +65,7 @@ TEST(ResolveOverlaps, AgreesWithBruteForceOnGeneratedCandidates) {
         // Duplicated spans of another group, to test the priority.
         if (!cands.empty() && rng() % 2)
             cands.push_back(Candidate{cands[0].start, cands[0].end, static_cast<Group>(rng() % GROUP_COUNT)});
-        const auto fast = resolve_overlaps(cands);
-        const auto plain = brute_force(cands);
-        ASSERT_EQ(fast.size(), plain.size()) << "round " << round;
-        for (std::size_t k = 0; k < fast.size(); ++k) {
-            EXPECT_EQ(fast[k].start, plain[k].start) << "round " << round;
-            EXPECT_EQ(fast[k].end, plain[k].end) << "round " << round;
-            EXPECT_EQ(fast[k].group, plain[k].group) << "round " << round;
-        }
+        expect_same_choice(cands, round);
     }
 }
 
@@ -76,14 +81,7 @@ TEST(ResolveOverlaps, AgreesWithBruteForceWithAVeryLongSpan) {
             cands.push_back(Candidate{start, start + 1 + rng() % 12, static_cast<Group>(rng() % GROUP_COUNT)});
         }
         cands.push_back(Candidate{rng() % 200, huge + rng() % 200, static_cast<Group>(rng() % GROUP_COUNT)});
-        const auto fast = resolve_overlaps(cands);
-        const auto plain = brute_force(cands);
-        ASSERT_EQ(fast.size(), plain.size()) << "round " << round;
-        for (std::size_t k = 0; k < fast.size(); ++k) {
-            EXPECT_EQ(fast[k].start, plain[k].start) << "round " << round;
-            EXPECT_EQ(fast[k].end, plain[k].end) << "round " << round;
-            EXPECT_EQ(fast[k].group, plain[k].group) << "round " << round;
-        }
+        expect_same_choice(cands, round);
     }
 }
 
