@@ -210,13 +210,24 @@ struct Found {
     std::size_t name_a, name_b;  // the name part, for later short mentions
 };
 
+// When the words from token w to token last (inclusive) are exactly one
+// known place, returns w; else NONE.
+std::size_t split_place(const Scan& s, std::size_t w, std::size_t last, std::string& k) {
+    if (!s.word(w) || !s.cap(w) || s.caps(w)) return NONE;
+    std::uint32_t pf = 0;
+    const std::size_t pe = place_phrase_end(s, w, &pf, k);
+    if (pe != last + 1 || !(pf & LEX_PLACE) || (pf & LEX_COUNTRY)) return NONE;
+    return w;
+}
+
 // Rule institution_listed: the longest listed institution at capitalised
 // word i, also a listed name written short where the words before announce
 // an institution. Returns the end or NONE.
 std::size_t listed_end(const Scan& s, std::size_t i, std::string& k,
                        std::unordered_map<std::string, bool>& short_forms) {
     k.clear();
-    std::size_t best = NONE, j = i;
+    std::string k2;
+    std::size_t best = NONE, typed_end = NONE, j = i;
     // The separator after the first word while `k` is still empty: two
     // words are looked up by pair, the key is built for a third.
     char sep1 = 0;
@@ -244,7 +255,19 @@ std::size_t listed_end(const Scan& s, std::size_t i, std::string& k,
             s.key_into(j, k);
             f = s.lex.lookup(k);
         }
-        if ((f & LEX_INSTITUTION) && (j > i || !s.common(i))) best = j + 1;
+        if ((f & LEX_INSTITUTION) && (j > i || !s.common(i))) {
+            // Rule institution_listed_town_apart: a listed name that ends in
+            // its town ("Zonneveld Zwolle", "Sint Ansgar Ziekenhuis Tiel")
+            // keeps the town apart where the name before it is listed too
+            // or ends in a type word; the town is then a place of its own.
+            const std::size_t before = best != NONE ? best : typed_end;
+            if (before != NONE && s.inline_space(before) && before + 1 == split_place(s, before + 1, j, k2)) {
+                best = before;
+                break;
+            }
+            best = j + 1;
+        }
+        if (j > i && s.cap(j) && s.ctx_has(j, CW_INST_COMPOUND)) typed_end = j + 1;
         if (s.ch(j + 1, U'-') && s.word(j + 2) && s.cap(j + 2)) {
             join('-');
             j += 2;
@@ -501,6 +524,13 @@ void find_institutions(const Scan& s, std::vector<Candidate>& out, EntityState& 
         if (capital) {
             const std::size_t best = listed_end(s, i, k, short_forms);
             if (best != NONE) {
+                // "St. Anna Ziekenhuis": the saint's abbreviation with its dot.
+                if (i >= 3 && s.inline_space(i - 1) && s.ch(i - 2, U'.') && s.word(i - 3) && s.cap(i - 3) &&
+                    (s.is(i - 3, "st") || s.is(i - 3, "sint")) && best > i + 1) {
+                    add(i - 3, best, i - 3, best, "institution_listed");
+                    i = best - 1;
+                    continue;
+                }
                 add(i, best, i, best, "institution_listed");
                 i = best - 1;
                 continue;
