@@ -285,6 +285,10 @@ private:
                 return;
             }
         }
+        // "de advocaten Bos en Smit": persons of a profession in lower case.
+        if (s_.is(i, "advocaten") || s_.is(i, "notarissen") || s_.is(i, "accountants") ||
+            s_.is(i, "bewindvoerders"))
+            return;
         const std::size_t j = after_space(i);
         if (j == NONE || !name_part(s_, j) || s_.lex_has(j, LEX_COUNTRY)) return;
         const std::size_t e = name_run(s_, j, 4);
