@@ -567,6 +567,17 @@ private:
         return false;
     }
 
+    // A field of care written with a capital right after token `t` up to a
+    // comma or a separator: " Kinder- en Jeugdpsychiatrie", " Ouderenzorg".
+    bool field_follows(std::size_t t, std::size_t line_end) const {
+        if (!s_.inline_space(t) || !s_.word(t + 1) || !s_.cap(t + 1)) return false;
+        for (std::size_t q = t + 1; q < line_end && q < t + 8; ++q) {
+            if (s_.ch(q, U',') || (dash(q) && s_.inline_space(q - 1))) return false;
+            if (s_.word(q) && s_.cap(q) && care_kind_word(q) && !s_.ch(q + 1, U'-')) return true;
+        }
+        return false;
+    }
+
     // The first lines of a note: "Zorgveste - Kliniek Ouderen, Tiel",
     // "OPNAMEVERSLAG - Zorgveste Jeugdpsychiatrie", "Teamoverleg ouderenzorg
     // Zorgveste - Tiel". The word is in no list, set off by a separator, and
@@ -588,17 +599,39 @@ private:
             if (has_word) ++lines;
             if (type_on_line) {
                 for (std::size_t i = line_begin; i < line_end; ++i) {
-                    if (!s_.word(i) || claimed_[i] || s_.caps(i) || s_.lex_flags(i) != 0 || !org_word(s_, i)) continue;
+                    if (!s_.word(i) || claimed_[i] || s_.caps(i) || !s_.cap(i) || s_.len(i) < 4) continue;
                     if (s_.ctx(i) != 0 || s_.ch(i + 1, U'-') || (i >= 1 && s_.ch(i - 1, U'-'))) continue;
                     // Set off: a separator before it, or a separator or a
                     // comma after it.
-                    const bool before = i >= 2 && s_.inline_space(i - 1) && dash(i - 2);
+                    const bool before = (i >= 2 && s_.inline_space(i - 1) && dash(i - 2));
                     const bool after = s_.ch(i + 1, U',') ||
                                        (s_.inline_space(i + 1) && dash(i + 2) && s_.inline_space(i + 3));
                     if (!before && !after) continue;
                     // "Intakeverslag", "Behandelplan": the kind of note.
-                    if (ordinary_compound(s_, i)) continue;
-                    add(__func__, i, i + 1);
+                    if (rf_[i] != 0 || care_kind_word(i)) continue;
+                    if (ordinary_compound(s_, i) && !s_.lex_has(i, LEX_INSTITUTION)) continue;
+                    if (s_.lex_flags(i) == 0) {
+                        if (org_word(s_, i)) add(__func__, i, i + 1);
+                        continue;
+                    }
+                    if (s_.ctx_has(i, CW_NOT_ORG) || s_.lex_has(i, LEX_FIRST_NAME | LEX_COUNTRY | LEX_MEDICAL_WORD))
+                        continue;
+                    // rule_letterhead_known_word: a word of the lists set off
+                    // the same way. A listed organisation, a surname or a
+                    // street name that is no ordinary word: set off after it
+                    // ("Vanderlaan - Kliniek Jeugd"), not only before it (a
+                    // town after a separator). An ordinary word only right
+                    // before the field of care it offers ("- Kompas Kinder-
+                    // en Jeugdpsychiatrie").
+                    const bool named = s_.lex_has(i, LEX_INSTITUTION) ||
+                                       (s_.lex_has(i, LEX_SURNAME | LEX_STREET) && !s_.common(i) &&
+                                        !s_.lex_has(i, LEX_PLACE | LEX_PLACE_ABROAD));
+                    if (named && (after || s_.line_start(i))) {
+                        add("rule_letterhead_known_word", i, i + 1);
+                        continue;
+                    }
+                    if (before && !s_.lex_has(i, LEX_PLACE | LEX_PLACE_ABROAD) && field_follows(i + 1, line_end))
+                        add("rule_letterhead_known_word", i, i + 1);
                 }
             }
             line_begin = line_end + 1;
