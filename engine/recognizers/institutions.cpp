@@ -434,6 +434,26 @@ void find_short_mentions(const Scan& s, const std::vector<Found>& found, std::ve
     }
 }
 
+// True when the words from token a to b are all ordinary words or medical
+// words written with a capital, none of them a place, a street, a listed
+// institution or a person's name, and no article leads them.
+bool department_words(const Scan& s, std::size_t a, std::size_t b) {
+    bool any = false;
+    for (std::size_t t = a; t < b; ++t) {
+        if (!s.word(t)) {
+            if (s.doc.is_space(t)) continue;
+            return false;
+        }
+        if (!s.cap(t) || s.caps(t)) return false;
+        if (s.lex_has(t, LEX_PLACE | LEX_PLACE_ABROAD | LEX_STREET | LEX_INSTITUTION | LEX_FIRST_NAME | LEX_SURNAME))
+            return false;
+        if (s.is(t, "de") || s.is(t, "het") || s.is(t, "den")) return false;
+        if (!s.common(t) && !s.lex_has(t, LEX_MEDICAL_WORD)) return false;
+        any = true;
+    }
+    return any;
+}
+
 // The rules on a type word at word i (institution_hospital_compound,
 // institution_name_before_type, institution_type_before_name): returns the
 // last token taken, or i.
@@ -496,6 +516,12 @@ std::size_t typed_institution(const Scan& s, std::size_t i, bool capital, Add& a
     if (content == 0) return i;
     // "consultatiebureau Woudrichem": a lower-case type word before a place only is no name.
     if (!s.cap(i) && begin == i && end == i + 3 && s.lex_has(i + 2, LEX_PLACE)) return i;
+    // Rule institution_department_apart: "Kliniek Volwassenen", "Centrum
+    // Acute Zorg": a unit named by ordinary words only (whom or what it
+    // treats) is a department, no institution.
+    if (begin == i && (s.is(i, "kliniek") || s.is(i, "centrum") || s.is(i, "polikliniek") || s.is(i, "unit")) &&
+        department_words(s, i + 2, end))
+        return i;
     add(begin, end, i + 2, end, "institution_type_before_name");
     return end - 1;
 }
