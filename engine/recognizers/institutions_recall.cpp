@@ -26,6 +26,8 @@
 // - rule_name_with_care_type: a kind of care written with a capital beside
 //   a name, type first or last ("Kraamzorg Ooievaartje", "Lindeborg
 //   Thuiszorg");
+// - rule_article_organisation: one capitalised word after a preposition
+//   and "het" ("opgenomen in het Bonifatius");
 // - rule_institution_compound: one capitalised word in no list ending in a
 //   kind of institution ("...hogeschool", "...kliniek");
 // - drop_headings_and_scales: institution finds that are a section heading
@@ -132,6 +134,7 @@ public:
                 (s_.is(i + 2, "bij") || s_.is(i + 2, "voor")) && occupation_word(s_, rf_, i))
                 rule_company_employer(i, RW_OCCUPATION);
             if (rf == 0) {
+                if (s_.cap(i + 2) && s_.is(i, "het")) rule_article_organisation(i);
                 if (s_.len(i) >= 10 && s_.cap(i) && s_.lex_flags(i) == 0 && !claimed_[i]) rule_institution_compound(i);
                 continue;
             }
@@ -222,6 +225,27 @@ private:
                                   !s_.common(j) && s_.cap(j) && s_.len(j) >= 3 && !s_.ctx_has(j, CW_NOT_ORG);
         if (!org_word(s_, j) && !surname_only) return;
         add(__func__, j, hyphen_end(s_, j));
+    }
+
+    // "ligt in het Bonifatius", "naar het Wilhelmina": one capitalised word
+    // after a preposition and "het". Persons and towns take no article, so
+    // a word that is no ordinary word, place, region, street, language or
+    // term of medicine names an institution, also a person's name.
+    void rule_article_organisation(std::size_t i) {
+        const std::size_t p = s_.prev(i);
+        if (p == NONE || !s_.word(p) || s_.cap(p) || s_.cap(i) || !s_.inline_space(i + 1)) return;
+        if (!(s_.is(p, "in") || s_.is(p, "naar") || s_.is(p, "uit") || s_.is(p, "vanuit") || s_.is(p, "bij") ||
+              s_.is(p, "via")))
+            return;
+        const std::size_t j = i + 2;
+        if (!s_.word(j) || s_.caps(j) || s_.len(j) < 4 || claimed_[j] || rf_[j] != 0) return;
+        if (s_.common(j) || s_.ctx(j) != 0) return;
+        if (s_.lex_has(j, LEX_PLACE | LEX_PLACE_ABROAD | LEX_COUNTRY | LEX_MEDICAL_WORD | LEX_EPONYM | LEX_STREET))
+            return;
+        const std::size_t e = hyphen_end(s_, j);
+        // A longer name is left to the rules for names of several words.
+        if (s_.inline_space(e) && s_.word(e + 1) && s_.cap(e + 1)) return;
+        add(__func__, j, e);
     }
 
     // "in zorg bij X", "aangemeld bij X", "lid van X".
