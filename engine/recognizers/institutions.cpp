@@ -26,6 +26,7 @@
 #include <unordered_set>
 
 #include "engine/recognizers/entities_impl.h"
+#include "engine/recognizers/recall_words.h"
 
 namespace nimbrel::engine::dutch {
 
@@ -454,6 +455,22 @@ bool department_words(const Scan& s, std::size_t a, std::size_t b) {
     return any;
 }
 
+// True when the words from token a to token t (a type word) are ordinary
+// adjectives only: no place, no listed name, no person's name.
+bool ordinary_before(const Scan& s, std::size_t a, std::size_t t) {
+    for (std::size_t q = a; q < t; ++q) {
+        if (s.doc.is_space(q)) continue;
+        if (!s.word(q) || !s.plain(q) || s.caps(q) || s.lex_has(q, LEX_PLACE | LEX_INSTITUTION | LEX_STREET)) return false;
+        // An adjective: "Stedelijk", "Openbare", "Katholieke", "Regionaal".
+        bool adjective = false;
+        for (std::string_view e : {"lijk", "lijke", "isch", "ische", "baar", "bare", "aal", "ale", "eel", "ele", "iek",
+                                   "ieke", "meen", "mene"})
+            if (ends_with(s, q, e, 2)) adjective = true;
+        if (!adjective) return false;
+    }
+    return true;
+}
+
 // The rules on a type word at word i (institution_hospital_compound,
 // institution_name_before_type, institution_type_before_name): returns the
 // last token taken, or i.
@@ -506,6 +523,19 @@ std::size_t typed_institution(const Scan& s, std::size_t i, bool capital, Add& a
         std::size_t end = i + 1;
         if (s.inline_space(end) && s.word(end + 1) && s.ctx_has(end + 1, CW_DIRECTION) && s.cap(end + 1))
             end = end + 2;
+        else if (s.inline_space(end) && ordinary_before(s, begin, i)) {
+            // Rule institution_generic_with_town: "Openbaar Lyceum Zeist",
+            // "Christelijk College Ede": ordinary words and a type word name
+            // many institutions; the town makes the name.
+            std::string k;
+            std::uint32_t pf = 0;
+            const std::size_t pe = place_phrase_end(s, end + 1, &pf, k);
+            if (pe != NONE && pe > end + 1 && (pf & LEX_PLACE) && !(pf & LEX_COUNTRY) && s.cap(end + 1) &&
+                !s.caps(end + 1) && !(s.ch(pe, U'-') && s.word(pe + 1))) {
+                add(begin, pe, begin, pe, "institution_generic_with_town");
+                return pe - 1;
+            }
+        }
         add(begin, end, begin, i, "institution_name_before_type");
         return end - 1;
     }
