@@ -214,7 +214,7 @@ struct Found {
 // When the words from token w to token last (inclusive) are exactly one
 // known place, returns w; else NONE.
 std::size_t split_place(const Scan& s, std::size_t w, std::size_t last, std::string& k) {
-    if (!s.word(w) || !s.cap(w) || s.caps(w)) return NONE;
+    if (!s.word(w) || !s.cap(w) || s.caps(w) || s.ctx_has(w, CW_DIRECTION)) return NONE;
     std::uint32_t pf = 0;
     const std::size_t pe = place_phrase_end(s, w, &pf, k);
     if (pe != last + 1 || !(pf & LEX_PLACE) || (pf & LEX_COUNTRY)) return NONE;

@@ -120,3 +120,84 @@ TEST(EntityInstitutions, ListedAcronymsByContext) {
 
 }  // namespace
 }  // namespace nimbrel::testing
+
+namespace nimbrel::testing {
+namespace {
+
+// A listed name that ends in its town: the town stands apart where the name
+// before it is listed too or ends in a type word. A listed name whose last
+// word is no town stays whole.
+TEST(InstitutionRecall, ListedNameKeepsItsTownApart) {
+    check_finds("institutions", {
+        {"Verwezen naar Elkerliek Helmond voor een scan.", {"Elkerliek"}},
+        {"Opname in het Laurentius Ziekenhuis Roermond.", {"Laurentius Ziekenhuis"}},
+        {"Eerder gezien in het St. Laurentius Ziekenhuis Roermond.", {"St. Laurentius Ziekenhuis"}},
+        {"Verwezen naar het Maasziekenhuis Boxmeer.", {"Maasziekenhuis"}},
+        {"Controle bij OLVG Oost volgt.", {"OLVG Oost"}},
+    }, true);
+    EXPECT_EQ(finds_of("Verwezen naar Elkerliek Helmond voor een scan.", "locations", true),
+              std::vector<std::string>{"Helmond"});
+}
+
+// Type words after a name: a firm of lawyers, a bureau of administrators,
+// the probation service of an organisation. Persons of a profession in
+// lower case are no firm.
+TEST(InstitutionRecall, ProfessionalFirmsAfterTheirName) {
+    check_finds("institutions", {
+        {"Post naar Vanderveen & Huygens Advocaten in Winterswijk.", {"Vanderveen & Huygens Advocaten"}},
+        {"Beheer loopt via Wierda Bewindvoering sinds juni.", {"Wierda Bewindvoering"}},
+        {"Toezicht door Stichting Reclassering Noordoost.", {"Stichting Reclassering Noordoost"}},
+    });
+    check_no_finds("institutions", {
+        "Overleg met de advocaten Huygens en Vanderveen.",
+        "De notarissen Huygens en Vanderveen tekenden.",
+    });
+}
+
+// The first lines of a letter: a word of the lists set off by a separator
+// on a line that names a kind of care.
+TEST(InstitutionRecall, LetterheadWordOfTheLists) {
+    check_finds("institutions", {
+        {"Vanderveen - Kliniek Ouderen, Winterswijk\nBrief", {"Vanderveen"}},
+        {"OPNAMEBRIEF - Zonnewijzer Kinder- en Jeugdpsychiatrie, Winterswijk\nBrief", {"Zonnewijzer"}},
+    });
+    check_no_finds("institutions", {
+        // A town after a separator, an ordinary word without its field.
+        "Overleg ouderenpsychiatrie - Veendam\nBrief",
+        "OPNAMEBRIEF - Zonnewijzer, Winterswijk\nBrief",
+        // Not in the first lines.
+        "Brief\nTekst\nVerder\nKliniek Ouderen - Vanderveen - Winterswijk",
+        // A clinic named by whom it treats is a department.
+        "Kliniek Volwassenen, Winterswijk\nBrief",
+    });
+}
+
+// "in het X": persons and towns take no article.
+TEST(InstitutionRecall, OneWordAfterPrepositionAndArticle) {
+    check_finds("institutions", {
+        {"Zij denkt dat ze in het Bonifatius ligt.", {"Bonifatius"}},
+        {"Overgeplaatst naar het Lambertus na de val.", {"Lambertus"}},
+    });
+    check_no_finds("institutions", {
+        "Zij spreekt alleen in het Engels.",
+        "Tekst in het Latijn op de doos.",
+        "Hij woont in het Westland.",
+        "Zij wandelde in het Vondelpark.",
+        "Het Bonifatius is een naam.",
+    });
+}
+
+// Ordinary adjectives and a type word name many institutions: the town
+// after them is part of the name. A proper name before the type word keeps
+// the town apart.
+TEST(InstitutionRecall, GenericNameWithItsTown) {
+    check_finds("institutions", {
+        {"Zit op het Christelijk Lyceum Veendam in de vierde klas.", {"Christelijk Lyceum Veendam"}},
+        {"Ze volgt les op het Openbaar Lyceum Veendam.", {"Openbaar Lyceum Veendam"}},
+    });
+    EXPECT_EQ(finds_of("Zit op het Duinrand Lyceum Veendam in de vierde.", "institutions", true),
+              std::vector<std::string>{"Duinrand Lyceum"});
+}
+
+}  // namespace
+}  // namespace nimbrel::testing
