@@ -28,6 +28,8 @@
 //   Thuiszorg");
 // - rule_article_organisation: one capitalised word after a preposition
 //   and "het" ("opgenomen in het Bonifatius");
+// - rule_inner_capital_with_region: one word with a capital inside it and
+//   its region ("HulpWerk Zuid-Holland");
 // - rule_institution_compound: one capitalised word in no list ending in a
 //   kind of institution ("...hogeschool", "...kliniek");
 // - drop_headings_and_scales: institution finds that are a section heading
@@ -135,6 +137,7 @@ public:
                 rule_company_employer(i, RW_OCCUPATION);
             if (rf == 0) {
                 if (s_.cap(i + 2) && s_.is(i, "het")) rule_article_organisation(i);
+                if (s_.cap(i + 2) && s_.cap(i) && s_.len(i) >= 6) rule_inner_capital_with_region(i);
                 if (s_.len(i) >= 10 && s_.cap(i) && s_.lex_flags(i) == 0 && !claimed_[i]) rule_institution_compound(i);
                 continue;
             }
@@ -246,6 +249,31 @@ private:
         // A longer name is left to the rules for names of several words.
         if (s_.inline_space(e) && s_.word(e + 1) && s_.cap(e + 1)) return;
         add(__func__, j, e);
+    }
+
+    // "HulpWerk Zuid-Holland", "ZorgPunt Westfriesland": one word in no list
+    // with a capital inside it, as organisations write their names, and the
+    // region or place it serves.
+    void rule_inner_capital_with_region(std::size_t i) {
+        if (claimed_[i] || s_.caps(i) || !s_.inline_space(i + 1)) return;
+        if (s_.ch(i + 1, U'-') || (i >= 1 && s_.ch(i - 1, U'-'))) return;
+        const Text& text = s_.doc.text();
+        const std::size_t a = s_.start_of(i), b = s_.end_of(i);
+        bool inner = false;
+        // A capital after a lower-case letter, not as in "McBride" or "DeVries".
+        for (std::size_t c = a + 3; c < b && !inner; ++c)
+            if (is_uppercase_letter(text[c]) && !is_uppercase_letter(text[c - 1])) inner = true;
+        if (!inner || s_.lex_has(i, LEX_FIRST_NAME | LEX_SURNAME | LEX_PLACE | LEX_STREET)) return;
+        const std::size_t w = i + 2;
+        std::size_t e = region_end(s_, w);
+        // "Zuidoost-Brabant", "Noordwest-Veluwe": a point of the compass
+        // written as one word before the hyphen.
+        if (e == w && s_.word(w) && s_.cap(w) && s_.ch(w + 1, U'-') && s_.word(w + 2) && s_.cap(w + 2))
+            for (std::string_view d : {"noord", "zuid", "oost", "west", "midden"})
+                if (s_.key(w).substr(0, d.size()) == d && s_.len(w) <= 10) e = hyphen_end(s_, w);
+        if (e == w && s_.lex_has(w, LEX_PLACE) && !s_.lex_has(w, LEX_COUNTRY) && !s_.caps(w)) e = hyphen_end(s_, w);
+        if (e == w) return;
+        add(__func__, i, e, true);
     }
 
     // "in zorg bij X", "aangemeld bij X", "lid van X".

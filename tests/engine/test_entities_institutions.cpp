@@ -199,5 +199,19 @@ TEST(InstitutionRecall, GenericNameWithItsTown) {
               std::vector<std::string>{"Duinrand Lyceum"});
 }
 
+// A word with a capital inside it, as organisations write their names,
+// with the region it serves. Not a person's name, not without a region.
+TEST(InstitutionRecall, InnerCapitalWithItsRegion) {
+    check_finds("institutions", {
+        {"Aanmelding via ThuisKompas Zuidoost-Drenthe loopt.", {"ThuisKompas Zuidoost-Drenthe"}},
+        {"Contact met HulpLijn West-Brabant gehad.", {"HulpLijn West-Brabant"}},
+    });
+    check_no_finds("institutions", {
+        "Bericht via WhatsApp gestuurd.",
+        "Overleg met McAllister Donderdag gepland.",
+        "Gebeld met HulpLijn gisteren.",
+    });
+}
+
 }  // namespace
 }  // namespace nimbrel::testing
