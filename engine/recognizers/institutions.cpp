@@ -455,6 +455,12 @@ bool department_words(const Scan& s, std::size_t a, std::size_t b) {
     return any;
 }
 
+// An apostrophe and a year in two digits at token t: "'45".
+bool year_name(const Scan& s, std::size_t t) {
+    return is_apos(s, t) && s.number(t + 1) && s.len(t + 1) == 2 && !s.word(t + 2) &&
+           !(t + 2 < s.size() && (s.ch(t + 2, U'\'') || s.ch(t + 2, U'-')));
+}
+
 // True when the words from token a to token t (a type word) are ordinary
 // adjectives only: no place, no listed name, no person's name.
 bool ordinary_before(const Scan& s, std::size_t a, std::size_t t) {
@@ -511,11 +517,18 @@ std::size_t typed_institution(const Scan& s, std::size_t i, bool capital, Add& a
     // "Rapportage Woonzorgcentrum Sint X": an ordinary word that opens the
     // line says nothing by its capital; a name after the type word wins
     // unless that name is only a place.
-    if (begin == i - 2 && proper && s.plain(begin) && (s.line_start(begin) || s.sentence_start(begin)) &&
-        !s.lex_has(begin, LEX_PLACE | LEX_INSTITUTION) && s.inline_space(i + 1)) {
+    if (begin == i - 2 && proper && (s.plain(begin) || ordinary_compound(s, begin)) &&
+        (s.line_start(begin) || s.sentence_start(begin)) && !s.lex_has(begin, LEX_PLACE | LEX_INSTITUTION) &&
+        s.inline_space(i + 1)) {
         int content = 0;
         const std::size_t e = parse_name_after(s, i + 2, &content);
-        if (content > 0 && !(e == i + 3 && s.lex_has(i + 2, LEX_PLACE))) begin = i;
+        if ((content > 0 && !(e == i + 3 && s.lex_has(i + 2, LEX_PLACE))) || year_name(s, i + 2)) begin = i;
+    }
+    // Rule institution_type_with_year: "Centrum '68", "Huize '85": a type
+    // word named after the year of its founding.
+    if (begin == i && s.cap(i) && s.inline_space(i + 1) && year_name(s, i + 2)) {
+        add(i, i + 4, i, i + 4, "institution_type_with_year");
+        return i + 3;
     }
     if (begin < i && proper) {
         // The name stands before the type word; a place after it is a
