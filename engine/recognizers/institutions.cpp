@@ -555,8 +555,19 @@ std::size_t typed_institution(const Scan& s, std::size_t i, bool capital, Add& a
     // Type-first (possibly after a qualifier): the name follows.
     if (!s.inline_space(i + 1)) return i;
     int content = 0;
-    const std::size_t end = parse_name_after(s, i + 2, &content);
+    std::size_t end = parse_name_after(s, i + 2, &content);
     if (content == 0) return i;
+    // Rule institution_type_with_long_place: "Thuiszorg Bergen op Zoom": a
+    // place of several words names the branch.
+    if (s.cap(i) && content == 1 && end == i + 3 && s.inline_space(end) && s.word(end + 1) && s.lower(end + 1)) {
+        std::string k;
+        std::uint32_t pf = 0;
+        const std::size_t pe = place_phrase_end(s, i + 2, &pf, k);
+        if (pe != NONE && pe > end && (pf & LEX_PLACE) && !(pf & LEX_COUNTRY)) {
+            add(begin, pe, i + 2, pe, "institution_type_with_long_place");
+            return pe - 1;
+        }
+    }
     // "consultatiebureau Woudrichem": a lower-case type word before a place only is no name.
     if (!s.cap(i) && begin == i && end == i + 3 && s.lex_has(i + 2, LEX_PLACE)) return i;
     // Rule institution_department_apart: "Kliniek Volwassenen", "Centrum
