@@ -213,5 +213,21 @@ TEST(InstitutionRecall, InnerCapitalWithItsRegion) {
     });
 }
 
+// A type word named after a year, and a branch named after a place of
+// several words. The kind of note before the type word stays outside.
+TEST(InstitutionRecall, YearNamesAndLongPlaces) {
+    check_finds("institutions", {
+        {"Behandelverslag Centrum '68, locatie Veendam", {"Centrum '68"}},
+        {"Verwezen naar Stichting '85 voor dagbesteding.", {"Stichting '85"}},
+        {"Overgedragen aan Thuiszorg Alphen aan den Rijn gisteren.", {"Thuiszorg Alphen aan den Rijn"}},
+    }, true);
+    check_no_finds("institutions", {
+        "Sinds de zomer van '85 klachten.",
+        "Centrum '68-'70 gesloten.",
+    });
+    EXPECT_EQ(finds_of("Overgedragen aan thuiszorg in Alphen aan den Rijn.", "locations", true),
+              std::vector<std::string>{"Alphen aan den Rijn"});
+}
+
 }  // namespace
 }  // namespace nimbrel::testing
