@@ -30,6 +30,9 @@
 //   and "het" ("opgenomen in het Bonifatius");
 // - rule_inner_capital_with_region: one word with a capital inside it and
 //   its region ("HulpWerk Zuid-Holland");
+// - rule_on_behalf_organisation: one word in no list after "namens";
+// - rule_line_above_address: one or two words in no list on a line of
+//   their own above an address;
 // - rule_institution_compound: one capitalised word in no list ending in a
 //   kind of institution ("...hogeschool", "...kliniek");
 // - drop_headings_and_scales: institution finds that are a section heading
@@ -137,10 +140,12 @@ public:
                 rule_company_employer(i, RW_OCCUPATION);
             if (rf == 0) {
                 if (s_.cap(i + 2) && s_.is(i, "het")) rule_article_organisation(i);
+                if (s_.cap(i) && !claimed_[i] && s_.lex_flags(i) == 0 && s_.line_start(i)) rule_line_above_address(i);
                 if (s_.cap(i + 2) && s_.cap(i) && s_.len(i) >= 6) rule_inner_capital_with_region(i);
                 if (s_.len(i) >= 10 && s_.cap(i) && s_.lex_flags(i) == 0 && !claimed_[i]) rule_institution_compound(i);
                 continue;
             }
+            if ((rf & RW_ON_BEHALF) && s_.is(i, "namens")) rule_on_behalf_organisation(i);
             if (rf & RW_INST_AFTER) rule_context_organisation(i);
             if (rf & RW_CARE_VERB) rule_care_context_organisation(i);
             if (rf & RW_ORG_TYPE) rule_extra_type_word_organisation(i);
@@ -274,6 +279,44 @@ private:
         if (e == w && s_.lex_has(w, LEX_PLACE) && !s_.lex_has(w, LEX_COUNTRY) && !s_.caps(w)) e = hyphen_end(s_, w);
         if (e == w) return;
         add(__func__, i, e, true);
+    }
+
+    // "namens Horizonta", "Namens de Wielewaal,": one word in no list after
+    // "namens" in a letter's sign-off or in a sentence.
+    void rule_on_behalf_organisation(std::size_t i) {
+        std::size_t j = after_space(i);
+        if (j == NONE) return;
+        if (s_.word(j) && !s_.cap(j) && (s_.is(j, "de") || s_.is(j, "het"))) {
+            j = after_space(j);
+            if (j == NONE) return;
+        }
+        if (!org_word(s_, j) || s_.lex_flags(j) != 0 || claimed_[j] || s_.ctx(j) != 0) return;
+        const std::size_t e = hyphen_end(s_, j);
+        if (s_.inline_space(e) && s_.word(e + 1) && s_.cap(e + 1)) return;
+        add(__func__, j, e);
+    }
+
+    // A line that holds one or two capitalised words in no list, right above
+    // an address: the organisation of a letterhead or a signature block
+    // ("Horizonta" above "Kerkpad 4"). The address line opens with a street and its
+    // number, a postal code or "Postbus".
+    void rule_line_above_address(std::size_t i) {
+        std::size_t e = i + 1;
+        if (!org_word(s_, i) || s_.lex_flags(i) != 0 || s_.ctx(i) != 0 || rf_[i] != 0) return;
+        e = hyphen_end(s_, i);
+        if (s_.inline_space(e) && ((org_word(s_, e + 1) && s_.lex_flags(e + 1) == 0) ||
+                                   (s_.cap(e + 1) && s_.ctx_has(e + 1, CW_DIRECTION))))
+            e = hyphen_end(s_, e + 1);
+        // Nothing else on the line.
+        if (e >= s_.size() || !s_.doc.is_space(e) || !(s_.shape(e) & SHAPE_NEWLINE)) return;
+        const std::size_t n = e + 1;
+        if (n >= s_.size() || !s_.line_start(n)) return;
+        const bool street = s_.word(n) && s_.cap(n) && s_.inline_space(n + 1) && s_.number(n + 2);
+        const bool postbus = s_.word(n) && s_.is(n, "postbus") && s_.inline_space(n + 1) && s_.number(n + 2);
+        const bool postcode = s_.number(n) && s_.len(n) == 4 && s_.inline_space(n + 1) && s_.word(n + 2) &&
+                              s_.caps(n + 2) && s_.len(n + 2) == 2;
+        if (!street && !postbus && !postcode) return;
+        add(__func__, i, e);
     }
 
     // "in zorg bij X", "aangemeld bij X", "lid van X".

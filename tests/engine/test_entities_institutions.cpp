@@ -229,5 +229,22 @@ TEST(InstitutionRecall, YearNamesAndLongPlaces) {
               std::vector<std::string>{"Alphen aan den Rijn"});
 }
 
+// A sign-off "namens X" and a line of its own above an address: one word
+// in no list. A listed person's name or an ordinary word is left alone.
+TEST(InstitutionRecall, SignOffAndLineAboveAddress) {
+    check_finds("institutions", {
+        {"Met vriendelijke groet,\nnamens Zorvanta\nT. Bakker", {"Zorvanta"}},
+        {"Brief\nDatum\nOnderwerp\n\nHeldravo\nPlataanlaan 17\n7461 KL Veendam", {"Heldravo"}},
+        {"Brief\nDatum\nOnderwerp\n\nHeldravo Midden\nPostbus 330\n7460 AH Veendam", {"Heldravo Midden"}},
+    }, true);
+    check_no_finds("institutions", {
+        "Met vriendelijke groet,\nnamens Bakker\nT. Bakker",
+        "namens de patiënt gebeld",
+        "Brief\nDatum\nOnderwerp\n\nRetouradres\nPlataanlaan 17\n7461 KL Veendam",
+        "Brief\nDatum\nOnderwerp\n\nHeldravo ook\nPlataanlaan 17",
+        "Brief\nDatum\nOnderwerp\n\nHeldravo\ngebeld op 12 maart",
+    }, true);
+}
+
 }  // namespace
 }  // namespace nimbrel::testing
