@@ -33,6 +33,8 @@
 // - rule_on_behalf_organisation: one word in no list after "namens";
 // - rule_line_above_address: one or two words in no list on a line of
 //   their own above an address;
+// - rule_named_residence: a capitalised article and a name after a place of
+//   care and "van" or "bij" ("woonvorm van Het Anker");
 // - rule_institution_compound: one capitalised word in no list ending in a
 //   kind of institution ("...hogeschool", "...kliniek");
 // - drop_headings_and_scales: institution finds that are a section heading
@@ -140,6 +142,8 @@ public:
                 rule_company_employer(i, RW_OCCUPATION);
             if (rf == 0) {
                 if (s_.cap(i + 2) && s_.is(i, "het")) rule_article_organisation(i);
+                if (s_.cap(i + 2) && s_.cap(i) && (s_.is(i, "het") || s_.is(i, "de")))
+                    rule_named_residence(i);
                 if (s_.cap(i) && !claimed_[i] && s_.lex_flags(i) == 0 && s_.line_start(i)) rule_line_above_address(i);
                 if (s_.cap(i + 2) && s_.cap(i) && s_.len(i) >= 6) rule_inner_capital_with_region(i);
                 if (s_.len(i) >= 10 && s_.cap(i) && s_.lex_flags(i) == 0 && !claimed_[i]) rule_institution_compound(i);
@@ -317,6 +321,31 @@ private:
                               s_.caps(n + 2) && s_.len(n + 2) == 2;
         if (!street && !postbus && !postcode) return;
         add(__func__, i, e);
+    }
+
+    // "een woonvorm van Het Anker", "dagbesteding bij De Hoeksteen": an
+    // article with a capital inside a sentence after a place of care and
+    // "van" or "bij" opens a name. "Het" opens a town's name almost never,
+    // so a place of that name counts here; after "De" a place does not.
+    void rule_named_residence(std::size_t i) {
+        const std::size_t p = s_.prev(i);
+        if (p == NONE || !s_.word(p) || !(s_.is(p, "van") || s_.is(p, "bij"))) return;
+        const std::size_t q = s_.prev(p);
+        if (q == NONE || !s_.word(q) || s_.cap(q)) return;
+        if (!s_.ctx_has(q, CW_INST_COMPOUND) && !care_home_word(q)) return;
+        const std::size_t j = i + 2;
+        if (!s_.inline_space(i + 1) || !s_.word(j) || s_.caps(j) || s_.ctx_has(j, CW_NOT_ORG)) return;
+        if (s_.lex_has(j, LEX_FIRST_NAME | LEX_COUNTRY)) return;
+        if (s_.is(i, "de") && s_.lex_has(j, LEX_PLACE)) return;
+        const std::size_t e = hyphen_end(s_, j);
+        if (s_.inline_space(e) && s_.word(e + 1) && s_.cap(e + 1)) return;
+        add(__func__, i, e, true);
+    }
+    bool care_home_word(std::size_t w) const {
+        for (std::string_view k : {"woonvorm", "woongroep", "woonvoorziening", "instelling", "dagbesteding",
+                                   "woonlocatie", "zorglocatie", "opvang", "nachtopvang", "logeerhuis"})
+            if (s_.is(w, k)) return true;
+        return false;
     }
 
     // "in zorg bij X", "aangemeld bij X", "lid van X".

@@ -246,5 +246,18 @@ TEST(InstitutionRecall, SignOffAndLineAboveAddress) {
     }, true);
 }
 
+// A capitalised article and a name after a place of care and "van" or
+// "bij". Not a town after "De", not without the place of care.
+TEST(InstitutionRecall, NamedResidenceAfterPlaceOfCare) {
+    check_finds("institutions", {
+        {"Woont in een woonvorm van Het Vlotje in Veendam.", {"Het Vlotje"}},
+        {"Twee dagen dagbesteding bij De Lindeboog gepland.", {"De Lindeboog"}},
+    }, true);
+    check_no_finds("institutions", {
+        "Dagbesteding bij De Bilt gepland.",
+        "Het verhaal van Het Vlotje las zij voor.",
+    }, true);
+}
+
 }  // namespace
 }  // namespace nimbrel::testing
