@@ -258,7 +258,7 @@ std::size_t listed_end(const Scan& s, std::size_t i, std::string& k,
         }
         if ((f & LEX_INSTITUTION) && (j > i || !s.common(i))) {
             // Rule institution_listed_town_apart: a listed name that ends in
-            // its town ("Zonneveld Zwolle", "Sint Ansgar Ziekenhuis Tiel")
+            // its town ("Zonneveld Winsum", "Sint Ansgar Ziekenhuis Haaksbergen")
             // keeps the town apart where the name before it is listed too
             // or ends in a type word; the town is then a place of its own.
             const std::size_t before = best != NONE ? best : typed_end;
@@ -467,7 +467,7 @@ bool ordinary_before(const Scan& s, std::size_t a, std::size_t t) {
     for (std::size_t q = a; q < t; ++q) {
         if (s.doc.is_space(q)) continue;
         if (!s.word(q) || !s.plain(q) || s.caps(q) || s.lex_has(q, LEX_PLACE | LEX_INSTITUTION | LEX_STREET)) return false;
-        // An adjective: "Stedelijk", "Openbare", "Katholieke", "Regionaal".
+        // An adjective: "Gemeentelijk", "Openbare", "Katholieke", "Regionaal".
         bool adjective = false;
         for (std::string_view e : {"lijk", "lijke", "isch", "ische", "baar", "bare", "aal", "ale", "eel", "ele", "iek",
                                    "ieke", "meen", "mene"})
@@ -537,8 +537,8 @@ std::size_t typed_institution(const Scan& s, std::size_t i, bool capital, Add& a
         if (s.inline_space(end) && s.word(end + 1) && s.ctx_has(end + 1, CW_DIRECTION) && s.cap(end + 1))
             end = end + 2;
         else if (s.inline_space(end) && ordinary_before(s, begin, i)) {
-            // Rule institution_generic_with_town: "Openbaar Lyceum Zeist",
-            // "Christelijk College Ede": ordinary words and a type word name
+            // Rule institution_generic_with_town: "Openbaar Lyceum Winsum",
+            // "Christelijk College Vriezenveen": ordinary words and a type word name
             // many institutions; the town makes the name.
             std::string k;
             std::uint32_t pf = 0;
@@ -557,7 +557,7 @@ std::size_t typed_institution(const Scan& s, std::size_t i, bool capital, Add& a
     int content = 0;
     std::size_t end = parse_name_after(s, i + 2, &content);
     if (content == 0) return i;
-    // Rule institution_type_with_long_place: "Thuiszorg Bergen op Zoom": a
+    // Rule institution_type_with_long_place: "Thuiszorg Ouderkerk aan de Amstel": a
     // place of several words names the branch.
     if (s.cap(i) && content == 1 && end == i + 3 && s.inline_space(end) && s.word(end + 1) && s.lower(end + 1)) {
         std::string k;
@@ -570,8 +570,8 @@ std::size_t typed_institution(const Scan& s, std::size_t i, bool capital, Add& a
     }
     // "consultatiebureau Woudrichem": a lower-case type word before a place only is no name.
     if (!s.cap(i) && begin == i && end == i + 3 && s.lex_has(i + 2, LEX_PLACE)) return i;
-    // Rule institution_department_apart: "Kliniek Volwassenen", "Centrum
-    // Acute Zorg": a unit named by ordinary words only (whom or what it
+    // Rule institution_department_apart: "Kliniek Senioren", "Centrum
+    // Chronische Klachten": a unit named by ordinary words only (whom or what it
     // treats) is a department, no institution.
     if (begin == i && (s.is(i, "kliniek") || s.is(i, "centrum") || s.is(i, "polikliniek") || s.is(i, "unit")) &&
         department_words(s, i + 2, end))

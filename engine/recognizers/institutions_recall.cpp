@@ -34,7 +34,7 @@
 // - rule_line_above_address: one or two words in no list on a line of
 //   their own above an address;
 // - rule_named_residence: a capitalised article and a name after a place of
-//   care and "van" or "bij" ("woonvorm van Het Anker");
+//   care and "van" or "bij" ("woonvorm van Het Lichtbaken");
 // - rule_institution_compound: one capitalised word in no list ending in a
 //   kind of institution ("...hogeschool", "...kliniek");
 // - drop_headings_and_scales: institution finds that are a section heading
@@ -323,7 +323,7 @@ private:
         add(__func__, i, e);
     }
 
-    // "een woonvorm van Het Anker", "dagbesteding bij De Hoeksteen": an
+    // "een woonvorm van Het Lichtbaken", "dagbesteding bij De Hoeksteen": an
     // article with a capital inside a sentence after a place of care and
     // "van" or "bij" opens a name. "Het" opens a town's name almost never,
     // so a place of that name counts here; after "De" a place does not.
@@ -409,7 +409,7 @@ private:
                 return;
             }
         }
-        // "de advocaten Bos en Smit": persons of a profession in lower case.
+        // "de advocaten Bos en Haaksma": persons of a profession in lower case.
         if (s_.is(i, "advocaten") || s_.is(i, "notarissen") || s_.is(i, "accountants") ||
             s_.is(i, "bewindvoerders"))
             return;
@@ -692,7 +692,7 @@ private:
     }
 
     // A field of care written with a capital right after token `t` up to a
-    // comma or a separator: " Kinder- en Jeugdpsychiatrie", " Ouderenzorg".
+    // comma or a separator: " Jeugd- en Gezinspsychiatrie", " Ouderenzorg".
     bool field_follows(std::size_t t, std::size_t line_end) const {
         if (!s_.inline_space(t) || !s_.word(t + 1) || !s_.cap(t + 1)) return false;
         for (std::size_t q = t + 1; q < line_end && q < t + 8; ++q) {
@@ -743,10 +743,10 @@ private:
                     // rule_letterhead_known_word: a word of the lists set off
                     // the same way. A listed organisation, a surname or a
                     // street name that is no ordinary word: set off after it
-                    // ("Vanderlaan - Kliniek Jeugd"), not only before it (a
+                    // ("Vanderlaan - Kliniek Senioren"), not only before it (a
                     // town after a separator). An ordinary word only right
-                    // before the field of care it offers ("- Kompas Kinder-
-                    // en Jeugdpsychiatrie").
+                    // before the field of care it offers ("- Lichtboei Jeugd- en
+                    // Gezinspsychiatrie").
                     const bool named = s_.lex_has(i, LEX_INSTITUTION) ||
                                        (s_.lex_has(i, LEX_SURNAME | LEX_STREET) && !s_.common(i) &&
                                         !s_.lex_has(i, LEX_PLACE | LEX_PLACE_ABROAD));

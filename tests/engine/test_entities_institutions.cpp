@@ -158,17 +158,17 @@ TEST(InstitutionRecall, ProfessionalFirmsAfterTheirName) {
 // on a line that names a kind of care.
 TEST(InstitutionRecall, LetterheadWordOfTheLists) {
     check_finds("institutions", {
-        {"Vanderveen - Kliniek Ouderen, Winterswijk\nBrief", {"Vanderveen"}},
-        {"OPNAMEBRIEF - Zonnewijzer Kinder- en Jeugdpsychiatrie, Winterswijk\nBrief", {"Zonnewijzer"}},
+        {"Vanderveen - Kliniek Senioren, Winterswijk\nBrief", {"Vanderveen"}},
+        {"OPNAMEBRIEF - Zonnewijzer Jeugd- en Gezinspsychiatrie, Winterswijk\nBrief", {"Zonnewijzer"}},
     });
     check_no_finds("institutions", {
         // A town after a separator, an ordinary word without its field.
-        "Overleg ouderenpsychiatrie - Veendam\nBrief",
+        "Overleg gezinspsychiatrie - Veendam\nBrief",
         "OPNAMEBRIEF - Zonnewijzer, Winterswijk\nBrief",
         // Not in the first lines.
-        "Brief\nTekst\nVerder\nKliniek Ouderen - Vanderveen - Winterswijk",
+        "Brief\nTekst\nVerder\nKliniek Senioren - Vanderveen - Winterswijk",
         // A clinic named by whom it treats is a department.
-        "Kliniek Volwassenen, Winterswijk\nBrief",
+        "Kliniek Senioren, Winterswijk\nBrief",
     });
 }
 
@@ -179,7 +179,7 @@ TEST(InstitutionRecall, OneWordAfterPrepositionAndArticle) {
         {"Overgeplaatst naar het Lambertus na de val.", {"Lambertus"}},
     });
     check_no_finds("institutions", {
-        "Zij spreekt alleen in het Engels.",
+        "Zij spreekt alleen in het Deens.",
         "Tekst in het Latijn op de doos.",
         "Hij woont in het Westland.",
         "Zij wandelde in het Vondelpark.",
@@ -204,7 +204,7 @@ TEST(InstitutionRecall, GenericNameWithItsTown) {
 TEST(InstitutionRecall, InnerCapitalWithItsRegion) {
     check_finds("institutions", {
         {"Aanmelding via ThuisKompas Zuidoost-Drenthe loopt.", {"ThuisKompas Zuidoost-Drenthe"}},
-        {"Contact met HulpLijn West-Brabant gehad.", {"HulpLijn West-Brabant"}},
+        {"Contact met HulpLijn Oost-Drenthe gehad.", {"HulpLijn Oost-Drenthe"}},
     });
     check_no_finds("institutions", {
         "Bericht via WhatsApp gestuurd.",
@@ -219,26 +219,26 @@ TEST(InstitutionRecall, YearNamesAndLongPlaces) {
     check_finds("institutions", {
         {"Behandelverslag Centrum '68, locatie Veendam", {"Centrum '68"}},
         {"Verwezen naar Stichting '85 voor dagbesteding.", {"Stichting '85"}},
-        {"Overgedragen aan Thuiszorg Alphen aan den Rijn gisteren.", {"Thuiszorg Alphen aan den Rijn"}},
+        {"Overgedragen aan Thuiszorg Ouderkerk aan de Amstel gisteren.", {"Thuiszorg Ouderkerk aan de Amstel"}},
     }, true);
     check_no_finds("institutions", {
         "Sinds de zomer van '85 klachten.",
         "Centrum '68-'70 gesloten.",
     });
-    EXPECT_EQ(finds_of("Overgedragen aan thuiszorg in Alphen aan den Rijn.", "locations", true),
-              std::vector<std::string>{"Alphen aan den Rijn"});
+    EXPECT_EQ(finds_of("Overgedragen aan thuiszorg in Ouderkerk aan de Amstel.", "locations", true),
+              std::vector<std::string>{"Ouderkerk aan de Amstel"});
 }
 
 // A sign-off "namens X" and a line of its own above an address: one word
 // in no list. A listed person's name or an ordinary word is left alone.
 TEST(InstitutionRecall, SignOffAndLineAboveAddress) {
     check_finds("institutions", {
-        {"Met vriendelijke groet,\nnamens Zorvanta\nT. Bakker", {"Zorvanta"}},
+        {"Met vriendelijke groet,\nnamens Zorvanta\nT. Haaksma", {"Zorvanta"}},
         {"Brief\nDatum\nOnderwerp\n\nHeldravo\nPlataanlaan 17\n7461 KL Veendam", {"Heldravo"}},
         {"Brief\nDatum\nOnderwerp\n\nHeldravo Midden\nPostbus 330\n7460 AH Veendam", {"Heldravo Midden"}},
     }, true);
     check_no_finds("institutions", {
-        "Met vriendelijke groet,\nnamens Bakker\nT. Bakker",
+        "Met vriendelijke groet,\nnamens Haaksma\nT. Haaksma",
         "namens de patiënt gebeld",
         "Brief\nDatum\nOnderwerp\n\nRetouradres\nPlataanlaan 17\n7461 KL Veendam",
         "Brief\nDatum\nOnderwerp\n\nHeldravo ook\nPlataanlaan 17",
