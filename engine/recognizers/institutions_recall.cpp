@@ -141,12 +141,20 @@ public:
                 (s_.is(i + 2, "bij") || s_.is(i + 2, "voor")) && occupation_word(s_, rf_, i))
                 rule_company_employer(i, RW_OCCUPATION);
             if (rf == 0) {
-                if (s_.cap(i + 2) && s_.is(i, "het")) rule_article_organisation(i);
-                if (s_.cap(i + 2) && s_.cap(i) && (s_.is(i, "het") || s_.is(i, "de")))
-                    rule_named_residence(i);
-                if (s_.cap(i) && !claimed_[i] && s_.lex_flags(i) == 0 && s_.line_start(i)) rule_line_above_address(i);
-                if (s_.cap(i + 2) && s_.cap(i) && s_.len(i) >= 6) rule_inner_capital_with_region(i);
-                if (s_.len(i) >= 10 && s_.cap(i) && s_.lex_flags(i) == 0 && !claimed_[i]) rule_institution_compound(i);
+                // Cheap marks first: the article before a capital, then a
+                // capitalised word that no find holds.
+                if (s_.len(i) <= 3 && s_.cap(i + 2)) {
+                    if (s_.is(i, "het")) rule_article_organisation(i);
+                    if (s_.cap(i) && (s_.is(i, "het") || s_.is(i, "de"))) rule_named_residence(i);
+                    continue;
+                }
+                if (!s_.cap(i) || claimed_[i]) continue;
+                const std::uint32_t lf = s_.lex_flags(i);
+                if (lf == 0 && s_.line_start(i)) rule_line_above_address(i);
+                if (s_.len(i) >= 6 && s_.cap(i + 2) && !(lf & (LEX_FIRST_NAME | LEX_SURNAME | LEX_PLACE | LEX_STREET)) &&
+                    !s_.caps(i))
+                    rule_inner_capital_with_region(i);
+                if (s_.len(i) >= 10 && lf == 0 && !claimed_[i]) rule_institution_compound(i);
                 continue;
             }
             if ((rf & RW_ON_BEHALF) && s_.is(i, "namens")) rule_on_behalf_organisation(i);
