@@ -19,7 +19,12 @@
 // institution_hospital_compound, institution_name_before_type and
 // institution_type_before_name (tried in this order at each word);
 // institution_employer; place_after_institution (a location);
-// institution_short_mention.
+// institution_short_mention. Within these: institution_listed_town_apart
+// (a listed name that ends in its town leaves the town out),
+// institution_department_apart (a clinic or centre named by ordinary words
+// is no institution), institution_type_with_year ("Centrum '68"),
+// institution_type_with_long_place ("Thuiszorg Ouderkerk aan de Amstel")
+// and institution_generic_with_town ("Openbaar Lyceum Winsum").
 #include <algorithm>
 #include <string>
 #include <unordered_map>

@@ -30,6 +30,9 @@
 //   and "het" ("opgenomen in het Bonifatius");
 // - rule_inner_capital_with_region: one word with a capital inside it and
 //   its region ("HulpWerk Zuid-Holland");
+// - rule_letterhead_known_word: in the first lines, a listed organisation,
+//   surname or street name set off by a separator, or an ordinary word
+//   right before the field of care it offers;
 // - rule_on_behalf_organisation: one word in no list after "namens";
 // - rule_line_above_address: one or two words in no list on a line of
 //   their own above an address;
