@@ -19,13 +19,19 @@
 // institution_hospital_compound, institution_name_before_type and
 // institution_type_before_name (tried in this order at each word);
 // institution_employer; place_after_institution (a location);
-// institution_short_mention.
+// institution_short_mention. Within these: institution_listed_town_apart
+// (a listed name that ends in its town leaves the town out),
+// institution_department_apart (a clinic or centre named by ordinary words
+// is no institution), institution_type_with_year ("Centrum '68"),
+// institution_type_with_long_place ("Thuiszorg Ouderkerk aan de Amstel")
+// and institution_generic_with_town ("Openbaar Lyceum Winsum").
 #include <algorithm>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
 
 #include "engine/recognizers/entities_impl.h"
+#include "engine/recognizers/recall_words.h"
 
 namespace nimbrel::engine::dutch {
 
@@ -210,13 +216,24 @@ struct Found {
     std::size_t name_a, name_b;  // the name part, for later short mentions
 };
 
+// When the words from token w to token last (inclusive) are exactly one
+// known place, returns w; else NONE.
+std::size_t split_place(const Scan& s, std::size_t w, std::size_t last, std::string& k) {
+    if (!s.word(w) || !s.cap(w) || s.caps(w) || s.ctx_has(w, CW_DIRECTION)) return NONE;
+    std::uint32_t pf = 0;
+    const std::size_t pe = place_phrase_end(s, w, &pf, k);
+    if (pe != last + 1 || !(pf & LEX_PLACE) || (pf & LEX_COUNTRY)) return NONE;
+    return w;
+}
+
 // Rule institution_listed: the longest listed institution at capitalised
 // word i, also a listed name written short where the words before announce
 // an institution. Returns the end or NONE.
 std::size_t listed_end(const Scan& s, std::size_t i, std::string& k,
                        std::unordered_map<std::string, bool>& short_forms) {
     k.clear();
-    std::size_t best = NONE, j = i;
+    std::string k2;
+    std::size_t best = NONE, typed_end = NONE, j = i;
     // The separator after the first word while `k` is still empty: two
     // words are looked up by pair, the key is built for a third.
     char sep1 = 0;
@@ -244,7 +261,19 @@ std::size_t listed_end(const Scan& s, std::size_t i, std::string& k,
             s.key_into(j, k);
             f = s.lex.lookup(k);
         }
-        if ((f & LEX_INSTITUTION) && (j > i || !s.common(i))) best = j + 1;
+        if ((f & LEX_INSTITUTION) && (j > i || !s.common(i))) {
+            // Rule institution_listed_town_apart: a listed name that ends in
+            // its town ("Zonneveld Winsum", "Sint Ansgar Ziekenhuis Haaksbergen")
+            // keeps the town apart where the name before it is listed too
+            // or ends in a type word; the town is then a place of its own.
+            const std::size_t before = best != NONE ? best : typed_end;
+            if (before != NONE && s.inline_space(before) && before + 1 == split_place(s, before + 1, j, k2)) {
+                best = before;
+                break;
+            }
+            best = j + 1;
+        }
+        if (j > i && s.cap(j) && s.ctx_has(j, CW_INST_COMPOUND)) typed_end = j + 1;
         if (s.ch(j + 1, U'-') && s.word(j + 2) && s.cap(j + 2)) {
             join('-');
             j += 2;
@@ -411,6 +440,48 @@ void find_short_mentions(const Scan& s, const std::vector<Found>& found, std::ve
     }
 }
 
+// True when the words from token a to b are all ordinary words or medical
+// words written with a capital, none of them a place, a street, a listed
+// institution or a person's name, and no article leads them.
+bool department_words(const Scan& s, std::size_t a, std::size_t b) {
+    bool any = false;
+    for (std::size_t t = a; t < b; ++t) {
+        if (!s.word(t)) {
+            if (s.doc.is_space(t)) continue;
+            return false;
+        }
+        if (!s.cap(t) || s.caps(t)) return false;
+        if (s.lex_has(t, LEX_PLACE | LEX_PLACE_ABROAD | LEX_STREET | LEX_INSTITUTION | LEX_FIRST_NAME | LEX_SURNAME))
+            return false;
+        if (s.is(t, "de") || s.is(t, "het") || s.is(t, "den")) return false;
+        if (!s.common(t) && !s.lex_has(t, LEX_MEDICAL_WORD)) return false;
+        any = true;
+    }
+    return any;
+}
+
+// An apostrophe and a year in two digits at token t: "'45".
+bool year_name(const Scan& s, std::size_t t) {
+    return is_apos(s, t) && s.number(t + 1) && s.len(t + 1) == 2 && !s.word(t + 2) &&
+           !(t + 2 < s.size() && (s.ch(t + 2, U'\'') || s.ch(t + 2, U'-')));
+}
+
+// True when the words from token a to token t (a type word) are ordinary
+// adjectives only: no place, no listed name, no person's name.
+bool ordinary_before(const Scan& s, std::size_t a, std::size_t t) {
+    for (std::size_t q = a; q < t; ++q) {
+        if (s.doc.is_space(q)) continue;
+        if (!s.word(q) || !s.plain(q) || s.caps(q) || s.lex_has(q, LEX_PLACE | LEX_INSTITUTION | LEX_STREET)) return false;
+        // An adjective: "Gemeentelijk", "Openbare", "Katholieke", "Regionaal".
+        bool adjective = false;
+        for (std::string_view e : {"lijk", "lijke", "isch", "ische", "baar", "bare", "aal", "ale", "eel", "ele", "iek",
+                                   "ieke", "meen", "mene"})
+            if (ends_with(s, q, e, 2)) adjective = true;
+        if (!adjective) return false;
+    }
+    return true;
+}
+
 // The rules on a type word at word i (institution_hospital_compound,
 // institution_name_before_type, institution_type_before_name): returns the
 // last token taken, or i.
@@ -451,11 +522,18 @@ std::size_t typed_institution(const Scan& s, std::size_t i, bool capital, Add& a
     // "Rapportage Woonzorgcentrum Sint X": an ordinary word that opens the
     // line says nothing by its capital; a name after the type word wins
     // unless that name is only a place.
-    if (begin == i - 2 && proper && s.plain(begin) && (s.line_start(begin) || s.sentence_start(begin)) &&
-        !s.lex_has(begin, LEX_PLACE | LEX_INSTITUTION) && s.inline_space(i + 1)) {
+    if (begin == i - 2 && proper && (s.plain(begin) || ordinary_compound(s, begin)) &&
+        (s.line_start(begin) || s.sentence_start(begin)) && !s.lex_has(begin, LEX_PLACE | LEX_INSTITUTION) &&
+        s.inline_space(i + 1)) {
         int content = 0;
         const std::size_t e = parse_name_after(s, i + 2, &content);
-        if (content > 0 && !(e == i + 3 && s.lex_has(i + 2, LEX_PLACE))) begin = i;
+        if ((content > 0 && !(e == i + 3 && s.lex_has(i + 2, LEX_PLACE))) || year_name(s, i + 2)) begin = i;
+    }
+    // Rule institution_type_with_year: "Centrum '68", "Huize '85": a type
+    // word named after the year of its founding.
+    if (begin == i && s.cap(i) && s.inline_space(i + 1) && year_name(s, i + 2)) {
+        add(i, i + 4, i, i + 4, "institution_type_with_year");
+        return i + 3;
     }
     if (begin < i && proper) {
         // The name stands before the type word; a place after it is a
@@ -463,16 +541,46 @@ std::size_t typed_institution(const Scan& s, std::size_t i, bool capital, Add& a
         std::size_t end = i + 1;
         if (s.inline_space(end) && s.word(end + 1) && s.ctx_has(end + 1, CW_DIRECTION) && s.cap(end + 1))
             end = end + 2;
+        else if (s.inline_space(end) && ordinary_before(s, begin, i)) {
+            // Rule institution_generic_with_town: "Openbaar Lyceum Winsum",
+            // "Christelijk College Vriezenveen": ordinary words and a type word name
+            // many institutions; the town makes the name.
+            std::string k;
+            std::uint32_t pf = 0;
+            const std::size_t pe = place_phrase_end(s, end + 1, &pf, k);
+            if (pe != NONE && pe > end + 1 && (pf & LEX_PLACE) && !(pf & LEX_COUNTRY) && s.cap(end + 1) &&
+                !s.caps(end + 1) && !(s.ch(pe, U'-') && s.word(pe + 1))) {
+                add(begin, pe, begin, pe, "institution_generic_with_town");
+                return pe - 1;
+            }
+        }
         add(begin, end, begin, i, "institution_name_before_type");
         return end - 1;
     }
     // Type-first (possibly after a qualifier): the name follows.
     if (!s.inline_space(i + 1)) return i;
     int content = 0;
-    const std::size_t end = parse_name_after(s, i + 2, &content);
+    std::size_t end = parse_name_after(s, i + 2, &content);
     if (content == 0) return i;
+    // Rule institution_type_with_long_place: "Thuiszorg Ouderkerk aan de Amstel": a
+    // place of several words names the branch.
+    if (s.cap(i) && content == 1 && end == i + 3 && s.inline_space(end) && s.word(end + 1) && s.lower(end + 1)) {
+        std::string k;
+        std::uint32_t pf = 0;
+        const std::size_t pe = place_phrase_end(s, i + 2, &pf, k);
+        if (pe != NONE && pe > end && (pf & LEX_PLACE) && !(pf & LEX_COUNTRY)) {
+            add(begin, pe, i + 2, pe, "institution_type_with_long_place");
+            return pe - 1;
+        }
+    }
     // "consultatiebureau Woudrichem": a lower-case type word before a place only is no name.
     if (!s.cap(i) && begin == i && end == i + 3 && s.lex_has(i + 2, LEX_PLACE)) return i;
+    // Rule institution_department_apart: "Kliniek Senioren", "Centrum
+    // Chronische Klachten": a unit named by ordinary words only (whom or what it
+    // treats) is a department, no institution.
+    if (begin == i && (s.is(i, "kliniek") || s.is(i, "centrum") || s.is(i, "polikliniek") || s.is(i, "unit")) &&
+        department_words(s, i + 2, end))
+        return i;
     add(begin, end, i + 2, end, "institution_type_before_name");
     return end - 1;
 }
@@ -501,6 +609,13 @@ void find_institutions(const Scan& s, std::vector<Candidate>& out, EntityState& 
         if (capital) {
             const std::size_t best = listed_end(s, i, k, short_forms);
             if (best != NONE) {
+                // "St. Anna Ziekenhuis": the saint's abbreviation with its dot.
+                if (i >= 3 && s.inline_space(i - 1) && s.ch(i - 2, U'.') && s.word(i - 3) && s.cap(i - 3) &&
+                    (s.is(i - 3, "st") || s.is(i - 3, "sint")) && best > i + 1) {
+                    add(i - 3, best, i - 3, best, "institution_listed");
+                    i = best - 1;
+                    continue;
+                }
                 add(i, best, i, best, "institution_listed");
                 i = best - 1;
                 continue;

@@ -26,6 +26,18 @@
 // - rule_name_with_care_type: a kind of care written with a capital beside
 //   a name, type first or last ("Kraamzorg Ooievaartje", "Lindeborg
 //   Thuiszorg");
+// - rule_article_organisation: one capitalised word after a preposition
+//   and "het" ("opgenomen in het Bonifatius");
+// - rule_inner_capital_with_region: one word with a capital inside it and
+//   its region ("HulpWerk Zuid-Holland");
+// - rule_letterhead_known_word: in the first lines, a listed organisation,
+//   surname or street name set off by a separator, or an ordinary word
+//   right before the field of care it offers;
+// - rule_on_behalf_organisation: one word in no list after "namens";
+// - rule_line_above_address: one or two words in no list on a line of
+//   their own above an address;
+// - rule_named_residence: a capitalised article and a name after a place of
+//   care and "van" or "bij" ("woonvorm van Het Lichtbaken");
 // - rule_institution_compound: one capitalised word in no list ending in a
 //   kind of institution ("...hogeschool", "...kliniek");
 // - drop_headings_and_scales: institution finds that are a section heading
@@ -132,9 +144,23 @@ public:
                 (s_.is(i + 2, "bij") || s_.is(i + 2, "voor")) && occupation_word(s_, rf_, i))
                 rule_company_employer(i, RW_OCCUPATION);
             if (rf == 0) {
-                if (s_.len(i) >= 10 && s_.cap(i) && s_.lex_flags(i) == 0 && !claimed_[i]) rule_institution_compound(i);
+                // Cheap marks first: the article before a capital, then a
+                // capitalised word that no find holds.
+                if (s_.len(i) <= 3 && s_.cap(i + 2)) {
+                    if (s_.is(i, "het")) rule_article_organisation(i);
+                    if (s_.cap(i) && (s_.is(i, "het") || s_.is(i, "de"))) rule_named_residence(i);
+                    continue;
+                }
+                if (!s_.cap(i) || claimed_[i]) continue;
+                const std::uint32_t lf = s_.lex_flags(i);
+                if (lf == 0 && s_.line_start(i)) rule_line_above_address(i);
+                if (s_.len(i) >= 6 && s_.cap(i + 2) && !(lf & (LEX_FIRST_NAME | LEX_SURNAME | LEX_PLACE | LEX_STREET)) &&
+                    !s_.caps(i))
+                    rule_inner_capital_with_region(i);
+                if (s_.len(i) >= 10 && lf == 0 && !claimed_[i]) rule_institution_compound(i);
                 continue;
             }
+            if ((rf & RW_ON_BEHALF) && s_.is(i, "namens")) rule_on_behalf_organisation(i);
             if (rf & RW_INST_AFTER) rule_context_organisation(i);
             if (rf & RW_CARE_VERB) rule_care_context_organisation(i);
             if (rf & RW_ORG_TYPE) rule_extra_type_word_organisation(i);
@@ -224,6 +250,115 @@ private:
         add(__func__, j, hyphen_end(s_, j));
     }
 
+    // "ligt in het Bonifatius", "naar het Wilhelmina": one capitalised word
+    // after a preposition and "het". Persons and towns take no article, so
+    // a word that is no ordinary word, place, region, street, language or
+    // term of medicine names an institution, also a person's name.
+    void rule_article_organisation(std::size_t i) {
+        const std::size_t p = s_.prev(i);
+        if (p == NONE || !s_.word(p) || s_.cap(p) || s_.cap(i) || !s_.inline_space(i + 1)) return;
+        if (!(s_.is(p, "in") || s_.is(p, "naar") || s_.is(p, "uit") || s_.is(p, "vanuit") || s_.is(p, "bij") ||
+              s_.is(p, "via")))
+            return;
+        const std::size_t j = i + 2;
+        if (!s_.word(j) || s_.caps(j) || s_.len(j) < 4 || claimed_[j] || rf_[j] != 0) return;
+        if (s_.common(j) || s_.ctx(j) != 0) return;
+        if (s_.lex_has(j, LEX_PLACE | LEX_PLACE_ABROAD | LEX_COUNTRY | LEX_MEDICAL_WORD | LEX_EPONYM | LEX_STREET))
+            return;
+        const std::size_t e = hyphen_end(s_, j);
+        // A longer name is left to the rules for names of several words.
+        if (s_.inline_space(e) && s_.word(e + 1) && s_.cap(e + 1)) return;
+        add(__func__, j, e);
+    }
+
+    // "HulpWerk Zuid-Holland", "ZorgPunt Westfriesland": one word in no list
+    // with a capital inside it, as organisations write their names, and the
+    // region or place it serves.
+    void rule_inner_capital_with_region(std::size_t i) {
+        if (claimed_[i] || s_.caps(i) || !s_.inline_space(i + 1)) return;
+        if (s_.ch(i + 1, U'-') || (i >= 1 && s_.ch(i - 1, U'-'))) return;
+        const Text& text = s_.doc.text();
+        const std::size_t a = s_.start_of(i), b = s_.end_of(i);
+        bool inner = false;
+        // A capital after a lower-case letter, not as in "McBride" or "DeVries".
+        for (std::size_t c = a + 3; c < b && !inner; ++c)
+            if (is_uppercase_letter(text[c]) && !is_uppercase_letter(text[c - 1])) inner = true;
+        if (!inner || s_.lex_has(i, LEX_FIRST_NAME | LEX_SURNAME | LEX_PLACE | LEX_STREET)) return;
+        const std::size_t w = i + 2;
+        std::size_t e = region_end(s_, w);
+        // "Zuidoost-Brabant", "Noordwest-Veluwe": a point of the compass
+        // written as one word before the hyphen.
+        if (e == w && s_.word(w) && s_.cap(w) && s_.ch(w + 1, U'-') && s_.word(w + 2) && s_.cap(w + 2))
+            for (std::string_view d : {"noord", "zuid", "oost", "west", "midden"})
+                if (s_.key(w).substr(0, d.size()) == d && s_.len(w) <= 10) e = hyphen_end(s_, w);
+        if (e == w && s_.lex_has(w, LEX_PLACE) && !s_.lex_has(w, LEX_COUNTRY) && !s_.caps(w)) e = hyphen_end(s_, w);
+        if (e == w) return;
+        add(__func__, i, e, true);
+    }
+
+    // "namens Horizonta", "Namens de Wielewaal,": one word in no list after
+    // "namens" in a letter's sign-off or in a sentence.
+    void rule_on_behalf_organisation(std::size_t i) {
+        std::size_t j = after_space(i);
+        if (j == NONE) return;
+        if (s_.word(j) && !s_.cap(j) && (s_.is(j, "de") || s_.is(j, "het"))) {
+            j = after_space(j);
+            if (j == NONE) return;
+        }
+        if (!org_word(s_, j) || s_.lex_flags(j) != 0 || claimed_[j] || s_.ctx(j) != 0) return;
+        const std::size_t e = hyphen_end(s_, j);
+        if (s_.inline_space(e) && s_.word(e + 1) && s_.cap(e + 1)) return;
+        add(__func__, j, e);
+    }
+
+    // A line that holds one or two capitalised words in no list, right above
+    // an address: the organisation of a letterhead or a signature block
+    // ("Horizonta" above "Kerkpad 4"). The address line opens with a street and its
+    // number, a postal code or "Postbus".
+    void rule_line_above_address(std::size_t i) {
+        std::size_t e = i + 1;
+        if (!org_word(s_, i) || s_.lex_flags(i) != 0 || s_.ctx(i) != 0 || rf_[i] != 0) return;
+        e = hyphen_end(s_, i);
+        if (s_.inline_space(e) && ((org_word(s_, e + 1) && s_.lex_flags(e + 1) == 0) ||
+                                   (s_.cap(e + 1) && s_.ctx_has(e + 1, CW_DIRECTION))))
+            e = hyphen_end(s_, e + 1);
+        // Nothing else on the line.
+        if (e >= s_.size() || !s_.doc.is_space(e) || !(s_.shape(e) & SHAPE_NEWLINE)) return;
+        const std::size_t n = e + 1;
+        if (n >= s_.size() || !s_.line_start(n)) return;
+        const bool street = s_.word(n) && s_.cap(n) && s_.inline_space(n + 1) && s_.number(n + 2);
+        const bool postbus = s_.word(n) && s_.is(n, "postbus") && s_.inline_space(n + 1) && s_.number(n + 2);
+        const bool postcode = s_.number(n) && s_.len(n) == 4 && s_.inline_space(n + 1) && s_.word(n + 2) &&
+                              s_.caps(n + 2) && s_.len(n + 2) == 2;
+        if (!street && !postbus && !postcode) return;
+        add(__func__, i, e);
+    }
+
+    // "een woonvorm van Het Lichtbaken", "dagbesteding bij De Hoeksteen": an
+    // article with a capital inside a sentence after a place of care and
+    // "van" or "bij" opens a name. "Het" opens a town's name almost never,
+    // so a place of that name counts here; after "De" a place does not.
+    void rule_named_residence(std::size_t i) {
+        const std::size_t p = s_.prev(i);
+        if (p == NONE || !s_.word(p) || !(s_.is(p, "van") || s_.is(p, "bij"))) return;
+        const std::size_t q = s_.prev(p);
+        if (q == NONE || !s_.word(q) || s_.cap(q)) return;
+        if (!s_.ctx_has(q, CW_INST_COMPOUND) && !care_home_word(q)) return;
+        const std::size_t j = i + 2;
+        if (!s_.inline_space(i + 1) || !s_.word(j) || s_.caps(j) || s_.ctx_has(j, CW_NOT_ORG)) return;
+        if (s_.lex_has(j, LEX_FIRST_NAME | LEX_COUNTRY)) return;
+        if (s_.is(i, "de") && s_.lex_has(j, LEX_PLACE)) return;
+        const std::size_t e = hyphen_end(s_, j);
+        if (s_.inline_space(e) && s_.word(e + 1) && s_.cap(e + 1)) return;
+        add(__func__, i, e, true);
+    }
+    bool care_home_word(std::size_t w) const {
+        for (std::string_view k : {"woonvorm", "woongroep", "woonvoorziening", "instelling", "dagbesteding",
+                                   "woonlocatie", "zorglocatie", "opvang", "nachtopvang", "logeerhuis"})
+            if (s_.is(w, k)) return true;
+        return false;
+    }
+
     // "in zorg bij X", "aangemeld bij X", "lid van X".
     void rule_care_context_organisation(std::size_t i) {
         const std::size_t b = after_space(i);
@@ -285,6 +420,10 @@ private:
                 return;
             }
         }
+        // "de advocaten Bos en Haaksma": persons of a profession in lower case.
+        if (s_.is(i, "advocaten") || s_.is(i, "notarissen") || s_.is(i, "accountants") ||
+            s_.is(i, "bewindvoerders"))
+            return;
         const std::size_t j = after_space(i);
         if (j == NONE || !name_part(s_, j) || s_.lex_has(j, LEX_COUNTRY)) return;
         const std::size_t e = name_run(s_, j, 4);
@@ -563,6 +702,17 @@ private:
         return false;
     }
 
+    // A field of care written with a capital right after token `t` up to a
+    // comma or a separator: " Jeugd- en Gezinspsychiatrie", " Ouderenzorg".
+    bool field_follows(std::size_t t, std::size_t line_end) const {
+        if (!s_.inline_space(t) || !s_.word(t + 1) || !s_.cap(t + 1)) return false;
+        for (std::size_t q = t + 1; q < line_end && q < t + 8; ++q) {
+            if (s_.ch(q, U',') || (dash(q) && s_.inline_space(q - 1))) return false;
+            if (s_.word(q) && s_.cap(q) && care_kind_word(q) && !s_.ch(q + 1, U'-')) return true;
+        }
+        return false;
+    }
+
     // The first lines of a note: "Zorgveste - Kliniek Ouderen, Tiel",
     // "OPNAMEVERSLAG - Zorgveste Jeugdpsychiatrie", "Teamoverleg ouderenzorg
     // Zorgveste - Tiel". The word is in no list, set off by a separator, and
@@ -584,17 +734,39 @@ private:
             if (has_word) ++lines;
             if (type_on_line) {
                 for (std::size_t i = line_begin; i < line_end; ++i) {
-                    if (!s_.word(i) || claimed_[i] || s_.caps(i) || s_.lex_flags(i) != 0 || !org_word(s_, i)) continue;
+                    if (!s_.word(i) || claimed_[i] || s_.caps(i) || !s_.cap(i) || s_.len(i) < 4) continue;
                     if (s_.ctx(i) != 0 || s_.ch(i + 1, U'-') || (i >= 1 && s_.ch(i - 1, U'-'))) continue;
                     // Set off: a separator before it, or a separator or a
                     // comma after it.
-                    const bool before = i >= 2 && s_.inline_space(i - 1) && dash(i - 2);
+                    const bool before = (i >= 2 && s_.inline_space(i - 1) && dash(i - 2));
                     const bool after = s_.ch(i + 1, U',') ||
                                        (s_.inline_space(i + 1) && dash(i + 2) && s_.inline_space(i + 3));
                     if (!before && !after) continue;
                     // "Intakeverslag", "Behandelplan": the kind of note.
-                    if (ordinary_compound(s_, i)) continue;
-                    add(__func__, i, i + 1);
+                    if (rf_[i] != 0 || care_kind_word(i)) continue;
+                    if (ordinary_compound(s_, i) && !s_.lex_has(i, LEX_INSTITUTION)) continue;
+                    if (s_.lex_flags(i) == 0) {
+                        if (org_word(s_, i)) add(__func__, i, i + 1);
+                        continue;
+                    }
+                    if (s_.ctx_has(i, CW_NOT_ORG) || s_.lex_has(i, LEX_FIRST_NAME | LEX_COUNTRY | LEX_MEDICAL_WORD))
+                        continue;
+                    // rule_letterhead_known_word: a word of the lists set off
+                    // the same way. A listed organisation, a surname or a
+                    // street name that is no ordinary word: set off after it
+                    // ("Vanderlaan - Kliniek Senioren"), not only before it (a
+                    // town after a separator). An ordinary word only right
+                    // before the field of care it offers ("- Lichtboei Jeugd- en
+                    // Gezinspsychiatrie").
+                    const bool named = s_.lex_has(i, LEX_INSTITUTION) ||
+                                       (s_.lex_has(i, LEX_SURNAME | LEX_STREET) && !s_.common(i) &&
+                                        !s_.lex_has(i, LEX_PLACE | LEX_PLACE_ABROAD));
+                    if (named && (after || s_.line_start(i))) {
+                        add("rule_letterhead_known_word", i, i + 1);
+                        continue;
+                    }
+                    if (before && !s_.lex_has(i, LEX_PLACE | LEX_PLACE_ABROAD) && field_follows(i + 1, line_end))
+                        add("rule_letterhead_known_word", i, i + 1);
                 }
             }
             line_begin = line_end + 1;

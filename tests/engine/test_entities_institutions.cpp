@@ -120,3 +120,144 @@ TEST(EntityInstitutions, ListedAcronymsByContext) {
 
 }  // namespace
 }  // namespace nimbrel::testing
+
+namespace nimbrel::testing {
+namespace {
+
+// A listed name that ends in its town: the town stands apart where the name
+// before it is listed too or ends in a type word. A listed name whose last
+// word is no town stays whole.
+TEST(InstitutionRecall, ListedNameKeepsItsTownApart) {
+    check_finds("institutions", {
+        {"Verwezen naar Elkerliek Helmond voor een scan.", {"Elkerliek"}},
+        {"Opname in het Laurentius Ziekenhuis Roermond.", {"Laurentius Ziekenhuis"}},
+        {"Eerder gezien in het St. Laurentius Ziekenhuis Roermond.", {"St. Laurentius Ziekenhuis"}},
+        {"Verwezen naar het Maasziekenhuis Boxmeer.", {"Maasziekenhuis"}},
+        {"Controle bij OLVG Oost volgt.", {"OLVG Oost"}},
+    }, true);
+    EXPECT_EQ(finds_of("Verwezen naar Elkerliek Helmond voor een scan.", "locations", true),
+              std::vector<std::string>{"Helmond"});
+}
+
+// Type words after a name: a firm of lawyers, a bureau of administrators,
+// the probation service of an organisation. Persons of a profession in
+// lower case are no firm.
+TEST(InstitutionRecall, ProfessionalFirmsAfterTheirName) {
+    check_finds("institutions", {
+        {"Post naar Vanderveen & Huygens Advocaten in Winterswijk.", {"Vanderveen & Huygens Advocaten"}},
+        {"Beheer loopt via Wierda Bewindvoering sinds juni.", {"Wierda Bewindvoering"}},
+        {"Toezicht door Stichting Reclassering Noordoost.", {"Stichting Reclassering Noordoost"}},
+    });
+    check_no_finds("institutions", {
+        "Overleg met de advocaten Huygens en Vanderveen.",
+        "De notarissen Huygens en Vanderveen tekenden.",
+    });
+}
+
+// The first lines of a letter: a word of the lists set off by a separator
+// on a line that names a kind of care.
+TEST(InstitutionRecall, LetterheadWordOfTheLists) {
+    check_finds("institutions", {
+        {"Vanderveen - Kliniek Senioren, Winterswijk\nBrief", {"Vanderveen"}},
+        {"OPNAMEBRIEF - Zonnewijzer Jeugd- en Gezinspsychiatrie, Winterswijk\nBrief", {"Zonnewijzer"}},
+    });
+    check_no_finds("institutions", {
+        // A town after a separator, an ordinary word without its field.
+        "Overleg gezinspsychiatrie - Veendam\nBrief",
+        "OPNAMEBRIEF - Zonnewijzer, Winterswijk\nBrief",
+        // Not in the first lines.
+        "Brief\nTekst\nVerder\nKliniek Senioren - Vanderveen - Winterswijk",
+        // A clinic named by whom it treats is a department.
+        "Kliniek Senioren, Winterswijk\nBrief",
+    });
+}
+
+// "in het X": persons and towns take no article.
+TEST(InstitutionRecall, OneWordAfterPrepositionAndArticle) {
+    check_finds("institutions", {
+        {"Zij denkt dat ze in het Bonifatius ligt.", {"Bonifatius"}},
+        {"Overgeplaatst naar het Lambertus na de val.", {"Lambertus"}},
+    });
+    check_no_finds("institutions", {
+        "Zij spreekt alleen in het Deens.",
+        "Tekst in het Latijn op de doos.",
+        "Hij woont in het Westland.",
+        "Zij wandelde in het Vondelpark.",
+        "Het Bonifatius is een naam.",
+    });
+}
+
+// Ordinary adjectives and a type word name many institutions: the town
+// after them is part of the name. A proper name before the type word keeps
+// the town apart.
+TEST(InstitutionRecall, GenericNameWithItsTown) {
+    check_finds("institutions", {
+        {"Zit op het Christelijk Lyceum Veendam in de vierde klas.", {"Christelijk Lyceum Veendam"}},
+        {"Ze volgt les op het Openbaar Lyceum Veendam.", {"Openbaar Lyceum Veendam"}},
+    });
+    EXPECT_EQ(finds_of("Zit op het Duinrand Lyceum Veendam in de vierde.", "institutions", true),
+              std::vector<std::string>{"Duinrand Lyceum"});
+}
+
+// A word with a capital inside it, as organisations write their names,
+// with the region it serves. Not a person's name, not without a region.
+TEST(InstitutionRecall, InnerCapitalWithItsRegion) {
+    check_finds("institutions", {
+        {"Aanmelding via ThuisKompas Zuidoost-Drenthe loopt.", {"ThuisKompas Zuidoost-Drenthe"}},
+        {"Contact met HulpLijn Oost-Drenthe gehad.", {"HulpLijn Oost-Drenthe"}},
+    });
+    check_no_finds("institutions", {
+        "Bericht via WhatsApp gestuurd.",
+        "Overleg met McAllister Donderdag gepland.",
+        "Gebeld met HulpLijn gisteren.",
+    });
+}
+
+// A type word named after a year, and a branch named after a place of
+// several words. The kind of note before the type word stays outside.
+TEST(InstitutionRecall, YearNamesAndLongPlaces) {
+    check_finds("institutions", {
+        {"Behandelverslag Centrum '68, locatie Veendam", {"Centrum '68"}},
+        {"Verwezen naar Stichting '85 voor dagbesteding.", {"Stichting '85"}},
+        {"Overgedragen aan Thuiszorg Ouderkerk aan de Amstel gisteren.", {"Thuiszorg Ouderkerk aan de Amstel"}},
+    }, true);
+    check_no_finds("institutions", {
+        "Sinds de zomer van '85 klachten.",
+        "Centrum '68-'70 gesloten.",
+    });
+    EXPECT_EQ(finds_of("Overgedragen aan thuiszorg in Ouderkerk aan de Amstel.", "locations", true),
+              std::vector<std::string>{"Ouderkerk aan de Amstel"});
+}
+
+// A sign-off "namens X" and a line of its own above an address: one word
+// in no list. A listed person's name or an ordinary word is left alone.
+TEST(InstitutionRecall, SignOffAndLineAboveAddress) {
+    check_finds("institutions", {
+        {"Met vriendelijke groet,\nnamens Zorvanta\nT. Haaksma", {"Zorvanta"}},
+        {"Brief\nDatum\nOnderwerp\n\nHeldravo\nPlataanlaan 17\n7461 KL Veendam", {"Heldravo"}},
+        {"Brief\nDatum\nOnderwerp\n\nHeldravo Midden\nPostbus 330\n7460 AH Veendam", {"Heldravo Midden"}},
+    }, true);
+    check_no_finds("institutions", {
+        "Met vriendelijke groet,\nnamens Haaksma\nT. Haaksma",
+        "namens de patiënt gebeld",
+        "Brief\nDatum\nOnderwerp\n\nRetouradres\nPlataanlaan 17\n7461 KL Veendam",
+        "Brief\nDatum\nOnderwerp\n\nHeldravo ook\nPlataanlaan 17",
+        "Brief\nDatum\nOnderwerp\n\nHeldravo\ngebeld op 12 maart",
+    }, true);
+}
+
+// A capitalised article and a name after a place of care and "van" or
+// "bij". Not a town after "De", not without the place of care.
+TEST(InstitutionRecall, NamedResidenceAfterPlaceOfCare) {
+    check_finds("institutions", {
+        {"Woont in een woonvorm van Het Vlotje in Veendam.", {"Het Vlotje"}},
+        {"Twee dagen dagbesteding bij De Lindeboog gepland.", {"De Lindeboog"}},
+    }, true);
+    check_no_finds("institutions", {
+        "Dagbesteding bij De Bilt gepland.",
+        "Het verhaal van Het Vlotje las zij voor.",
+    }, true);
+}
+
+}  // namespace
+}  // namespace nimbrel::testing

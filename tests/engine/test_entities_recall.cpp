@@ -190,7 +190,8 @@ TEST(RecallInstitutions, OrganisationKnownFromContext) {
 
 TEST(RecallInstitutions, OrganisationInLetterhead) {
     check_finds("institutions", {
-        {"Zorgvestra - Kliniek Ouderen, Tiel\nDatum: 3-4-2024", {"Zorgvestra", "Kliniek Ouderen"}},
+        // The clinic named by whom it treats is a department, no institution.
+        {"Zorgvestra - Kliniek Ouderen, Tiel\nDatum: 3-4-2024", {"Zorgvestra"}},
         {"OPNAMEVERSLAG - Brakelmond Jeugdpsychiatrie\nCliënt: mw. Pot", {"Brakelmond"}},
         {"Teamoverleg ouderenpsychiatrie Zorgvestra - Tiel\n12/03", {"Zorgvestra"}},
         {"GGZ De Dommelstroom - Opnamebehandelplan volwassenen", {"GGZ De Dommelstroom"}},
