@@ -704,6 +704,16 @@ private:
 
     // A field of care written with a capital right after token `t` up to a
     // comma or a separator: " Jeugd- en Gezinspsychiatrie", " Ouderenzorg".
+    // Whether word i ends a person's name: after a given name, an initial,
+    // a title or a role ("dokter Anke Verwimp - ...", "dr. P. Verwimp, ...").
+    bool ends_person(std::size_t i) const {
+        if (i < 2 || !s_.inline_space(i - 1)) return false;
+        const std::size_t p = i - 2;
+        if (s_.ch(p, U'.')) return true;
+        return s_.word(p) && (s_.lex_has(p, LEX_FIRST_NAME) || s_.len(p) == 1 ||
+                              s_.ctx_has(p, CW_TITLE | CW_COURTESY | CW_ROLE | CW_ROLE_SUFFIX));
+    }
+
     bool field_follows(std::size_t t, std::size_t line_end) const {
         if (!s_.inline_space(t) || !s_.word(t + 1) || !s_.cap(t + 1)) return false;
         for (std::size_t q = t + 1; q < line_end && q < t + 8; ++q) {
@@ -760,7 +770,7 @@ private:
                     // Gezinspsychiatrie").
                     const bool named = s_.lex_has(i, LEX_INSTITUTION) ||
                                        (s_.lex_has(i, LEX_SURNAME | LEX_STREET) && !s_.common(i) &&
-                                        !s_.lex_has(i, LEX_PLACE | LEX_PLACE_ABROAD));
+                                        !s_.lex_has(i, LEX_PLACE | LEX_PLACE_ABROAD) && !ends_person(i));
                     if (named && (after || s_.line_start(i))) {
                         add("rule_letterhead_known_word", i, i + 1);
                         continue;

@@ -169,6 +169,9 @@ TEST(InstitutionRecall, LetterheadWordOfTheLists) {
         "Brief\nTekst\nVerder\nKliniek Senioren - Vanderveen - Winterswijk",
         // A clinic named by whom it treats is a department.
         "Kliniek Senioren, Winterswijk\nBrief",
+        // A surname after a given name, an initial or a title is a person's.
+        "Huisartsenpraktijk - dokter Anke Vanderveen - dokter Tom Vanderveen\nBrief",
+        "Huisartsenpraktijk - dr. A. Vanderveen, Winterswijk\nBrief",
     });
 }
 
