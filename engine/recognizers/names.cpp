@@ -298,11 +298,13 @@ bool may_start_name(const Scan& s, std::size_t i, bool capital) {
     if (!capital) {
         if (i < 2) return false;
         const std::size_t p = i - 2;
-        const bool after_word = s.inline_space(i - 1, 3) && s.word(p) &&
-                                s.ctx_has(p, CW_TITLE | CW_COURTESY | CW_RELATION | CW_ROLE | CW_GREETING);
-        const bool after_dot = s.inline_space(i - 1, 3) && (s.ch(p, U'.') || s.ch(p, U':'));
-        const bool after_er = s.word(p) && s.is(p, "er");  // "EVV'er marijke"
-        if (!after_word && !after_dot && !after_er && !s.ch(i - 1, U'(')) return false;
+        // The tests go from cheap to dear and stop at the first that holds.
+        const bool spaced = s.inline_space(i - 1, 3);
+        const bool after = (spaced && (s.ch(p, U'.') || s.ch(p, U':'))) || s.ch(i - 1, U'(') ||
+                           (s.word(p) && ((spaced && s.ctx_has(p, CW_TITLE | CW_COURTESY | CW_RELATION | CW_ROLE |
+                                                                        CW_GREETING)) ||
+                                          s.is(p, "er")));  // "EVV'er marijke"
+        if (!after) return false;
     }
 
     // An ordinary word that is listed as no name can only be a name
