@@ -42,14 +42,16 @@ bool is_line_end(char32_t c) {
 
 // The end of the run of code points of kind k (a word or a number) that
 // goes on at p. The text ends in a NUL, which is punctuation: every run
-// stops there without a test for the end.
-inline const char32_t* run_end(const char32_t* p, TokenKind k) {
+// stops there without a test for the end. `ascii` is cleared when a code
+// point of the run is not ASCII.
+inline const char32_t* run_end(const char32_t* p, TokenKind k, bool& ascii) {
     for (;; ++p) {
         const char32_t c = *p;
         if (c < 0x80) {
             if (ASCII_KINDS.kind[c] != k) return p;
-        } else if (classify_other(c) != k) {
-            return p;
+        } else {
+            if (classify_other(c) != k) return p;
+            ascii = false;
         }
     }
 }
@@ -57,9 +59,10 @@ inline const char32_t* run_end(const char32_t* p, TokenKind k) {
 // The end of the run of whitespace that goes on at p (stopped by the NUL
 // at the end as above); `newlines` counts the line ends in it (CR LF as
 // one), `prev` is the code point before p.
-const char32_t* space_run_end(const char32_t* p, char32_t prev, std::uint32_t& newlines) {
+const char32_t* space_run_end(const char32_t* p, char32_t prev, std::uint32_t& newlines, bool& ascii) {
     for (; classify(*p) == TokenKind::space; ++p) {
         if (is_line_end(*p) && !(*p == U'\n' && prev == U'\r')) ++newlines;
+        if (*p >= 0x80) ascii = false;
         prev = *p;
     }
     return p;
@@ -110,25 +113,27 @@ Document::Document(const Text& text) : text_(text) {
         const TokenKind k = classify(c);
         std::uint32_t nl = 0;
         std::uint8_t shape = static_cast<std::uint8_t>(k);
+        bool ascii = c < 0x80;
         switch (k) {
             case TokenKind::word:
-                q = run_end(q, k);
+                q = run_end(q, k, ascii);
                 if (c < 0x80 ? (c >= 'A' && c <= 'Z') : is_uppercase_letter(c)) shape |= SHAPE_CAP;
                 break;
             case TokenKind::number:
-                q = run_end(q, k);
+                q = run_end(q, k, ascii);
                 break;
             case TokenKind::space:
                 // Most spaces are one blank between two words.
                 if (c == U' ' && classify(*q) != TokenKind::space) break;
                 if (is_line_end(c)) ++nl;
-                q = space_run_end(q, c, nl);
+                q = space_run_end(q, c, nl, ascii);
                 if (nl > 0) shape |= SHAPE_NEWLINE;
                 break;
             case TokenKind::punct:
                 break;
         }
         if (q == p + 1) shape |= SHAPE_LEN1;
+        if (ascii) shape |= SHAPE_ASCII;
         *tok_out++ = Token{static_cast<std::uint32_t>(p - begin), static_cast<std::uint32_t>(q - begin), k,
                            static_cast<std::uint8_t>(std::min<std::uint32_t>(nl, 255))};
         *shape_out++ = shape;

@@ -26,6 +26,7 @@ enum TokenShape : std::uint8_t {
     SHAPE_CAP = 0x04,      // a word starting with an upper-case letter
     SHAPE_NEWLINE = 0x08,  // a space with a line end in it
     SHAPE_LEN1 = 0x10,     // one code point long
+    SHAPE_ASCII = 0x20,    // every code point below 0x80 (a number: ASCII digits only)
 };
 
 struct Token {

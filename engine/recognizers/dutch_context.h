@@ -148,12 +148,7 @@ public:
     bool lower(std::size_t i) const { return word(i) && !cap(i); }
     std::size_t len(std::size_t i) const { return doc[i].end - doc[i].start; }
     // Token i holds only ASCII characters.
-    bool ascii(std::size_t i) const {
-        const char32_t* d = doc.text().data();
-        for (std::size_t p = doc[i].start; p < doc[i].end; ++p)
-            if (d[p] >= 0x80) return false;
-        return true;
-    }
+    bool ascii(std::size_t i) const { return (shapes_[i] & SHAPE_ASCII) != 0; }
     char32_t first(std::size_t i) const {
         const std::uint8_t f = firsts_[i];
         return f < 0x80 ? char32_t(f) : doc.text()[doc[i].start];

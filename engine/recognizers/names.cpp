@@ -298,11 +298,13 @@ bool may_start_name(const Scan& s, std::size_t i, bool capital) {
     if (!capital) {
         if (i < 2) return false;
         const std::size_t p = i - 2;
-        const bool after_word = s.inline_space(i - 1, 3) && s.word(p) &&
-                                s.ctx_has(p, CW_TITLE | CW_COURTESY | CW_RELATION | CW_ROLE | CW_GREETING);
-        const bool after_dot = s.inline_space(i - 1, 3) && (s.ch(p, U'.') || s.ch(p, U':'));
-        const bool after_er = s.word(p) && s.is(p, "er");  // "EVV'er marijke"
-        if (!after_word && !after_dot && !after_er && !s.ch(i - 1, U'(')) return false;
+        // The tests go from cheap to dear and stop at the first that holds.
+        const bool spaced = s.inline_space(i - 1, 3);
+        const bool after = (spaced && (s.ch(p, U'.') || s.ch(p, U':'))) || s.ch(i - 1, U'(') ||
+                           (s.word(p) && ((spaced && s.ctx_has(p, CW_TITLE | CW_COURTESY | CW_RELATION | CW_ROLE |
+                                                                        CW_GREETING)) ||
+                                          s.is(p, "er")));  // "EVV'er marijke"
+        if (!after) return false;
     }
 
     // An ordinary word that is listed as no name can only be a name
@@ -559,14 +561,17 @@ std::size_t given_alone_end(const Scan& s, std::size_t i) {
     return NONE;
 }
 
-// Per token: 1 when it lies inside a street or an institution found before.
+// Per token, one byte of marks: SHIELDED when it lies inside a street or an
+// institution found before, TAKEN (set later) when a name holds it. One
+// array for both: the later rules ask for either at once.
+constexpr std::uint8_t SHIELDED = 1, TAKEN = 2;
 std::vector<std::uint8_t> shielded_tokens(std::size_t n_tok, const EntityState& st) {
-    std::vector<std::uint8_t> shielded(n_tok, 0);
+    std::vector<std::uint8_t> marks(n_tok, 0);
     for (const auto& r : st.streets)
-        for (std::size_t t = r.first; t < r.second; ++t) shielded[t] = 1;
+        for (std::size_t t = r.first; t < r.second; ++t) marks[t] = SHIELDED;
     for (const auto& r : st.institutions)
-        for (std::size_t t = r.first; t < r.second; ++t) shielded[t] = 1;
-    return shielded;
+        for (std::size_t t = r.first; t < r.second; ++t) marks[t] = SHIELDED;
+    return marks;
 }
 
 // The rules of the first pass, tried in this order at word i; the first
@@ -761,8 +766,7 @@ private:
 
 // Rule name_later_infixed: an infixed surname found before, again ("Van der
 // Linde", "van Os"). Returns the end of the find or NONE.
-std::size_t later_infixed_end(const Scan& s, std::size_t i, Mentions& m, const std::vector<std::uint8_t>& taken,
-                              const std::vector<std::uint8_t>& shielded) {
+std::size_t later_infixed_end(const Scan& s, std::size_t i, Mentions& m, const std::vector<std::uint8_t>& marks) {
     // (Token i is a word: an apostrophe never starts here.)
     if (m.full.empty() || s.len(i) > 4 || !s.ctx_has(i, CW_INFIX)) return NONE;
     Unit u;
@@ -771,7 +775,7 @@ std::size_t later_infixed_end(const Scan& s, std::size_t i, Mentions& m, const s
     if (!m.full_from_before && !std::binary_search(m.full_words.begin(), m.full_words.end(), s.word_id(u.word)))
         return NONE;
     bool inside = false;
-    for (std::size_t x = u.begin; x < u.end; ++x) inside |= taken[x] || shielded[x];
+    for (std::size_t x = u.begin; x < u.end; ++x) inside |= marks[x] != 0;
     unit_key(s, u, m.k);
     if (!m.full.count(m.k) || inside) return NONE;
     // Only as a name: capitalised first infix, or after a word that is no eponym head.
@@ -781,8 +785,7 @@ std::size_t later_infixed_end(const Scan& s, std::size_t i, Mentions& m, const s
 
 // Rule name_later_mention: a single name found before, again, at word i
 // (known to be among the single names). Returns the end of the find or NONE.
-std::size_t later_mention_end(const Scan& s, std::size_t i, SingleNames& names,
-                              const std::vector<std::uint8_t>& taken, const std::vector<std::uint8_t>& shielded) {
+std::size_t later_mention_end(const Scan& s, std::size_t i, SingleNames& names, const std::vector<std::uint8_t>& marks) {
     if (s.ch(i + 1, U'-') && s.word(i + 2) && !s.cap(i + 2)) return NONE;  // a term
     if (eponym_context(s, i)) return NONE;
     if (s.lex_has(i, LEX_FREQUENT_WORD) && s.sentence_start(i)) return NONE;
@@ -798,7 +801,7 @@ std::size_t later_mention_end(const Scan& s, std::size_t i, SingleNames& names,
         if (s.word(x) && !(s.len(x) == 1) && !names.contains(x)) all_known = false;
     if (!all_known) e = i + 1;
     bool inside = false;
-    for (std::size_t x = i; x < e; ++x) inside |= taken[x] || shielded[x];
+    for (std::size_t x = i; x < e; ++x) inside |= marks[x] != 0;
     return inside ? NONE : e;
 }
 
@@ -807,21 +810,21 @@ std::size_t later_mention_end(const Scan& s, std::size_t i, SingleNames& names,
 void find_names(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
     const std::size_t n_tok = s.size();
     // Tokens inside a street or an institution are not searched for names.
-    const std::vector<std::uint8_t> shielded = shielded_tokens(n_tok, st);
+    std::vector<std::uint8_t> marks = shielded_tokens(n_tok, st);
 
     std::vector<NameFind> finds;
     auto add = [&](std::size_t a, std::size_t b, const char* rule) {
         if (b <= a) return;
         // A chain that runs into a street or an institution is no name.
         for (std::size_t t = a; t < b; ++t)
-            if (shielded[t]) return;
+            if (marks[t] & SHIELDED) return;
         emit(s, out, a, b, Group::names, rule);
         finds.push_back({a, b});
     };
 
     std::size_t done_until = 0;  // tokens before this are inside a find
     for (std::size_t i = 0; i < n_tok; ++i) {
-        if (!s.word(i) || shielded[i]) continue;
+        if (!s.word(i) || (marks[i] & SHIELDED)) continue;
         if (i < done_until) continue;
         const char* rule = nullptr;
         const std::size_t e = first_pass_end(s, i, finds, rule);
@@ -845,16 +848,15 @@ void find_names(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
     for (const auto& k : single) single_filter.add(k);
 
     SingleNames names(s, single);
-    std::vector<std::uint8_t> taken(n_tok, 0);
     for (const auto& f : finds)
-        for (std::size_t t = f.a; t < f.b; ++t) taken[t] = 1;
+        for (std::size_t t = f.a; t < f.b; ++t) marks[t] |= TAKEN;
     auto take = [&](std::size_t a, std::size_t e, const char* rule) {
         add(a, e, rule);
-        for (std::size_t x = a; x < e; ++x) taken[x] = 1;
+        for (std::size_t x = a; x < e; ++x) marks[x] |= TAKEN;
     };
     for (std::size_t i = 0; i < n_tok; ++i) {
-        if (!s.word(i) || taken[i] || shielded[i]) continue;
-        if (const std::size_t e = later_infixed_end(s, i, m, taken, shielded); e != NONE) {
+        if (!s.word(i) || marks[i] != 0) continue;
+        if (const std::size_t e = later_infixed_end(s, i, m, marks); e != NONE) {
             take(i, e, "name_later_infixed");
             i = e - 1;
             continue;
@@ -864,7 +866,7 @@ void find_names(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
         if (s.caps(i) && s.len(i) <= 3) continue;
         const std::uint8_t found = names.lookup(i);
         if (found & SingleNames::IN_SINGLE) {
-            const std::size_t e = later_mention_end(s, i, names, taken, shielded);
+            const std::size_t e = later_mention_end(s, i, names, marks);
             if (e == NONE) continue;
             take(i, e, "name_later_mention");
             i = e - 1;

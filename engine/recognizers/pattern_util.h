@@ -33,12 +33,10 @@ inline char32_t at(const Document& d, std::size_t pos) {
 inline std::size_t len(const Token& t) { return t.end - t.start; }
 
 // A number token made of ASCII digits only.
+// (The digits of other scripts are number tokens too; a number token all of
+// whose code points are ASCII holds only 0-9, which its shape byte tells.)
 inline bool is_digits(const Document& d, std::size_t i) {
-    if (!d.is_number(i)) return false;
-    const Token& t = d[i];
-    for (std::size_t p = t.start; p < t.end; ++p)
-        if (!is_ascii_digit(d.text()[p])) return false;
-    return true;
+    return d.is_number(i) && (d.shapes()[i] & SHAPE_ASCII) != 0;
 }
 
 // Number of digits of token i when it is an ASCII number token, else 0.

@@ -59,8 +59,13 @@ struct Walk {
         const std::uint8_t f = firsts[i];
         const std::size_t length = d[i].end - d[i].start;
         if (dates && f < 0x80 && length < 32 && ((MONTH_WORD_LENGTHS[f] >> length) & 1u)) dates_at(d, i, out);
-        // Codes and account numbers start with a capital.
-        if (ids && f >= 'A' && f <= 'Z') identifiers_at(d, i, out);
+        // Codes and account numbers start with a capital. A code word has
+        // at most five letters; a longer word can only open an account
+        // number, whose second letter is a capital too (a word of one
+        // letter has no second letter of its own).
+        if (ids && f >= 'A' && f <= 'Z' &&
+            (length <= 5 || (d.text()[d[i].start + 1] >= U'A' && d.text()[d[i].start + 1] <= U'Z')))
+            identifiers_at(d, i, out);
         if (urls && url_may_start(i)) urls_at(d, i, out, url_covered);
     }
 

@@ -18,6 +18,9 @@ std::string describe(const Document& doc, std::size_t i) {
     const std::uint8_t shape = doc.shapes()[i];
     EXPECT_EQ(shape & SHAPE_KIND, static_cast<std::uint8_t>(t.kind));
     EXPECT_EQ((shape & SHAPE_LEN1) != 0, t.end - t.start == 1);
+    bool ascii = true;
+    for (std::size_t p = t.start; p < t.end; ++p) ascii = ascii && doc.text()[p] < 0x80;
+    EXPECT_EQ((shape & SHAPE_ASCII) != 0, ascii) << to_utf8(doc.view(t));
     const char32_t first = doc.text()[t.start];
     EXPECT_EQ(doc.firsts()[i], first < 0x80 ? first : 0x80);
     std::string d;
@@ -55,6 +58,9 @@ TEST(DocumentTokens, SpacesWordsAndLineEnds) {
         {"12 mrt,3", {"n:12", "s0x1", "w:mrt", "p:,", "n:3"}},
         {"Één x", {"w:Één^", "s0x1", "w:x"}},
         {" ", {"s0x1"}},
+        // A run that a character of another script ends, or that holds one.
+        {"Jan\u2019s caf\u00E9", {"w:Jan^", "p:\u2019", "w:s", "s0x1", "w:caf\u00E9"}},
+        {"nr \u0664\u0665 12\u00A0", {"w:nr", "s0x1", "n:\u0664\u0665", "s0x1", "n:12", "s0x1"}},
     };
     for (const auto& c : cases) {
         const Text text = from_utf8(c.text);

@@ -33,6 +33,11 @@ const std::vector<std::string> PIECES = {
     "m",     "sinds", "BSN",   "BIG",   "Pat",    "nr",      "nummer",  "KP",      "NL",        "ABNA",
     "sein",  "tst",   "mg",    "VAS",   "www",    "http",    "https",   "nl",      "com",       "praktijk",
     "Jansen", "de",   "patiënt", "Zoë", "é",      "x",       "dd",      "geb",     "om",        "uur",
+    // Capitalised words of every length, account numbers in one piece and
+    // in groups, and digits of another script.
+    "NL47QWER0123456789", "NL47", "QWER", "0123", "4567", "89", "BE53301234567891", "BE53", "3012",
+    "Zorgnummer", "ZORGNR", "BEstand", "Kamer", "Q", "QWERT", "QWERTY", "1234567", "98765432",
+    "\u0664\u0665", "1\u0665",
 };
 
 Text generated_text(std::mt19937& rng, std::size_t pieces) {
@@ -96,6 +101,25 @@ TEST(PatternWalk, AgreesWithAPlainWalkOnGeneratedText) {
     }
     // The text is dense enough that the groups do find something.
     EXPECT_GT(total, 100u);
+}
+
+// Codes after a cue word, whose letters the walk judges by length, and
+// account numbers, which a long capitalised word can only open with a
+// second capital: each text holds a find, made alike by both walks.
+TEST(PatternWalk, CodesAndAccountNumbersAfterTheirWords) {
+    const nimbrel::testing::FixtureLexicon lex;
+    RecognizerList list;
+    add_pattern_recognizers(list);
+    for (const char* s : {"nummer QWERT1234567", "nummer QWER-98765432", "nummer Q1234567",
+                          "rekening NL47QWER0123456789 ok", "rekening NL47 QWER 0123 4567 89",
+                          "rekening BE53301234567891"}) {
+        const Text text = T(s);
+        const Document doc(text);
+        std::vector<Candidate> fast;
+        list[0]->find(RecognizerContext{doc, lex.get(), ALL_GROUPS}, fast);
+        EXPECT_EQ(spans(fast), spans(plain_walk(doc))) << s;
+        EXPECT_FALSE(fast.empty()) << s;
+    }
 }
 
 TEST(PatternWords, WordInAgreesWithFoldingAndComparing) {
