@@ -226,6 +226,18 @@ std::size_t split_place(const Scan& s, std::size_t w, std::size_t last, std::str
     return w;
 }
 
+// A listed acronym ("MCL") at word i before a number, or before a
+// lower-case word without an article or preposition before it, is some
+// other abbreviation ("MCL graad 1"); "in het UMCG opgenomen" is not.
+bool other_abbreviation(const Scan& s, std::size_t i) {
+    if (!s.caps(i) || s.len(i) > 5) return false;
+    const std::size_t nx = s.next(i);
+    const std::size_t pv = s.prev(i);
+    const bool introduced =
+        pv != NONE && s.word(pv) && !s.cap(pv) && (s.func(pv) || s.ctx_has(pv, CW_PLACE_PREP));
+    return nx != NONE && (s.number(nx) || (s.lower(nx) && !s.ctx_has(nx, CW_PLACE_PREP) && !introduced));
+}
+
 // Rule institution_listed: the longest listed institution at capitalised
 // word i, also a listed name written short where the words before announce
 // an institution. Returns the end or NONE.
@@ -286,17 +298,7 @@ std::size_t listed_end(const Scan& s, std::size_t i, std::string& k,
         }
         break;
     }
-    // A listed acronym ("MCL") before a number, or before a lower-case
-    // word without an article or preposition before it, is some
-    // other abbreviation ("MCL graad 1"); "in het UMCG opgenomen" is not.
-    if (best == i + 1 && s.caps(i) && s.len(i) <= 5) {
-        const std::size_t nx = s.next(i);
-        const std::size_t pv = s.prev(i);
-        const bool introduced = pv != NONE && s.word(pv) && !s.cap(pv) &&
-                                (s.func(pv) || s.ctx_has(pv, CW_PLACE_PREP));
-        if (nx != NONE && (s.number(nx) || (s.lower(nx) && !s.ctx_has(nx, CW_PLACE_PREP) && !introduced)))
-            best = NONE;
-    }
+    if (best == i + 1 && other_abbreviation(s, i)) best = NONE;
     // A listed name written short, or one that is also an ordinary
     // word, where the words before announce an institution:
     // "opgenomen in het X", "behandeld bij X".
@@ -482,6 +484,20 @@ bool ordinary_before(const Scan& s, std::size_t a, std::size_t t) {
     return true;
 }
 
+// Rule institution_hospital_compound: one word, "Veengasthuis", with
+// "Sint" before it. Returns whether word i made the find.
+template <class Add>
+bool hospital_compound_find(const Scan& s, std::size_t i, Add& add) {
+    if (s.common(i) || !hospital_compound(s.key(i), nullptr)) return false;
+    std::size_t a = i;
+    if (i >= 2 && s.inline_space(i - 1) && s.word(i - 2) && (s.is(i - 2, "sint") || s.is(i - 2, "st")))
+        a = i - 2;
+    else if (i >= 3 && s.inline_space(i - 1) && s.ch(i - 2, U'.') && s.word(i - 3) && s.is(i - 3, "st"))
+        a = i - 3;
+    add(a, i + 1, a, i + 1, "institution_hospital_compound");
+    return true;
+}
+
 // The rules on a type word at word i (institution_hospital_compound,
 // institution_name_before_type, institution_type_before_name): returns the
 // last token taken, or i.
@@ -489,17 +505,7 @@ template <class Add>
 std::size_t typed_institution(const Scan& s, std::size_t i, bool capital, Add& add) {
     const bool type = s.ctx_has(i, CW_INST_COMPOUND);
 
-    // One word: "Veengasthuis", with "Sint" before it.
-    if (capital && type && !s.common(i) && hospital_compound(s.key(i), nullptr)) {
-        std::size_t a = i;
-        if (i >= 2 && s.inline_space(i - 1) && s.word(i - 2) &&
-            (s.is(i - 2, "sint") || s.is(i - 2, "st")))
-            a = i - 2;
-        else if (i >= 3 && s.inline_space(i - 1) && s.ch(i - 2, U'.') && s.word(i - 3) && s.is(i - 3, "st"))
-            a = i - 3;
-        add(a, i + 1, a, i + 1, "institution_hospital_compound");
-        return i;
-    }
+    if (capital && type && hospital_compound_find(s, i, add)) return i;
     if (!type) return i;
     if (s.ch(i + 1, U':')) return i;  // a label "Apotheek: ..."
     // A generic type word before a capitalised one is no part of its

@@ -143,36 +143,42 @@ public:
             if (rf_.has(i + 2, RW_NAME_PREP) && !(rf & (RW_OCCUPATION | RW_EMPLOYER_LABEL)) && s_.inline_space(i + 1) &&
                 (s_.is(i + 2, "bij") || s_.is(i + 2, "voor")) && occupation_word(s_, rf_, i))
                 rule_company_employer(i, RW_OCCUPATION);
-            if (rf == 0) {
-                // Cheap marks first: the article before a capital, then a
-                // capitalised word that no find holds.
-                if (s_.len(i) <= 3 && s_.cap(i + 2)) {
-                    if (s_.is(i, "het")) rule_article_organisation(i);
-                    if (s_.cap(i) && (s_.is(i, "het") || s_.is(i, "de"))) rule_named_residence(i);
-                    continue;
-                }
-                if (!s_.cap(i) || claimed_[i]) continue;
-                const std::uint32_t lf = s_.lex_flags(i);
-                if (lf == 0 && s_.line_start(i)) rule_line_above_address(i);
-                if (s_.len(i) >= 6 && s_.cap(i + 2) && !(lf & (LEX_FIRST_NAME | LEX_SURNAME | LEX_PLACE | LEX_STREET)) &&
-                    !s_.caps(i))
-                    rule_inner_capital_with_region(i);
-                if (s_.len(i) >= 10 && lf == 0 && !claimed_[i]) rule_institution_compound(i);
-                continue;
-            }
-            if ((rf & RW_ON_BEHALF) && s_.is(i, "namens")) rule_on_behalf_organisation(i);
-            if (rf & RW_INST_AFTER) rule_context_organisation(i);
-            if (rf & RW_CARE_VERB) rule_care_context_organisation(i);
-            if (rf & RW_ORG_TYPE) rule_extra_type_word_organisation(i);
-            if (rf & RW_PUBLIC_BODY) rule_public_body(i);
-            if ((rf & RW_INSURER_HEAD) && !claimed_[i]) rule_insurer_name(i);
-            if ((rf & RW_PLACE_ORG) && !claimed_[i]) rule_type_word_with_place(i);
-            if (rf & RW_LOCAL_BODY) rule_municipality_as_payer(i);
-            if (rf & (RW_OCCUPATION | RW_EMPLOYER_LABEL)) rule_company_employer(i, rf);
-            if ((rf & RW_FLEMISH_TYPE) && s_.caps(i) && !claimed_[i]) rule_flemish_type_abbreviation(i);
-            if ((rf & RW_CARE_TYPE) && s_.cap(i) && !s_.caps(i)) rule_name_with_care_type(i);
+            if (rf == 0) at_unflagged_word(i);
+            else at_flagged_word(i, rf);
         }
         rule_region_extends_institution();
+    }
+
+    // A word of no recall list: the cheap marks first, the article before a
+    // capital, then a capitalised word that no find holds.
+    void at_unflagged_word(std::size_t i) {
+        if (s_.len(i) <= 3 && s_.cap(i + 2)) {
+            if (s_.is(i, "het")) rule_article_organisation(i);
+            if (s_.cap(i) && (s_.is(i, "het") || s_.is(i, "de"))) rule_named_residence(i);
+            return;
+        }
+        if (!s_.cap(i) || claimed_[i]) return;
+        const std::uint32_t lf = s_.lex_flags(i);
+        if (lf == 0 && s_.line_start(i)) rule_line_above_address(i);
+        if (s_.len(i) >= 6 && s_.cap(i + 2) && !(lf & (LEX_FIRST_NAME | LEX_SURNAME | LEX_PLACE | LEX_STREET)) &&
+            !s_.caps(i))
+            rule_inner_capital_with_region(i);
+        if (s_.len(i) >= 10 && lf == 0 && !claimed_[i]) rule_institution_compound(i);
+    }
+
+    // A word of the recall lists: the rules its flags name.
+    void at_flagged_word(std::size_t i, std::uint32_t rf) {
+        if ((rf & RW_ON_BEHALF) && s_.is(i, "namens")) rule_on_behalf_organisation(i);
+        if (rf & RW_INST_AFTER) rule_context_organisation(i);
+        if (rf & RW_CARE_VERB) rule_care_context_organisation(i);
+        if (rf & RW_ORG_TYPE) rule_extra_type_word_organisation(i);
+        if (rf & RW_PUBLIC_BODY) rule_public_body(i);
+        if ((rf & RW_INSURER_HEAD) && !claimed_[i]) rule_insurer_name(i);
+        if ((rf & RW_PLACE_ORG) && !claimed_[i]) rule_type_word_with_place(i);
+        if (rf & RW_LOCAL_BODY) rule_municipality_as_payer(i);
+        if (rf & (RW_OCCUPATION | RW_EMPLOYER_LABEL)) rule_company_employer(i, rf);
+        if ((rf & RW_FLEMISH_TYPE) && s_.caps(i) && !claimed_[i]) rule_flemish_type_abbreviation(i);
+        if ((rf & RW_CARE_TYPE) && s_.cap(i) && !s_.caps(i)) rule_name_with_care_type(i);
     }
 
 private:
@@ -654,40 +660,44 @@ private:
             if (cand.start + 1 >= s_.doc.text().size() || !is_uppercase_letter(s_.doc.text()[cand.start + 1])) continue;
             const std::size_t t = s_.doc.token_at(cand.start);
             std::size_t last = t;
-            bool all_caps = true, listed = false, ordinary = true;
-            int words = 0;
-            for (std::size_t q = t; q < s_.size() && s_.start_of(q) < cand.end; ++q) {
-                last = q;
-                if (!s_.word(q)) continue;
-                ++words;
-                if (!s_.caps(q) || s_.len(q) < 2) all_caps = false;
-                if (s_.lex_has(q, LEX_INSTITUTION)) listed = true;
-                if (!(s_.plain(q) || s_.lex_has(q, LEX_MEDICAL_WORD) || ordinary_compound(s_, q))) ordinary = false;
-            }
-            // "NPI-NH 12": a scale whose first part is also a listed name.
-            const bool scale_compound = words == 1 && s_.ch(last + 1, U'-') && s_.caps(last + 2) &&
-                                        s_.len(last + 2) <= 3 && s_.inline_space(last + 3) && s_.number(last + 4);
-            if (!all_caps || (listed && !scale_compound) || words == 0) continue;
-            bool drop = false;
-            if (words <= 2 && (s_.ctx_has(t, CW_SCALE_WORD) ||
-                               (s_.ch(last + 1, U'-') && (s_.number(last + 2) || s_.caps(last + 2))) ||
-                               (s_.inline_space(last + 1) && s_.number(last + 2))))
-                drop = true;
-            if (!drop && words >= 2 && ordinary && s_.line_start(t)) {
-                // The whole line in capitals: a heading.
-                drop = true;
-                for (std::size_t q = last + 1; q < s_.size(); ++q) {
-                    if (s_.doc.is_space(q) && (s_.shape(q) & SHAPE_NEWLINE)) break;
-                    if (s_.word(q) && !s_.caps(q)) {
-                        drop = false;
-                        break;
-                    }
-                }
-            }
-            if (!drop) continue;
+            if (!heading_or_scale(cand, t, last)) continue;
             for (std::size_t q = t; q <= last; ++q) claimed_[q] = 0;
             cand.end = cand.start;
         }
+    }
+
+    // Whether the institution find `cand`, from token t, is a heading in
+    // capitals or a scale; `last` receives its last token.
+    bool heading_or_scale(const Candidate& cand, std::size_t t, std::size_t& last) const {
+        bool all_caps = true, listed = false, ordinary = true;
+        int words = 0;
+        for (std::size_t q = t; q < s_.size() && s_.start_of(q) < cand.end; ++q) {
+            last = q;
+            if (!s_.word(q)) continue;
+            ++words;
+            if (!s_.caps(q) || s_.len(q) < 2) all_caps = false;
+            if (s_.lex_has(q, LEX_INSTITUTION)) listed = true;
+            if (!(s_.plain(q) || s_.lex_has(q, LEX_MEDICAL_WORD) || ordinary_compound(s_, q))) ordinary = false;
+        }
+        // "NPI-NH 12": a scale whose first part is also a listed name.
+        const bool scale_compound = words == 1 && s_.ch(last + 1, U'-') && s_.caps(last + 2) &&
+                                    s_.len(last + 2) <= 3 && s_.inline_space(last + 3) && s_.number(last + 4);
+        if (!all_caps || (listed && !scale_compound) || words == 0) return false;
+        if (words <= 2 && (s_.ctx_has(t, CW_SCALE_WORD) ||
+                           (s_.ch(last + 1, U'-') && (s_.number(last + 2) || s_.caps(last + 2))) ||
+                           (s_.inline_space(last + 1) && s_.number(last + 2))))
+            return true;
+        // The whole line in capitals: a heading.
+        return words >= 2 && ordinary && s_.line_start(t) && rest_of_line_in_capitals(last + 1);
+    }
+
+    // Whether every word from token q to the end of its line is in capitals.
+    bool rest_of_line_in_capitals(std::size_t q) const {
+        for (; q < s_.size(); ++q) {
+            if (s_.doc.is_space(q) && (s_.shape(q) & SHAPE_NEWLINE)) break;
+            if (s_.word(q) && !s_.caps(q)) return false;
+        }
+        return true;
     }
 
     bool dash(std::size_t t) const { return s_.ch(t, U'-') || s_.ch(t, U'\u2013') || s_.ch(t, U'|'); }
@@ -742,45 +752,49 @@ private:
                 ++line_end;
             }
             if (has_word) ++lines;
-            if (type_on_line) {
-                for (std::size_t i = line_begin; i < line_end; ++i) {
-                    if (!s_.word(i) || claimed_[i] || s_.caps(i) || !s_.cap(i) || s_.len(i) < 4) continue;
-                    if (s_.ctx(i) != 0 || s_.ch(i + 1, U'-') || (i >= 1 && s_.ch(i - 1, U'-'))) continue;
-                    // Set off: a separator before it, or a separator or a
-                    // comma after it.
-                    const bool before = (i >= 2 && s_.inline_space(i - 1) && dash(i - 2));
-                    const bool after = s_.ch(i + 1, U',') ||
-                                       (s_.inline_space(i + 1) && dash(i + 2) && s_.inline_space(i + 3));
-                    if (!before && !after) continue;
-                    // "Intakeverslag", "Behandelplan": the kind of note.
-                    if (rf_[i] != 0 || care_kind_word(i)) continue;
-                    if (ordinary_compound(s_, i) && !s_.lex_has(i, LEX_INSTITUTION)) continue;
-                    if (s_.lex_flags(i) == 0) {
-                        if (org_word(s_, i)) add(__func__, i, i + 1);
-                        continue;
-                    }
-                    if (s_.ctx_has(i, CW_NOT_ORG) || s_.lex_has(i, LEX_FIRST_NAME | LEX_COUNTRY | LEX_MEDICAL_WORD))
-                        continue;
-                    // rule_letterhead_known_word: a word of the lists set off
-                    // the same way. A listed organisation, a surname or a
-                    // street name that is no ordinary word: set off after it
-                    // ("Vanderlaan - Kliniek Senioren"), not only before it (a
-                    // town after a separator). An ordinary word only right
-                    // before the field of care it offers ("- Lichtboei Jeugd- en
-                    // Gezinspsychiatrie").
-                    const bool named = s_.lex_has(i, LEX_INSTITUTION) ||
-                                       (s_.lex_has(i, LEX_SURNAME | LEX_STREET) && !s_.common(i) &&
-                                        !s_.lex_has(i, LEX_PLACE | LEX_PLACE_ABROAD) && !ends_person(i));
-                    if (named && (after || s_.line_start(i))) {
-                        add("rule_letterhead_known_word", i, i + 1);
-                        continue;
-                    }
-                    if (before && !s_.lex_has(i, LEX_PLACE | LEX_PLACE_ABROAD) && field_follows(i + 1, line_end))
-                        add("rule_letterhead_known_word", i, i + 1);
-                }
-            }
+            if (type_on_line)
+                for (std::size_t i = line_begin; i < line_end; ++i) letterhead_word(i, line_end);
             line_begin = line_end + 1;
         }
+    }
+
+    // Word i of a letterhead line that names a kind of care, set off by a
+    // separator: an organisation when it is in no list, else by
+    // rule_letterhead_known_word.
+    void letterhead_word(std::size_t i, std::size_t line_end) {
+        if (!s_.word(i) || claimed_[i] || s_.caps(i) || !s_.cap(i) || s_.len(i) < 4) return;
+        if (s_.ctx(i) != 0 || s_.ch(i + 1, U'-') || (i >= 1 && s_.ch(i - 1, U'-'))) return;
+        // Set off: a separator before it, or a separator or a comma after it.
+        const bool before = (i >= 2 && s_.inline_space(i - 1) && dash(i - 2));
+        const bool after =
+            s_.ch(i + 1, U',') || (s_.inline_space(i + 1) && dash(i + 2) && s_.inline_space(i + 3));
+        if (!before && !after) return;
+        // "Intakeverslag", "Behandelplan": the kind of note.
+        if (rf_[i] != 0 || care_kind_word(i)) return;
+        if (ordinary_compound(s_, i) && !s_.lex_has(i, LEX_INSTITUTION)) return;
+        if (s_.lex_flags(i) == 0) {
+            if (org_word(s_, i)) add("rule_letterhead_organisation", i, i + 1);
+            return;
+        }
+        rule_letterhead_known_word(i, line_end, before, after);
+    }
+
+    // A word of the lists set off the same way. A listed organisation, a
+    // surname or a street name that is no ordinary word: set off after it
+    // ("Vanderlaan - Kliniek Senioren"), not only before it (a town after a
+    // separator). An ordinary word only right before the field of care it
+    // offers ("- Lichtboei Jeugd- en Gezinspsychiatrie").
+    void rule_letterhead_known_word(std::size_t i, std::size_t line_end, bool before, bool after) {
+        if (s_.ctx_has(i, CW_NOT_ORG) || s_.lex_has(i, LEX_FIRST_NAME | LEX_COUNTRY | LEX_MEDICAL_WORD)) return;
+        const bool named = s_.lex_has(i, LEX_INSTITUTION) ||
+                           (s_.lex_has(i, LEX_SURNAME | LEX_STREET) && !s_.common(i) &&
+                            !s_.lex_has(i, LEX_PLACE | LEX_PLACE_ABROAD) && !ends_person(i));
+        if (named && (after || s_.line_start(i))) {
+            add(__func__, i, i + 1);
+            return;
+        }
+        if (before && !s_.lex_has(i, LEX_PLACE | LEX_PLACE_ABROAD) && field_follows(i + 1, line_end))
+            add(__func__, i, i + 1);
     }
 
     // "taxichauffeur bij X", "medewerker bij de X", "Werkgever: X".

@@ -300,43 +300,13 @@ public:
             if ((action_list_ || (rf & RW_ITEM_HEAD)) && s_.line_start(i))
                 action_list_ = (rf & RW_ITEM_HEAD) != 0 && s_.cap(i);
             if (rf & RW_VAN) vans_.push_back(i);
-            if (rf & (RW_ROLE_ABBR | RW_ROLE_WORD)) rule_role_surname(i, rf);
-            else if (s_.ch(i + 1, U':') && s_.ctx_has(i, CW_ROLE | CW_LABEL)) rule_role_surname(i, RW_ROLE_WORD);
-            else if (i >= 1 && s_.ch(i - 1, U'-') && s_.ctx_has(i, CW_ROLE | CW_ROLE_SUFFIX)) rule_compound_role_surname(i);
-            else if (s_.inline_space(i + 1) && s_.lower(i + 2) && s_.ctx_has(i, CW_ROLE | CW_ROLE_SUFFIX))
-                rule_role_specialty_surname(i + 2);
-            if ((rf & RW_SIGNOFF) || (s_.ch(i + 1, U':') && ends_with(s_, i, "paraaf", 1))) rule_initials_signoff(i);
-            if (rf & (RW_SPEECH | RW_FUNCTION)) rule_reported_or_function_name(i, rf);
-            if (rf & RW_CC) rule_cc_line(i);
+            at_role_or_label(i, rf);
             // The shapes around a word are tested before its flags: most
             // words are looked up by no rule.
             const bool bracket_after = s_.inline_space(i + 1, 3) && s_.ch(i + 2, U'(');
             if (bracket_after && s_.ctx_has(i, CW_ROLE | CW_ROLE_SUFFIX | CW_RELATION)) rule_role_in_brackets(i);
-            if (!s_.cap(i)) {
-                if ((rf & RW_STAFF_PREP) || bracket_after || (i >= 2 && s_.inline_space(i - 1) &&
-                                                             (s_.ch(i - 2, U'-') || s_.ch(i - 2, U'\u2013'))))
-                    rule_lowercase_staff_name(i, rf);
-                // Only before a verb or "en", after a preposition, or before
-                // a colon: the flags of the words around tell.
-                const std::uint32_t around = rf_[i + 2] | rf_[i - 2];
-                if ((around & (RW_FINITE_VERB | RW_NAME_PREP)) || s_.ch(i + 1, U':'))
-                    if (!claimed_[i] && s_.len(i) >= 3) rule_lowercase_name_in_shorthand(i);
-                continue;
-            }
-            capitalised_.push_back(i);
-            if (s_.len(i) == 1 && s_.is(i, "a")) lone_a_.push_back(i);
-            if (s_.caps(i) && (s_.line_start(i) || (i >= 2 && s_.ch(i - 2, U':'))))
-                rule_surname_in_capitals_first(i);
-            if (i >= 2 && s_.inline_space(i - 1, 3) && s_.shape(i - 2) != 0xFF && !s_.word(i - 2) &&
-                !s_.number(i - 2))
-                rule_action_item_name(i);
-            if (s_.inline_space(i + 1)) {
-                rule_name_of_any_origin(i);
-                if (s_.word(i + 2) && s_.cap(i + 2) && !claimed_[i] && s_.lex_has(i, LEX_FIRST_NAME) &&
-                    (s_.common(i) || s_.func(i)))
-                    rule_given_word_name_pair(i);
-            }
-            if (!claimed_[i]) rule_unlisted_capital_name(i);
+            if (!s_.cap(i)) at_lower_case_word(i, rf, bracket_after);
+            else at_capitalised_word(i);
         }
         rule_given_name_taken_as_place();
         rule_person_context_over_place();
@@ -346,6 +316,47 @@ public:
         rule_name_before_organisation();
         rule_later_mentions();
         drop_non_persons();
+    }
+
+    // The rules that start at a role, a sign-off label, a reporting verb or
+    // a cc line.
+    void at_role_or_label(std::size_t i, std::uint32_t rf) {
+        if (rf & (RW_ROLE_ABBR | RW_ROLE_WORD)) rule_role_surname(i, rf);
+        else if (s_.ch(i + 1, U':') && s_.ctx_has(i, CW_ROLE | CW_LABEL)) rule_role_surname(i, RW_ROLE_WORD);
+        else if (i >= 1 && s_.ch(i - 1, U'-') && s_.ctx_has(i, CW_ROLE | CW_ROLE_SUFFIX)) rule_compound_role_surname(i);
+        else if (s_.inline_space(i + 1) && s_.lower(i + 2) && s_.ctx_has(i, CW_ROLE | CW_ROLE_SUFFIX))
+            rule_role_specialty_surname(i + 2);
+        if ((rf & RW_SIGNOFF) || (s_.ch(i + 1, U':') && ends_with(s_, i, "paraaf", 1))) rule_initials_signoff(i);
+        if (rf & (RW_SPEECH | RW_FUNCTION)) rule_reported_or_function_name(i, rf);
+        if (rf & RW_CC) rule_cc_line(i);
+    }
+
+    // The rules for a given name written in lower case.
+    void at_lower_case_word(std::size_t i, std::uint32_t rf, bool bracket_after) {
+        if ((rf & RW_STAFF_PREP) || bracket_after ||
+            (i >= 2 && s_.inline_space(i - 1) && (s_.ch(i - 2, U'-') || s_.ch(i - 2, U'\u2013'))))
+            rule_lowercase_staff_name(i, rf);
+        // Only before a verb or "en", after a preposition, or before a
+        // colon: the flags of the words around tell.
+        const std::uint32_t around = rf_[i + 2] | rf_[i - 2];
+        if ((around & (RW_FINITE_VERB | RW_NAME_PREP)) || s_.ch(i + 1, U':'))
+            if (!claimed_[i] && s_.len(i) >= 3) rule_lowercase_name_in_shorthand(i);
+    }
+
+    // The rules that start at a capitalised word.
+    void at_capitalised_word(std::size_t i) {
+        capitalised_.push_back(i);
+        if (s_.len(i) == 1 && s_.is(i, "a")) lone_a_.push_back(i);
+        if (s_.caps(i) && (s_.line_start(i) || (i >= 2 && s_.ch(i - 2, U':')))) rule_surname_in_capitals_first(i);
+        if (i >= 2 && s_.inline_space(i - 1, 3) && s_.shape(i - 2) != 0xFF && !s_.word(i - 2) && !s_.number(i - 2))
+            rule_action_item_name(i);
+        if (s_.inline_space(i + 1)) {
+            rule_name_of_any_origin(i);
+            if (s_.word(i + 2) && s_.cap(i + 2) && !claimed_[i] && s_.lex_has(i, LEX_FIRST_NAME) &&
+                (s_.common(i) || s_.func(i)))
+                rule_given_word_name_pair(i);
+        }
+        if (!claimed_[i]) rule_unlisted_capital_name(i);
     }
 
 private:
