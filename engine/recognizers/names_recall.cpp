@@ -737,7 +737,7 @@ private:
             cand.group = Group::names;
             cand.rule = __func__;
             cover(t, e, &cand);
-            // "echtgenoot Jo Maessen": the surname found after it joins.
+            // "echtgenoot Jo Verhoeks": the surname found after it joins.
             if (s_.inline_space(e) && name_cover_[e + 1] != 0) {
                 Candidate& next = out_[name_cover_[e + 1] - 1];
                 if (&next != &cand && next.start == s_.start_of(e + 1)) {
@@ -1335,7 +1335,7 @@ private:
     }
 
     // "Triage Ans (SEH-vpk)", "- Jo: belt de wijkagent", "echtgenoot Jo
-    // Maessen": a given name that the places rule took.
+    // Verhoeks": a given name that the places rule took.
     void rule_given_name_taken_as_place() {
         const std::size_t count = out_.size();
         std::unordered_set<std::string> persons;
