@@ -144,9 +144,9 @@ TEST(InstitutionRecall, ListedNameKeepsItsTownApart) {
 // lower case are no firm.
 TEST(InstitutionRecall, ProfessionalFirmsAfterTheirName) {
     check_finds("institutions", {
-        {"Post naar Vanderveen & Huygens Advocaten in Winterswijk.", {"Vanderveen & Huygens Advocaten"}},
-        {"Beheer loopt via Wierda Bewindvoering sinds juni.", {"Wierda Bewindvoering"}},
-        {"Toezicht door Stichting Reclassering Noordoost.", {"Stichting Reclassering Noordoost"}},
+        {"Post naar Vanderveen & Huygens Notarissen in Winterswijk.", {"Vanderveen & Huygens Notarissen"}},
+        {"Beheer loopt via Wierda Bewindvoerders sinds juni.", {"Wierda Bewindvoerders"}},
+        {"Toezicht door Stichting Budgetbeheer Noordoost.", {"Stichting Budgetbeheer Noordoost"}},
     });
     check_no_finds("institutions", {
         "Overleg met de advocaten Huygens en Vanderveen.",
