@@ -295,6 +295,33 @@ ReadStatus read_regular_file(const std::string& path, std::uint64_t max_size, st
         reason);
 }
 
+namespace {
+
+// Gives the finished temporary file `tmp` the name `path` when nothing has
+// that name, whatever it is: a file, a folder, a link (which is not
+// followed). After Created, `tmp` is gone; otherwise it is left as it is.
+PublishStatus link_no_replace(const std::string& tmp, const std::string& path, std::string& reason) {
+    if (::link(tmp.c_str(), path.c_str()) == 0) {
+        ::unlink(tmp.c_str());
+        return PublishStatus::Created;
+    }
+    const int err = errno;
+    if (err == EEXIST) return PublishStatus::Exists;
+    if (err == EPERM || err == ENOSYS || err == EOPNOTSUPP || err == EXDEV) {
+        // A file system without hard links: the atomic rename that refuses
+        // to replace.
+        if (::renameat2(AT_FDCWD, tmp.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0)
+            return PublishStatus::Created;
+        if (errno == EEXIST) return PublishStatus::Exists;
+        reason = errno_text(errno);
+        return PublishStatus::Failed;
+    }
+    reason = errno_text(err);
+    return PublishStatus::Failed;
+}
+
+}  // namespace
+
 PublishStatus publish_new_file(const std::string& path, std::string_view bytes, std::string& reason) {
     // Checked first, so that a taken name costs no temporary file; the final
     // step below decides for certain.
@@ -304,31 +331,9 @@ PublishStatus publish_new_file(const std::string& path, std::string_view bytes, 
     const std::string tmp = write_temp_sibling(path, bytes, -1, 0666, reason);
     if (tmp.empty()) return PublishStatus::Failed;
 
-    // A hard link gives the file its name only when nothing has that name,
-    // whatever it is: a file, a folder, a link (which is not followed).
-    if (::link(tmp.c_str(), path.c_str()) == 0) {
-        ::unlink(tmp.c_str());
-        return PublishStatus::Created;
-    }
-    const int err = errno;
-    if (err == EEXIST) {
-        ::unlink(tmp.c_str());
-        return PublishStatus::Exists;
-    }
-    if (err == EPERM || err == ENOSYS || err == EOPNOTSUPP || err == EXDEV) {
-        // A file system without hard links: the atomic rename that refuses
-        // to replace.
-        if (::renameat2(AT_FDCWD, tmp.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0)
-            return PublishStatus::Created;
-        const int err2 = errno;
-        ::unlink(tmp.c_str());
-        if (err2 == EEXIST) return PublishStatus::Exists;
-        reason = errno_text(err2);
-        return PublishStatus::Failed;
-    }
-    ::unlink(tmp.c_str());
-    reason = errno_text(err);
-    return PublishStatus::Failed;
+    const PublishStatus status = link_no_replace(tmp, path, reason);
+    if (status != PublishStatus::Created) ::unlink(tmp.c_str());
+    return status;
 }
 
 bool copy_file_replacing(const std::string& from, const std::string& path, std::string& reason) {
@@ -406,27 +411,9 @@ PublishStatus StagedFile::publish(const std::string& path, std::string& reason) 
         }
         flushed_ = true;
     }
-    // A hard link gives the name only when nothing has it, whatever it is;
-    // a link of that name is not followed.
-    if (::link(temp_path_.c_str(), path.c_str()) == 0) {
-        ::unlink(temp_path_.c_str());
-        temp_path_.clear();
-        return PublishStatus::Created;
-    }
-    const int err = errno;
-    if (err == EEXIST) return PublishStatus::Exists;
-    if (err == EPERM || err == ENOSYS || err == EOPNOTSUPP || err == EXDEV) {
-        // A file system without hard links: the rename that refuses to replace.
-        if (::renameat2(AT_FDCWD, temp_path_.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0) {
-            temp_path_.clear();
-            return PublishStatus::Created;
-        }
-        if (errno == EEXIST) return PublishStatus::Exists;
-        reason = errno_text(errno);
-        return PublishStatus::Failed;
-    }
-    reason = errno_text(err);
-    return PublishStatus::Failed;
+    const PublishStatus status = link_no_replace(temp_path_, path, reason);
+    if (status == PublishStatus::Created) temp_path_.clear();
+    return status;
 }
 
 namespace {

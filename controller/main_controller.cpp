@@ -36,13 +36,18 @@ std::string join(const std::string& dir, const std::string& name) {
     return dir + "/" + name;
 }
 
+// `dir`/`base`.txt for the first of a name, `base`_n.txt for the n-th.
+std::string numbered_path(const std::string& dir, const std::string& base, int n) {
+    return join(dir, base + (n > 1 ? "_" + std::to_string(n) : std::string()) + ".txt");
+}
+
 // Writes `bytes` as a new file named `base` + ".txt" in `dir`, or, while
 // that name is taken, `base` + "_2.txt", "_3.txt", ...; starts at the
 // counter `from` and returns the path written and its counter.
 std::pair<std::string, int> write_unique(const std::string& dir, const std::string& base, std::string_view bytes,
                                          int from) {
     for (int n = from;; ++n) {
-        const std::string path = join(dir, base + (n > 1 ? "_" + std::to_string(n) : std::string()) + ".txt");
+        const std::string path = numbered_path(dir, base, n);
         if (write_new_file(path, bytes)) return {path, n};
     }
 }
@@ -127,8 +132,7 @@ RunResult MainController::run(const RunHooks& hooks) const {
     // counter when it can, so that the two names of one run stay alike.
     int n = 1;
     for (;; ++n) {
-        const std::string path = join(settings.output_dir, stem + "_anonymized_" + stamp +
-                                                               (n > 1 ? "_" + std::to_string(n) : std::string()) + ".txt");
+        const std::string path = numbered_path(settings.output_dir, stem + "_anonymized_" + stamp, n);
         std::string reason;
         const platform::PublishStatus status = staged.publish(path, reason);
         if (status == platform::PublishStatus::Created) {
