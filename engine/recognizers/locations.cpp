@@ -17,6 +17,7 @@
 // The rules by name, in the order they run: postal_code and
 // postal_code_belgian, street_with_number (one walk over the numbers), then
 // place_listed.
+#include <algorithm>
 #include "engine/recognizers/entities_impl.h"
 
 namespace nimbrel::engine::dutch {
@@ -122,6 +123,10 @@ std::size_t house_number_at(const Scan& s, std::size_t n) {
         else if (s.word(a) && s.len(a) <= 4 && (s.caps(a) || s.len(a) == 1 || s.is(a, "hs") || s.is(a, "bis")))
             e = a + 1;
     }
+    // The Belgian box number belongs to the house number: "214 bus 2".
+    if (s.inline_space(e) && s.word(e + 1) && s.is(e + 1, "bus") && s.inline_space(e + 2) && s.number(e + 3) &&
+        s.len(e + 3) <= 4)
+        e = e + 4;
     return e;
 }
 
@@ -319,6 +324,44 @@ bool in_address(const Scan& s, std::size_t begin, std::size_t he) {
     return addr;
 }
 
+// Whether the unlisted word `w` (the street's last word, from `first`)
+// with the house number ending at `he` stands before a postal code, Dutch or
+// Belgian, on its line or at the start of the next. Ordinary words, names
+// and places do not count: "Kamer 12, 1234 AB" is no street.
+bool unlisted_street_in_address(const Scan& s, std::size_t first, std::size_t w, std::size_t he) {
+    if (s.common(w) || s.func(w) || s.lex_has(w, LEX_FIRST_NAME | LEX_SURNAME | LEX_PLACE | LEX_COUNTRY))
+        return false;
+    if (s.ctx_has(first, CW_TITLE | CW_LABEL | CW_ROLE | CW_MONTH_DAY)) return false;
+    std::size_t p = s.next(he - 1, false);
+    if (p != NONE && s.ch(p, U',')) p = s.next(p, false);
+    if (p == NONE || !s.number(p)) return false;
+    if (postal_code_at(s, p, nullptr) > p) return true;
+    std::string k;
+    return belgian_postal_code_at(s, p, k) > p;
+}
+
+// Rule street_after_preposition at word i: a street or district named
+// without a house number after "aan de", "op de", "in de" and the like
+// ("woont aan de Esdoornstraat", "in de Vogelwijk"). Only clear street and
+// district endings count, and no ordinary word or name.
+bool street_after_preposition(const Scan& s, std::size_t i) {
+    if (!s.word(i) || !s.cap(i) || s.caps(i) || !s.ctx_has(i, CW_STREET_SUFFIX)) return false;
+    if (i < 4 || !s.inline_space(i - 1) || !s.is(i - 2, "de") || !s.inline_space(i - 3) || !s.word(i - 4))
+        return false;
+    static constexpr std::string_view preps[] = {"aan", "op", "in", "langs", "over", "via", "naar", "vanaf", "uit"};
+    if (std::none_of(std::begin(preps), std::end(preps), [&](std::string_view p) { return s.is(i - 4, p); }))
+        return false;
+    if (s.common(i) || s.lex_has(i, LEX_FIRST_NAME | LEX_SURNAME | LEX_COUNTRY | LEX_MEDICAL_WORD))
+        return false;
+    static constexpr std::string_view endings[] = {"straat", "laan",  "weg",   "plein",  "singel",    "gracht",
+                                                   "kade",   "dreef", "steeg", "allee",  "boulevard", "dijk",
+                                                   "buurt",  "wijk",  "hof",   "plantsoen"};
+    const std::string k = s.key(i);
+    return std::any_of(std::begin(endings), std::end(endings), [&](std::string_view e) {
+        return k.size() > e.size() + 2 && k.compare(k.size() - e.size(), e.size(), e) == 0;
+    });
+}
+
 // Rule street_with_number at number token i: returns the first token of the
 // street, or NONE, and sets `he` to the end of the house number.
 std::size_t street_begin(const Scan& s, std::size_t i, std::size_t& he) {
@@ -351,7 +394,10 @@ std::size_t street_begin(const Scan& s, std::size_t i, std::size_t& he) {
         }
         if (s.lex.lookup(k) & LEX_STREET) listed = true;
     }
-    if (!street_word && !listed) return NONE;
+    // A street name of no known form stands only in an address, before a
+    // postal code ("Kloosterbrink 4, 9000 Gent" or with a Dutch code).
+    if (!street_word && !listed)
+        return unlisted_street_in_address(s, first, w, he) ? begin : NONE;
     // An ordinary word that is also a street: only in an address.
     if (!street_word && listed_common && !in_address(s, begin, he)) return NONE;
     return begin;
@@ -488,6 +534,12 @@ void find_locations(const Scan& s, std::vector<Candidate>& out, EntityState& st)
             i = be - 1;
             continue;
         }
+        // "Postbus 4021": a post office box is an address of its own.
+        if (i >= 2 && s.inline_space(i - 1) && s.word(i - 2) && s.is(i - 2, "postbus") && s.len(i) <= 6) {
+            emit(s, out, i - 2, i + 1, Group::locations, "po_box");
+            st.streets.push_back({i - 2, i + 1});
+            continue;
+        }
         // Street: the word before the number.
         std::size_t he = i;
         const std::size_t begin = street_begin(s, i, he);
@@ -503,6 +555,11 @@ void find_locations(const Scan& s, std::vector<Candidate>& out, EntityState& st)
 
     // Places from the gazetteer.
     for (std::size_t i = 0; i < n_tok; ++i) {
+        if (street_after_preposition(s, i)) {
+            emit(s, out, i, i + 1, Group::locations, "street_after_preposition");
+            st.streets.push_back({i, i + 1});
+            continue;
+        }
         const bool apos = (s.ch(i, U'\'') || s.ch(i, U'\u2019')) && s.word(i + 1) &&
                           (s.is(i + 1, "s") || s.is(i + 1, "t"));
         const bool lower_place = !apos && lower_place_at(s, i);

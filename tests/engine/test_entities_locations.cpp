@@ -55,6 +55,28 @@ TEST(EntityLocations, StreetsWithHouseNumbers) {
     });
 }
 
+// A post office box, a Belgian box number, a street of no known form in an
+// address, and a street or district named without a number.
+TEST(EntityLocations, AddressFormsAndStreetsWithoutNumber) {
+    check_finds("locations", {
+        {"Antwoordnummer: Postbus 7731, 3500 GA Utrecht", {"Postbus 7731", "3500 GA", "Utrecht"}},
+        {"postbus 12 te Assen", {"postbus 12", "Assen"}},
+        {"Adres: Meersenstraat 41 bus 3, 9000 Gent", {"Meersenstraat 41 bus 3", "9000", "Gent"}},
+        {"Kloosterbrink 4, 9000 Gent", {"Kloosterbrink 4", "9000", "Gent"}},
+        {"Zuiderhaar 17\n7418 BK Deventer", {"Zuiderhaar 17", "7418 BK", "Deventer"}},
+        {"Zij woont aan de Esdoornstraat sinds maart.", {"Esdoornstraat"}},
+        {"Gevallen op de Meidoornlaan met de fiets.", {"Meidoornlaan"}},
+        {"Opgegroeid in de Vogelwijk.", {"Vogelwijk"}},
+        {"Kamer 12, 1234 AB", {"1234 AB"}},
+    });
+    check_no_finds("locations", {
+        "Opname op de Kinderafdeling.",
+        "Rijdt over de Snelweg naar huis.",
+        "Rijdt veel bus 3 dagen per week.",
+        "In de Straat van Gibraltar.",
+    });
+}
+
 // A Belgian postal code is four digits before the place; units and years
 // are not.
 TEST(EntityLocations, BelgianPostalCodes) {
