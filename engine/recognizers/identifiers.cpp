@@ -23,6 +23,7 @@ namespace {
 // names the kind of number ("lidnr", "BIG") than after a bare "nr".
 constexpr std::size_t MIN_DIGITS = 6;
 constexpr std::size_t MIN_DIGITS_STRONG = 5;
+constexpr std::size_t MIN_DIGITS_STAFF = 4;
 
 // A fixed set of words, sorted once, looked up by binary search: the cue
 // words are asked about for nearly every word before a number.
@@ -40,7 +41,7 @@ bool is_id_word(std::string_view w) {
     static const WordSet words{"bsn", "big", "agb", "uzi", "mrn", "iban", "id", "pid", "sofi", "sofinummer",
                   "burgerservicenummer", "registratie", "registratienr", "zaak", "dossier", "polis", "epd", "his",
                   "ziekenhuisnr", "accessie", "accession", "acc", "ref", "referentie", "kenmerk", "klantnr", "bsnr",
-                  "aanvraag", "order", "monster", "specimen", "sample", "staal", "barcode",
+                  "aanvraag", "order", "monster", "specimen", "sample", "staal", "barcode", "beschikking",
                   // insurers, health funds and memberships
                   "verzekerde", "zorgverzekering", "zorgverzekeraar", "verzekeraar", "mutualiteit",
                   "ziekenfonds", "lidmaatschap", "aansluiting",
@@ -74,7 +75,16 @@ bool is_id_stem(std::string_view w) {
     return words.contains(w);
 }
 
-enum class Cue { none, weak, strong };
+// weak: a bare "nr"; strong: a word for an identifying number; staff: a
+// staff number's word ("personeelsnr", "medewerkernummer"), after which
+// four digits count.
+enum class Cue { none, weak, strong, staff };
+
+// Stems of "nr"/"nummer" that name a staff number.
+bool is_staff_stem(std::string_view s) {
+    if (s.size() > 1 && s.back() == 's') s.remove_suffix(1);
+    return s == "personeel" || s == "medewerker" || s == "werknemer" || s == "pers" || s == "mdw";
+}
 
 // The cue strength of word token k: "patiëntnr", "dossiernummer", "BSN",
 // "nr" after "pat.", "nummer" alone.
@@ -83,6 +93,8 @@ Cue cue_at(const Document& d, std::size_t k) {
     const auto w = lower(d, k, b);
     if (w.empty()) return Cue::none;
     if (is_id_word(w)) return Cue::strong;
+    // A file of some kind: "verzuimdossier", "cliëntdossier".
+    if (w.size() > 7 && ends_with(w, "dossier")) return Cue::strong;
     std::string_view stem;
     if (ends_with(w, "nummer")) stem = w.substr(0, w.size() - 6);
     else if (ends_with(w, "nr")) stem = w.substr(0, w.size() - 2);
@@ -92,7 +104,7 @@ Cue cue_at(const Document& d, std::size_t k) {
         // "personeelsnr", "onderzoeksnummer": also test without the s.
         if (is_excluded_stem(stem.substr(0, stem.size() - 1))) return Cue::none;
     }
-    if (!stem.empty()) return is_excluded_stem(stem) ? Cue::none : Cue::strong;
+    if (!stem.empty()) return is_excluded_stem(stem) ? Cue::none : is_staff_stem(stem) ? Cue::staff : Cue::strong;
     if (w.size() > 2 && ends_with(w, "no")) {
         // "orderno", "patno": only after a stem that names a personal number.
         const auto st = w.substr(0, w.size() - 2);
@@ -232,10 +244,17 @@ struct Identifiers {
         } else if (t.kind == TokenKind::word && is_ascii_upper(d.text()[t.start])) {
             if (!starts_item(d, i)) return;
             if (iban(d, i, out)) return;
-            if (len(t) <= 5 &&
-                (is_digits(d, i + 1) || (punct_is(d, i + 1, is_code_connector) && is_digits(d, i + 2))))
+            if (len(t) <= 5 && (is_digits(d, i + 1) || (punct_is(d, i + 1, is_code_connector) &&
+                                                        (is_digits(d, i + 2) || letters_then_digits(d, i + 2)))))
                 after_cue(d, i, out);
         }
+    }
+
+    // A second group of capitals before the digits: "CT-2403" in
+    // "FV-CT-2403-11842".
+    static bool letters_then_digits(const Document& d, std::size_t k) {
+        return k < d.size() && d.is_word(k) && len(d[k]) <= 5 && is_ascii_upper(d.text()[d[k].start]) &&
+               punct_is(d, k + 1, is_code_connector) && is_digits(d, k + 2);
     }
 
     // The number at token i can begin a code of enough digits for
@@ -243,7 +262,7 @@ struct Identifiers {
     // digit or a blank and a digit follows it. Most numbers end at once and
     // are passed over without reading a code.
     static bool may_be_long_code(const Document& d, std::size_t i) {
-        if (len(d[i]) >= MIN_DIGITS_STRONG || i + 1 >= d.size()) return len(d[i]) >= MIN_DIGITS_STRONG;
+        if (len(d[i]) >= MIN_DIGITS_STAFF || i + 1 >= d.size()) return len(d[i]) >= MIN_DIGITS_STAFF;
         const std::size_t k = i + 1;
         if (d.is_word(k) || d.is_number(k)) return true;
         if (punct_is(d, k, is_code_connector)) return true;
@@ -273,16 +292,40 @@ struct Identifiers {
         // Too short, unless more groups of digits follow after a space.
         const bool spaced = c.letters == 0 && c.end_tok == i + 1 && is_inline_space(d, c.end_tok) &&
                             is_digits(d, c.end_tok + 1);
-        if (c.digits < MIN_DIGITS_STRONG && !spaced) return false;
+        if (c.digits < MIN_DIGITS_STAFF && !spaced) return false;
         const Cue cue = cue_before(d, i);
         if (cue == Cue::none) return false;
         std::size_t end_tok = c.end_tok, digits = c.digits;
-        if (cue == Cue::strong && spaced) spaced_groups(d, i, end_tok, digits);
-        if (digits < (cue == Cue::strong ? MIN_DIGITS_STRONG : MIN_DIGITS)) return false;
+        if (cue >= Cue::strong && spaced) spaced_groups(d, i, end_tok, digits);
+        if (digits < min_digits(cue)) return false;
         if (cue == Cue::weak && looks_like_phone(c)) return false;
         if (end_tok == c.end_tok && looks_like_date(c)) return false;
         emit(out, d[i].start, d[end_tok - 1].end, Group::identifiers);
+        listed_codes(d, end_tok, c, out);
         return true;
+    }
+
+    static std::size_t min_digits(Cue cue) {
+        return cue == Cue::staff ? MIN_DIGITS_STAFF : cue == Cue::strong ? MIN_DIGITS_STRONG : MIN_DIGITS;
+    }
+
+    // id-listed-after-label: more codes of the same form listed after one
+    // found after its label ("Monsternr.: K24-11830 / K24-11831", "BSN
+    // ... , ..."): joined by a slash, a comma or "en".
+    static void listed_codes(const Document& d, std::size_t k, const Code& first, std::vector<Candidate>& out) {
+        for (int listed = 0; listed < 4; ++listed) {
+            if (is_inline_space(d, k)) ++k;
+            if (punct_is(d, k, [](char32_t c) { return c == U'/' || c == U','; })) ++k;
+            else if (k < d.size() && d.is_word(k) && word_in(d, k, {"en"})) ++k;
+            else return;
+            if (is_inline_space(d, k)) ++k;
+            if (k >= d.size() || !(d.is_number(k) || d.is_word(k))) return;
+            const Code c = read_code(d, k);
+            if (c.digits != first.digits || c.letters != first.letters || c.groups != first.groups) return;
+            if (c.end_tok < d.size() && (d.is_word(c.end_tok) || d.is_number(c.end_tok))) return;
+            emit(out, d[k].start, d[c.end_tok - 1].end, Group::identifiers);
+            k = c.end_tok;
+        }
     }
 
     // id-grouped-after-label: a number after an identifier word written in

@@ -289,24 +289,45 @@ struct Phones {
         // letter settles those.
         if (const std::size_t w = prev_solid(d, i); w != NPOS && d.is_word(w)) {
             const char32_t c = d.text()[d[w].start] | 0x20;
-            if (c != U's' && c != U'p' && c != U'b' && c != U't' && c != U'd' && c != U'e' && c != U'n')
+            if (c != U's' && c != U'p' && c != U'b' && c != U't' && c != U'd' && c != U'e' && c != U'n' &&
+                c != U'a' && !role_abbreviation(d, w))
                 return false;
         }
         std::size_t j = i;
-        for (int steps = 0; steps < 5; ++steps) {
+        int roles = 0;
+        for (int steps = 0; steps < 6; ++steps) {
             j = prev_solid(d, j);
             if (j == NPOS) return false;
             if (punct_is(d, j, [](char32_t c) { return c == U':' || c == U'.' || c == U'#' || c == U'('; })) continue;
+            // "SEH-arts": a hyphen only inside a role.
+            if (roles > 0 && punct_is(d, j, is_dash)) continue;
             if (!d.is_word(j)) return false;
             WordBuf b;
             const auto w = lower(d, j, b);
             if (in(w, {"nr", "nummer", "no"})) continue;
+            // Whose pager: "sein dienstdoend ANIOS 4471", "sein SEH-arts 2210".
+            if (roles < 2 && (role_abbreviation(d, j) || in(w, {"dienstdoend", "dienstdoende", "arts", "achterwacht",
+                                                                  "voorwacht", "coassistent"}))) {
+                ++roles;
+                continue;
+            }
+            if (roles > 0) return in(w, {"sein", "pieper", "bieper", "semafoon", "pager", "dect"});
             return in(w, {"sein", "seinnr", "seinnummer", "pieper", "piepernr", "piepernummer", "bieper",
                           "biepernr", "biepernummer", "semafoon", "pager", "pagernr", "tst", "tstnr", "toestel", "toestelnr",
                           "toestelnummer", "doorkies", "doorkiesnr", "doorkiesnummer", "dect", "dectnr", "ext",
                           "extensie", "tel", "telnr", "telefoon", "telefoonnr", "telefoonnummer"});
         }
         return false;
+    }
+
+    // A role written in capitals ("ANIOS", "SEH", "IC"): two to six ASCII
+    // capitals.
+    static bool role_abbreviation(const Document& d, std::size_t w) {
+        const std::size_t n = len(d[w]);
+        if (n < 2 || n > 6) return false;
+        for (std::size_t p = d[w].start; p < d[w].end; ++p)
+            if (!is_ascii_upper(d.text()[p])) return false;
+        return true;
     }
 
     // A unit or counted thing after the number makes it a quantity.

@@ -71,9 +71,21 @@ TEST(PatternIdentifiers, NumbersOfEveryKindAfterTheirWord) {
         {"op rekening BE65 0682 2406 1185 overmaken", {"BE65 0682 2406 1185"}},
         {"FR1420041010050500013M02606", {"FR1420041010050500013M02606"}},
         {"rek. NL44RABO0123456789", {"NL44RABO0123456789"}},
+        // Staff numbers are short; a file of some kind; a decision number.
+        {"(personeelsnr. B3318)", {"B3318"}},
+        {"medewerkernummer: 5120", {"5120"}},
+        {"Cliëntdossier: RD-4471902", {"RD-4471902"}},
+        {"Beschikking: WM-2024-55120", {"WM-2024-55120"}},
+        // Two groups of capitals before the digits.
+        {"(accessienr XR-MR-2405-33817)", {"XR-MR-2405-33817"}},
+        // Codes of one form listed after one label.
+        {"Monsternr.: Q23-55120 / Q23-55121", {"Q23-55120", "Q23-55121"}},
+        {"Ordernr. 4471203, 4471204 en 4471209", {"4471203", "4471204", "4471209"}},
+        {"Monsternr.: Q23-55120 / 3 buizen", {"Q23-55120"}},
     });
     check_no_finds("identifiers", {
         "polisnummer 1234",
+        "personeelsnr. 12",
         "polisnr 1234 12 maart",
         "voertuignummer 17142",
         "ambulancenr 17342",

@@ -68,6 +68,10 @@ TEST(PatternPhones, PagerAndExtensionNumbers) {
         {"tel. 2290", {"2290"}},
         {"sein 4127 of 4128", {"4127", "4128"}},
         {"tst. 3390/3391", {"3390", "3391"}},
+        // Whose pager may stand between.
+        {"sein dienstdoend ANIOS 5512", {"5512"}},
+        {"sein SEH-arts 2210", {"2210"}},
+        {"pieper achterwacht 3301", {"3301"}},
     });
     check_no_finds("phone_numbers", {
         "sein 12",
@@ -77,6 +81,8 @@ TEST(PatternPhones, PagerAndExtensionNumbers) {
         "tst. 2400 mg",
         "na het sein 3 keer",
         "seinen 4127",
+        "sein dat hij 4127 kreeg",
+        "tel BMI HB 4127",
         "dosis 3390",
     });
 }
