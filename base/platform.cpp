@@ -472,6 +472,8 @@ ChildRun run_child(const std::vector<std::string>& argv) {
         if (errno != EINTR) return result;
     if (WIFEXITED(status)) result.exit_code = WEXITSTATUS(status);
     result.peak_memory_bytes = static_cast<std::size_t>(ru.ru_maxrss) * 1024;  // kilobytes on Linux
+    auto secs = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+    result.cpu_seconds = secs(ru.ru_utime) + secs(ru.ru_stime);
     return result;
 }
 

@@ -158,6 +158,7 @@ private:
 struct ChildRun {
     int exit_code = -1;
     std::size_t peak_memory_bytes = 0;
+    double cpu_seconds = 0;  // the child's processor time, user and system
 };
 
 // Runs the program `argv[0]` (a path) with the arguments after it, with this

@@ -121,7 +121,13 @@ RunResult MainController::run(const RunHooks& hooks) const {
             piece_hooks.on_progress = [&](RunPhase phase, int) { hooks.on_progress(phase, percent); };
         auto [out_text, stats] = anonymizer.anonymize(piece, piece_hooks, &scope);
         for (const auto& [key, n] : stats.by_type) result.stats.add(key, n);
-        staged.write(to_utf8(out_text));
+        {
+            // Freed before the next piece, so that it never adds to the
+            // engine's peak memory.
+            std::string out_bytes;
+            append_utf8(out_text, out_bytes);
+            staged.write(out_bytes);
+        }
         if (settings.keep_text) result.text += out_text;
     }
     piece = Text();
