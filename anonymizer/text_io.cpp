@@ -362,12 +362,12 @@ bool write_new_file(const std::string& path, std::string_view bytes) {
 }
 
 void append_utf8(TextView text, std::string& out) {
-    // The exact length first, so that the bytes are written through a
-    // pointer into room made once.
-    std::size_t n = text.size();
-    for (char32_t c : text) n += (c >= 0x80) + (c >= 0x800) + (c >= 0x10000);
+    // One pass. The room made first fits the text as if it were all ASCII;
+    // before a longer character is written, the room is grown (by half at
+    // least) when it would not hold that character and the rest as ASCII.
+    // So at every step the room left is at least the characters left.
     const std::size_t old = out.size();
-    out.resize(old + n);
+    out.resize(old + text.size());
     char* w = out.data() + old;
     const char32_t* p = text.data();
     const char32_t* const end = p + text.size();
@@ -385,7 +385,16 @@ void append_utf8(TextView text, std::string& out) {
         const char32_t c = *p++;
         if (c < 0x80) {
             *w++ = static_cast<char>(c);
-        } else if (c < 0x800) {
+            continue;
+        }
+        const auto room = static_cast<std::size_t>(out.data() + out.size() - w);
+        const auto need = static_cast<std::size_t>(end - p) + 4;
+        if (room < need) {
+            const auto at = static_cast<std::size_t>(w - out.data());
+            out.resize(out.size() + std::max(need - room, out.size() / 2));
+            w = out.data() + at;
+        }
+        if (c < 0x800) {
             *w++ = static_cast<char>(0xC0 | (c >> 6));
             *w++ = static_cast<char>(0x80 | (c & 0x3F));
         } else if (c < 0x10000) {
@@ -399,6 +408,7 @@ void append_utf8(TextView text, std::string& out) {
             *w++ = static_cast<char>(0x80 | (c & 0x3F));
         }
     }
+    out.resize(static_cast<std::size_t>(w - out.data()));
 }
 
 void write_text_file(const std::string& path, TextView text) {
