@@ -146,19 +146,27 @@ std::size_t unit_of(Encoding e) {
 }
 
 // Appends the characters of `bytes`, which are known to be valid in `e`.
+// Every unit of the encoding gives at most one character, so `out` grows
+// once by that bound, is written through a pointer, and is cut to length:
+// no per-character check of its room. (The caller reserves that room, so
+// that the growth does not copy.)
 void append_decoded(std::string_view bytes, Encoding e, Text& out) {
-    auto put = [&](char32_t c) { out.push_back(c); };
+    const std::size_t old = out.size();
+    out.resize(old + bytes.size() / unit_of(e));
+    char32_t* w = out.data() + old;
+    auto put = [&w](char32_t c) { *w++ = c; };
     switch (e) {
-        case Encoding::utf8: walk_utf8(bytes, put); return;
-        case Encoding::utf16le: walk_utf16(bytes, true, put); return;
-        case Encoding::utf16be: walk_utf16(bytes, false, put); return;
-        case Encoding::utf32le: walk_utf32(bytes, true, put); return;
-        case Encoding::utf32be: walk_utf32(bytes, false, put); return;
-        case Encoding::windows_1252: walk_windows_1252(bytes, put); return;
+        case Encoding::utf8: walk_utf8(bytes, put); break;
+        case Encoding::utf16le: walk_utf16(bytes, true, put); break;
+        case Encoding::utf16be: walk_utf16(bytes, false, put); break;
+        case Encoding::utf32le: walk_utf32(bytes, true, put); break;
+        case Encoding::utf32be: walk_utf32(bytes, false, put); break;
+        case Encoding::windows_1252: walk_windows_1252(bytes, put); break;
         case Encoding::latin1:
-            for (unsigned char b : bytes) out.push_back(b);
-            return;
+            for (unsigned char b : bytes) put(b);
+            break;
     }
+    out.resize(static_cast<std::size_t>(w - out.data()));
 }
 
 }  // namespace
@@ -306,8 +314,10 @@ void TextPieces::fill() {
     const std::size_t unit = unit_of(encoding_);
     // Room for the whole piece at once, never more than the rest of the
     // text can fill: the window does not grow by copies.
+    // A block may run up to three bytes past its share, to keep a character
+    // whole; the room the decoder takes before it cuts to length counts them.
     if (pos_ < bytes_.size())
-        window_.reserve(std::min(piece_chars_, window_.size() + (bytes_.size() - pos_) / unit));
+        window_.reserve(std::min(piece_chars_ + 3, window_.size() + (bytes_.size() - pos_) / unit));
     while (pos_ < bytes_.size() && window_.size() < piece_chars_) {
         // Every unit gives at most one character, so the window never
         // grows past its size.
@@ -349,6 +359,56 @@ bool write_new_file(const std::string& path, std::string_view bytes) {
         case platform::PublishStatus::Failed: break;
     }
     throw Error("Het bestand kan niet worden aangemaakt: " + path + " (" + reason + ")");
+}
+
+void append_utf8(TextView text, std::string& out) {
+    // One pass. The room made first fits the text as if it were all ASCII;
+    // before a longer character is written, the room is grown (by half at
+    // least) when it would not hold that character and the rest as ASCII.
+    // So at every step the room left is at least the characters left.
+    const std::size_t old = out.size();
+    out.resize(old + text.size());
+    char* w = out.data() + old;
+    const char32_t* p = text.data();
+    const char32_t* const end = p + text.size();
+    while (p < end) {
+        // Runs of ASCII, four characters at a time.
+        while (end - p >= 4 && (p[0] | p[1] | p[2] | p[3]) < 0x80) {
+            w[0] = static_cast<char>(p[0]);
+            w[1] = static_cast<char>(p[1]);
+            w[2] = static_cast<char>(p[2]);
+            w[3] = static_cast<char>(p[3]);
+            w += 4;
+            p += 4;
+        }
+        if (p == end) break;
+        const char32_t c = *p++;
+        if (c < 0x80) {
+            *w++ = static_cast<char>(c);
+            continue;
+        }
+        const auto room = static_cast<std::size_t>(out.data() + out.size() - w);
+        const auto need = static_cast<std::size_t>(end - p) + 4;
+        if (room < need) {
+            const auto at = static_cast<std::size_t>(w - out.data());
+            out.resize(out.size() + std::max(need - room, out.size() / 2));
+            w = out.data() + at;
+        }
+        if (c < 0x800) {
+            *w++ = static_cast<char>(0xC0 | (c >> 6));
+            *w++ = static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            *w++ = static_cast<char>(0xE0 | (c >> 12));
+            *w++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            *w++ = static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            *w++ = static_cast<char>(0xF0 | (c >> 18));
+            *w++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            *w++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            *w++ = static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    out.resize(static_cast<std::size_t>(w - out.data()));
 }
 
 void write_text_file(const std::string& path, TextView text) {

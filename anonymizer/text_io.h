@@ -96,6 +96,10 @@ std::string read_file_bytes(const std::string& path);
 // nothing remains under the name then.
 bool write_new_file(const std::string& path, std::string_view bytes);
 
+// Appends `text` encoded as UTF-8 to `out`, byte for byte as to_utf8 gives
+// it, in one pass over the characters.
+void append_utf8(TextView text, std::string& out);
+
 // Writes `text` as UTF-8 without a byte-order mark into a new file at
 // `path`, as write_new_file; throws Error when the name is taken. Line ends
 // are written as they stand.

@@ -17,6 +17,9 @@
 #include <psapi.h>
 #else
 #include <fcntl.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <sys/ioctl.h>
 #include <sys/mman.h>
 #include <spawn.h>
@@ -107,6 +110,23 @@ void advise_huge_pages(const void* data, std::size_t bytes) {
 #else
     (void)data;
     (void)bytes;
+#endif
+}
+
+void keep_freed_memory() {
+#ifdef __GLIBC__
+    static const bool done = [] {
+        mallopt(M_MMAP_THRESHOLD, 32 << 20);
+        mallopt(M_TRIM_THRESHOLD, 256 << 20);
+        return true;
+    }();
+    (void)done;
+#endif
+}
+
+void release_free_memory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
 #endif
 }
 
@@ -472,6 +492,8 @@ ChildRun run_child(const std::vector<std::string>& argv) {
         if (errno != EINTR) return result;
     if (WIFEXITED(status)) result.exit_code = WEXITSTATUS(status);
     result.peak_memory_bytes = static_cast<std::size_t>(ru.ru_maxrss) * 1024;  // kilobytes on Linux
+    auto secs = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+    result.cpu_seconds = secs(ru.ru_utime) + secs(ru.ru_stime);
     return result;
 }
 

@@ -41,6 +41,17 @@ void set_environment(const std::string& name, const std::string& value);
 // platform has no such hint.
 void advise_huge_pages(const void* data, std::size_t bytes);
 
+// For the rest of the process, memory that a long run frees goes back to the
+// heap rather than to the system, and blocks up to 32 MB come from the heap:
+// a run that works piece by piece then reuses the pages of the piece before
+// instead of faulting in fresh ones for every piece. Does nothing where the
+// allocator has no such settings.
+void keep_freed_memory();
+
+// Gives the heap's free memory back to the system (after a run, so that a
+// program that stays open does not hold it).
+void release_free_memory();
+
 // ---- end of process, time and memory -----------------------------------
 
 // ---- terminal ----------------------------------------------------------
@@ -158,6 +169,7 @@ private:
 struct ChildRun {
     int exit_code = -1;
     std::size_t peak_memory_bytes = 0;
+    double cpu_seconds = 0;  // the child's processor time, user and system
 };
 
 // Runs the program `argv[0]` (a path) with the arguments after it, with this

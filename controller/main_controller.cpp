@@ -84,6 +84,13 @@ MainController::MainController(Settings s, LocalClock clock) : settings(std::mov
 RunResult MainController::run() const { return run(RunHooks{}); }
 
 RunResult MainController::run(const RunHooks& hooks) const {
+    // Each piece frees what the one before it used; those pages are reused
+    // rather than handed back and faulted in again. The free memory goes
+    // back to the system when the run ends, however it ends.
+    platform::keep_freed_memory();
+    struct ReleaseAtEnd {
+        ~ReleaseAtEnd() { platform::release_free_memory(); }
+    } release_at_end;
     hooks.enter(RunPhase::reading);
     // The bytes are held once; only a piece at a time stands decoded.
     const std::string bytes = read_file_bytes(settings.input_file);
@@ -121,7 +128,13 @@ RunResult MainController::run(const RunHooks& hooks) const {
             piece_hooks.on_progress = [&](RunPhase phase, int) { hooks.on_progress(phase, percent); };
         auto [out_text, stats] = anonymizer.anonymize(piece, piece_hooks, &scope);
         for (const auto& [key, n] : stats.by_type) result.stats.add(key, n);
-        staged.write(to_utf8(out_text));
+        {
+            // Freed before the next piece, so that it never adds to the
+            // engine's peak memory.
+            std::string out_bytes;
+            append_utf8(out_text, out_bytes);
+            staged.write(out_bytes);
+        }
         if (settings.keep_text) result.text += out_text;
     }
     piece = Text();

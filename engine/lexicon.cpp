@@ -9,6 +9,9 @@
 #include "base/unicode.h"
 #include "base/platform.h"
 
+#define XXH_INLINE_ALL
+#include <xxhash.h>
+
 namespace nimbrel::engine {
 
 namespace {
@@ -17,29 +20,9 @@ constexpr char MAGIC[8] = {'N', 'M', 'B', 'R', 'L', 'K', 'U', 'P'};
 constexpr std::size_t HEADER_SIZE = 8 + 4 + 4 + 8 + 8;
 constexpr std::size_t ENTRY_SIZE = 16;
 
-std::uint64_t checksum(const std::uint8_t* p, std::size_t n) {
-    // Four independent multiply-rotate lanes over 32-byte blocks, so that the
-    // check of a large file runs at memory speed; then the tail.
-    std::uint64_t lane[4] = {0x9E3779B97F4A7C15ull ^ n, 0xC2B2AE3D27D4EB4Full, 0x165667B19E3779F9ull,
-                             0x27D4EB2F165667C5ull};
-    std::size_t i = 0;
-    for (; i + 32 <= n; i += 32) {
-        for (int k = 0; k < 4; ++k) {
-            std::uint64_t w;
-            std::memcpy(&w, p + i + 8 * k, 8);
-            lane[k] ^= w * 0xBF58476D1CE4E5B9ull;
-            lane[k] = (lane[k] << 31) | (lane[k] >> 33);
-            lane[k] *= 0x94D049BB133111EBull;
-        }
-    }
-    std::uint64_t h = lane[0] ^ (lane[1] * 3) ^ (lane[2] * 5) ^ (lane[3] * 7);
-    for (; i < n; ++i) {
-        h ^= p[i];
-        h *= 0x100000001B3ull;
-    }
-    h ^= h >> 29;
-    return h;
-}
+// The payload's checksum: a 64-bit XXH3 of every byte, which runs at memory
+// speed, so that every load checks the whole file.
+std::uint64_t checksum(const std::uint8_t* p, std::size_t n) { return XXH3_64bits(p, n); }
 
 template <typename T>
 void put(std::string& out, T v) {

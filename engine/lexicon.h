@@ -3,7 +3,7 @@
 //
 // File layout (little-endian):
 //   header  : magic "NMBRLKUP" (8), format version (u32), reserved (u32),
-//             payload size (u64), payload checksum (u64)
+//             payload size (u64), payload checksum (u64, XXH3 64-bit)
 //   payload : entry count (u32), slot count (u32, a power of two),
 //             blob size (u64),
 //             entries: {blob offset u32, length u32, flags u32, hash u32}...,
@@ -25,7 +25,8 @@
 
 namespace nimbrel::engine {
 
-inline constexpr std::uint32_t LEXICON_FORMAT_VERSION = 1;
+// Version 2: the payload checksum is XXH3 (64 bits).
+inline constexpr std::uint32_t LEXICON_FORMAT_VERSION = 2;
 inline constexpr char LEXICON_FILE_NAME[] = "nimbrel.lookup";
 // No sound lookup file comes near this size; a larger "file" is not read.
 inline constexpr std::uint64_t LEXICON_MAX_BYTES = std::uint64_t(1) << 30;

@@ -13,7 +13,7 @@ packages=(
   xvfb xauth
   dpkg-dev desktop-file-utils appstream
   fonts-dejavu-core fonts-symbola
-  nlohmann-json3-dev libcli11-dev libcsv-dev
+  nlohmann-json3-dev libcli11-dev libcsv-dev libxxhash-dev
   python3-dev pybind11-dev python3-pybind11 python3-pytest python3-distributed
 )
 

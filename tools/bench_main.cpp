@@ -19,10 +19,15 @@
 //   throughput engine_mb_s=X run_mb_s=Y floor_mb_s=Z
 // are per second of processor time (one core), with MB = 10^6 bytes of UTF-8
 // input: X the engine with every group on, Y a run through MainController,
-// Z the floor. The engine's passes and the floor are run --repeat times and
-// the fastest counts; the whole run is timed once. The whole run holds no
-// preview text, as on the command line; its peak memory is that of
-// nimbrel-cli (beside this program) on the same file, in its own process.
+// Z the floor. The engine's passes, the whole run and the floor are run
+// --repeat times and the fastest counts. The whole run holds no preview
+// text, as on the command line, and finds the engine loaded, as a run in a
+// program that is already open does. Its processor time is split by the
+// run's own phases into the engine's share (the engine's calls on each
+// piece) and the rest (reading, decoding, the name lists, writing), so that
+// what a run costs beyond the engine is measured in the same run. The
+// command line's cost is shown apart: nimbrel-cli on the same file in its
+// own process, lookup file load included, with its peak memory.
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -84,6 +89,31 @@ void print_timing(const char* what, const Timing& t, double mb, const std::strin
     std::printf("%s: wall %.3f s (%.1f MB/s), processor %.3f s (%.1f MB/s)%s\n", what, t.wall, mb / t.wall, t.cpu,
                 mb / t.cpu, extra.c_str());
 }
+
+// Processor time per phase of one run, from the run's own phase reports:
+// the engine's phase is each piece's engine call; everything else a run
+// does falls in the other phases.
+class PhaseClock {
+public:
+    void enter(RunPhase phase) {
+        const double now = cpu_now();
+        if (current_ == RunPhase::engine) engine_ += now - since_;
+        current_ = phase;
+        since_ = now;
+    }
+    void stop() { enter(RunPhase::writing); }
+    double engine() const { return engine_; }
+
+private:
+    RunPhase current_ = RunPhase::reading;
+    double since_ = cpu_now();
+    double engine_ = 0;
+};
+
+struct RunSplit {
+    double engine = 0;
+    double rest = 0;
+};
 
 // ---- the generated text ---------------------------------------------------
 
@@ -456,7 +486,7 @@ int main(int argc, char** argv) {
         // nimbrel-cli in a process of its own, started before this one holds
         // the decoded text and the engine. (A child's peak counts the memory
         // of its parent at the start, so this is done while that is small.)
-        std::string peak_line;
+        std::string peak_line, cli_line;
         {
             const fs::path cli = fs::path(platform::executable_dir()) / "nimbrel-cli";
             std::error_code ec;
@@ -475,6 +505,13 @@ int main(int argc, char** argv) {
                 std::snprintf(line, sizeof line, "peak memory of a whole run: not measured (nimbrel-cli did not run)");
             }
             peak_line = line;
+            if (child.exit_code == 0 && child.cpu_seconds > 0) {
+                std::snprintf(line, sizeof line,
+                              "whole run through nimbrel-cli (own process, lookup file load included): processor "
+                              "%.3f s (%.1f MB/s)",
+                              child.cpu_seconds, size_mb / child.cpu_seconds);
+                cli_line = line;
+            }
         }
         const Text text = from_utf8(utf8);
         std::printf("generated text: %.2f MB UTF-8, %zu code points\n", size_mb, text.size());
@@ -512,11 +549,28 @@ int main(int argc, char** argv) {
         settings.output_dir = (tmp.root / "out").string();
         settings.disabled_groups = GroupSet{};
         settings.keep_text = false;  // as the command line runs it
-        const Stopwatch run_sw;
-        const RunResult run = MainController(settings).run();
-        const Timing run_t = run_sw.elapsed();
+        Timing run_t;
+        RunSplit run_split;
+        long long replacements = 0;
+        for (int r = 0; r < repeat; ++r) {
+            PhaseClock phases;
+            RunHooks hooks;
+            hooks.on_progress = [&](RunPhase phase, int) { phases.enter(phase); };
+            const Stopwatch run_sw;
+            const RunResult run = MainController(settings).run(hooks);
+            const Timing t = run_sw.elapsed();
+            phases.stop();
+            if (t.cpu < run_t.cpu) run_split = RunSplit{phases.engine(), t.cpu - phases.engine()};
+            run_t.keep_fastest(t);
+            replacements = run.stats.total();
+        }
         print_timing("whole run (MainController, all groups)", run_t, size_mb,
-                     ", " + std::to_string(run.stats.total()) + " replacements");
+                     ", " + std::to_string(replacements) + " replacements, fastest of " + std::to_string(repeat));
+        std::printf("whole run, split by its phases (processor): engine %.3f s (%.1f ms per MB), outside the engine "
+                    "%.3f s (%.1f ms per MB, %.0f%% of the engine's time)\n",
+                    run_split.engine, run_split.engine * 1e3 / size_mb, run_split.rest,
+                    run_split.rest * 1e3 / size_mb, 100.0 * run_split.rest / run_split.engine);
+        if (!cli_line.empty()) std::printf("%s\n", cli_line.c_str());
 
         if (!peak_line.empty()) std::printf("%s\n", peak_line.c_str());
 

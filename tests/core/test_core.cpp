@@ -282,13 +282,22 @@ TEST(Lexicon, RoundTripAndRefusals) {
     EXPECT_EQ(lx.lookup("piet"), 0u);
 
     std::string bytes = read_bytes(path);
-    std::string damaged = bytes;
-    damaged[damaged.size() - 2] ^= 1;
+    // One flipped bit anywhere is refused: in the stored checksum, the
+    // counts, the entries, the slot table and the keys.
+    std::vector<std::string> bad;
+    for (std::size_t at : {std::size_t(24), std::size_t(32), std::size_t(50), bytes.size() / 2, bytes.size() - 2}) {
+        std::string damaged = bytes;
+        damaged[at] ^= 1;
+        bad.push_back(damaged);
+    }
     std::string other_version = bytes;
     other_version[8] = 99;
-    for (const auto& b : {damaged, other_version, bytes.substr(0, bytes.size() - 3)}) {
+    bad.push_back(other_version);
+    bad.push_back(bytes.substr(0, bytes.size() - 3));
+    for (const auto& b : bad) {
         dir.write("bad.lookup", b);
         EXPECT_THROW(engine::Lexicon::load((dir.path() / "bad.lookup").string()), engine::LexiconUnusable);
+        EXPECT_FALSE(engine::Lexicon::check_file((dir.path() / "bad.lookup").string()).empty());
     }
     // Missing, a folder, devices: refused before anything is read.
     for (const std::string& p : {(dir.path() / "none.lookup").string(), dir.str(), std::string("/dev/zero"),

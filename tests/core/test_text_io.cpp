@@ -123,3 +123,24 @@ TEST(StrictDecoders, RejectWhatTheStandardForbids) {
     for (unsigned char b : {0x81, 0x8D, 0x8F, 0x90, 0x9D})
         EXPECT_FALSE(decode_windows_1252(std::string(1, static_cast<char>(b))).has_value());
 }
+
+TEST(AppendUtf8, SameBytesAsTheTextBaseEncoder) {
+    // Lengths around the four-character ASCII steps, every UTF-8 length, a
+    // lone surrogate and the last code point, at the start, middle and end.
+    std::vector<std::u32string> texts = {
+        U"", U"a", U"abc", U"abcd", U"abcde", U"\u00EB", U"abc\u00EBdefg\u20AC",
+        U"\U0001F4C1abcd", U"abcdefg\U0001F4C1", std::u32string(1, char32_t(0xD800)) + U"xyz",
+        U"regel\r\n\u00E9\u00E9\u00E9\u00E9 \u4E2D\u6587 " + std::u32string(1, char32_t(0x10FFFF)),
+    };
+    // Long runs of longer characters, so that the output grows many times.
+    for (const std::u32string unit : {U"\u00E9", U"\u4E2D", U"\U0001F4C1", U"ab\u00EBc\U0001F4C1"}) {
+        std::u32string t;
+        for (int i = 0; i < 3000; ++i) t += unit;
+        texts.push_back(t);
+    }
+    for (const auto& t : texts) {
+        std::string out = "voor";
+        append_utf8(t, out);
+        EXPECT_EQ(out, "voor" + to_utf8(t)) << to_utf8(t);
+    }
+}
