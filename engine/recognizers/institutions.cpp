@@ -24,7 +24,8 @@
 // institution_department_apart (a clinic or centre named by ordinary words
 // is no institution), institution_type_with_year ("Centrum '68"),
 // institution_type_with_long_place ("Thuiszorg Ouderkerk aan de Amstel")
-// and institution_generic_with_town ("Openbaar Lyceum Winsum").
+// and institution_generic_with_town ("Openbaar Lyceum Winsum");
+// institution_listed_pair joins two listed names by an ampersand.
 #include <algorithm>
 #include <string>
 #include <unordered_map>
@@ -621,6 +622,19 @@ void find_institutions(const Scan& s, std::vector<Candidate>& out, EntityState& 
                     add(i - 3, best, i - 3, best, "institution_listed");
                     i = best - 1;
                     continue;
+                }
+                // Rule institution_listed_pair: "Isala & Gelre", two listed
+                // hospitals joined by an ampersand, are one name.
+                if (s.inline_space(best) && s.ch(best + 1, U'&') && s.inline_space(best + 2) && s.cap(best + 3)) {
+                    std::size_t second = listed_end(s, best + 3, k, short_forms);
+                    if (second == NONE && !s.caps(best + 3) && !(s.ch(best + 4, U'-') && s.word(best + 5)) &&
+                        listed_short_form(s, best + 3, k, short_forms))
+                        second = best + 4;
+                    if (second != NONE && second > best + 3) {
+                        add(i, second, i, second, "institution_listed_pair");
+                        i = second - 1;
+                        continue;
+                    }
                 }
                 add(i, best, i, best, "institution_listed");
                 i = best - 1;
