@@ -261,6 +261,8 @@ private:
         }
         std::size_t j = after_space(t);
         if (j == NONE) return;
+        // "poli Kinder- en Jeugdzorg": the first part of a compound cut short.
+        if (s_.ch(j + 1, U'-') && !s_.word(j + 2)) return;
         bool joined = true;
         if (s_.word(j) && (s_.is(j, "van") || s_.is(j, "bij")) && !s_.cap(j)) {
             j = after_space(j);
@@ -443,7 +445,8 @@ private:
             slot = true;
         else if (s_.is(i + 2, "t") && s_.ch(i + 3, U'.') && s_.word(i + 4) && s_.is(i + 4, "a") &&
                  s_.ch(i + 5, U'.') && s_.word(i + 6) && s_.is(i + 6, "v"))
-            slot = true;
+            // A surname before the addressee stays a person's name.
+            slot = !s_.lex_has(i, LEX_SURNAME);
         if (!slot) return;
         // Part of a longer name, or a person after a title or an initial.
         const std::size_t p = s_.prev(i);
