@@ -316,6 +316,19 @@ std::size_t listed_end(const Scan& s, std::size_t i, std::string& k,
     return best;
 }
 
+// Rule institution_listed_pair: "Isala & Gelre", two listed hospitals
+// joined by an ampersand, are one name. `best` ends the first; returns the
+// end of the second or NONE. Kept out of line: it is rarely asked.
+[[gnu::noinline]] std::size_t listed_pair_end(const Scan& s, std::size_t best, std::string& k,
+                                              std::unordered_map<std::string, bool>& short_forms) {
+    if (!s.inline_space(best + 2) || !s.cap(best + 3)) return NONE;
+    std::size_t second = listed_end(s, best + 3, k, short_forms);
+    if (second == NONE && !s.caps(best + 3) && !(s.ch(best + 4, U'-') && s.word(best + 5)) &&
+        listed_short_form(s, best + 3, k, short_forms))
+        second = best + 4;
+    return second != NONE && second > best + 3 ? second : NONE;
+}
+
 // Rule institution_employer: "werkt als lasser bij X", "ontslagen bij X".
 template <class Add>
 void find_employers(const Scan& s, Add&& add) {
@@ -623,14 +636,9 @@ void find_institutions(const Scan& s, std::vector<Candidate>& out, EntityState& 
                     i = best - 1;
                     continue;
                 }
-                // Rule institution_listed_pair: "Isala & Gelre", two listed
-                // hospitals joined by an ampersand, are one name.
-                if (s.inline_space(best) && s.ch(best + 1, U'&') && s.inline_space(best + 2) && s.cap(best + 3)) {
-                    std::size_t second = listed_end(s, best + 3, k, short_forms);
-                    if (second == NONE && !s.caps(best + 3) && !(s.ch(best + 4, U'-') && s.word(best + 5)) &&
-                        listed_short_form(s, best + 3, k, short_forms))
-                        second = best + 4;
-                    if (second != NONE && second > best + 3) {
+                if (s.inline_space(best) && s.ch(best + 1, U'&')) {
+                    const std::size_t second = listed_pair_end(s, best, k, short_forms);
+                    if (second != NONE) {
                         add(i, second, i, second, "institution_listed_pair");
                         i = second - 1;
                         continue;

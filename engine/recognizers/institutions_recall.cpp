@@ -40,8 +40,32 @@
 //   care and "van" or "bij" ("woonvorm van Het Lichtbaken");
 // - rule_institution_compound: one capitalised word in no list ending in a
 //   kind of institution ("...hogeschool", "...kliniek");
+// - rule_service_word_in_span: "crisisdienst X", "poli X", "wijkteam X"
+//   with X in no list are one span (a listed X stands alone);
+// - rule_organisation_before_branch: a word before ", locatie X", ",
+//   vestiging X" or "t.a.v." ("bij Kelmora, locatie Noord"), also a given
+//   name;
+// - rule_organisation_in_list: a word joined by "en" to a kind of
+//   organisation ("ouders, school en Morvena");
+// - rule_watch_or_post_with_place: a compound ending in "wacht" or "post"
+//   and its place ("Nachtwacht Zwolle");
+// - rule_church_congregation: "PKN gemeente X", "Hervormde gemeente X";
+// - rule_company_name: capitalised words before a company word ("Kortex
+//   Steel", "Veen Bouw");
+// - rule_team_with_name: a team or service and a name in no list
+//   ("wijkteam Trivanto"); within it and rule_type_word_with_place,
+//   adjective_before_type_word ("Sociaal Wijkteam Oost") and
+//   district_after_type_word ("consultatiebureau Zwolle-Zuid", not the
+//   town alone);
+// - rule_insurer_with_article ("De Friesland"), rule_insurer_care_office
+//   ("VGZ Zorgkantoor"), insurer_beats_shorter_find (a listed insurer of
+//   several words is not cut short after a type word or a label);
+// - rule_context_organisation and rule_care_context_organisation also take
+//   an ordinary word with a capital in their slot (slot_word), the latter
+//   after asking or borrowing ("aangevraagd bij X").
 // - drop_headings_and_scales: institution finds that are a section heading
-//   in capitals or a clinical scale ("GDS-15", "NPI-NH 12") are dropped.
+//   in capitals or a clinical scale ("GDS-15", "NPI-NH 12", "NPI-NH: 12";
+//   scale_score_follows) are dropped.
 // rule_type_word_with_place also takes a control room, safety region or
 // ambulance service and its region ("Meldkamer Oost-Nederland");
 // rule_municipality_as_payer also takes "gemeente X" after "Opdrachtgever:",
@@ -157,7 +181,7 @@ public:
 
     // A word of no recall list: the cheap marks first, the article before a
     // capital, then a capitalised word that no find holds.
-    void at_unflagged_word(std::size_t i) {
+    [[gnu::always_inline]] void at_unflagged_word(std::size_t i) {
         if (s_.len(i) <= 3 && s_.cap(i + 2)) {
             if (s_.cap(i) && rf_.has(i + 2, RW_INSURER_HEAD)) rule_insurer_with_article(i);
             if (s_.is(i, "het")) rule_article_organisation(i);
@@ -165,17 +189,24 @@ public:
             return;
         }
         if (!s_.cap(i) || claimed_[i]) return;
-        if (s_.ch(i + 1, U',') || (s_.inline_space(i + 1) && s_.word(i + 2) && s_.len(i + 2) == 1))
-            rule_organisation_before_branch(i);
-        if (s_.len(i) >= 8 && s_.inline_space(i + 1) && s_.cap(i + 2) && !claimed_[i])
-            rule_watch_or_post_with_place(i);
-        if (claimed_[i]) return;
+        if (s_.ch(i + 1, U',') || (s_.inline_space(i + 1) && (s_.cap(i + 2) || s_.len(i + 2) == 1))) {
+            at_capital_before_slot(i);
+            if (claimed_[i]) return;
+        }
         const std::uint32_t lf = s_.lex_flags(i);
         if (lf == 0 && s_.line_start(i)) rule_line_above_address(i);
         if (s_.len(i) >= 6 && s_.cap(i + 2) && !(lf & (LEX_FIRST_NAME | LEX_SURNAME | LEX_PLACE | LEX_STREET)) &&
             !s_.caps(i))
             rule_inner_capital_with_region(i);
         if (s_.len(i) >= 10 && lf == 0 && !claimed_[i]) rule_institution_compound(i);
+    }
+
+    // A capitalised word in no list before a comma or a capital: the
+    // rules that look at what follows it. Kept out of line.
+    [[gnu::noinline]] void at_capital_before_slot(std::size_t i) {
+        if (s_.ch(i + 1, U',') || (s_.word(i + 2) && s_.len(i + 2) == 1)) rule_organisation_before_branch(i);
+        if (s_.len(i) >= 8 && s_.inline_space(i + 1) && s_.cap(i + 2) && !claimed_[i])
+            rule_watch_or_post_with_place(i);
     }
 
     // A word of the recall lists: the rules its flags name.
@@ -423,7 +454,11 @@ private:
         if (!s_.word(j) || !s_.cap(j) || s_.caps(j) || s_.len(j) < 4 || claimed_[j] || rf_[j] != 0) return false;
         if (s_.ctx(j) != 0 || s_.ch(j + 1, U':')) return false;
         if (s_.lex_has(j, LEX_FREQUENT_WORD | LEX_PLACE | LEX_PLACE_ABROAD | LEX_COUNTRY | LEX_MEDICAL_WORD |
-                              LEX_EPONYM | LEX_FIRST_NAME | LEX_SURNAME | LEX_STREET))
+                              LEX_EPONYM | LEX_FIRST_NAME | LEX_SURNAME))
+            return false;
+        // An adjective or a past participle says how, not where
+        // ("aangemeld bij Zelfstandig wonen", "Gepensioneerd").
+        if (adjective(j) || (s_.key(j).substr(0, 2) == "ge" && (ends_with(s_, j, "d", 4) || ends_with(s_, j, "t", 4))))
             return false;
         return !(s_.inline_space(j + 1) && s_.word(j + 2) && s_.cap(j + 2));
     }
@@ -481,6 +516,7 @@ private:
     // serves are one organisation.
     void rule_watch_or_post_with_place(std::size_t i) {
         if (!(ends_with(s_, i, "wacht", 3) || ends_with(s_, i, "post", 4)) || s_.caps(i)) return;
+        if (s_.lex_has(i, LEX_FREQUENT_WORD)) return;  // "Verwacht Zwolle ..."
         if (s_.ch(i + 1, U'-') || (i >= 1 && s_.ch(i - 1, U'-'))) return;
         const std::size_t w = i + 2;
         if (!s_.word(w) || s_.caps(w) || !s_.lex_has(w, LEX_PLACE) || s_.lex_has(w, LEX_COUNTRY)) return;
@@ -519,6 +555,8 @@ private:
             if (s_.line_start(a) || s_.sentence_start(a)) break;
         }
         if (a == i) return;
+        // An ordinary word that opens a sentence ("Daarna Transport naar huis").
+        if ((s_.line_start(a) || s_.sentence_start(a)) && s_.plain(a)) return;
         // An adjective in its ordinary sense ("Interklinisch Transport").
         if (a + 2 == i && adjective(a) && !s_.lex_has(a, LEX_FIRST_NAME | LEX_SURNAME | LEX_PLACE)) return;
         add(__func__, a, i + 1);
@@ -625,6 +663,13 @@ private:
         if (e == i || (in_context && !insurance_line(i))) return;
         if (s_.ch(e, U'-') && s_.word(e + 1)) return;  // "CZ-polis": a compound
         if (i >= 1 && s_.ch(i - 1, U'-')) return;
+        // Rule insurer_care_office: "VGZ Zorgkantoor", the insurer's office
+        // for long-term care, is one name.
+        if (s_.inline_space(e) && s_.word(e + 1) && s_.is(e + 1, "zorgkantoor") && !s_.ch(e + 2, U'-') &&
+            free(e, e + 2, true)) {
+            add("rule_insurer_care_office", i, e + 2);
+            return;
+        }
         add(__func__, i, e);
     }
 
@@ -687,8 +732,10 @@ private:
         // Rule team_with_name: a team or service with a name in no list
         // after it ("wijkteam Zeegras").
         if (end == type_end && !s_.is(i, "veilig") && !s_.is(i, "consultatiebureau") && org_word(s_, w) &&
-            s_.lex_flags(w) == 0 && rf_[w] == 0 && !(s_.inline_space(w + 1) && s_.cap(w + 2)))
-            end = hyphen_end(s_, w);
+            s_.lex_flags(w) == 0 && rf_[w] == 0 && !(s_.inline_space(w + 1) && s_.cap(w + 2))) {
+            add("rule_team_with_name", adjective_start(i), hyphen_end(s_, w));
+            return;
+        }
         if (end == type_end) return;
         // Rule district_after_type_word: a consultation bureau is named
         // after the district of its town ("consultatiebureau Zwolle-Zuid");

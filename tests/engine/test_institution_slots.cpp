@@ -83,6 +83,7 @@ TEST(InstitutionSlots, CompanyNamesAndListedPairs) {
         "Hij werkt in de bouw.",
         "Interklinisch Transport geregeld.",
         "Transport naar huis met de taxi.",
+        "Daarna Transport naar huis.",
     }, true);
 }
 
@@ -91,6 +92,7 @@ TEST(InstitutionSlots, InsurerEdgesAndScales) {
         {"Zorgverzekeraar: Zorg en Zekerheid", {"Zorg en Zekerheid"}},
         {"Aanvraag via zorgverzekeraar Zorg en Zekerheid.", {"Zorg en Zekerheid"}},
         {"Zij is verzekerd bij De Friesland.", {"De Friesland"}},
+        {"Indicatie loopt via VGZ Zorgkantoor.", {"VGZ Zorgkantoor"}},
     }, true);
     // The province with an article in lower case; a scale before its score.
     check_no_finds("institutions", {
