@@ -184,6 +184,9 @@ public:
     [[gnu::always_inline]] void at_unflagged_word(std::size_t i) {
         if (s_.len(i) <= 3 && s_.cap(i + 2)) {
             if (s_.cap(i) && rf_.has(i + 2, RW_INSURER_HEAD)) rule_insurer_with_article(i);
+            if (s_.cap(i) && (s_.is(i, "de") || s_.is(i, "het")) && s_.inline_space(i + 1) &&
+                (s_.ch(i + 3, U',') || s_.inline_space(i + 3)))
+                rule_article_name_before_branch(i);
             if (s_.is(i, "het")) rule_article_organisation(i);
             if (s_.cap(i) && (s_.is(i, "het") || s_.is(i, "de"))) rule_named_residence(i);
             return;
@@ -473,16 +476,9 @@ private:
         // A street's or an organ's name will do ("bij Iris, locatie Zuid"), a
         // place or a field of care will not.
         if (s_.lex_has(i, LEX_PLACE | LEX_PLACE_ABROAD | LEX_COUNTRY) || care_kind_word(i)) return;
-        bool slot = false;
-        if (s_.ch(i + 1, U',') && s_.inline_space(i + 2) && s_.word(i + 3) &&
-            (s_.is(i + 3, "locatie") || s_.is(i + 3, "vestiging") || s_.is(i + 3, "afdeling")) &&
-            s_.inline_space(i + 4) && s_.cap(i + 5))
-            slot = true;
-        else if (s_.is(i + 2, "t") && s_.ch(i + 3, U'.') && s_.word(i + 4) && s_.is(i + 4, "a") &&
-                 s_.ch(i + 5, U'.') && s_.word(i + 6) && s_.is(i + 6, "v"))
-            // A surname before the addressee stays a person's name.
-            slot = !s_.lex_has(i, LEX_SURNAME);
-        if (!slot) return;
+        const int slot = branch_slot(i);
+        // A surname before the addressee stays a person's name.
+        if (slot == 0 || (slot == 2 && s_.lex_has(i, LEX_SURNAME))) return;
         // Part of a longer name, or a person after a title or an initial.
         const std::size_t p = s_.prev(i);
         if (p != NONE && s_.word(p) && s_.cap(p) && p + 2 == i) return;
@@ -493,6 +489,36 @@ private:
         }
         if (p != NONE && s_.word(p) && s_.ctx_has(p, CW_TITLE | CW_COURTESY | CW_RELATION | CW_ROLE)) return;
         add(__func__, i, i + 1);
+    }
+
+    // What follows word i: 1 for its branch (", locatie Noord", ",
+    // vestiging Zwolle"), 2 for an addressee ("t.a.v.", ", t.a.v."), else 0.
+    int branch_slot(std::size_t i) const {
+        std::size_t k = i + 1;
+        if (s_.ch(k, U',')) {
+            if (s_.inline_space(k + 1) && s_.word(k + 2) &&
+                (s_.is(k + 2, "locatie") || s_.is(k + 2, "vestiging") || s_.is(k + 2, "afdeling")) &&
+                s_.inline_space(k + 3) && s_.cap(k + 4))
+                return 1;
+            ++k;
+        }
+        if (s_.inline_space(k) && s_.is(k + 1, "t") && s_.ch(k + 2, U'.') && s_.word(k + 3) && s_.is(k + 3, "a") &&
+            s_.ch(k + 4, U'.') && s_.word(k + 5) && s_.is(k + 5, "v"))
+            return 2;
+        return 0;
+    }
+
+    // "bij De Linde, locatie Noord": a capitalised article and one word
+    // before a branch or an addressee, also where the pair names a place.
+    void rule_article_name_before_branch(std::size_t i) {
+        const std::size_t w = i + 2;
+        if (!s_.word(w) || s_.caps(w) || s_.len(w) < 3 || s_.ctx_has(w, CW_NOT_ORG) || s_.lex_has(w, LEX_COUNTRY))
+            return;
+        const int slot = branch_slot(w);
+        if (slot == 0 || !free(i, w + 1, true)) return;
+        // "Aan: De Vries, t.a.v. ...": a surname before the addressee.
+        if (slot == 2 && (s_.lex_has(w, LEX_SURNAME) || (s_.pair_flags(i, ' ', w) & LEX_SURNAME))) return;
+        add("rule_organisation_before_branch", i, w + 1, true);
     }
 
     // Rule organisation_in_list: "evaluatie met ouders, school en Kleurspel":

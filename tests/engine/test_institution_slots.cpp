@@ -13,6 +13,9 @@ TEST(InstitutionSlots, OrganisationBeforeBranchOrAddressee) {
         // A given name or an organ's name in the slot names the organisation.
         {"Dagbesteding bij Iris, locatie Zuid.", {"Iris"}},
         {"Kopie: Dravelo t.a.v. de huisarts", {"Dravelo"}},
+        {"Kopie: Dravelo, t.a.v. de huisarts", {"Dravelo"}},
+        // A capitalised article belongs to the name, also where the pair is a place.
+        {"Dagbesteding bij De Linde, locatie Noord.", {"De Linde"}},
     });
     check_finds("names", {{"Kopie: Dravelo t.a.v. SO Bakker", {"Bakker"}}}, true);
     // A person after a title, a place, and the last word of a longer name
@@ -22,6 +25,8 @@ TEST(InstitutionSlots, OrganisationBeforeBranchOrAddressee) {
         "Hij woont in Zwolle, locatie onbekend.",
         "Poli Kinder- en Jeugdzorg, locatie Noord",
         "Brief aan Jansen t.a.v. dossier",
+        "Aan: De Vries, t.a.v. dossier",
+        "Hij woont in De Linde, een dorp.",
     }, true);
 }
 
