@@ -445,6 +445,8 @@ private:
             if (j == NONE) return;
         }
         if (!org_word(s_, j) && !slot_word(j)) return;
+        // "aanvragen bij Wmo-loket": the first part of a compound.
+        if (s_.ch(j + 1, U'-') && s_.lower(j + 2)) return;
         // "lid van de Hervormde gemeente X": the congregation, found at its
         // type word.
         if (s_.inline_space(j + 1) && rf_.has(j + 2, RW_LOCAL_BODY)) return;
@@ -477,8 +479,9 @@ private:
         // place or a field of care will not.
         if (s_.lex_has(i, LEX_PLACE | LEX_PLACE_ABROAD | LEX_COUNTRY) || care_kind_word(i)) return;
         const int slot = branch_slot(i);
-        // A surname before the addressee stays a person's name.
-        if (slot == 0 || (slot == 2 && s_.lex_has(i, LEX_SURNAME))) return;
+        // A surname before the addressee stays a person's name, a frequent
+        // word the thing it is ("Kopie: Dossier t.a.v. ...").
+        if (slot == 0 || (slot == 2 && s_.lex_has(i, LEX_SURNAME | LEX_FREQUENT_WORD))) return;
         // Part of a longer name, or a person after a title or an initial.
         const std::size_t p = s_.prev(i);
         if (p != NONE && s_.word(p) && s_.cap(p) && p + 2 == i) return;
@@ -571,16 +574,19 @@ private:
     void rule_company_name(std::size_t i) {
         if (s_.ch(i + 1, U'-') || (i >= 1 && s_.ch(i - 1, U'-')) || s_.ch(i + 1, U':')) return;
         std::size_t a = i;
-        for (int n = 0; n < 2; ++n) {
+        for (int n = 0; n < 3; ++n) {
             if (a < 2 || !s_.inline_space(a - 1)) break;
             const std::size_t w = a - 2;
             if (!s_.word(w) || !s_.cap(w) || claimed_[w]) break;
-            if (s_.ctx_has(w, CW_NOT_ORG & ~CW_INFIX) || s_.func(w)) break;
+            const bool infix = s_.ctx_has(w, CW_INFIX) && a != i;  // "De Jong Bouw"
+            if (!infix && (s_.ctx_has(w, CW_NOT_ORG & ~CW_INFIX) || s_.func(w))) break;
             if (s_.lex_has(w, LEX_MEDICAL_WORD | LEX_COUNTRY)) break;
             a = w;
             if (s_.line_start(a) || s_.sentence_start(a)) break;
         }
         if (a == i) return;
+        // A given name alone is a person's ("volgens Peter Transport ...").
+        if (a + 2 == i && s_.lex_has(a, LEX_FIRST_NAME)) return;
         // An ordinary word that opens a sentence ("Daarna Transport naar huis").
         if ((s_.line_start(a) || s_.sentence_start(a)) && s_.plain(a)) return;
         // An adjective in its ordinary sense ("Interklinisch Transport").

@@ -43,6 +43,7 @@ TEST(InstitutionSlots, OrganisationAfterRequestOrInListWithOrganisations) {
         "Overleg met moeder, school en Peter.",
         "Gesprek met school en Zwolle.",
         "Hulpmiddelen aangevraagd bij de huisarts.",
+        "Hulp aanvragen bij Wmo-loket.",
     }, true);
 }
 
@@ -82,6 +83,7 @@ TEST(InstitutionSlots, CompanyNamesAndListedPairs) {
     check_finds("institutions", {
         {"Daarna bij Kortex Steel en later bij Bremix Logistics.", {"Kortex Steel", "Bremix Logistics"}},
         {"Overgeplaatst vanuit Isala & Gelre.", {"Isala & Gelre"}},
+        {"Offerte van Van Dort Bouw ontvangen.", {"Van Dort Bouw"}},
     }, true);
     // A company word in lower case or after an ordinary adjective.
     check_no_finds("institutions", {
@@ -89,6 +91,7 @@ TEST(InstitutionSlots, CompanyNamesAndListedPairs) {
         "Interklinisch Transport geregeld.",
         "Transport naar huis met de taxi.",
         "Daarna Transport naar huis.",
+        "Volgens Peter Transport geregeld.",
     }, true);
 }
 
