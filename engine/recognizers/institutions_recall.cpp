@@ -895,6 +895,17 @@ private:
     }
     void rule_name_with_care_type(std::size_t i) {
         if (claimed_[i] || s_.ch(i + 1, U'-') || (i >= 1 && s_.ch(i - 1, U'-'))) return;
+        // Rule care_type_after_listed_name: "Tactus Reclassering", a listed
+        // name and the kind of care it offers here, is one span.
+        if (i >= 2 && s_.inline_space(i - 1) && inst_cover_[i - 2] != 0) {
+            Candidate& c = out_[inst_cover_[i - 2] - 1];
+            if (c.end == s_.end_of(i - 2) && !s_.line_start(i) && s_.lex_has(s_.doc.token_at(c.start), LEX_INSTITUTION)) {
+                c.end = s_.end_of(i);
+                for (std::size_t t = i - 1; t <= i; ++t) claimed_[t] = CLAIMED | HELD;
+                move_range_end(i - 1, i + 1);
+            }
+            return;
+        }
         // Type word last: "Linde Thuiszorg".
         if (i >= 2 && s_.inline_space(i - 1) && free(i - 2, i - 1, true) &&
             (care_name_word(i - 2) || care_name_or_place(i - 2))) {

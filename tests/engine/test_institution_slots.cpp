@@ -84,11 +84,16 @@ TEST(InstitutionSlots, CompanyNamesAndListedPairs) {
         {"Daarna bij Kortex Steel en later bij Bremix Logistics.", {"Kortex Steel", "Bremix Logistics"}},
         {"Overgeplaatst vanuit Isala & Gelre.", {"Isala & Gelre"}},
         {"Offerte van Van Dort Bouw ontvangen.", {"Van Dort Bouw"}},
+        {"Kelmor & Van Dort Advocaten", {"Kelmor & Van Dort Advocaten"}},
+        {"contact met Kelmor Bewindvoering", {"Kelmor Bewindvoering"}},
+        // A listed name and the kind of care it offers.
+        {"Toezicht via Pluryn Reclassering.", {"Pluryn Reclassering"}},
     }, true);
     // A company word in lower case or after an ordinary adjective.
     check_no_finds("institutions", {
         "Hij werkt in de bouw.",
         "Interklinisch Transport geregeld.",
+        "Hij heeft twee Advocaten gesproken.",
         "Transport naar huis met de taxi.",
         "Daarna Transport naar huis.",
         "Volgens Peter Transport geregeld.",
