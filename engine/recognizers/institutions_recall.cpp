@@ -60,6 +60,8 @@
 // - rule_insurer_with_article ("De Friesland"), rule_insurer_care_office
 //   ("VGZ Zorgkantoor"), insurer_beats_shorter_find (a listed insurer of
 //   several words is not cut short after a type word or a label);
+// - care_type_after_listed_name: a listed name and the kind of care after
+//   it are one span ("X Reclassering"; the find keeps its rule's name);
 // - rule_context_organisation and rule_care_context_organisation also take
 //   an ordinary word with a capital in their slot (slot_word), the latter
 //   after asking or borrowing ("aangevraagd bij X").
@@ -183,12 +185,8 @@ public:
     // capital, then a capitalised word that no find holds.
     [[gnu::always_inline]] void at_unflagged_word(std::size_t i) {
         if (s_.len(i) <= 3 && s_.cap(i + 2)) {
-            if (s_.cap(i) && rf_.has(i + 2, RW_INSURER_HEAD)) rule_insurer_with_article(i);
-            if (s_.cap(i) && (s_.is(i, "de") || s_.is(i, "het")) && s_.inline_space(i + 1) &&
-                (s_.ch(i + 3, U',') || s_.inline_space(i + 3)))
-                rule_article_name_before_branch(i);
-            if (s_.is(i, "het")) rule_article_organisation(i);
-            if (s_.cap(i) && (s_.is(i, "het") || s_.is(i, "de"))) rule_named_residence(i);
+            if (s_.cap(i)) at_capital_article(i);
+            else if (s_.is(i, "het")) rule_article_organisation(i);
             return;
         }
         if (!s_.cap(i) || claimed_[i]) return;
@@ -202,6 +200,17 @@ public:
             !s_.caps(i))
             rule_inner_capital_with_region(i);
         if (s_.len(i) >= 10 && lf == 0 && !claimed_[i]) rule_institution_compound(i);
+    }
+
+    // A short word with a capital before a capitalised word: "De" and
+    // "Het" that may open a name. Kept out of line.
+    [[gnu::noinline]] void at_capital_article(std::size_t i) {
+        if (!(s_.is(i, "de") || s_.is(i, "het"))) return;
+        if (rf_.has(i + 2, RW_INSURER_HEAD)) rule_insurer_with_article(i);
+        if (s_.inline_space(i + 1) && (s_.ch(i + 3, U',') || s_.inline_space(i + 3)))
+            rule_article_name_before_branch(i);
+        if (s_.is(i, "het")) rule_article_organisation(i);
+        rule_named_residence(i);
     }
 
     // A capitalised word in no list before a comma or a capital: the
