@@ -316,7 +316,7 @@ std::size_t listed_end(const Scan& s, std::size_t i, std::string& k,
     return best;
 }
 
-// Rule institution_listed_pair: "Isala & Gelre", two listed hospitals
+// Rule institution_listed_pair: "Ikazia & Treant", two listed hospitals
 // joined by an ampersand, are one name. `best` ends the first; returns the
 // end of the second or NONE. Kept out of line: it is rarely asked.
 [[gnu::noinline]] std::size_t listed_pair_end(const Scan& s, std::size_t best, std::string& k,

@@ -48,14 +48,14 @@
 // - rule_organisation_in_list: a word joined by "en" to a kind of
 //   organisation ("ouders, school en Morvena");
 // - rule_watch_or_post_with_place: a compound ending in "wacht" or "post"
-//   and its place ("Nachtwacht Zwolle");
+//   and its place ("Nachtwacht Haarlem");
 // - rule_church_congregation: "PKN gemeente X", "Hervormde gemeente X";
 // - rule_company_name: capitalised words before a company word ("Kortex
 //   Steel", "Veen Bouw");
 // - rule_team_with_name: a team or service and a name in no list
 //   ("wijkteam Trivanto"); within it and rule_type_word_with_place,
 //   adjective_before_type_word ("Sociaal Wijkteam Oost") and
-//   district_after_type_word ("consultatiebureau Zwolle-Zuid", not the
+//   district_after_type_word ("consultatiebureau Haarlem-Zuid", not the
 //   town alone);
 // - rule_insurer_with_article ("De Friesland"), rule_insurer_care_office
 //   ("VGZ Zorgkantoor"), insurer_beats_shorter_find (a listed insurer of
@@ -317,7 +317,7 @@ private:
         const bool surname_only = s_.lex_has(j, LEX_SURNAME) && !s_.lex_has(j, LEX_FIRST_NAME | LEX_PLACE) &&
                                   !s_.common(j) && s_.cap(j) && s_.len(j) >= 3 && !s_.ctx_has(j, CW_NOT_ORG);
         const bool crisis = joined && (s_.is(i, "crisisdienst") || s_.is(i, "crisisteam"));
-        if (!org_word(s_, j) && !surname_only && !(crisis && slot_word(j))) return;
+        if (!org_word(s_, j) && !surname_only) return;
         // Rule service_word_in_span: "crisisdienst X", "poli X" name the
         // service of X and are one span; a listed X stands alone.
         if (joined && !s_.lex_has(j, LEX_INSTITUTION | LEX_PREFIX) &&
@@ -478,19 +478,19 @@ private:
     }
 
     // Rule organisation_before_branch: "revalidatie bij Zeegras, locatie
-    // Noord", "Werkgever: Tramvia, vestiging Zwolle", "Kopie: Heidegaard
+    // Noord", "Werkgever: Tramvia, vestiging Haarlem", "Kopie: Heidegaard
     // t.a.v. ...": a word followed by its branch or by the person it is
     // addressed to names the organisation, also a given name or an
     // ordinary word.
     void rule_organisation_before_branch(std::size_t i) {
         if (s_.len(i) < 3 || s_.caps(i) || s_.ctx_has(i, CW_NOT_ORG | CW_INST_BARE | CW_INST_COMPOUND)) return;
-        // A street's or an organ's name will do ("bij Iris, locatie Zuid"), a
+        // A street's or an organ's name will do ("bij Madelief, locatie Zuid"), a
         // place or a field of care will not.
         if (s_.lex_has(i, LEX_PLACE | LEX_PLACE_ABROAD | LEX_COUNTRY) || care_kind_word(i)) return;
         const int slot = branch_slot(i);
-        // A surname before the addressee stays a person's name, a frequent
-        // word the thing it is ("Kopie: Dossier t.a.v. ...").
-        if (slot == 0 || (slot == 2 && s_.lex_has(i, LEX_SURNAME | LEX_FREQUENT_WORD))) return;
+        // A surname before the addressee stays a person's name, an ordinary
+        // word the thing it is ("Kopie: Archief t.a.v. ...").
+        if (slot == 0 || (slot == 2 && (s_.lex_has(i, LEX_SURNAME | LEX_FREQUENT_WORD) || s_.plain(i)))) return;
         // Part of a longer name, or a person after a title or an initial.
         const std::size_t p = s_.prev(i);
         if (p != NONE && s_.word(p) && s_.cap(p) && p + 2 == i) return;
@@ -504,7 +504,7 @@ private:
     }
 
     // What follows word i: 1 for its branch (", locatie Noord", ",
-    // vestiging Zwolle"), 2 for an addressee ("t.a.v.", ", t.a.v."), else 0.
+    // vestiging Haarlem"), 2 for an addressee ("t.a.v.", ", t.a.v."), else 0.
     int branch_slot(std::size_t i) const {
         std::size_t k = i + 1;
         if (s_.ch(k, U',')) {
@@ -520,7 +520,7 @@ private:
         return 0;
     }
 
-    // "bij De Linde, locatie Noord": a capitalised article and one word
+    // "bij De Wingerd, locatie Noord": a capitalised article and one word
     // before a branch or an addressee, also where the pair names a place.
     void rule_article_name_before_branch(std::size_t i) {
         const std::size_t w = i + 2;
@@ -528,7 +528,7 @@ private:
             return;
         const int slot = branch_slot(w);
         if (slot == 0 || !free(i, w + 1, true)) return;
-        // "Aan: De Vries, t.a.v. ...": a surname before the addressee.
+        // "Aan: De Graaff, t.a.v. ...": a surname before the addressee.
         if (slot == 2 && (s_.lex_has(w, LEX_SURNAME) || (s_.pair_flags(i, ' ', w) & LEX_SURNAME))) return;
         add("rule_organisation_before_branch", i, w + 1, true);
     }
@@ -549,20 +549,20 @@ private:
         add(__func__, j, hyphen_end(s_, j));
     }
 
-    // Rule watch_or_post_with_place: "Nachtwacht Zwolle", "Doktersdienstpost
+    // Rule watch_or_post_with_place: "Nachtwacht Haarlem", "Doktersdienstpost
     // Emmen": a compound ending in "wacht" or "post" and the place it
     // serves are one organisation.
     void rule_watch_or_post_with_place(std::size_t i) {
         if (!(ends_with(s_, i, "wacht", 3) || ends_with(s_, i, "post", 4)) || s_.caps(i)) return;
-        if (s_.lex_has(i, LEX_FREQUENT_WORD)) return;  // "Verwacht Zwolle ..."
+        if (s_.lex_has(i, LEX_FREQUENT_WORD)) return;  // "Verwacht Haarlem ..."
         if (s_.ch(i + 1, U'-') || (i >= 1 && s_.ch(i - 1, U'-'))) return;
         const std::size_t w = i + 2;
         if (!s_.word(w) || s_.caps(w) || !s_.lex_has(w, LEX_PLACE) || s_.lex_has(w, LEX_COUNTRY)) return;
         add(__func__, i, hyphen_end(s_, w), true);
     }
 
-    // Rule church_congregation: "PKN gemeente Hattem", "Hervormde Gemeente
-    // Nunspeet": a church's congregation and its place are one organisation.
+    // Rule church_congregation: "PKN gemeente Wolvega", "Hervormde Gemeente
+    // Haaksbergen": a church's congregation and its place are one organisation.
     void rule_church_congregation(std::size_t i) {
         if (i < 2 || !s_.inline_space(i - 1) || !s_.word(i - 2) || !s_.cap(i - 2)) return;
         const std::size_t d = i - 2;
@@ -779,7 +779,7 @@ private:
         }
         if (end == type_end) return;
         // Rule district_after_type_word: a consultation bureau is named
-        // after the district of its town ("consultatiebureau Zwolle-Zuid");
+        // after the district of its town ("consultatiebureau Haarlem-Zuid");
         // after the town alone the town is a place.
         if (s_.is(i, "consultatiebureau") && end == type_end + 2 && !s_.ctx_has(type_end + 1, CW_DIRECTION)) return;
         add(__func__, adjective_start(i), end, true);

@@ -9,24 +9,25 @@ namespace {
 TEST(InstitutionSlots, OrganisationBeforeBranchOrAddressee) {
     check_finds("institutions", {
         {"Revalidatie bij Kelmora, locatie Noord.", {"Kelmora"}},
-        {"Werkgever: Quintel, vestiging Zwolle", {"Quintel"}},
+        {"Werkgever: Quintel, vestiging Haarlem", {"Quintel"}},
         // A given name or an organ's name in the slot names the organisation.
-        {"Dagbesteding bij Iris, locatie Zuid.", {"Iris"}},
+        {"Dagbesteding bij Madelief, locatie Zuid.", {"Madelief"}},
         {"Kopie: Dravelo t.a.v. de huisarts", {"Dravelo"}},
         {"Kopie: Dravelo, t.a.v. de huisarts", {"Dravelo"}},
         // A capitalised article belongs to the name, also where the pair is a place.
-        {"Dagbesteding bij De Linde, locatie Noord.", {"De Linde"}},
+        {"Dagbesteding bij De Wingerd, locatie Noord.", {"De Wingerd"}},
     });
-    check_finds("names", {{"Kopie: Dravelo t.a.v. SO Bakker", {"Bakker"}}}, true);
+    check_finds("names", {{"Kopie: Dravelo t.a.v. SO Zandbergen", {"Zandbergen"}}}, true);
     // A person after a title, a place, and the last word of a longer name
     // are no organisation of their own.
     check_no_finds("institutions", {
         "Overleg met dhr. Kelmora, locatie Noord.",
-        "Hij woont in Zwolle, locatie onbekend.",
+        "Hij woont in Haaksbergen, locatie onbekend.",
         "Poli Kinder- en Jeugdzorg, locatie Noord",
-        "Brief aan Jansen t.a.v. dossier",
-        "Aan: De Vries, t.a.v. dossier",
-        "Hij woont in De Linde, een dorp.",
+        "Brief aan Zandbergen t.a.v. dossier",
+        "Kopie: Archief t.a.v. de afdeling",
+        "Aan: De Graaff, t.a.v. dossier",
+        "Hij woont in De Wingerd, een dorp.",
     }, true);
 }
 
@@ -38,10 +39,10 @@ TEST(InstitutionSlots, OrganisationAfterRequestOrInListWithOrganisations) {
     });
     // Ordinary words, persons and towns after the same words.
     check_no_finds("institutions", {
-        "Aanvraag bij Jansen ingediend.",
-        "Aangevraagd bij Marloes, de dochter.",
-        "Overleg met moeder, school en Peter.",
-        "Gesprek met school en Zwolle.",
+        "Aanvraag bij Zandbergen ingediend.",
+        "Aangevraagd bij Madelief, de dochter.",
+        "Overleg met moeder, school en Madelief.",
+        "Gesprek met school en Haarlem.",
         "Hulpmiddelen aangevraagd bij de huisarts.",
         "Hulp aanvragen bij Wmo-loket.",
     }, true);
@@ -57,6 +58,7 @@ TEST(InstitutionSlots, ServiceOrTeamWordInsideTheSpan) {
     // A specialty or an ordinary group of patients is no organisation.
     check_no_finds("institutions", {
         "Crisisdienst Volwassenen gebeld.",
+        "Crisisdienst Senioren gebeld.",
         "Controle op de poli Cardiologie.",
         "Contact met wijkteam over Jan.",
     }, true);
@@ -64,25 +66,25 @@ TEST(InstitutionSlots, ServiceOrTeamWordInsideTheSpan) {
 
 TEST(InstitutionSlots, TypeWordWithPlaceOrDistrict) {
     check_finds("institutions", {
-        {"Gezien op consultatiebureau Zwolle-Zuid.", {"consultatiebureau Zwolle-Zuid"}},
-        {"Zij is lid van de PKN gemeente Hattem.", {"PKN gemeente Hattem"}},
-        {"lid van de Hervormde gemeente Nunspeet", {"Hervormde gemeente Nunspeet"}},
-        {"Nachtwacht Zwolle belde om 03:00.", {"Nachtwacht Zwolle"}},
-        {"Financiën via Bewindvoering Veluwe.", {"Bewindvoering Veluwe"}},
+        {"Gezien op consultatiebureau Haarlem-Noord.", {"consultatiebureau Haarlem-Noord"}},
+        {"Zij is lid van de PKN gemeente Wolvega.", {"PKN gemeente Wolvega"}},
+        {"lid van de Hervormde gemeente Haaksbergen", {"Hervormde gemeente Haaksbergen"}},
+        {"Nachtwacht Haarlem belde om 03:00.", {"Nachtwacht Haarlem"}},
+        {"Financiën via Bewindvoering Kennemerland.", {"Bewindvoering Kennemerland"}},
     }, true);
     // After the town alone the town is a place; a church elsewhere is none.
     check_finds("locations", {
-        {"Gezien op het consultatiebureau Zwolle.", {"Zwolle"}},
-        {"Zij gaat naar de kerk in Hattem.", {"Hattem"}},
+        {"Gezien op het consultatiebureau Haarlem.", {"Haarlem"}},
+        {"Zij gaat naar de kerk in Wolvega.", {"Wolvega"}},
     }, true);
-    check_no_finds("institutions", {"Gezien op het consultatiebureau Zwolle.", "Zij gaat naar de kerk in Hattem."},
+    check_no_finds("institutions", {"Gezien op het consultatiebureau Haarlem.", "Zij gaat naar de kerk in Wolvega."},
                    true);
 }
 
 TEST(InstitutionSlots, CompanyNamesAndListedPairs) {
     check_finds("institutions", {
         {"Daarna bij Kortex Steel en later bij Bremix Logistics.", {"Kortex Steel", "Bremix Logistics"}},
-        {"Overgeplaatst vanuit Isala & Gelre.", {"Isala & Gelre"}},
+        {"Overgeplaatst vanuit Ikazia & Treant.", {"Ikazia & Treant"}},
         {"Offerte van Van Dort Bouw ontvangen.", {"Van Dort Bouw"}},
         {"Kelmor & Van Dort Advocaten", {"Kelmor & Van Dort Advocaten"}},
         {"contact met Kelmor Bewindvoering", {"Kelmor Bewindvoering"}},
@@ -96,7 +98,7 @@ TEST(InstitutionSlots, CompanyNamesAndListedPairs) {
         "Hij heeft twee Advocaten gesproken.",
         "Transport naar huis met de taxi.",
         "Daarna Transport naar huis.",
-        "Volgens Peter Transport geregeld.",
+        "Volgens Madelief Transport geregeld.",
     }, true);
 }
 
