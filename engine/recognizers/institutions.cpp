@@ -24,7 +24,8 @@
 // institution_department_apart (a clinic or centre named by ordinary words
 // is no institution), institution_type_with_year ("Centrum '68"),
 // institution_type_with_long_place ("Thuiszorg Ouderkerk aan de Amstel")
-// and institution_generic_with_town ("Openbaar Lyceum Winsum").
+// and institution_generic_with_town ("Openbaar Lyceum Winsum");
+// institution_listed_pair joins two listed names by an ampersand.
 #include <algorithm>
 #include <string>
 #include <unordered_map>
@@ -313,6 +314,19 @@ std::size_t listed_end(const Scan& s, std::size_t i, std::string& k,
         if (ok && listed_short_form(s, i, k, short_forms)) best = i + 1;
     }
     return best;
+}
+
+// Rule institution_listed_pair: "Ikazia & Treant", two listed hospitals
+// joined by an ampersand, are one name. `best` ends the first; returns the
+// end of the second or NONE. Kept out of line: it is rarely asked.
+[[gnu::noinline]] std::size_t listed_pair_end(const Scan& s, std::size_t best, std::string& k,
+                                              std::unordered_map<std::string, bool>& short_forms) {
+    if (!s.inline_space(best + 2) || !s.cap(best + 3)) return NONE;
+    std::size_t second = listed_end(s, best + 3, k, short_forms);
+    if (second == NONE && !s.caps(best + 3) && !(s.ch(best + 4, U'-') && s.word(best + 5)) &&
+        listed_short_form(s, best + 3, k, short_forms))
+        second = best + 4;
+    return second != NONE && second > best + 3 ? second : NONE;
 }
 
 // Rule institution_employer: "werkt als lasser bij X", "ontslagen bij X".
@@ -621,6 +635,14 @@ void find_institutions(const Scan& s, std::vector<Candidate>& out, EntityState& 
                     add(i - 3, best, i - 3, best, "institution_listed");
                     i = best - 1;
                     continue;
+                }
+                if (s.inline_space(best) && s.ch(best + 1, U'&')) {
+                    const std::size_t second = listed_pair_end(s, best, k, short_forms);
+                    if (second != NONE) {
+                        add(i, second, i, second, "institution_listed_pair");
+                        i = second - 1;
+                        continue;
+                    }
                 }
                 add(i, best, i, best, "institution_listed");
                 i = best - 1;

@@ -40,8 +40,34 @@
 //   care and "van" or "bij" ("woonvorm van Het Lichtbaken");
 // - rule_institution_compound: one capitalised word in no list ending in a
 //   kind of institution ("...hogeschool", "...kliniek");
+// - rule_service_word_in_span: "crisisdienst X", "poli X", "wijkteam X"
+//   with X in no list are one span (a listed X stands alone);
+// - rule_organisation_before_branch: a word before ", locatie X", ",
+//   vestiging X" or "t.a.v." ("bij Kelmora, locatie Noord"), also a given
+//   name;
+// - rule_organisation_in_list: a word joined by "en" to a kind of
+//   organisation ("ouders, school en Morvena");
+// - rule_watch_or_post_with_place: a compound ending in "wacht" or "post"
+//   and its place ("Nachtwacht Haarlem");
+// - rule_church_congregation: "PKN gemeente X", "Hervormde gemeente X";
+// - rule_company_name: capitalised words before a company word ("Kortex
+//   Steel", "Veen Bouw");
+// - rule_team_with_name: a team or service and a name in no list
+//   ("wijkteam Trivanto"); within it and rule_type_word_with_place,
+//   adjective_before_type_word ("Sociaal Wijkteam Oost") and
+//   district_after_type_word ("consultatiebureau Haarlem-Zuid", not the
+//   town alone);
+// - rule_insurer_with_article ("De Friesland"), rule_insurer_care_office
+//   ("VGZ Zorgkantoor"), insurer_beats_shorter_find (a listed insurer of
+//   several words is not cut short after a type word or a label);
+// - care_type_after_listed_name: a listed name and the kind of care after
+//   it are one span ("X Reclassering"; the find keeps its rule's name);
+// - rule_context_organisation and rule_care_context_organisation also take
+//   an ordinary word with a capital in their slot (slot_word), the latter
+//   after asking or borrowing ("aangevraagd bij X").
 // - drop_headings_and_scales: institution finds that are a section heading
-//   in capitals or a clinical scale ("GDS-15", "NPI-NH 12") are dropped.
+//   in capitals or a clinical scale ("GDS-15", "NPI-NH 12", "NPI-NH: 12";
+//   scale_score_follows) are dropped.
 // rule_type_word_with_place also takes a control room, safety region or
 // ambulance service and its region ("Meldkamer Oost-Nederland");
 // rule_municipality_as_payer also takes "gemeente X" after "Opdrachtgever:",
@@ -60,6 +86,12 @@
 namespace nimbrel::engine::dutch {
 
 namespace {
+
+// Insurers whose name opens with an article written with a capital
+// ("De ..."), by the word after the article, folded.
+constexpr std::string_view INSURERS_WITH_ARTICLE[] = {
+#include "engine/lang/nl/insurers_with_article.inc"
+};
 
 constexpr std::uint32_t CW_NOT_ORG = CW_TITLE | CW_COURTESY | CW_RELATION | CW_ROLE | CW_LABEL | CW_MONTH_DAY |
                                      CW_NOT_PLACE | CW_DIRECTION | CW_GREETING | CW_FUNCTION | CW_ROLE_SUFFIX |
@@ -151,19 +183,42 @@ public:
 
     // A word of no recall list: the cheap marks first, the article before a
     // capital, then a capitalised word that no find holds.
-    void at_unflagged_word(std::size_t i) {
+    [[gnu::always_inline]] void at_unflagged_word(std::size_t i) {
         if (s_.len(i) <= 3 && s_.cap(i + 2)) {
-            if (s_.is(i, "het")) rule_article_organisation(i);
-            if (s_.cap(i) && (s_.is(i, "het") || s_.is(i, "de"))) rule_named_residence(i);
+            if (s_.cap(i)) at_capital_article(i);
+            else if (s_.is(i, "het")) rule_article_organisation(i);
             return;
         }
         if (!s_.cap(i) || claimed_[i]) return;
+        if (s_.ch(i + 1, U',') || (s_.inline_space(i + 1) && (s_.cap(i + 2) || s_.len(i + 2) == 1))) {
+            at_capital_before_slot(i);
+            if (claimed_[i]) return;
+        }
         const std::uint32_t lf = s_.lex_flags(i);
         if (lf == 0 && s_.line_start(i)) rule_line_above_address(i);
         if (s_.len(i) >= 6 && s_.cap(i + 2) && !(lf & (LEX_FIRST_NAME | LEX_SURNAME | LEX_PLACE | LEX_STREET)) &&
             !s_.caps(i))
             rule_inner_capital_with_region(i);
         if (s_.len(i) >= 10 && lf == 0 && !claimed_[i]) rule_institution_compound(i);
+    }
+
+    // A short word with a capital before a capitalised word: "De" and
+    // "Het" that may open a name. Kept out of line.
+    [[gnu::noinline]] void at_capital_article(std::size_t i) {
+        if (!(s_.is(i, "de") || s_.is(i, "het"))) return;
+        if (rf_.has(i + 2, RW_INSURER_HEAD)) rule_insurer_with_article(i);
+        if (s_.inline_space(i + 1) && (s_.ch(i + 3, U',') || s_.inline_space(i + 3)))
+            rule_article_name_before_branch(i);
+        if (s_.is(i, "het")) rule_article_organisation(i);
+        rule_named_residence(i);
+    }
+
+    // A capitalised word in no list before a comma or a capital: the
+    // rules that look at what follows it. Kept out of line.
+    [[gnu::noinline]] void at_capital_before_slot(std::size_t i) {
+        if (s_.ch(i + 1, U',') || (s_.word(i + 2) && s_.len(i + 2) == 1)) rule_organisation_before_branch(i);
+        if (s_.len(i) >= 8 && s_.inline_space(i + 1) && s_.cap(i + 2) && !claimed_[i])
+            rule_watch_or_post_with_place(i);
     }
 
     // A word of the recall lists: the rules its flags name.
@@ -173,9 +228,14 @@ public:
         if (rf & RW_CARE_VERB) rule_care_context_organisation(i);
         if (rf & RW_ORG_TYPE) rule_extra_type_word_organisation(i);
         if (rf & RW_PUBLIC_BODY) rule_public_body(i);
-        if ((rf & RW_INSURER_HEAD) && !claimed_[i]) rule_insurer_name(i);
+        if ((rf & RW_INSURER_HEAD) && !claimed_[i] && (s_.cap(i) || !s_.is(i, "de"))) rule_insurer_name(i);
         if ((rf & RW_PLACE_ORG) && !claimed_[i]) rule_type_word_with_place(i);
-        if (rf & RW_LOCAL_BODY) rule_municipality_as_payer(i);
+        if (rf & RW_LOCAL_BODY) {
+            rule_church_congregation(i);
+            rule_municipality_as_payer(i);
+        }
+        if ((rf & RW_NAME_PREP) && s_.cap(i + 2) && s_.is(i, "en")) rule_organisation_in_list(i);
+        if ((rf & RW_COMPANY) && s_.cap(i) && !s_.caps(i) && !claimed_[i]) rule_company_name(i);
         if (rf & (RW_OCCUPATION | RW_EMPLOYER_LABEL)) rule_company_employer(i, rf);
         if ((rf & RW_FLEMISH_TYPE) && s_.caps(i) && !claimed_[i]) rule_flemish_type_abbreviation(i);
         if ((rf & RW_CARE_TYPE) && s_.cap(i) && !s_.caps(i)) rule_name_with_care_type(i);
@@ -244,15 +304,27 @@ private:
         }
         std::size_t j = after_space(t);
         if (j == NONE) return;
+        // "poli Kinder- en Jeugdzorg": the first part of a compound cut short.
+        if (s_.ch(j + 1, U'-') && !s_.word(j + 2)) return;
+        bool joined = true;
         if (s_.word(j) && (s_.is(j, "van") || s_.is(j, "bij")) && !s_.cap(j)) {
             j = after_space(j);
             if (j == NONE) return;
+            joined = false;
         }
         // A surname may name an organisation here ("poli Mesdag"), a given
         // name may not.
         const bool surname_only = s_.lex_has(j, LEX_SURNAME) && !s_.lex_has(j, LEX_FIRST_NAME | LEX_PLACE) &&
                                   !s_.common(j) && s_.cap(j) && s_.len(j) >= 3 && !s_.ctx_has(j, CW_NOT_ORG);
+        const bool crisis = joined && (s_.is(i, "crisisdienst") || s_.is(i, "crisisteam"));
         if (!org_word(s_, j) && !surname_only) return;
+        // Rule service_word_in_span: "crisisdienst X", "poli X" name the
+        // service of X and are one span; a listed X stands alone.
+        if (joined && !s_.lex_has(j, LEX_INSTITUTION | LEX_PREFIX) &&
+            (crisis || s_.is(i, "poli") || s_.is(i, "polikliniek") || s_.is(i, "wijkteam"))) {
+            add("rule_service_word_in_span", adjective_start(i), hyphen_end(s_, j));
+            return;
+        }
         add(__func__, j, hyphen_end(s_, j));
     }
 
@@ -381,8 +453,160 @@ private:
             j = after_space(j);
             if (j == NONE) return;
         }
-        if (!org_word(s_, j)) return;
+        if (!org_word(s_, j) && !slot_word(j)) return;
+        // "aanvragen bij Wmo-loket": the first part of a compound.
+        if (s_.ch(j + 1, U'-') && s_.lower(j + 2)) return;
+        // "lid van de Hervormde gemeente X": the congregation, found at its
+        // type word.
+        if (s_.inline_space(j + 1) && rf_.has(j + 2, RW_LOCAL_BODY)) return;
         add(__func__, j, hyphen_end(s_, j));
+    }
+
+    // In a slot that only an organisation fills, also an ordinary word with
+    // a capital ("in zorg bij Tegenstroom"), where no other capital follows.
+    bool slot_word(std::size_t j) const {
+        if (!s_.word(j) || !s_.cap(j) || s_.caps(j) || s_.len(j) < 4 || claimed_[j] || rf_[j] != 0) return false;
+        if (s_.ctx(j) != 0 || s_.ch(j + 1, U':')) return false;
+        if (s_.lex_has(j, LEX_FREQUENT_WORD | LEX_PLACE | LEX_PLACE_ABROAD | LEX_COUNTRY | LEX_MEDICAL_WORD |
+                              LEX_EPONYM | LEX_FIRST_NAME | LEX_SURNAME))
+            return false;
+        // An adjective or a past participle says how, not where
+        // ("aangemeld bij Zelfstandig wonen", "Gepensioneerd").
+        if (adjective(j) || (s_.key(j).substr(0, 2) == "ge" && (ends_with(s_, j, "d", 4) || ends_with(s_, j, "t", 4))))
+            return false;
+        return !(s_.inline_space(j + 1) && s_.word(j + 2) && s_.cap(j + 2));
+    }
+
+    // Rule organisation_before_branch: "revalidatie bij Zeegras, locatie
+    // Noord", "Werkgever: Tramvia, vestiging Haarlem", "Kopie: Heidegaard
+    // t.a.v. ...": a word followed by its branch or by the person it is
+    // addressed to names the organisation, also a given name or an
+    // ordinary word.
+    void rule_organisation_before_branch(std::size_t i) {
+        if (s_.len(i) < 3 || s_.caps(i) || s_.ctx_has(i, CW_NOT_ORG | CW_INST_BARE | CW_INST_COMPOUND)) return;
+        // A street's or an organ's name will do ("bij Madelief, locatie Zuid"), a
+        // place or a field of care will not.
+        if (s_.lex_has(i, LEX_PLACE | LEX_PLACE_ABROAD | LEX_COUNTRY) || care_kind_word(i)) return;
+        const int slot = branch_slot(i);
+        // A surname before the addressee stays a person's name, an ordinary
+        // word the thing it is ("Kopie: Archief t.a.v. ...").
+        if (slot == 0 || (slot == 2 && (s_.lex_has(i, LEX_SURNAME | LEX_FREQUENT_WORD) || s_.plain(i)))) return;
+        // Part of a longer name, or a person after a title or an initial.
+        const std::size_t p = s_.prev(i);
+        if (p != NONE && s_.word(p) && s_.cap(p) && p + 2 == i) return;
+        if (p != NONE && (s_.ch(p, U'&') || s_.ch(p, U'-') || (s_.word(p) && s_.is(p, "en")))) return;
+        if (p != NONE && s_.ch(p, U'.') && p + 2 == i) {
+            const std::size_t q = s_.prev(p);
+            if (q != NONE && s_.word(q) && (s_.len(q) == 1 || s_.ctx_has(q, CW_TITLE | CW_COURTESY))) return;
+        }
+        if (p != NONE && s_.word(p) && s_.ctx_has(p, CW_TITLE | CW_COURTESY | CW_RELATION | CW_ROLE)) return;
+        add(__func__, i, i + 1);
+    }
+
+    // What follows word i: 1 for its branch (", locatie Noord", ",
+    // vestiging Haarlem"), 2 for an addressee ("t.a.v.", ", t.a.v."), else 0.
+    int branch_slot(std::size_t i) const {
+        std::size_t k = i + 1;
+        if (s_.ch(k, U',')) {
+            if (s_.inline_space(k + 1) && s_.word(k + 2) &&
+                (s_.is(k + 2, "locatie") || s_.is(k + 2, "vestiging") || s_.is(k + 2, "afdeling")) &&
+                s_.inline_space(k + 3) && s_.cap(k + 4))
+                return 1;
+            ++k;
+        }
+        if (s_.inline_space(k) && s_.is(k + 1, "t") && s_.ch(k + 2, U'.') && s_.word(k + 3) && s_.is(k + 3, "a") &&
+            s_.ch(k + 4, U'.') && s_.word(k + 5) && s_.is(k + 5, "v"))
+            return 2;
+        return 0;
+    }
+
+    // "bij De Wingerd, locatie Noord": a capitalised article and one word
+    // before a branch or an addressee, also where the pair names a place.
+    void rule_article_name_before_branch(std::size_t i) {
+        const std::size_t w = i + 2;
+        if (!s_.word(w) || s_.caps(w) || s_.len(w) < 3 || s_.ctx_has(w, CW_NOT_ORG) || s_.lex_has(w, LEX_COUNTRY))
+            return;
+        const int slot = branch_slot(w);
+        if (slot == 0 || !free(i, w + 1, true)) return;
+        // "Aan: De Graaff, t.a.v. ...": a surname before the addressee.
+        if (slot == 2 && (s_.lex_has(w, LEX_SURNAME) || (s_.pair_flags(i, ' ', w) & LEX_SURNAME))) return;
+        add("rule_organisation_before_branch", i, w + 1, true);
+    }
+
+    // Rule organisation_in_list: "evaluatie met ouders, school en Kleurspel":
+    // a capitalised word joined by "en" to a kind of organisation in lower
+    // case is an organisation too.
+    void rule_organisation_in_list(std::size_t i) {
+        const std::size_t p = s_.prev(i);
+        if (p == NONE || !s_.word(p) || s_.cap(p) || !s_.inline_space(i + 1)) return;
+        if (!(s_.ctx_has(p, CW_INST_COMPOUND | CW_INST_BARE) || rf_.has(p, RW_PLACE_ORG | RW_CARE_TYPE) ||
+              s_.is(p, "school") || s_.is(p, "werkgever") || s_.is(p, "kinderopvang") || s_.is(p, "gemeente")))
+            return;
+        const std::size_t j = i + 2;
+        if (s_.lex_has(j, LEX_FIRST_NAME | LEX_SURNAME)) return;
+        if (!org_word(s_, j) && !slot_word(j)) return;
+        if (s_.inline_space(j + 1) && s_.word(j + 2) && s_.cap(j + 2)) return;
+        add(__func__, j, hyphen_end(s_, j));
+    }
+
+    // Rule watch_or_post_with_place: "Nachtwacht Haarlem", "Doktersdienstpost
+    // Emmen": a compound ending in "wacht" or "post" and the place it
+    // serves are one organisation.
+    void rule_watch_or_post_with_place(std::size_t i) {
+        if (!(ends_with(s_, i, "wacht", 3) || ends_with(s_, i, "post", 4)) || s_.caps(i)) return;
+        if (s_.lex_has(i, LEX_FREQUENT_WORD)) return;  // "Verwacht Haarlem ..."
+        if (s_.ch(i + 1, U'-') || (i >= 1 && s_.ch(i - 1, U'-'))) return;
+        const std::size_t w = i + 2;
+        if (!s_.word(w) || s_.caps(w) || !s_.lex_has(w, LEX_PLACE) || s_.lex_has(w, LEX_COUNTRY)) return;
+        add(__func__, i, hyphen_end(s_, w), true);
+    }
+
+    // Rule church_congregation: "PKN gemeente Wolvega", "Hervormde Gemeente
+    // Haaksbergen": a church's congregation and its place are one organisation.
+    void rule_church_congregation(std::size_t i) {
+        if (i < 2 || !s_.inline_space(i - 1) || !s_.word(i - 2) || !s_.cap(i - 2)) return;
+        const std::size_t d = i - 2;
+        bool church = false;
+        for (std::string_view k : {"pkn", "rk", "gkv", "ngk", "cgk", "hhk", "ggin", "protestantse", "hervormde",
+                                   "gereformeerde", "evangelische", "doopsgezinde", "lutherse", "remonstrantse",
+                                   "katholieke", "baptisten", "pinkster", "vrije"})
+            if (s_.is(d, k)) church = true;
+        if (!church) return;
+        const std::size_t j = after_space(i);
+        if (j == NONE || !s_.word(j) || !s_.cap(j) || s_.caps(j) || s_.lex_has(j, LEX_COUNTRY)) return;
+        add(__func__, d, hyphen_end(s_, j), true);
+    }
+
+    // Rule company_name: "Brenta Logistics", "Kortex Steel", "Veen Bouw": one
+    // or two capitalised words before a company word written with a
+    // capital.
+    void rule_company_name(std::size_t i) {
+        if (s_.ch(i + 1, U'-') || (i >= 1 && s_.ch(i - 1, U'-')) || s_.ch(i + 1, U':')) return;
+        std::size_t a = i;
+        for (int n = 0; n < 3; ++n) {
+            if (a < 2 || !s_.inline_space(a - 1)) break;
+            const std::size_t w = a - 2;
+            if (!s_.word(w) || !s_.cap(w) || claimed_[w]) break;
+            const bool infix = s_.ctx_has(w, CW_INFIX) && a != i;  // "De Jong Bouw"
+            if (!infix && (s_.ctx_has(w, CW_NOT_ORG & ~CW_INFIX) || s_.func(w))) break;
+            if (s_.lex_has(w, LEX_MEDICAL_WORD | LEX_COUNTRY)) break;
+            a = w;
+            if (s_.line_start(a) || s_.sentence_start(a)) break;
+        }
+        if (a == i) return;
+        // A given name alone is a person's ("volgens Peter Transport ...").
+        if (a + 2 == i && s_.lex_has(a, LEX_FIRST_NAME)) return;
+        // An ordinary word that opens a sentence ("Daarna Transport naar huis").
+        if ((s_.line_start(a) || s_.sentence_start(a)) && s_.plain(a)) return;
+        // An adjective in its ordinary sense ("Interklinisch Transport").
+        if (a + 2 == i && adjective(a) && !s_.lex_has(a, LEX_FIRST_NAME | LEX_SURNAME | LEX_PLACE)) return;
+        add(__func__, a, i + 1);
+    }
+    bool adjective(std::size_t w) const {
+        for (std::string_view e : {"isch", "ische", "lijk", "lijke", "aal", "ale", "eel", "ele", "ief", "ieve",
+                                   "baar", "bare", "ig", "ige", "ende"})
+            if (ends_with(s_, w, e, 2)) return true;
+        return false;
     }
 
     // "zorgverzekeraar Zeewind", "Liberale Mutualiteit", "Zorgverzekeraar:
@@ -390,6 +614,7 @@ private:
     void rule_extra_type_word_organisation(std::size_t i) {
         if (s_.ch(i + 1, U':')) {
             const std::size_t j = after_space(i + 1);
+            if (j != NONE && listed_insurer_after(j)) return;
             if (j == NONE || !name_part(s_, j) || s_.lex_has(j, LEX_FIRST_NAME) || s_.plain(j)) return;
             add(__func__, j, name_run(s_, j, 4));
             return;
@@ -432,10 +657,21 @@ private:
             return;
         const std::size_t j = after_space(i);
         if (j == NONE || !name_part(s_, j) || s_.lex_has(j, LEX_COUNTRY)) return;
+        if (listed_insurer_after(j)) return;
         const std::size_t e = name_run(s_, j, 4);
         // The type word makes a place after it part of the name
         // ("woningbouwvereniging Oudewater").
         if (e > j) add(__func__, i, e, true);
+    }
+
+    // Rule insurer_beats_shorter_find: a listed insurer of several words
+    // at word j ("Zorg en Zekerheid") is left whole to rule_insurer_name,
+    // not cut short by a type word or a label before it.
+    bool listed_insurer_after(std::size_t j) const {
+        if (!rf_.has(j, RW_INSURER_HEAD)) return false;
+        bool in_context = false;
+        const std::size_t e = insurer_end(s_, j, &in_context);
+        return e > j + 1 && !in_context;
     }
 
     // "UWV", "SVB": in capitals, not part of a compound ("UWV-arts").
@@ -468,7 +704,28 @@ private:
         if (e == i || (in_context && !insurance_line(i))) return;
         if (s_.ch(e, U'-') && s_.word(e + 1)) return;  // "CZ-polis": a compound
         if (i >= 1 && s_.ch(i - 1, U'-')) return;
+        // Rule insurer_care_office: "VGZ Zorgkantoor", the insurer's office
+        // for long-term care, is one name.
+        if (s_.inline_space(e) && s_.word(e + 1) && s_.is(e + 1, "zorgkantoor") && !s_.ch(e + 2, U'-') &&
+            free(e, e + 2, true)) {
+            add("rule_insurer_care_office", i, e + 2);
+            return;
+        }
         add(__func__, i, e);
+    }
+
+    // "verzekerd bij De Friesland": an insurer whose article, written with a
+    // capital, belongs to its name; in lower case it is the article alone.
+    void rule_insurer_with_article(std::size_t i) {
+        if (!(s_.is(i, "de") || s_.is(i, "het")) || !s_.inline_space(i + 1) || claimed_[i + 2]) return;
+        const std::size_t j = i + 2;
+        bool listed = false;
+        for (std::string_view k : INSURERS_WITH_ARTICLE)
+            if (s_.is(j, k)) listed = true;
+        if (!listed || (s_.ch(j + 1, U'-') && s_.word(j + 2))) return;
+        bool in_context = false;
+        const std::size_t e = std::max(insurer_end(s_, j, &in_context), j + 1);
+        add(__func__, i, e, true);
     }
 
     // The line of token i speaks of insurance.
@@ -513,8 +770,29 @@ private:
             if (!s_.inline_space(e)) break;
             w = e + 1;
         }
+        // Rule team_with_name: a team or service with a name in no list
+        // after it ("wijkteam Zeegras").
+        if (end == type_end && !s_.is(i, "veilig") && !s_.is(i, "consultatiebureau") && org_word(s_, w) &&
+            s_.lex_flags(w) == 0 && rf_[w] == 0 && !(s_.inline_space(w + 1) && s_.cap(w + 2))) {
+            add("rule_team_with_name", adjective_start(i), hyphen_end(s_, w));
+            return;
+        }
         if (end == type_end) return;
-        add(__func__, i, end, true);
+        // Rule district_after_type_word: a consultation bureau is named
+        // after the district of its town ("consultatiebureau Haarlem-Zuid");
+        // after the town alone the town is a place.
+        if (s_.is(i, "consultatiebureau") && end == type_end + 2 && !s_.ctx_has(type_end + 1, CW_DIRECTION)) return;
+        add(__func__, adjective_start(i), end, true);
+    }
+
+    // Rule adjective_before_type_word: "Sociaal Wijkteam Oost", "Regionaal
+    // Wijkteam X": an ordinary adjective with a capital before a type word
+    // written with one is part of the name. Returns its token, or i.
+    std::size_t adjective_start(std::size_t i) {
+        if (s_.cap(i) && i >= 2 && s_.inline_space(i - 1) && s_.word(i - 2) && s_.cap(i - 2) && !s_.caps(i - 2) &&
+            s_.plain(i - 2) && adjective(i - 2) && free(i - 2, i - 1))
+            return i - 2;
+        return i;
     }
 
     // "werkt bij de gemeente Zuidwolde", "uitkering via gemeente X",
@@ -626,6 +904,17 @@ private:
     }
     void rule_name_with_care_type(std::size_t i) {
         if (claimed_[i] || s_.ch(i + 1, U'-') || (i >= 1 && s_.ch(i - 1, U'-'))) return;
+        // Rule care_type_after_listed_name: "Tactus Reclassering", a listed
+        // name and the kind of care it offers here, is one span.
+        if (i >= 2 && s_.inline_space(i - 1) && inst_cover_[i - 2] != 0) {
+            Candidate& c = out_[inst_cover_[i - 2] - 1];
+            if (c.end == s_.end_of(i - 2) && !s_.line_start(i) && s_.lex_has(s_.doc.token_at(c.start), LEX_INSTITUTION)) {
+                c.end = s_.end_of(i);
+                for (std::size_t t = i - 1; t <= i; ++t) claimed_[t] = CLAIMED | HELD;
+                move_range_end(i - 1, i + 1);
+            }
+            return;
+        }
         // Type word last: "Linde Thuiszorg".
         if (i >= 2 && s_.inline_space(i - 1) && free(i - 2, i - 1, true) &&
             (care_name_word(i - 2) || care_name_or_place(i - 2))) {
@@ -681,7 +970,7 @@ private:
         }
         // "NPI-NH 12": a scale whose first part is also a listed name.
         const bool scale_compound = words == 1 && s_.ch(last + 1, U'-') && s_.caps(last + 2) &&
-                                    s_.len(last + 2) <= 3 && s_.inline_space(last + 3) && s_.number(last + 4);
+                                    s_.len(last + 2) <= 3 && score_follows(last + 3);
         if (!all_caps || (listed && !scale_compound) || words == 0) return false;
         if (words <= 2 && (s_.ctx_has(t, CW_SCALE_WORD) ||
                            (s_.ch(last + 1, U'-') && (s_.number(last + 2) || s_.caps(last + 2))) ||
@@ -689,6 +978,23 @@ private:
             return true;
         // The whole line in capitals: a heading.
         return words >= 2 && ordinary && s_.line_start(t) && rest_of_line_in_capitals(last + 1);
+    }
+
+    // Rule scale_score_follows: a score follows token q on its line, after
+    // a colon or at most two words in lower case ("NPI-NH 6", "NPI-NH: 6",
+    // "NPI-NH totaal 6", "NPI-NH is 6").
+    bool score_follows(std::size_t q) const {
+        int words = 0;
+        for (const std::size_t stop = q + 12; q < s_.size() && q < stop; ++q) {
+            if (s_.number(q)) return true;
+            if (s_.doc.is_space(q)) {
+                if (s_.shape(q) & SHAPE_NEWLINE) return false;
+                continue;
+            }
+            if (s_.ch(q, U':') || s_.ch(q, U'=')) continue;
+            if (!s_.lower(q) || ++words > 2) return false;
+        }
+        return false;
     }
 
     // Whether every word from token q to the end of its line is in capitals.

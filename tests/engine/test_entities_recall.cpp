@@ -172,9 +172,9 @@ TEST(RecallNames, LaterMentionsOfSurnamesFoundHere) {
 
 TEST(RecallInstitutions, OrganisationKnownFromContext) {
     check_finds("institutions", {
-        {"Crisisdienst Zonnedael gebeld om 22:00.", {"Zonnedael"}},
+        {"Crisisdienst Zonnedael gebeld om 22:00.", {"Crisisdienst Zonnedael"}},
         {"Sinds 2019 in zorg bij een FACT-team van Kompasgroep.", {"Kompasgroep"}},
-        {"Spiegel via poli Lindewaard.", {"Lindewaard"}},
+        {"Spiegel via poli Lindewaard.", {"poli Lindewaard"}},
         {"Zij is sinds mei in zorg bij Horizonta.", {"Horizonta"}},
         {"Hij is aangemeld bij Traverzo.", {"Traverzo"}},
     });

@@ -1,0 +1,122 @@
+// Institution recall rules for organisations known from their slot, for
+// names of several words and for the edges of a find. Each table holds the
+// forms a rule must find and the look-alikes it must leave alone.
+#include "engine_test_util.h"
+
+namespace nimbrel::testing {
+namespace {
+
+TEST(InstitutionSlots, OrganisationBeforeBranchOrAddressee) {
+    check_finds("institutions", {
+        {"Revalidatie bij Kelmora, locatie Noord.", {"Kelmora"}},
+        {"Werkgever: Quintel, vestiging Haarlem", {"Quintel"}},
+        // A given name or an organ's name in the slot names the organisation.
+        {"Dagbesteding bij Madelief, locatie Zuid.", {"Madelief"}},
+        {"Kopie: Dravelo t.a.v. de huisarts", {"Dravelo"}},
+        {"Kopie: Dravelo, t.a.v. de huisarts", {"Dravelo"}},
+        // A capitalised article belongs to the name, also where the pair is a place.
+        {"Dagbesteding bij De Wingerd, locatie Noord.", {"De Wingerd"}},
+    });
+    check_finds("names", {{"Kopie: Dravelo t.a.v. SO Zandbergen", {"Zandbergen"}}}, true);
+    // A person after a title, a place, and the last word of a longer name
+    // are no organisation of their own.
+    check_no_finds("institutions", {
+        "Overleg met dhr. Kelmora, locatie Noord.",
+        "Hij woont in Haaksbergen, locatie onbekend.",
+        "Poli Kinder- en Jeugdzorg, locatie Noord",
+        "Brief aan Zandbergen t.a.v. dossier",
+        "Kopie: Archief t.a.v. de afdeling",
+        "Aan: De Graaff, t.a.v. dossier",
+        "Hij woont in De Wingerd, een dorp.",
+    }, true);
+}
+
+TEST(InstitutionSlots, OrganisationAfterRequestOrInListWithOrganisations) {
+    check_finds("institutions", {
+        {"Hulpmiddelen aangevraagd bij Bremix.", {"Bremix"}},
+        {"Rolstoel aanvragen bij Ostavia", {"Ostavia"}},
+        {"Evaluatie met ouders, school en Morvena.", {"Morvena"}},
+    });
+    // Ordinary words, persons and towns after the same words.
+    check_no_finds("institutions", {
+        "Aanvraag bij Zandbergen ingediend.",
+        "Aangevraagd bij Madelief, de dochter.",
+        "Overleg met moeder, school en Madelief.",
+        "Gesprek met school en Haarlem.",
+        "Hulpmiddelen aangevraagd bij de huisarts.",
+        "Hulp aanvragen bij Wmo-loket.",
+    }, true);
+}
+
+TEST(InstitutionSlots, ServiceOrTeamWordInsideTheSpan) {
+    check_finds("institutions", {
+        {"Contact met crisisdienst Trivanto over de nacht.", {"crisisdienst Trivanto"}},
+        {"Afspraak op de poli Morvena volgt.", {"poli Morvena"}},
+        {"Gesprek met Sociaal Wijkteam Trivanto.", {"Sociaal Wijkteam Trivanto"}},
+        {"Aanmelding bij het Sociaal Wijkteam Oost.", {"Sociaal Wijkteam Oost"}},
+    }, true);
+    // A specialty or an ordinary group of patients is no organisation.
+    check_no_finds("institutions", {
+        "Crisisdienst Volwassenen gebeld.",
+        "Crisisdienst Senioren gebeld.",
+        "Controle op de poli Cardiologie.",
+        "Contact met wijkteam over Jan.",
+    }, true);
+}
+
+TEST(InstitutionSlots, TypeWordWithPlaceOrDistrict) {
+    check_finds("institutions", {
+        {"Gezien op consultatiebureau Haarlem-Noord.", {"consultatiebureau Haarlem-Noord"}},
+        {"Zij is lid van de PKN gemeente Wolvega.", {"PKN gemeente Wolvega"}},
+        {"lid van de Hervormde gemeente Haaksbergen", {"Hervormde gemeente Haaksbergen"}},
+        {"Nachtwacht Haarlem belde om 03:00.", {"Nachtwacht Haarlem"}},
+        {"Financiën via Bewindvoering Kennemerland.", {"Bewindvoering Kennemerland"}},
+    }, true);
+    // After the town alone the town is a place; a church elsewhere is none.
+    check_finds("locations", {
+        {"Gezien op het consultatiebureau Haarlem.", {"Haarlem"}},
+        {"Zij gaat naar de kerk in Wolvega.", {"Wolvega"}},
+    }, true);
+    check_no_finds("institutions", {"Gezien op het consultatiebureau Haarlem.", "Zij gaat naar de kerk in Wolvega."},
+                   true);
+}
+
+TEST(InstitutionSlots, CompanyNamesAndListedPairs) {
+    check_finds("institutions", {
+        {"Daarna bij Kortex Steel en later bij Bremix Logistics.", {"Kortex Steel", "Bremix Logistics"}},
+        {"Overgeplaatst vanuit Ikazia & Treant.", {"Ikazia & Treant"}},
+        {"Offerte van Van Dort Bouw ontvangen.", {"Van Dort Bouw"}},
+        {"Kelmor & Van Dort Advocaten", {"Kelmor & Van Dort Advocaten"}},
+        {"contact met Kelmor Bewindvoering", {"Kelmor Bewindvoering"}},
+        // A listed name and the kind of care it offers.
+        {"Toezicht via Pluryn Reclassering.", {"Pluryn Reclassering"}},
+    }, true);
+    // A company word in lower case or after an ordinary adjective.
+    check_no_finds("institutions", {
+        "Hij werkt in de bouw.",
+        "Interklinisch Transport geregeld.",
+        "Hij heeft twee Advocaten gesproken.",
+        "Transport naar huis met de taxi.",
+        "Daarna Transport naar huis.",
+        "Volgens Madelief Transport geregeld.",
+    }, true);
+}
+
+TEST(InstitutionSlots, InsurerEdgesAndScales) {
+    check_finds("institutions", {
+        {"Zorgverzekeraar: Zorg en Zekerheid", {"Zorg en Zekerheid"}},
+        {"Aanvraag via zorgverzekeraar Zorg en Zekerheid.", {"Zorg en Zekerheid"}},
+        {"Zij is verzekerd bij De Friesland.", {"De Friesland"}},
+        {"Indicatie loopt via VGZ Zorgkantoor.", {"VGZ Zorgkantoor"}},
+    }, true);
+    // The province with an article in lower case; a scale before its score.
+    check_no_finds("institutions", {
+        "Zij woonde lang in de Friesland-regio.",
+        "NPI-NH: 6, GDS 3.",
+        "NPI-NH totaal 6",
+        "De NPI-NH is 6.",
+    }, true);
+}
+
+}  // namespace
+}  // namespace nimbrel::testing
