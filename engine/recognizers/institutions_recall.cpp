@@ -61,7 +61,7 @@
 //   ("VGZ Zorgkantoor"), insurer_beats_shorter_find (a listed insurer of
 //   several words is not cut short after a type word or a label);
 // - care_type_after_listed_name: a listed name and the kind of care after
-//   it are one span ("X Reclassering"; the find keeps its rule's name);
+//   it are one span ("X Thuiszorg"; the find keeps its rule's name);
 // - rule_context_organisation and rule_care_context_organisation also take
 //   an ordinary word with a capital in their slot (slot_word), the latter
 //   after asking or borrowing ("aangevraagd bij X").
@@ -904,7 +904,7 @@ private:
     }
     void rule_name_with_care_type(std::size_t i) {
         if (claimed_[i] || s_.ch(i + 1, U'-') || (i >= 1 && s_.ch(i - 1, U'-'))) return;
-        // Rule care_type_after_listed_name: "Tactus Reclassering", a listed
+        // Rule care_type_after_listed_name: "Amsta Thuiszorg", a listed
         // name and the kind of care it offers here, is one span.
         if (i >= 2 && s_.inline_space(i - 1) && inst_cover_[i - 2] != 0) {
             Candidate& c = out_[inst_cover_[i - 2] - 1];

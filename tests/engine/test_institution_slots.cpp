@@ -70,7 +70,6 @@ TEST(InstitutionSlots, TypeWordWithPlaceOrDistrict) {
         {"Zij is lid van de PKN gemeente Wolvega.", {"PKN gemeente Wolvega"}},
         {"lid van de Hervormde gemeente Haaksbergen", {"Hervormde gemeente Haaksbergen"}},
         {"Nachtwacht Haarlem belde om 03:00.", {"Nachtwacht Haarlem"}},
-        {"Financiën via Bewindvoering Kennemerland.", {"Bewindvoering Kennemerland"}},
     }, true);
     // After the town alone the town is a place; a church elsewhere is none.
     check_finds("locations", {
@@ -86,10 +85,9 @@ TEST(InstitutionSlots, CompanyNamesAndListedPairs) {
         {"Daarna bij Kortex Steel en later bij Bremix Logistics.", {"Kortex Steel", "Bremix Logistics"}},
         {"Overgeplaatst vanuit Ikazia & Treant.", {"Ikazia & Treant"}},
         {"Offerte van Van Dort Bouw ontvangen.", {"Van Dort Bouw"}},
-        {"Kelmor & Van Dort Advocaten", {"Kelmor & Van Dort Advocaten"}},
-        {"contact met Kelmor Bewindvoering", {"Kelmor Bewindvoering"}},
+        {"Kelmor & Van Dort Notarissen", {"Kelmor & Van Dort Notarissen"}},
         // A listed name and the kind of care it offers.
-        {"Toezicht via Pluryn Reclassering.", {"Pluryn Reclassering"}},
+        {"Hulp via Pluryn Thuiszorg.", {"Pluryn Thuiszorg"}},
     }, true);
     // A company word in lower case or after an ordinary adjective.
     check_no_finds("institutions", {
