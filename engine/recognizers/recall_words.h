@@ -45,6 +45,7 @@ enum RecallFlag : std::uint32_t {
     RW_FLEMISH_TYPE = 1u << 28, // wzc, rvt, caw: a type of institution written short
     RW_PAYER_LABEL = 1u << 29,  // opdrachtgever, financier: a payer follows the colon
     RW_CARE_TYPE = 1u << 30,    // thuiszorg, kraamzorg, alarmcentrale: names an organisation with a name
+    RW_PRESENCE = 1u << 31,     // aanwezigheid, bijzijn, samen, besproken: "... van/met X" names a person
 };
 
 // The recall flags of every token of one text, looked up once. Most words
