@@ -752,8 +752,16 @@ private:
                 const std::size_t pp = s_.prev(p);
                 if (pp != NONE && s_.number(pp)) continue;
             }
-            const std::size_t e = hyphen_end(s_, t);
-            if (s_.end_of(e - 1) != cand.end || s_.ctx_has(t, CW_STREET_SUFFIX | CW_STREET_TYPE)) continue;
+            // "voorzitter De Bilt", "secretaris Ter Horst": a place with a
+            // capital particle is the surname with its particle.
+            std::size_t w = t;
+            if (s_.ctx_has(t, CW_INFIX)) {
+                const std::size_t inf = parse_infixes(s_, t);
+                if (inf == t || !s_.inline_space(inf) || !s_.word(inf + 1) || !s_.cap(inf + 1)) continue;
+                w = inf + 1;
+            }
+            const std::size_t e = hyphen_end(s_, w);
+            if (s_.end_of(e - 1) != cand.end || s_.ctx_has(w, CW_STREET_SUFFIX | CW_STREET_TYPE)) continue;
             // A place: a postal code or a number before or after it.
             if (s_.inline_space(e) && s_.number(e + 1)) continue;
             cand.group = Group::names;
@@ -1229,6 +1237,8 @@ private:
         if (w >= e) return;
         if (!strong_name_word(s_, w) && !(listed_name(s_, w) && !s_.common(w))) return;
         if (rf & RW_SPEECH) {
+            // "volgens VAS", "volgens NHG": a scale or a body in capitals.
+            if (s_.caps(w)) return;
             if (s_.lex_has(w, LEX_EPONYM) || !(listed_name(s_, w) || s_.lex_flags(w) == 0)) return;
             // A person says something: a verb, a comma or the end of the
             // sentence follows; a method is followed by its terms
@@ -1494,7 +1504,12 @@ private:
             }
             return;
         }
-        if (!strong_name_word(s_, k) && !(listed_name(s_, k) && !s_.common(k))) return;
+        // A listed surname that is also a word counts here, capitalised
+        // inside the sentence ("besproken met Kramer"), not a frequent word.
+        const bool surname = s_.lex_has(k, LEX_SURNAME) && !s_.lex_has(k, LEX_FREQUENT_WORD) && s_.ctx(k) == 0 &&
+                             rf_[k] == 0 && !(s_.lex_flags(k) & (LEX_OTHER & ~LEX_COMMON_WORD)) &&
+                             !s_.sentence_start(k);
+        if (!strong_name_word(s_, k) && !(listed_name(s_, k) && !s_.common(k)) && !surname) return;
         if (drug_ending(s_, k) || language_word(k) || no_vowel(k) || rf_.has(k, RW_LANGUAGE)) return;
         const std::size_t nx = s_.next(e - 1);
         if (nx != NONE && s_.cap(nx) && s_.ctx_has(nx, CW_SCALE_WORD | CW_INST_COMPOUND)) return;
