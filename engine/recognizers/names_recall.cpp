@@ -1468,9 +1468,15 @@ private:
         if (s_.ch(k, U'/') || s_.ch(k, U'&') || (s_.word(k) && s_.is(k, "en"))) {
             std::size_t j = k + 1;
             if (s_.inline_space(j, 3)) ++j;
-            if (lowercase_given(j)) {
+            // The pair fills a slot: the line, a clause or a bracket ends
+            // after it, a verb follows, or the line is a handover ("ana /
+            // anca negatief" are lab terms).
+            const std::size_t je = lowercase_given(j) ? hyphen_end(s_, j) : j;
+            if (je > j && (slot_end(je) || s_.ch(je, U'.') ||
+                           (s_.inline_space(je) && rf_.has(je + 1, RW_FINITE_VERB)) || shorthand_line(i))) {
+                if (s_.ch(je, U':')) return;  // "x / y: negatief" heads a result
                 add(__func__, i, e);
-                add(__func__, j, hyphen_end(s_, j));
+                add(__func__, j, je);
                 return;
             }
         }
@@ -1479,7 +1485,7 @@ private:
         if (p == NONE || !(s_.ch(p, U',') || s_.ch(p, U':'))) return;
         p = s_.prev(p);
         if (p != NONE && s_.word(p) && (s_.is(p, "klaar") || s_.is(p, "gedaan") || s_.is(p, "gegeven"))) p = s_.prev(p);
-        if (p != NONE && s_.word(p) && s_.is(p, "overdracht") && slot_end(e)) add(__func__, i, e);
+        if (p != NONE && s_.word(p) && s_.is(p, "overdracht") && (slot_end(e) || s_.ch(e, U'.'))) add(__func__, i, e);
     }
 
     // "in aanwezigheid van Wubbolding", "in bijzijn van Annemiek", "samen
@@ -1507,10 +1513,12 @@ private:
         // A listed surname that is also a word counts here, capitalised
         // inside the sentence ("besproken met Kramer"), not a frequent word.
         const bool surname = s_.lex_has(k, LEX_SURNAME) && !s_.lex_has(k, LEX_FREQUENT_WORD) && s_.ctx(k) == 0 &&
-                             rf_[k] == 0 && !(s_.lex_flags(k) & (LEX_OTHER & ~LEX_COMMON_WORD)) &&
+                             rf_[k] == 0 && !(s_.lex_flags(k) & (LEX_OTHER & ~(LEX_COMMON_WORD | LEX_STREET))) &&
                              !s_.sentence_start(k);
         if (!strong_name_word(s_, k) && !(listed_name(s_, k) && !s_.common(k)) && !surname) return;
-        if (drug_ending(s_, k) || language_word(k) || no_vowel(k) || rf_.has(k, RW_LANGUAGE)) return;
+        if ((!listed_name(s_, k) && drug_ending(s_, k)) || language_word(k) || no_vowel(k) ||
+            rf_.has(k, RW_LANGUAGE))
+            return;
         const std::size_t nx = s_.next(e - 1);
         if (nx != NONE && s_.cap(nx) && s_.ctx_has(nx, CW_SCALE_WORD | CW_INST_COMPOUND)) return;
         if (s_.ch(e, U'-') || s_.ch(e, U'/')) return;
