@@ -59,6 +59,8 @@
 //   Arabic prefix joined by a hyphen ("H. Al-Zoubi", "N. Ben-Hamou");
 // - rule_age_in_brackets_over_place: a word taken for a place followed by
 //   an age in brackets is a person ("maatje Tobias (17 jaar)");
+// - rule_salutation_outside_name: a greeting that opens a line stays
+//   outside the name after it ("Beste Hidde," -> "Hidde");
 // rule_action_item_name also a surname with a capital particle that the
 // places rule took ("- Ter Horst: ..."); drop_non_persons also a unit
 // letter after a number before a lab term ("2,1 L. Ureum 9").
@@ -329,6 +331,7 @@ public:
         rule_title_initials_surname_in_parts();
         rule_name_before_organisation();
         rule_later_mentions();
+        rule_salutation_outside_name();
         drop_non_persons();
     }
 
@@ -1429,6 +1432,23 @@ private:
                 out_[c].group = Group::names;
                 out_[c].rule = __func__;
             }
+    }
+
+    // "Beste Hidde,", "Hoi Sjoerd": a greeting that opens a line was taken
+    // as a given name before a surname; the name starts after it.
+    void rule_salutation_outside_name() {
+        for (std::size_t c = 0; c < out_.size(); ++c) {
+            Candidate& cand = out_[c];
+            if (cand.group != Group::names || cand.end <= cand.start) continue;
+            const std::size_t t = start_token(c);
+            if (!s_.word(t) || !s_.ctx_has(t, CW_GREETING) || !s_.line_start(t)) continue;
+            if (!s_.inline_space(t + 1) || !s_.word(t + 2) || !s_.cap(t + 2) || s_.start_of(t + 2) >= cand.end) continue;
+            cand.start = s_.start_of(t + 2);
+            cand.rule = __func__;
+            if (c < first_token_.size()) first_token_[c] = static_cast<std::uint32_t>(t + 2);
+            claimed_[t] = claimed_[t + 1] = 0;
+            name_cover_[t] = name_cover_[t + 1] = 0;
+        }
     }
 
     // The find of `group` that covers exactly tokens [a, b), or nullptr.
