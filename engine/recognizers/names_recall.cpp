@@ -1542,6 +1542,9 @@ private:
         const std::size_t nx = s_.next(e - 1);
         if (nx != NONE && s_.cap(nx) && s_.ctx_has(nx, CW_SCALE_WORD | CW_INST_COMPOUND)) return;
         if (s_.ch(e, U'-') || s_.ch(e, U'/')) return;
+        // In a heading every word may have its capital: a word in no list
+        // counts only in a sentence.
+        if (s_.lex_flags(k) == 0 && heading_line(k)) return;
         if (!free(k, e)) {
             // A place of one word that is also a given name.
             if (e != hyphen_end(s_, k) || !s_.lex_has(k, LEX_FIRST_NAME)) return;
