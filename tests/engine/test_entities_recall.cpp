@@ -498,6 +498,8 @@ TEST(RecallNames, LowerCaseGivenNamesInListsAndAfterHandover) {
         "links / rechts gelijk",
         "pijn / misselijk, rood en warm",
         "overdracht: rustige nacht",
+        "Uitval passend bij tia.",
+        "Klachten door tia, daarna met sat 94%.",
     });
 }
 
