@@ -6,7 +6,8 @@
 //   brackets ("HA (Drenthel, ...)");
 // - rule_initials_signoff: initials alone after a sign-off label
 //   ("Paraaf: J.v.D.");
-// - rule_lowercase_staff_name: a given name in lower case in a staff slot
+// - rule_lowercase_staff_name: a given name in lower case in a staff slot,
+//   also after "bij"
 //   ("14:00 - maartje", "door floor (vpk)", "aan jorieke en wessel");
 // - rule_action_item_name: a name heading an action item ("- Okonkwo: ...")
 //   and the names in a cc line;
@@ -359,12 +360,26 @@ public:
         const std::uint32_t around = rf_[i + 2] | rf_[i - 2];
         if ((around & (RW_FINITE_VERB | RW_NAME_PREP)) || s_.ch(i + 1, U':'))
             if (!claimed_[i] && s_.len(i) >= 3) rule_lowercase_name_in_shorthand(i);
-        // A list mark after it, or a comma or colon before it.
-        const std::size_t k = s_.inline_space(i + 1, 3) ? i + 2 : i + 1;
-        if (s_.ch(k, U'/') || s_.ch(k, U'&') || (s_.word(k) && s_.is(k, "en")) ||
-            (i >= 1 && (s_.ch(i - 1, U',') || s_.ch(i - 1, U':'))) ||
-            (i >= 2 && s_.inline_space(i - 1) && (s_.ch(i - 2, U',') || s_.ch(i - 2, U':'))))
-            if (!claimed_[i] && s_.len(i) >= 3) rule_lowercase_name_pair(i);
+        // A list mark after it ("/", "&", "en"), or a handover word and a
+        // comma or colon before it.
+        if (s_.len(i) >= 3 && !claimed_[i]) {
+            const std::size_t k = s_.inline_space(i + 1, 3) ? i + 2 : i + 1;
+            const bool list = s_.ch(k, U'/') || s_.ch(k, U'&') || (rf_.has(k, RW_NAME_PREP) && s_.is(k, "en"));
+            if (list || after_handover(i)) rule_lowercase_name_pair(i, list);
+        }
+    }
+
+    // "overdracht klaar, X", "overdracht: X": the word before the comma or
+    // colon before token i is a handover word, or "klaar" after one.
+    bool after_handover(std::size_t i) const {
+        std::size_t p = i >= 1 && s_.doc.is_space(i - 1) ? i - 2 : i - 1;
+        if (i < 2 || p >= i || !(s_.ch(p, U',') || s_.ch(p, U':')) || p < 1) return false;
+        const std::size_t w = s_.prev(p);
+        if (w == NONE || !s_.word(w)) return false;
+        if (rf_.has(w, RW_SHORTHAND)) return s_.is(w, "overdracht");
+        if (!(s_.is(w, "klaar") || s_.is(w, "gedaan") || s_.is(w, "gegeven"))) return false;
+        const std::size_t v = s_.prev(w);
+        return v != NONE && s_.word(v) && rf_.has(v, RW_SHORTHAND) && s_.is(v, "overdracht");
     }
 
     // The rules that start at a capitalised word.
@@ -1481,11 +1496,11 @@ private:
     // "overdracht klaar, jildou / wessel", "joost en femke hebben de ronde
     // gedaan": given names in lower case, no ordinary words, in a list of
     // two joined by "/", "&" or "en"; or one after "overdracht (klaar)".
-    void rule_lowercase_name_pair(std::size_t i) {
+    void rule_lowercase_name_pair(std::size_t i, bool list) {
         if (!lowercase_given(i)) return;
         const std::size_t e = hyphen_end(s_, i);
         std::size_t k = s_.inline_space(e, 3) ? e + 1 : e;
-        if (s_.ch(k, U'/') || s_.ch(k, U'&') || (s_.word(k) && s_.is(k, "en"))) {
+        if (list) {
             std::size_t j = k + 1;
             if (s_.inline_space(j, 3)) ++j;
             // The pair fills a slot: the line, a clause or a bracket ends
@@ -1501,11 +1516,7 @@ private:
             }
         }
         // "overdracht klaar, jildou", "overdracht: wessel".
-        std::size_t p = s_.prev(i);
-        if (p == NONE || !(s_.ch(p, U',') || s_.ch(p, U':'))) return;
-        p = s_.prev(p);
-        if (p != NONE && s_.word(p) && (s_.is(p, "klaar") || s_.is(p, "gedaan") || s_.is(p, "gegeven"))) p = s_.prev(p);
-        if (p != NONE && s_.word(p) && s_.is(p, "overdracht") && (slot_end(e) || s_.ch(e, U'.'))) add(__func__, i, e);
+        if (!list && (slot_end(e) || s_.ch(e, U'.'))) add(__func__, i, e);
     }
 
     // "in aanwezigheid van Wubbolding", "in bijzijn van Annemiek", "samen
