@@ -396,6 +396,10 @@ public:
                 rule_given_word_name_pair(i);
         }
         if (s_.ch(i + 1, U'-') && rf_.has(i, RW_MULTIPART)) rule_initials_prefixed_surname(i);
+        // Kept for the passes after the walk: a greeting that opens a line,
+        // a word before a bracket and a number.
+        if (s_.line_start(i) && s_.ctx_has(i, CW_GREETING)) greetings_.push_back(i);
+        if (s_.inline_space(i + 1) && s_.ch(i + 2, U'(') && s_.number(i + 3)) before_bracket_.push_back(i);
         if (!claimed_[i]) rule_unlisted_capital_name(i);
     }
 
@@ -418,7 +422,7 @@ private:
     std::vector<TokenRange> mine_;
     // Filled by the walk over all words: the words "van", and the words with
     // a capital, for the rules that look at them alone.
-    std::vector<std::size_t> vans_, capitalised_, lone_a_;
+    std::vector<std::size_t> vans_, capitalised_, lone_a_, greetings_, before_bracket_;
 
     // The person find that covers exactly tokens [a, b), or nullptr.
     Candidate* name_find_at(std::size_t a, std::size_t b) {
@@ -1452,11 +1456,11 @@ private:
     // "Beste Hidde,", "Hoi Sjoerd": a greeting that opens a line was taken
     // as a given name before a surname; the name starts after it.
     void rule_salutation_outside_name() {
-        for (std::size_t c = 0; c < out_.size(); ++c) {
+        for (const std::size_t t : greetings_) {
+            if (name_cover_[t] == 0) continue;
+            const std::size_t c = name_cover_[t] - 1;
             Candidate& cand = out_[c];
-            if (cand.group != Group::names || cand.end <= cand.start) continue;
-            const std::size_t t = start_token(c);
-            if (!s_.word(t) || !s_.ctx_has(t, CW_GREETING) || !s_.line_start(t)) continue;
+            if (cand.group != Group::names || cand.start != s_.start_of(t)) continue;
             if (!s_.inline_space(t + 1) || !s_.word(t + 2) || !s_.cap(t + 2) || s_.start_of(t + 2) >= cand.end) continue;
             cand.start = s_.start_of(t + 2);
             cand.rule = __func__;
@@ -1603,13 +1607,15 @@ private:
     // age in brackets, is a person. After a place word ("woont in X (3
     // jaar)") the brackets hold a duration.
     void rule_age_in_brackets_over_place() {
-        for (std::size_t c = 0; c < out_.size(); ++c) {
-            Candidate& cand = out_[c];
-            if (cand.group != Group::locations || cand.end <= cand.start) continue;
-            const std::size_t t = start_token(c);
-            if (!s_.word(t) || !s_.cap(t) || s_.caps(t)) continue;
-            const std::size_t e = hyphen_end(s_, t);
-            if (s_.end_of(e - 1) != cand.end || !age_in_brackets_at(e)) continue;
+        for (const std::size_t w : before_bracket_) {
+            // The word before the bracket ends a place of one part.
+            std::size_t t = w;
+            while (t >= 2 && s_.ch(t - 1, U'-') && s_.word(t - 2) && s_.cap(t - 2)) t -= 2;
+            if (!claimed_[t] || name_cover_[t] != 0 || s_.caps(t) || !age_in_brackets_at(w + 1)) continue;
+            const std::size_t e = w + 1;
+            Candidate* found = find_at(t, e, Group::locations);
+            if (found == nullptr) continue;
+            Candidate& cand = *found;
             const std::size_t p = s_.prev(t);
             if (p != NONE && s_.word(p) && s_.ctx_has(p, CW_PLACE_PREP) && !s_.lex_has(t, LEX_FIRST_NAME)) continue;
             if (p != NONE && s_.number(p)) continue;  // a postal code
