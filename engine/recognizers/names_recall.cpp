@@ -398,7 +398,7 @@ public:
         if (s_.ch(i + 1, U'-') && rf_.has(i, RW_MULTIPART)) rule_initials_prefixed_surname(i);
         // Kept for the passes after the walk: a greeting that opens a line,
         // a word before a bracket and a number.
-        if (s_.line_start(i) && s_.ctx_has(i, CW_GREETING)) greetings_.push_back(i);
+        if (s_.ctx_has(i, CW_GREETING) && s_.line_start(i)) greetings_.push_back(i);
         if (s_.inline_space(i + 1) && s_.ch(i + 2, U'(') && s_.number(i + 3)) before_bracket_.push_back(i);
         if (!claimed_[i]) rule_unlisted_capital_name(i);
     }
