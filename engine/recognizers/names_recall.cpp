@@ -6,7 +6,8 @@
 //   brackets ("HA (Drenthel, ...)");
 // - rule_initials_signoff: initials alone after a sign-off label
 //   ("Paraaf: J.v.D.");
-// - rule_lowercase_staff_name: a given name in lower case in a staff slot
+// - rule_lowercase_staff_name: a given name in lower case in a staff slot,
+//   also after "bij"
 //   ("14:00 - maartje", "door floor (vpk)", "aan jorieke en wessel");
 // - rule_action_item_name: a name heading an action item ("- Okonkwo: ...")
 //   and the names in a cc line;
@@ -49,6 +50,21 @@
 //   value ("Kreat 171"), role abbreviations in capitals ("ANIOS"), and a
 //   unit glued to a number read as an initial ("+0,8L. ANIOS"); a later
 //   mention of a dropped word goes too.
+// - rule_lowercase_name_pair: two given names in lower case in a list
+//   ("floor / hidde", "joost en femke hebben ..."), and one after a
+//   handover ("overdracht klaar, jildou");
+// - rule_name_in_presence_phrase: a name after "in aanwezigheid van",
+//   "in bijzijn van", "samen met", "besproken met", also where the places
+//   rule took it;
+// - rule_initials_prefixed_surname: initials before a surname with an
+//   Arabic prefix joined by a hyphen ("H. Al-Zoubi", "N. Ben-Hamou");
+// - rule_age_in_brackets_over_place: a word taken for a place followed by
+//   an age in brackets is a person ("maatje Tobias (17 jaar)");
+// - rule_salutation_outside_name: a greeting that opens a line stays
+//   outside the name after it ("Beste Hidde," -> "Hidde");
+// rule_action_item_name also a surname with a capital particle that the
+// places rule took ("- Ter Horst: ..."); drop_non_persons also a unit
+// letter after a number before a lab term ("2,1 L. Ureum 9").
 // rule_initials_signoff also takes the initials of a double surname
 // ("E.B.-A."); rule_reported_or_function_name also "Volgens X" at the start
 // of a sentence before a verb in -t or -d; rule_action_item_name, under a
@@ -299,7 +315,7 @@ public:
             const std::uint32_t rf = rf_[i];
             if ((action_list_ || (rf & RW_ITEM_HEAD)) && s_.line_start(i))
                 action_list_ = (rf & RW_ITEM_HEAD) != 0 && s_.cap(i);
-            if (rf & RW_VAN) vans_.push_back(i);
+            if (s_.is(i, "van")) vans_.push_back(i);
             at_role_or_label(i, rf);
             // The shapes around a word are tested before its flags: most
             // words are looked up by no rule.
@@ -309,12 +325,14 @@ public:
             else at_capitalised_word(i);
         }
         rule_given_name_taken_as_place();
+        rule_age_in_brackets_over_place();
         rule_person_context_over_place();
         rule_particle_joins_name();
         rule_extend_multipart_surname();
         rule_title_initials_surname_in_parts();
         rule_name_before_organisation();
         rule_later_mentions();
+        rule_salutation_outside_name();
         drop_non_persons();
     }
 
@@ -329,6 +347,7 @@ public:
         if ((rf & RW_SIGNOFF) || (s_.ch(i + 1, U':') && ends_with(s_, i, "paraaf", 1))) rule_initials_signoff(i);
         if (rf & (RW_SPEECH | RW_FUNCTION)) rule_reported_or_function_name(i, rf);
         if (rf & RW_CC) rule_cc_line(i);
+        if (rf & RW_PRESENCE) rule_name_in_presence_phrase(i);
     }
 
     // The rules for a given name written in lower case.
@@ -341,6 +360,26 @@ public:
         const std::uint32_t around = rf_[i + 2] | rf_[i - 2];
         if ((around & (RW_FINITE_VERB | RW_NAME_PREP)) || s_.ch(i + 1, U':'))
             if (!claimed_[i] && s_.len(i) >= 3) rule_lowercase_name_in_shorthand(i);
+        // A list mark after it ("/", "&", "en"), or a handover word and a
+        // comma or colon before it.
+        if (s_.len(i) >= 3 && !claimed_[i]) {
+            const std::size_t k = s_.inline_space(i + 1, 3) ? i + 2 : i + 1;
+            const bool list = s_.ch(k, U'/') || s_.ch(k, U'&') || (rf_.has(k, RW_NAME_PREP) && s_.is(k, "en"));
+            if (list || after_handover(i)) rule_lowercase_name_pair(i, list);
+        }
+    }
+
+    // "overdracht klaar, X", "overdracht: X": the word before the comma or
+    // colon before token i is a handover word, or "klaar" after one.
+    bool after_handover(std::size_t i) const {
+        std::size_t p = i >= 1 && s_.doc.is_space(i - 1) ? i - 2 : i - 1;
+        if (i < 2 || p >= i || !(s_.ch(p, U',') || s_.ch(p, U':')) || p < 1) return false;
+        const std::size_t w = s_.prev(p);
+        if (w == NONE || !s_.word(w)) return false;
+        if (rf_.has(w, RW_SHORTHAND)) return s_.is(w, "overdracht");
+        if (!(s_.is(w, "klaar") || s_.is(w, "gedaan") || s_.is(w, "gegeven"))) return false;
+        const std::size_t v = s_.prev(w);
+        return v != NONE && s_.word(v) && rf_.has(v, RW_SHORTHAND) && s_.is(v, "overdracht");
     }
 
     // The rules that start at a capitalised word.
@@ -356,6 +395,11 @@ public:
                 (s_.common(i) || s_.func(i)))
                 rule_given_word_name_pair(i);
         }
+        if (s_.ch(i + 1, U'-') && rf_.has(i, RW_MULTIPART)) rule_initials_prefixed_surname(i);
+        // Kept for the passes after the walk: a greeting that opens a line,
+        // a word before a bracket and a number.
+        if (s_.ctx_has(i, CW_GREETING) && s_.line_start(i)) greetings_.push_back(i);
+        if (s_.inline_space(i + 1) && s_.ch(i + 2, U'(') && s_.number(i + 3)) before_bracket_.push_back(i);
         if (!claimed_[i]) rule_unlisted_capital_name(i);
     }
 
@@ -378,7 +422,7 @@ private:
     std::vector<TokenRange> mine_;
     // Filled by the walk over all words: the words "van", and the words with
     // a capital, for the rules that look at them alone.
-    std::vector<std::size_t> vans_, capitalised_, lone_a_;
+    std::vector<std::size_t> vans_, capitalised_, lone_a_, greetings_, before_bracket_;
 
     // The person find that covers exactly tokens [a, b), or nullptr.
     Candidate* name_find_at(std::size_t a, std::size_t b) {
@@ -730,8 +774,16 @@ private:
                 const std::size_t pp = s_.prev(p);
                 if (pp != NONE && s_.number(pp)) continue;
             }
-            const std::size_t e = hyphen_end(s_, t);
-            if (s_.end_of(e - 1) != cand.end || s_.ctx_has(t, CW_STREET_SUFFIX | CW_STREET_TYPE)) continue;
+            // "voorzitter De Bilt", "secretaris Ter Horst": a place with a
+            // capital particle is the surname with its particle.
+            std::size_t w = t;
+            if (s_.ctx_has(t, CW_INFIX)) {
+                const std::size_t inf = parse_infixes(s_, t);
+                if (inf == t || !s_.inline_space(inf) || !s_.word(inf + 1) || !s_.cap(inf + 1)) continue;
+                w = inf + 1;
+            }
+            const std::size_t e = hyphen_end(s_, w);
+            if (s_.end_of(e - 1) != cand.end || s_.ctx_has(w, CW_STREET_SUFFIX | CW_STREET_TYPE)) continue;
             // A place: a postal code or a number before or after it.
             if (s_.inline_space(e) && s_.number(e + 1)) continue;
             cand.group = Group::names;
@@ -774,6 +826,19 @@ private:
                    !s_.ctx_has(a, CW_NOT_NAME);
         };
         if (!name_alone(i, e) || (k != NONE && !name_alone(k, ke))) return;
+        // "- Ter Horst: ...": a surname with a capital particle that the
+        // places rule took heads the item as a person.
+        if (!free(i, e) && s_.ctx_has(i, CW_INFIX) && e > i + 2) {
+            std::size_t last = e - 1;
+            while (last > i && !s_.word(last)) --last;
+            if (s_.lex_has(last, LEX_SURNAME)) {
+                if (Candidate* c = find_at(i, e, Group::locations)) {
+                    c->group = Group::names;
+                    c->rule = __func__;
+                    cover(i, e, c);
+                }
+            }
+        }
         add(__func__, i, e);
         if (k != NONE) add(__func__, k, ke);
     }
@@ -888,6 +953,13 @@ private:
             if (cand.group != Group::names || cand.end <= cand.start) continue;
             std::size_t t = start_token(c);
             if (!s_.word(t)) continue;
+            // "1,8 L. Kreat 244": a unit after a number, before a lab term
+            // and its value.
+            if (t >= 2 && s_.inline_space(t - 1) && s_.number(t - 2) && s_.len(t) == 1 && s_.is(t, "l") &&
+                s_.ch(t + 1, U'.') && s_.inline_space(t + 2) && s_.word(t + 3) && lab_value_at(t + 4)) {
+                drop(cand);
+                continue;
+            }
             // "1,2L. ANIOS", "250mL. Jansen": the letter is a unit.
             if (t >= 1 && s_.number(t - 1) && s_.len(t) <= 2 && s_.ch(t + 1, U'.')) {
                 const std::size_t r = s_.inline_space(t + 2) ? t + 3 : NONE;
@@ -1187,6 +1259,8 @@ private:
         if (w >= e) return;
         if (!strong_name_word(s_, w) && !(listed_name(s_, w) && !s_.common(w))) return;
         if (rf & RW_SPEECH) {
+            // "volgens VAS", "volgens NHG": a scale or a body in capitals.
+            if (s_.caps(w)) return;
             if (s_.lex_has(w, LEX_EPONYM) || !(listed_name(s_, w) || s_.lex_flags(w) == 0)) return;
             // A person says something: a verb, a comma or the end of the
             // sentence follows; a method is followed by its terms
@@ -1206,9 +1280,11 @@ private:
         if (!s_.lower(v) || s_.len(v) < 3 || s_.lex_has(v, LEX_MEDICAL_WORD)) return false;
         const char32_t last = ascii_lower(s_.doc.text()[s_.end_of(v) - 1]);
         if (last != U't' && last != U'd') return false;
-        // A pronoun or article follows the verb ("slaapt hij", "vindt de").
+        // A pronoun or article follows the verb ("slaapt hij", "vindt de"),
+        // or a title or relation word ("slaapt mw. slecht", "eet patiënt").
         const std::size_t w = s_.next(v);
-        return w != NONE && s_.word(w) && s_.func(w);
+        return w != NONE && s_.word(w) &&
+               (s_.func(w) || s_.ctx_has(w, CW_TITLE | CW_COURTESY | CW_RELATION | CW_LABEL));
     }
 
     // Heading lines: every word capitalised, or the line ends in a colon.
@@ -1375,6 +1451,178 @@ private:
                 out_[c].group = Group::names;
                 out_[c].rule = __func__;
             }
+    }
+
+    // "Beste Hidde,", "Hoi Sjoerd": a greeting that opens a line was taken
+    // as a given name before a surname; the name starts after it.
+    void rule_salutation_outside_name() {
+        for (const std::size_t t : greetings_) {
+            if (name_cover_[t] == 0) continue;
+            const std::size_t c = name_cover_[t] - 1;
+            Candidate& cand = out_[c];
+            if (cand.group != Group::names || cand.start != s_.start_of(t)) continue;
+            if (!s_.inline_space(t + 1) || !s_.word(t + 2) || !s_.cap(t + 2) || s_.start_of(t + 2) >= cand.end) continue;
+            cand.start = s_.start_of(t + 2);
+            cand.rule = __func__;
+            if (c < first_token_.size()) first_token_[c] = static_cast<std::uint32_t>(t + 2);
+            claimed_[t] = claimed_[t + 1] = 0;
+            name_cover_[t] = name_cover_[t + 1] = 0;
+        }
+    }
+
+    // The find of `group` that covers exactly tokens [a, b), or nullptr.
+    // Walks all finds: only rules that fire rarely ask.
+    Candidate* find_at(std::size_t a, std::size_t b, Group group) {
+        const std::size_t from = s_.start_of(a), to = s_.end_of(b - 1);
+        for (Candidate& c : out_)
+            if (c.group == group && c.start == from && c.end == to) return &c;
+        return nullptr;
+    }
+
+    // Adds a person find over [a, b) that takes the place of the person
+    // finds inside it; fails where another group holds a token.
+    bool absorb(const char* rule, std::size_t a, std::size_t b) {
+        const std::size_t from = s_.start_of(a), to = s_.end_of(b - 1);
+        for (std::size_t t = a; t < b; ++t) {
+            if (!claimed_[t]) continue;
+            if (name_cover_[t] == 0) return false;
+            const Candidate& c = out_[name_cover_[t] - 1];
+            if (c.group != Group::names || c.start < from || c.end > to) return false;
+        }
+        for (std::size_t t = a; t < b; ++t) {
+            if (name_cover_[t] != 0) out_[name_cover_[t] - 1].end = out_[name_cover_[t] - 1].start;  // dropped
+            claimed_[t] = 0;
+            name_cover_[t] = 0;
+        }
+        return add(rule, a, b);
+    }
+
+    // "overdracht klaar, jildou / wessel", "joost en femke hebben de ronde
+    // gedaan": given names in lower case, no ordinary words, in a list of
+    // two joined by "/", "&" or "en"; or one after "overdracht (klaar)".
+    void rule_lowercase_name_pair(std::size_t i, bool list) {
+        if (!lowercase_given(i)) return;
+        const std::size_t e = hyphen_end(s_, i);
+        std::size_t k = s_.inline_space(e, 3) ? e + 1 : e;
+        if (list) {
+            std::size_t j = k + 1;
+            if (s_.inline_space(j, 3)) ++j;
+            // The pair fills a slot: the line, a clause or a bracket ends
+            // after it, a verb follows, or the line is a handover ("ana /
+            // anca negatief" are lab terms).
+            const std::size_t je = lowercase_given(j) ? hyphen_end(s_, j) : j;
+            if (je > j && (slot_end(je) || s_.ch(je, U'.') ||
+                           (s_.inline_space(je) && rf_.has(je + 1, RW_FINITE_VERB)) || shorthand_line(i))) {
+                if (s_.ch(je, U':')) return;  // "x / y: negatief" heads a result
+                add(__func__, i, e);
+                add(__func__, j, je);
+                return;
+            }
+        }
+        // "overdracht klaar, jildou", "overdracht: wessel".
+        if (!list && (slot_end(e) || s_.ch(e, U'.'))) add(__func__, i, e);
+    }
+
+    // "in aanwezigheid van Wubbolding", "in bijzijn van Annemiek", "samen
+    // met Fokje", "besproken met Hazelhoff": a person after a word of
+    // presence and "van" or "met".
+    void rule_name_in_presence_phrase(std::size_t i) {
+        std::size_t j = after_space(s_, i);
+        // "overleg gevoerd met X".
+        if (j != NONE && s_.word(j) && (s_.is(j, "gevoerd") || s_.is(j, "gehad"))) j = after_space(s_, j);
+        if (j == NONE || !s_.word(j) || !(s_.is(j, "van") || s_.is(j, "met"))) return;
+        const std::size_t k = after_space(s_, j);
+        if (k == NONE || !s_.word(k) || !s_.cap(k) || s_.caps(k) || s_.ctx_has(k, CW_INFIX)) return;
+        const std::size_t e = name_chain(s_, rf_, k);
+        if (e == k) {
+            // A given name that the places rule took ("samen met Roden").
+            if (!s_.lex_has(k, LEX_FIRST_NAME) || s_.common(k)) return;
+            const std::size_t pe = hyphen_end(s_, k);
+            if (Candidate* c = find_at(k, pe, Group::locations)) {
+                c->group = Group::names;
+                c->rule = __func__;
+                cover(k, pe, c);
+            }
+            return;
+        }
+        // A listed surname that is also a word counts here, capitalised
+        // inside the sentence ("besproken met Kramer"), not a frequent word.
+        const bool surname = s_.lex_has(k, LEX_SURNAME) && !s_.lex_has(k, LEX_FREQUENT_WORD) && s_.ctx(k) == 0 &&
+                             rf_[k] == 0 && !(s_.lex_flags(k) & (LEX_OTHER & ~(LEX_COMMON_WORD | LEX_STREET))) &&
+                             !s_.sentence_start(k);
+        if (!strong_name_word(s_, k) && !(listed_name(s_, k) && !s_.common(k)) && !surname) return;
+        if ((!listed_name(s_, k) && drug_ending(s_, k)) || language_word(k) || no_vowel(k) ||
+            rf_.has(k, RW_LANGUAGE))
+            return;
+        const std::size_t nx = s_.next(e - 1);
+        if (nx != NONE && s_.cap(nx) && s_.ctx_has(nx, CW_SCALE_WORD | CW_INST_COMPOUND)) return;
+        if (s_.ch(e, U'-') || s_.ch(e, U'/')) return;
+        // In a heading every word may have its capital: a word in no list
+        // counts only in a sentence.
+        if (s_.lex_flags(k) == 0 && heading_line(k)) return;
+        if (!free(k, e)) {
+            // A place of one word that is also a given name.
+            if (e != hyphen_end(s_, k) || !s_.lex_has(k, LEX_FIRST_NAME)) return;
+            if (Candidate* c = find_at(k, e, Group::locations)) {
+                c->group = Group::names;
+                c->rule = __func__;
+                cover(k, e, c);
+            }
+            return;
+        }
+        add(__func__, k, e);
+    }
+
+    // "H. Al-Zoubi, AIOS", "J.W. El-Khatib": initials before a surname
+    // whose first part is an Arabic prefix joined by a hyphen, at token i.
+    void rule_initials_prefixed_surname(std::size_t i) {
+        if (!s_.cap(i) || !surname_word(s_, i + 2) || s_.ctx_has(i + 2, CW_INFIX)) return;
+        if (i < 3 || !s_.inline_space(i - 1) || !s_.ch(i - 2, U'.')) return;
+        // Back over the initials: "M.", "J.W.", "Th.".
+        std::size_t st = NONE;
+        for (std::size_t p = i - 2; p >= 1 && s_.ch(p, U'.') && s_.word(p - 1) && s_.len(p - 1) <= 2 &&
+                                    s_.cap(p - 1);) {
+            st = p - 1;
+            if (p < 3) break;
+            p -= 2;
+        }
+        if (st == NONE || parse_initials(s_, st) != i - 1) return;
+        if (st >= 1 && s_.number(st - 1)) return;  // "2,1L." is a unit
+        absorb(__func__, st, hyphen_end(s_, i));
+    }
+
+    // "(17 jaar)", "(8 jr)", "(4 mnd)": an age in brackets after token e.
+    bool age_in_brackets_at(std::size_t e) const {
+        if (!s_.inline_space(e) || !s_.ch(e + 1, U'(') || !s_.number(e + 2) || s_.len(e + 2) > 3) return false;
+        std::size_t u = e + 3;
+        if (s_.ch(u, U')')) return true;
+        if (!s_.inline_space(u) || !s_.word(u + 1)) return false;
+        ++u;
+        return (s_.is(u, "jaar") || s_.is(u, "jr") || s_.is(u, "mnd") || s_.is(u, "maanden")) &&
+               (s_.ch(u + 1, U')') || s_.ch(u + 1, U','));
+    }
+
+    // "zijn maatje Tobias (17 jaar)", "ontslagen uit Zuiderhof Tobias (17
+    // jaar)": a word of one part that the places rule took, followed by an
+    // age in brackets, is a person. After a place word ("woont in X (3
+    // jaar)") the brackets hold a duration.
+    void rule_age_in_brackets_over_place() {
+        for (const std::size_t w : before_bracket_) {
+            // The word before the bracket ends a place of one part.
+            std::size_t t = w;
+            while (t >= 2 && s_.ch(t - 1, U'-') && s_.word(t - 2) && s_.cap(t - 2)) t -= 2;
+            if (!claimed_[t] || name_cover_[t] != 0 || s_.caps(t) || !age_in_brackets_at(w + 1)) continue;
+            const std::size_t e = w + 1;
+            Candidate* found = find_at(t, e, Group::locations);
+            if (found == nullptr) continue;
+            Candidate& cand = *found;
+            const std::size_t p = s_.prev(t);
+            if (p != NONE && s_.word(p) && s_.ctx_has(p, CW_PLACE_PREP) && !s_.lex_has(t, LEX_FIRST_NAME)) continue;
+            if (p != NONE && s_.number(p)) continue;  // a postal code
+            cand.group = Group::names;
+            cand.rule = __func__;
+            cover(t, e, &cand);
+        }
     }
 
     // Later mentions of the surnames these rules found.

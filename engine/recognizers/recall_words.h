@@ -38,7 +38,7 @@ enum RecallFlag : std::uint32_t {
     RW_PLACE_ORG = 1u << 21,    // wijkteam, apotheek, GGD: often named after its place or district
     RW_ON_BEHALF = 1u << 22,    // via, namens, door: a body that acts or pays follows
     RW_NAME_PREP = 1u << 23,    // bij, met, aan: a person may follow in shorthand
-    RW_VAN = 1u << 24,          // van: a name may end before it and an organisation
+    RW_PRESENCE = 1u << 24,     // aanwezigheid, bijzijn, samen, besproken: "... van/met X" names a person
     RW_LANGUAGE = 1u << 25,     // turks, tigrinya, amhaars: a language, never a person
     RW_ITEM_HEAD = 1u << 26,    // actiepunten, afspraken: a list of action items follows
     RW_ITEM_LABEL = 1u << 27,   // besluit, allen, team: heads an action item, names nobody

@@ -479,3 +479,106 @@ TEST(RecallInstitutions, MunicipalityAfterPayerLabel) {
 
 }  // namespace
 }  // namespace nimbrel::testing
+
+namespace nimbrel::testing {
+namespace {
+
+TEST(RecallNames, LowerCaseGivenNamesInListsAndAfterHandover) {
+    check_finds("names", {
+        {"overdracht klaar, tess / lars", {"tess", "lars"}},
+        {"koen en stijn hebben de ronde gedaan.", {"koen", "stijn"}},
+        {"Overdracht klaar, guus.", {"guus"}},
+        {"lijst ligt bij thijs", {"thijs"}},
+        {"bloed geprikt door joep (lab)", {"joep"}},
+    });
+    // Lab terms and ordinary words in a list, and a pair before a colon.
+    check_no_finds("names", {
+        "ana / anca negatief",
+        "ana en anca: negatief",
+        "links / rechts gelijk",
+        "pijn / misselijk, rood en warm",
+        "overdracht: rustige nacht",
+        "Uitval passend bij tia.",
+        "Klachten door tia, daarna met sat 94%.",
+    });
+}
+
+TEST(RecallNames, VolgensGivenNameBeforeVerbAndTitle) {
+    check_finds("names", {
+        {"Volgens Henk slaapt mw. slecht.", {"Henk"}},
+        {"Volgens Jorien eet patiënt weinig.", {"Jorien"}},
+    });
+    check_no_finds("names", {
+        "Volgens VAS scoort hij 6.",
+        "Volgens mij slaapt mw. goed.",
+        "Volgens NHG krijgt dhr. een statine.",
+    });
+}
+
+TEST(RecallNames, NameAfterWordOfPresence) {
+    check_finds("names", {
+        {"In aanwezigheid van Wubbelink besproken.", {"Wubbelink"}},
+        {"Gesprek in bijzijn van Henk gevoerd.", {"Henk"}},
+        {"Samen met Anton de wond verzorgd.", {"Anton"}},
+        {"Het is besproken met Visser van de apotheek.", {"Visser"}},
+        {"Overleg gevoerd met Kwakernaak over de planning.", {"Kwakernaak"}},
+    });
+    check_no_finds("names", {
+        "Samen met de huisarts gekeken.",
+        "Besproken met NHG als leidraad.",
+        "Samen met Paracetamol gegeven.",
+        "In aanwezigheid van Nederlands sprekende familie.",
+    });
+    check_no_finds("names", {"Overleg met Zwolle over de plaatsing."}, true);
+}
+
+TEST(RecallNames, PlaceWithCapitalParticleAfterRoleOrHeadingAnItem) {
+    check_finds("names", {
+        {"Voorzitter De Bilt opende de vergadering.", {"De Bilt"}},
+        {"De secretaris Ter Horst leest voor.", {"Ter Horst"}},
+        {"Actiepunten\n- De Boer: familie bellen", {"De Boer"}},
+    }, true);
+    check_no_finds("names", {
+        "Woont in De Bilt.",
+        "Verhuisd naar Ter Aar.",
+        "Actiepunten\n- Wzd: evaluatie plannen\n- Wvggz: crisismaatregel aanvragen",
+        "De Wmo vergoedt het. In het kader van de Jeugdwet. Aanvraag Wlz loopt.",
+    }, true);
+}
+
+TEST(RecallNames, InitialsBeforeSurnameWithArabicPrefix) {
+    check_finds("names", {
+        {"M. Al-Rashid, AIOS kindergeneeskunde", {"M. Al-Rashid"}},
+        {"K. El-Amrani, kinderarts", {"K. El-Amrani"}},
+        {"S. Ben-Salah, verpleegkundig specialist", {"S. Ben-Salah"}},
+        {"J.W. Abu-Nimah, ANIOS", {"J.W. Abu-Nimah"}},
+    });
+    // A unit letter after a number is no initial, before a lab term or a
+    // prefix; a letter alone before a verb is no name.
+    check_no_finds("names", {
+        "Diurese 1,8 L. Kreat 244",
+        "Diurese 1,2 L. Natrium 139.",
+        "Toegediend 500 mL. Daarna rust.",
+        "Kamer 3 J. ligt op bed.",
+    });
+}
+
+TEST(RecallNames, AgeInBracketsOverPlaceAndSalutation) {
+    check_finds("names", {
+        {"Zijn maatje Arnoud (19 jaar) bleef.", {"Arnoud"}},
+        {"Beste Sanne en Tim,", {"Sanne", "Tim"}},
+        {"Hoi Sjoerd,", {"Sjoerd"}},
+        {"Beste Fatima El Amrani,", {"Fatima El Amrani"}},
+        {"Geachte collega Jansen,", {"Jansen"}},
+        {"Dochter Noor (4 jaar) en vriend Tesfalem kwamen.", {"Noor", "Tesfalem"}},
+    }, true);
+    check_no_finds("names", {
+        "Woonde in Zwolle (3 jaar).",
+        "Beste collega,",
+        "Geachte heer, mevrouw,",
+        "Zoon heeft last van Parkinson, broer met diabetes.",
+    }, true);
+}
+
+}  // namespace
+}  // namespace nimbrel::testing
