@@ -125,7 +125,7 @@ public:
         assert(readable(i) && c != 0);
         if ((shapes_[at(i)] & SHAPE_KIND) != std::uint8_t(TokenKind::punct)) return false;
         if (c < 0x80) return firsts_[at(i)] == c;
-        return firsts_[i] == 0x80 && doc.text()[doc[i].start] == c;
+        return firsts_[at(i)] == 0x80 && doc.text()[doc[i].start] == c;
     }
     bool cap(std::size_t i) const {
         return (shape(i) & (SHAPE_KIND | SHAPE_CAP)) == (std::uint8_t(TokenKind::word) | SHAPE_CAP);

@@ -94,7 +94,7 @@ TEST(FlagCaches, TokenTestsPastEitherEndAnswerAsNoToken) {
             EXPECT_EQ(scan.number(i), inside && doc.is_number(i));
             EXPECT_EQ(scan.space(i), inside && doc.is_space(i));
             EXPECT_EQ(scan.cap(i), inside && doc.is_capitalized(i));
-            for (char32_t c : {U'.', U'\n', U'(', U'\u2019'})
+            for (char32_t c : {U'.', U'-', U')', U'\n', U' ', U'(', U'a', U'1', U'\u2019'})
                 EXPECT_EQ(scan.ch(i, c), inside && doc.is_char(i, c));
             if (inside) continue;
             EXPECT_EQ(scan.shape(i), 0xFF);
