@@ -77,13 +77,13 @@ Document::Document(const Text& text) : text_(text) {
     // can be) should the text need more.
     std::size_t cap = n / 2 + 1;
     tokens_ = std::make_unique_for_overwrite<Token[]>(cap);
-    shapes_ = std::make_unique_for_overwrite<std::uint8_t[]>(cap);
-    firsts_ = std::make_unique_for_overwrite<std::uint8_t[]>(cap);
+    shapes_ = std::make_unique_for_overwrite<std::uint8_t[]>(cap + 2 * SHAPE_PAD);
+    firsts_ = std::make_unique_for_overwrite<std::uint8_t[]>(cap + 2 * SHAPE_PAD);
     platform::advise_huge_pages(tokens_.get(), cap * sizeof(Token));
     Token* tok_out = tokens_.get();
     Token* tok_limit = tok_out + cap;
-    std::uint8_t* shape_out = shapes_.get();
-    std::uint8_t* first_out = firsts_.get();
+    std::uint8_t* shape_out = shapes_.get() + SHAPE_PAD;
+    std::uint8_t* first_out = firsts_.get() + SHAPE_PAD;
     // The text's own terminating NUL ends every run of letters, digits or
     // whitespace.
     const char32_t* const begin = text.c_str();
@@ -94,19 +94,19 @@ Document::Document(const Text& text) : text_(text) {
             const std::size_t count = cap;
             const std::size_t bigger = n + 1;
             auto t = std::make_unique_for_overwrite<Token[]>(bigger);
-            auto sh = std::make_unique_for_overwrite<std::uint8_t[]>(bigger);
-            auto fi = std::make_unique_for_overwrite<std::uint8_t[]>(bigger);
+            auto sh = std::make_unique_for_overwrite<std::uint8_t[]>(bigger + 2 * SHAPE_PAD);
+            auto fi = std::make_unique_for_overwrite<std::uint8_t[]>(bigger + 2 * SHAPE_PAD);
             std::copy(tokens_.get(), tokens_.get() + count, t.get());
-            std::copy(shapes_.get(), shapes_.get() + count, sh.get());
-            std::copy(firsts_.get(), firsts_.get() + count, fi.get());
+            std::copy(shapes_.get() + SHAPE_PAD, shapes_.get() + SHAPE_PAD + count, sh.get() + SHAPE_PAD);
+            std::copy(firsts_.get() + SHAPE_PAD, firsts_.get() + SHAPE_PAD + count, fi.get() + SHAPE_PAD);
             tokens_ = std::move(t);
             shapes_ = std::move(sh);
             firsts_ = std::move(fi);
             cap = bigger;
             tok_out = tokens_.get() + count;
             tok_limit = tokens_.get() + cap;
-            shape_out = shapes_.get() + count;
-            first_out = firsts_.get() + count;
+            shape_out = shapes_.get() + SHAPE_PAD + count;
+            first_out = firsts_.get() + SHAPE_PAD + count;
         }
         const char32_t c = *p;
         const char32_t* q = p + 1;
@@ -141,6 +141,11 @@ Document::Document(const Text& text) : text_(text) {
         p = q;
     }
     count_ = static_cast<std::size_t>(tok_out - tokens_.get());
+    // The padding on both sides (see SHAPE_PAD).
+    std::fill_n(shapes_.get(), SHAPE_PAD, std::uint8_t(0xFF));
+    std::fill_n(firsts_.get(), SHAPE_PAD, std::uint8_t(0));
+    std::fill_n(shapes_.get() + SHAPE_PAD + count_, SHAPE_PAD, std::uint8_t(0xFF));
+    std::fill_n(firsts_.get() + SHAPE_PAD + count_, SHAPE_PAD, std::uint8_t(0));
 }
 
 std::size_t Document::token_at(std::size_t pos) const {

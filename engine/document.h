@@ -1,6 +1,7 @@
 // A text cut into tokens, shared by every recognizer of one call.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -43,12 +44,17 @@ public:
 
     const Text& text() const { return text_; }
     std::span<const Token> tokens() const { return {tokens_.get(), count_}; }
+    // Tokens past either end read as padding: SHAPE_PAD bytes of shape
+    // 0xFF (no word, number, space or capital) and first byte 0 on both
+    // sides, so that a scan may look a few tokens beyond the text, or at
+    // the token before the first (index -1 by wrap-around), without a test.
+    static constexpr std::size_t SHAPE_PAD = 64;
     // The TokenShape bits of every token, parallel to tokens().
-    const std::uint8_t* shapes() const { return shapes_.get(); }
+    const std::uint8_t* shapes() const { return shapes_.get() + SHAPE_PAD; }
     // Per token, parallel to tokens(): its first code point when below 0x80,
     // else 0x80. Scans that test for a character or a word read this byte
     // instead of the token and the text.
-    const std::uint8_t* firsts() const { return firsts_.get(); }
+    const std::uint8_t* firsts() const { return firsts_.get() + SHAPE_PAD; }
     std::size_t size() const { return count_; }
     const Token& operator[](std::size_t i) const { return tokens_[i]; }
 

@@ -1,5 +1,6 @@
 #include "engine/recognizers/dutch_context.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -141,14 +142,22 @@ bool hospital_compound(std::string_view key, std::string_view* prefix) {
 static_assert(LEX_MEDICAL_WORD < (1u << 24), "lexicon flags must fit in 24 bits");
 
 Scan::Scan(const Document& d, const Lexicon& l)
-    : doc(d), lex(l), n_(d.size()), shapes_(d.shapes()), firsts_(d.firsts()), info_(static_cast<std::uint32_t*>(std::calloc(d.size() + 1, sizeof(std::uint32_t)))) {
-    if (!info_) throw std::bad_alloc();
+    : doc(d),
+      lex(l),
+      n_(d.size()),
+      shapes_(d.shapes()),
+      firsts_(d.firsts()),
+      info_mem_(static_cast<std::uint32_t*>(std::calloc(d.size() + 2 * PAD, sizeof(std::uint32_t)))) {
+    if (!info_mem_) throw std::bad_alloc();
+    info_ = info_mem_.get() + PAD;
+    std::fill_n(info_mem_.get(), PAD, 1u);
+    std::fill_n(info_ + n_, PAD, 1u);
     flag_table_.reserve(1024);
     flag_table_.push_back(0);          // unused: 0 marks an unknown token
     flag_table_.push_back(INFO_DONE);  // no word, no flags
     // A large text: back the table with huge pages, the first touch of each
     // small page would cost more than the work done on it.
-    platform::advise_huge_pages(info_.get(), (d.size() + 1) * sizeof(std::uint32_t));
+    platform::advise_huge_pages(info_mem_.get(), (d.size() + 2 * PAD) * sizeof(std::uint32_t));
 }
 
 void Scan::FreeDeleter::operator()(std::uint32_t* p) const { std::free(p); }

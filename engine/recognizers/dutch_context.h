@@ -4,6 +4,8 @@
 // ...) and small token-walking helpers.
 #pragma once
 
+#include <cassert>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -101,15 +103,29 @@ public:
     std::size_t size() const { return n_; }
     // Token tests from the one-byte shapes: most calls need neither the
     // token nor its text. Past the end the shape is 0xFF, which is no word,
-    // number, space or capital.
-    std::uint8_t shape(std::size_t i) const { return i < n_ ? shapes_[i] : std::uint8_t(0xFF); }
+    // number, space or capital: the document pads its arrays on both sides
+    // (Document::SHAPE_PAD), so that no test of the index is needed for a
+    // token a few places beyond the text or before its start (NONE and a
+    // little less wrap around to the padding in front).
+    static constexpr std::size_t PAD = Document::SHAPE_PAD;
+    // True when token i may be read: in the text or its padding.
+    bool readable(std::size_t i) const { return i + PAD < n_ + 2 * PAD; }
+    // Index i as an offset from token 0: NONE is -1.
+    static std::ptrdiff_t at(std::size_t i) { return static_cast<std::ptrdiff_t>(i); }
+    std::uint8_t shape(std::size_t i) const {
+        assert(readable(i));
+        return shapes_[at(i)];
+    }
     bool word(std::size_t i) const { return (shape(i) & SHAPE_KIND) == std::uint8_t(TokenKind::word); }
     bool number(std::size_t i) const { return (shape(i) & SHAPE_KIND) == std::uint8_t(TokenKind::number); }
     bool space(std::size_t i) const { return (shape(i) & SHAPE_KIND) == std::uint8_t(TokenKind::space); }
     bool ch(std::size_t i, char32_t c) const {
-        if (i >= n_ || (shapes_[i] & SHAPE_KIND) != std::uint8_t(TokenKind::punct)) return false;
-        if (c < 0x80) return firsts_[i] == c;
-        return firsts_[i] == 0x80 && doc.text()[doc[i].start] == c;
+        // The padding has the kind of punctuation but first byte 0, which
+        // no character asked for is.
+        assert(readable(i) && c != 0);
+        if ((shapes_[at(i)] & SHAPE_KIND) != std::uint8_t(TokenKind::punct)) return false;
+        if (c < 0x80) return firsts_[at(i)] == c;
+        return firsts_[at(i)] == 0x80 && doc.text()[doc[i].start] == c;
     }
     bool cap(std::size_t i) const {
         return (shape(i) & (SHAPE_KIND | SHAPE_CAP)) == (std::uint8_t(TokenKind::word) | SHAPE_CAP);
@@ -272,11 +288,13 @@ private:
     mutable std::vector<std::uint64_t> flag_table_;
     // Per token: its entry in flag_table_, 0 until first asked. Four bytes a
     // token keep the table small; the zeroed memory comes from calloc, so
-    // pages are only touched where a word is looked at.
+    // pages are only touched where a word is looked at. PAD entries on both
+    // sides hold 1 (no word), like the shapes.
     struct FreeDeleter {
         void operator()(std::uint32_t* p) const;
     };
-    std::unique_ptr<std::uint32_t[], FreeDeleter> info_;
+    std::unique_ptr<std::uint32_t[], FreeDeleter> info_mem_;
+    std::uint32_t* info_;  // info_mem_ + PAD: entry of token 0
     // The entry per distinct key, so that a word that recurs costs one small
     // hash lookup instead of a lookup in the large lexicon.
     struct MemoSlot {
@@ -306,8 +324,9 @@ private:
     mutable std::size_t memo_used_ = 0;
     // The flags of token i: from the per-token cache once known.
     std::uint64_t info(std::size_t i) const {
-        if (i >= n_) return 0;
-        const std::uint32_t id = info_[i];
+        // The padding around the tokens holds entry 1: no flags.
+        assert(readable(i));
+        const std::uint32_t id = info_[at(i)];
         if (id != 0) return flag_table_[id];
         return info_slow(i);
     }

@@ -255,12 +255,16 @@ const RecallTable& recall_table() {
 
 }  // namespace
 
-RecallTokens::RecallTokens(const Scan& s, std::vector<std::uint32_t>& store) : flags_(store) {
-    if (store.size() == s.size()) return;
-    store.assign(s.size(), 0);
-    const RecallTable& table = recall_table();
-    for (std::size_t i = 0; i < store.size(); ++i)
-        if (s.word(i)) store[i] = table.find(s, i);
+RecallTokens::RecallTokens(const Scan& s, std::vector<std::uint32_t>& store) : n_(s.size()) {
+    constexpr std::size_t PAD = Scan::PAD;
+    if (store.size() != n_ + 2 * PAD) {
+        store.assign(n_ + 2 * PAD, 0);
+        const RecallTable& table = recall_table();
+        std::uint32_t* flags = store.data() + PAD;
+        for (std::size_t i = 0; i < n_; ++i)
+            if (s.word(i)) flags[i] = table.find(s, i);
+    }
+    flags_ = store.data() + PAD;
 }
 
 bool ends_with(const Scan& s, std::size_t i, std::string_view tail, std::size_t more) {

@@ -5,6 +5,8 @@
 // main recognizers, so that each rule names the kind of word it needs.
 #pragma once
 
+#include <cassert>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -56,11 +58,17 @@ enum RecallFlag : std::uint32_t {
 class RecallTokens {
 public:
     RecallTokens(const Scan& s, std::vector<std::uint32_t>& store);
-    std::uint32_t operator[](std::size_t i) const { return i < flags_.size() ? flags_[i] : 0; }
+    // 0 past either end: the store holds Scan::PAD empty entries on both
+    // sides, like the token shapes.
+    std::uint32_t operator[](std::size_t i) const {
+        assert(i + Scan::PAD < n_ + 2 * Scan::PAD);
+        return flags_[static_cast<std::ptrdiff_t>(i)];
+    }
     bool has(std::size_t i, std::uint32_t f) const { return ((*this)[i] & f) != 0; }
 
 private:
-    const std::vector<std::uint32_t>& flags_;
+    const std::uint32_t* flags_;  // the entry of token 0 in the store
+    std::size_t n_;
 };
 
 // An occupation: listed, or a compound ending in one ("taxichauffeur",

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/recognizers/entities_impl.h"
+#include "engine/recognizers/recall_words.h"
 #include "engine_test_util.h"
 #include "fixture_lexicon.h"
 
@@ -66,6 +67,43 @@ TEST(FlagCaches, AgreeWithPlainLookupsOnGeneratedText) {
                 ASSERT_EQ(scan.lex_flags(i), lex.get().lookup(key)) << key;
                 ASSERT_EQ(scan.ctx(i), dutch::context_flags_full(key)) << key;
             }
+    }
+}
+
+// The token tests read past either end of the text without a bounds test
+// (the arrays are padded): there, and at NONE, every test must answer as
+// for no token at all, and inside the text as the document's own tests.
+TEST(FlagCaches, TokenTestsPastEitherEndAnswerAsNoToken) {
+    const FixtureLexicon lex;
+    std::mt19937 rng(5);
+    std::vector<std::string> texts = {"", "x", "Janneke", ".", "\n"};
+    for (int round = 0; round < 4; ++round) texts.push_back(generated_text(rng, 30 + 50 * round));
+    for (const std::string& t : texts) {
+        const Text text = T(t);
+        const Document doc(text);
+        const dutch::Scan scan(doc, lex.get());
+        std::vector<std::uint32_t> store;
+        const dutch::RecallTokens rf(scan, store);
+        const std::size_t n = doc.size();
+        const auto pad = static_cast<std::ptrdiff_t>(dutch::Scan::PAD);
+        for (std::ptrdiff_t k = -pad; k < static_cast<std::ptrdiff_t>(n) + pad; ++k) {
+            const auto i = static_cast<std::size_t>(k);  // -1 is NONE
+            SCOPED_TRACE(::testing::Message() << "text \"" << t.substr(0, 20) << "\" token " << k);
+            const bool inside = k >= 0 && i < n;
+            EXPECT_EQ(scan.word(i), inside && doc.is_word(i));
+            EXPECT_EQ(scan.number(i), inside && doc.is_number(i));
+            EXPECT_EQ(scan.space(i), inside && doc.is_space(i));
+            EXPECT_EQ(scan.cap(i), inside && doc.is_capitalized(i));
+            for (char32_t c : {U'.', U'-', U')', U'\n', U' ', U'(', U'a', U'1', U'\u2019'})
+                EXPECT_EQ(scan.ch(i, c), inside && doc.is_char(i, c));
+            if (inside) continue;
+            EXPECT_EQ(scan.shape(i), 0xFF);
+            EXPECT_FALSE(scan.inline_space(i, 3));
+            EXPECT_EQ(scan.lex_flags(i), 0u);
+            EXPECT_EQ(scan.ctx(i), 0u);
+            EXPECT_EQ(scan.word_id(i), 0u);
+            EXPECT_EQ(rf[i], 0u);
+        }
     }
 }
 
