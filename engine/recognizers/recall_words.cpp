@@ -1,5 +1,6 @@
 #include "engine/recognizers/recall_words.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -261,11 +262,27 @@ RecallTokens::RecallTokens(const Scan& s, std::vector<std::uint32_t>& store) : n
         store.assign(n_ + 2 * PAD, 0);
         const RecallTable& table = recall_table();
         std::uint32_t* flags = store.data() + PAD;
-        for (std::size_t i = 0; i < n_; ++i)
-            if (s.word(i)) flags[i] = table.find(s, i);
+        // An ASCII word's flags follow from its folded key, so a word whose
+        // id is already known is looked up once per distinct word. Entries
+        // hold the flags with bit 32 set once filled.
+        std::vector<std::uint64_t> by_id;
+        for (std::size_t i = 0; i < n_; ++i) {
+            if (!s.word(i)) continue;
+            const std::uint32_t id = s.word_id(i);
+            if (id <= 1 || !s.ascii(i)) {
+                flags[i] = table.find(s, i);
+                continue;
+            }
+            if (id >= by_id.size()) by_id.resize(std::max<std::size_t>(2 * id, 1024), 0);
+            std::uint64_t& e = by_id[id];
+            if (e == 0) e = table.find(s, i) | (std::uint64_t(1) << 32);
+            flags[i] = static_cast<std::uint32_t>(e);
+        }
     }
     flags_ = store.data() + PAD;
 }
+
+std::uint32_t recall_word_flags(const Scan& s, std::size_t i) { return s.word(i) ? recall_table().find(s, i) : 0; }
 
 bool ends_with(const Scan& s, std::size_t i, std::string_view tail, std::size_t more) {
     if (!s.word(i)) return false;

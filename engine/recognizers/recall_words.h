@@ -71,6 +71,10 @@ private:
     std::size_t n_;
 };
 
+// The recall flags of word token i looked up by its letters alone, without
+// the per-word memo of RecallTokens (which must agree with it).
+std::uint32_t recall_word_flags(const Scan& s, std::size_t i);
+
 // An occupation: listed, or a compound ending in one ("taxichauffeur",
 // "fietsenmaker", "magazijnmedewerker").
 bool occupation_word(const Scan& s, const RecallTokens& rf, std::size_t i);

@@ -142,6 +142,32 @@ TEST(FlagCaches, WordIdsAndPairMemoAgreeWithKeys) {
     }
 }
 
+// The recall flags are looked up once per distinct word and shared by its
+// other tokens: every token must still get what the plain look-up of its
+// own letters gives, whatever its case, accents or length.
+TEST(FlagCaches, RecallFlagsPerWordAgreeWithPlainLookup) {
+    const FixtureLexicon lex;
+    std::mt19937 rng(53);
+    std::vector<std::string> texts = {
+        "Volgens de technicus, VOLGENS de Technicus en volgens TECHNICUS; aldus Aldus ALDUS.\n"
+        "Bij het UWV, bij Uwv, uwv en met MET Met; paraaf: Paraaf PARAAF kopie Kopie cc CC.\n"
+        "Overdracht OVERDRACHT overdracht; Thuiszorg thuiszorg THUISZORG Kraamzorg kraamzörg.\n"
+        "Magazijnmedewerkersvereniging magazijnmedewerkersvereniging Zóé zóé ZÓÉ Élodie élodie.\n"};
+    for (int round = 0; round < 6; ++round)
+        texts.push_back(generated_text(rng, 500 + 250 * static_cast<std::size_t>(round)));
+    for (const std::string& t : texts) {
+        const Text text = T(t);
+        const Document doc(text);
+        const dutch::Scan scan(doc, lex.get());
+        // Some words known to the scan before, others not.
+        for (std::size_t i = 0; i < doc.size(); i += 3) scan.word_id(i);
+        std::vector<std::uint32_t> store;
+        const dutch::RecallTokens rf(scan, store);
+        for (std::size_t i = 0; i < doc.size(); ++i)
+            ASSERT_EQ(rf[i], dutch::recall_word_flags(scan, i)) << U8(Text(doc.view(doc[i])));
+    }
+}
+
 // The key filter may let through words that are not in its set, but never
 // turns away one that is: the keys of non-ASCII words ("Straße", "Ĳsselmonde",
 // "Ørsted") differ in length from the words, and must still pass.
