@@ -234,12 +234,6 @@ public:
         return info_[i];
     }
     bool ctx_has(std::size_t i, std::uint32_t f) const { return (ctx(i) & f) != 0; }
-    // The word id of token i when its flags are already known, else 0 (1
-    // for a token known to be no word); never looks the word up.
-    std::uint32_t known_word_id(std::size_t i) const {
-        assert(readable(i));
-        return info_[at(i)];
-    }
     // Set in a per-token cache entry once the token's flags are known.
     static constexpr std::uint64_t INFO_DONE = std::uint64_t(1) << 63;
     static constexpr std::uint32_t DERIVED_FLAGS =

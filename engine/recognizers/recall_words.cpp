@@ -262,9 +262,11 @@ RecallTokens::RecallTokens(const Scan& s, std::vector<std::uint32_t>& store) : n
         store.assign(n_ + 2 * PAD, 0);
         const RecallTable& table = recall_table();
         std::uint32_t* flags = store.data() + PAD;
-        // An ASCII word's flags follow from its folded key, so a word whose
-        // id is already known is looked up once per distinct word. Entries
-        // hold the flags with bit 32 set once filled.
+        // An ASCII word's flags follow from its folded key, which its word
+        // id stands for: each distinct word is looked up once. Entries hold
+        // the flags with bit 32 set once filled. Other words are looked up
+        // by their letters (their folded keys may join words the table
+        // tells apart).
         std::vector<std::uint64_t> by_id;
         for (std::size_t i = 0; i < n_; ++i) {
             if (!s.word(i)) continue;

@@ -159,8 +159,6 @@ TEST(FlagCaches, RecallFlagsPerWordAgreeWithPlainLookup) {
         const Text text = T(t);
         const Document doc(text);
         const dutch::Scan scan(doc, lex.get());
-        // Some words known to the scan before, others not.
-        for (std::size_t i = 0; i < doc.size(); i += 3) scan.word_id(i);
         std::vector<std::uint32_t> store;
         const dutch::RecallTokens rf(scan, store);
         for (std::size_t i = 0; i < doc.size(); ++i)
