@@ -306,6 +306,19 @@ std::uint64_t Scan::info_slow(std::size_t i) const {
     return flag_table_[id];
 }
 
+void Scan::make_word_tokens() const {
+    // Written without a branch: every index is stored, and the cursor moves
+    // on past word tokens only.
+    words_ = std::make_unique_for_overwrite<std::uint32_t[]>(n_ + 1);
+    std::uint32_t* w = words_.get();
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < n_; ++i) {
+        w[k] = static_cast<std::uint32_t>(i);
+        k += (shapes_[i] & SHAPE_KIND) == std::uint8_t(TokenKind::word);
+    }
+    word_count_ = k;
+}
+
 std::uint32_t Scan::pair_flags(std::size_t a, char sep, std::size_t b) const {
     const std::uint32_t ia = word_id(a), ib = word_id(b);
     constexpr unsigned SLOT_BITS = 11;

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -159,6 +160,12 @@ public:
         }
         while (i < n_ && (shapes_[i] & MASK) != CAP_WORD) ++i;
         return i < n_ ? i : n_;
+    }
+    // The indexes of the word tokens, in order (made on first use): a rule
+    // family that starts only at words walks these instead of every token.
+    std::span<const std::uint32_t> word_tokens() const {
+        if (!words_) make_word_tokens();
+        return {words_.get(), word_count_};
     }
     // Lower case first letter.
     bool lower(std::size_t i) const { return word(i) && !cap(i); }
@@ -331,6 +338,9 @@ private:
         return info_slow(i);
     }
     std::uint64_t info_slow(std::size_t i) const;
+    void make_word_tokens() const;
+    mutable std::unique_ptr<std::uint32_t[]> words_;
+    mutable std::size_t word_count_ = 0;
     // The flag_table_ entry of a key, added on first sight.
     std::uint32_t memo_id(std::string_view k) const;
 };

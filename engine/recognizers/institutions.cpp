@@ -332,8 +332,10 @@ std::size_t listed_end(const Scan& s, std::size_t i, std::string& k,
 // Rule institution_employer: "werkt als lasser bij X", "ontslagen bij X".
 template <class Add>
 void find_employers(const Scan& s, Add&& add) {
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if (!s.word(i) || !s.is(i, "bij") || !s.inline_space(i + 1)) continue;
+    std::size_t next = 0;  // tokens before this are inside a find just made
+    for (const std::uint32_t w : s.word_tokens()) {
+        const std::size_t i = w;
+        if (i < next || !s.is(i, "bij") || !s.inline_space(i + 1)) continue;
         bool work = false;
         std::size_t p = i;
         for (int back = 0; back < 10; ++back) {
@@ -353,7 +355,7 @@ void find_employers(const Scan& s, Add&& add) {
         // One word that is a place is the place.
         if (content == 1 && end == a + 1 && s.lex_has(a, LEX_PLACE)) continue;
         add(a, end, a, end, "institution_employer");
-        i = end - 1;
+        next = end;
     }
 }
 
@@ -608,7 +610,6 @@ std::size_t typed_institution(const Scan& s, std::size_t i, bool capital, Add& a
 }  // namespace
 
 void find_institutions(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
-    const std::size_t n_tok = s.size();
     std::vector<Found> found;
     auto add = [&](std::size_t a, std::size_t b, std::size_t na, std::size_t nb, const char* rule) {
         emit(s, out, a, b, Group::institutions, rule);
@@ -618,8 +619,10 @@ void find_institutions(const Scan& s, std::vector<Candidate>& out, EntityState& 
 
     std::string k;
     std::unordered_map<std::string, bool> short_forms;
-    for (std::size_t i = 0; i < n_tok; ++i) {
-        if (!s.word(i)) continue;
+    std::size_t next = 0;  // tokens before this are inside a find just made
+    for (const std::uint32_t w : s.word_tokens()) {
+        if (w < next) continue;
+        const std::size_t i = w;
         const bool capital = s.cap(i);
         // A lower-case word matters only as a type word before a capitalised name.
         if (!capital && !(s.inline_space(i + 1) && (s.cap(i + 2) || s.ch(i + 2, U'\'') || s.ch(i + 2, U'\u2019'))))
@@ -633,24 +636,24 @@ void find_institutions(const Scan& s, std::vector<Candidate>& out, EntityState& 
                 if (i >= 3 && s.inline_space(i - 1) && s.ch(i - 2, U'.') && s.word(i - 3) && s.cap(i - 3) &&
                     (s.is(i - 3, "st") || s.is(i - 3, "sint")) && best > i + 1) {
                     add(i - 3, best, i - 3, best, "institution_listed");
-                    i = best - 1;
+                    next = best;
                     continue;
                 }
                 if (s.inline_space(best) && s.ch(best + 1, U'&')) {
                     const std::size_t second = listed_pair_end(s, best, k, short_forms);
                     if (second != NONE) {
                         add(i, second, i, second, "institution_listed_pair");
-                        i = second - 1;
+                        next = second;
                         continue;
                     }
                 }
                 add(i, best, i, best, "institution_listed");
-                i = best - 1;
+                next = best;
                 continue;
             }
         }
 
-        i = typed_institution(s, i, capital, add);
+        next = typed_institution(s, i, capital, add) + 1;
     }
 
     find_employers(s, add);

@@ -165,11 +165,10 @@ public:
     }
 
     void run() {
-        const std::size_t n = s_.size();
         drop_headings_and_scales();
         rule_letterhead_organisation();
-        for (std::size_t i = 0; i < n; ++i) {
-            if (!s_.word(i)) continue;
+        for (const std::uint32_t w : s_.word_tokens()) {
+            const std::size_t i = w;
             const std::uint32_t rf = rf_[i];
             // "<occupation> bij X": the flags of the word after tell first.
             if (rf_.has(i + 2, RW_NAME_PREP) && !(rf & (RW_OCCUPATION | RW_EMPLOYER_LABEL)) && s_.inline_space(i + 1) &&

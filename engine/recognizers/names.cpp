@@ -823,15 +823,14 @@ void find_names(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
     };
 
     std::size_t done_until = 0;  // tokens before this are inside a find
-    for (std::size_t i = 0; i < n_tok; ++i) {
-        if (!s.word(i) || (marks[i] & SHIELDED)) continue;
-        if (i < done_until) continue;
+    for (const std::uint32_t w : s.word_tokens()) {
+        const std::size_t i = w;
+        if ((marks[i] & SHIELDED) || i < done_until) continue;
         const char* rule = nullptr;
         const std::size_t e = first_pass_end(s, i, finds, rule);
         if (e == NONE) continue;
         add(i, e, rule);
         done_until = e;
-        i = e - 1;
     }
 
     // Later mentions of the names found (rules name_later_infixed,
@@ -854,11 +853,13 @@ void find_names(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
         add(a, e, rule);
         for (std::size_t x = a; x < e; ++x) marks[x] |= TAKEN;
     };
-    for (std::size_t i = 0; i < n_tok; ++i) {
-        if (!s.word(i) || marks[i] != 0) continue;
+    std::size_t next = 0;  // tokens before this are inside a find just made
+    for (const std::uint32_t w : s.word_tokens()) {
+        const std::size_t i = w;
+        if (i < next || marks[i] != 0) continue;
         if (const std::size_t e = later_infixed_end(s, i, m, marks); e != NONE) {
             take(i, e, "name_later_infixed");
-            i = e - 1;
+            next = e;
             continue;
         }
         if (!s.cap(i) || single.empty()) continue;
@@ -869,7 +870,7 @@ void find_names(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
             const std::size_t e = later_mention_end(s, i, names, marks);
             if (e == NONE) continue;
             take(i, e, "name_later_mention");
-            i = e - 1;
+            next = e;
         } else if ((found & SingleNames::GENITIVE) && !s.common(i)) {
             // "Rutgers vrouw": the name without the genitive s.
             out.push_back(Candidate{s.start_of(i), s.end_of(i) - 1, Group::names, "name_later_genitive"});

@@ -268,8 +268,8 @@ RecallTokens::RecallTokens(const Scan& s, std::vector<std::uint32_t>& store) : n
         // by their letters (their folded keys may join words the table
         // tells apart).
         std::vector<std::uint64_t> by_id;
-        for (std::size_t i = 0; i < n_; ++i) {
-            if (!s.word(i)) continue;
+        for (const std::uint32_t w : s.word_tokens()) {
+            const std::size_t i = w;
             const std::uint32_t id = s.word_id(i);
             if (id <= 1 || !s.ascii(i)) {
                 flags[i] = table.find(s, i);

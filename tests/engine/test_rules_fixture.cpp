@@ -142,6 +142,26 @@ TEST(FlagCaches, WordIdsAndPairMemoAgreeWithKeys) {
     }
 }
 
+// The families that start only at words walk the list of word tokens: it
+// must hold every word token, in order, and nothing else, also for a text
+// that ends in a word or holds none.
+TEST(FlagCaches, WordTokensAreExactlyTheWordsInOrder) {
+    const FixtureLexicon lex;
+    std::mt19937 rng(29);
+    std::vector<std::string> texts = {"", " ", "12 - 7", "woord", "(a) b.c 3d"};
+    for (int round = 0; round < 4; ++round) texts.push_back(generated_text(rng, 300 + 200 * static_cast<std::size_t>(round)));
+    for (const std::string& t : texts) {
+        const Text text = T(t);
+        const Document doc(text);
+        const dutch::Scan scan(doc, lex.get());
+        std::vector<std::uint32_t> plain;
+        for (std::size_t i = 0; i < doc.size(); ++i)
+            if (doc.is_word(i)) plain.push_back(static_cast<std::uint32_t>(i));
+        const auto listed = scan.word_tokens();
+        EXPECT_EQ(std::vector<std::uint32_t>(listed.begin(), listed.end()), plain) << t.substr(0, 30);
+    }
+}
+
 // The recall flags are looked up once per distinct word and shared by its
 // other tokens: every token must still get what the plain look-up of its
 // own letters gives, whatever its case, accents or length.
