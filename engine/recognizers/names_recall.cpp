@@ -304,14 +304,13 @@ public:
     }
 
     void run() {
-        const std::size_t n = s_.size();
-        for (std::size_t i = 0; i < n; ++i) {
-            if (!s_.word(i)) {
-                // A list of action items ends at an empty line.
-                if (action_list_ && s_.doc.is_space(i) && (s_.shape(i) & SHAPE_NEWLINE) && blank_line(i))
-                    action_list_ = false;
-                continue;
-            }
+        // The rules start at words; the tokens between two words only
+        // matter inside a list of action items, which an empty line ends.
+        std::size_t from = 0;  // the first token not yet walked
+        for (const std::uint32_t w : s_.word_tokens()) {
+            const std::size_t i = w;
+            if (action_list_) end_action_list_before(from, i);
+            from = i + 1;
             const std::uint32_t rf = rf_[i];
             if ((action_list_ || (rf & RW_ITEM_HEAD)) && s_.line_start(i))
                 action_list_ = (rf & RW_ITEM_HEAD) != 0 && s_.cap(i);
@@ -846,6 +845,12 @@ private:
     // Inside a list of action items, from a heading such as "Actiepunten"
     // to an empty line.
     bool action_list_ = false;
+    // Ends the list of action items at an empty line among tokens [a, b).
+    void end_action_list_before(std::size_t a, std::size_t b) {
+        for (std::size_t t = a; t < b && action_list_; ++t)
+            if (s_.doc.is_space(t) && (s_.shape(t) & SHAPE_NEWLINE) && blank_line(t)) action_list_ = false;
+    }
+
     bool blank_line(std::size_t sp) const {
         int lines = 0;
         for (std::size_t q = s_.start_of(sp); q < s_.end_of(sp); ++q)
