@@ -619,36 +619,12 @@ private:
             return;
         }
         // Qualifiers before a capitalised type word.
-        if (s_.cap(i)) {
-            std::size_t a = i;
-            for (;;) {
-                if (a < 2 || !s_.inline_space(a - 1) || i - a >= 8) break;
-                std::size_t w = a - 2;
-                // "Hazelhoff & Van Loon": a partner joined by an ampersand.
-                if (s_.ch(w, U'&') && w >= 2 && s_.inline_space(w - 1) && s_.word(w - 2) && s_.cap(w - 2)) w -= 2;
-                if (!s_.word(w) || !s_.cap(w)) break;
-                if (!s_.ctx_has(w, CW_INFIX) &&
-                    s_.ctx_has(w, CW_TITLE | CW_LABEL | CW_MONTH_DAY | CW_COURTESY | CW_FUNCTION))
-                    break;
-                a = w;
-                if (s_.line_start(a)) break;
-            }
-            if (a < i) {
-                // The name alone was found already ("Zeewind" before
-                // "Jeugdbescherming"): the type word joins that find.
-                if (!free(a, i - 1)) {
-                    if (inst_cover_[a] == 0) return;
-                    Candidate& c = out_[inst_cover_[a] - 1];
-                    if (c.start == s_.start_of(a) && c.end == s_.end_of(i - 2) && free(i - 1, i + 1)) {
-                        c.end = s_.end_of(i);
-                        for (std::size_t t = i - 1; t <= i; ++t) claimed_[t] = CLAIMED | HELD;
-                        move_range_end(i - 1, i + 1);
-                    }
-                    return;
-                }
-                add(__func__, a, i + 1);
-                return;
-            }
+        if (const std::size_t a = s_.cap(i) ? qualifiers_begin(i) : i; a < i) {
+            // The name alone was found already ("Zeewind" before
+            // "Jeugdbescherming"): the type word joins that find.
+            if (!free(a, i - 1)) join_type_word_to_find(a, i);
+            else add(__func__, a, i + 1);
+            return;
         }
         // "de advocaten Bos en Haaksma": persons of a profession in lower case.
         if (s_.is(i, "advocaten") || s_.is(i, "notarissen") || s_.is(i, "accountants") ||
@@ -661,6 +637,35 @@ private:
         // The type word makes a place after it part of the name
         // ("woningbouwvereniging Oudewater").
         if (e > j) add(__func__, i, e, true);
+    }
+    // The first of the capitalised qualifiers on the line before the type
+    // word i, or i: "Hazelhoff & Van Loon" joins a partner after an
+    // ampersand; a title, label, month or function word ends the walk.
+    std::size_t qualifiers_begin(std::size_t i) const {
+        std::size_t a = i;
+        for (;;) {
+            if (a < 2 || !s_.inline_space(a - 1) || i - a >= 8) break;
+            std::size_t w = a - 2;
+            if (s_.ch(w, U'&') && w >= 2 && s_.inline_space(w - 1) && s_.word(w - 2) && s_.cap(w - 2)) w -= 2;
+            if (!s_.word(w) || !s_.cap(w)) break;
+            if (!s_.ctx_has(w, CW_INFIX) &&
+                s_.ctx_has(w, CW_TITLE | CW_LABEL | CW_MONTH_DAY | CW_COURTESY | CW_FUNCTION))
+                break;
+            a = w;
+            if (s_.line_start(a)) break;
+        }
+        return a;
+    }
+    // The institution find that covers exactly [a, i - 1) takes the type
+    // word i in.
+    void join_type_word_to_find(std::size_t a, std::size_t i) {
+        if (inst_cover_[a] == 0) return;
+        Candidate& c = out_[inst_cover_[a] - 1];
+        if (c.start == s_.start_of(a) && c.end == s_.end_of(i - 2) && free(i - 1, i + 1)) {
+            c.end = s_.end_of(i);
+            for (std::size_t t = i - 1; t <= i; ++t) claimed_[t] = CLAIMED | HELD;
+            move_range_end(i - 1, i + 1);
+        }
     }
 
     // Rule insurer_beats_shorter_find: a listed insurer of several words
