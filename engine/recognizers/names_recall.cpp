@@ -346,6 +346,8 @@ public:
             rule_role_specialty_surname(i + 2);
         if ((rf & RW_SIGNOFF) || (s_.ch(i + 1, U':') && ends_with(s_, i, "paraaf", 1))) rule_initials_signoff(i);
         if (rf & (RW_SPEECH | RW_FUNCTION)) rule_reported_or_function_name(i, rf);
+        else if (rf == 0 && s_.len(i) > 8 && s_.inline_space(i + 1) && s_.cap(i + 2) && function_compound(i))
+            rule_reported_or_function_name(i, RW_FUNCTION);
         if (rf & RW_CC) rule_cc_line(i);
         if (rf & RW_PRESENCE) rule_name_in_presence_phrase(i);
     }
@@ -1257,7 +1259,12 @@ private:
         std::size_t w = j;
         while (w < e && !(s_.word(w) && s_.cap(w) && !s_.ctx_has(w, CW_INFIX) && s_.len(w) > 1)) ++w;
         if (w >= e) return;
-        if (!strong_name_word(s_, w) && !(listed_name(s_, w) && !s_.common(w))) return;
+        if (!strong_name_word(s_, w) && !(listed_name(s_, w) && !s_.common(w)) &&
+            !((rf & RW_FUNCTION) && function_surname(i, j, w, e)))
+            return;
+        // A function with a capital inside a sentence opens a title
+        // ("de Premier League").
+        if ((rf & RW_FUNCTION) && s_.cap(i) && !(s_.sentence_start(i) || s_.line_start(i))) return;
         if (rf & RW_SPEECH) {
             // "volgens VAS", "volgens NHG": a scale or a body in capitals.
             if (s_.caps(w)) return;
@@ -1270,6 +1277,30 @@ private:
                 return;
         }
         add(__func__, j, e);
+    }
+
+    // After a function a capitalised word alone is a surname, also one
+    // that is an ordinary word ("premier Visser zei", "burgemeester Snijders
+    // liet"): no place, country, drug or organisation, and a lower-case word
+    // or a stop follows.
+    bool function_surname(std::size_t i, std::size_t j, std::size_t w, std::size_t e) const {
+        if (w != j || e != j + 1 || s_.caps(w) || s_.len(w) < 3 || !s_.inline_space(i + 1)) return false;
+        if (s_.ctx_has(w, CW_NOT_NAME) || inner_capital(s_, w)) return false;
+        if (s_.lex_has(w, LEX_PLACE | LEX_PLACE_ABROAD | LEX_COUNTRY | LEX_INSTITUTION | LEX_STREET | LEX_MEDICAL_WORD |
+                              LEX_EPONYM))
+            return false;
+        if (drug_ending(s_, w) || language_word(w)) return false;
+        return s_.ch(e, U',') || s_.ch(e, U'.') || s_.ch(e, U':') || s_.ch(e, U')') ||
+               (s_.inline_space(e) && s_.word(e + 1) && s_.lower(e + 1) && !s_.ctx_has(e + 1, CW_INFIX));
+    }
+
+    // "Cultuurminister Jacobsen", "Onderzoeksrechter Dewulf": a compound
+    // that ends in a function.
+    bool function_compound(std::size_t i) const {
+        for (std::string_view e : {"minister", "rechter", "voorzitter", "leider", "directeur", "bestuurder",
+                                   "woordvoerder", "woordvoerster", "raadslid", "coach", "trainer", "procureur"})
+            if (ends_with(s_, i, e)) return true;
+        return false;
     }
 
     // "Volgens Ilse slaapt hij slecht": at the start of a sentence the verb
