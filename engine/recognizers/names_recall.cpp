@@ -1189,6 +1189,10 @@ private:
             std::size_t o = v + 2;
             if (s_.word(o) && !s_.cap(o) && (s_.is(o, "het") || s_.is(o, "de")) && s_.inline_space(o + 1)) o += 2;
             if (!s_.word(o) || !s_.cap(o)) continue;
+            if (claimed_[v] && full_name_before(v) && party_or_title(v, o)) {
+                trim_name_at(v);
+                continue;
+            }
             const bool org = in_institution_[o] != 0;
             if (!org && !(s_.lex_has(o, LEX_INSTITUTION) || (s_.ctx_has(o, CW_INST_COMPOUND) && s_.cap(o))))
                 continue;
@@ -1210,6 +1214,31 @@ private:
                 break;
             }
         }
+    }
+
+    // A given name and a surname end just before "van" at token v: the
+    // person find holds no surname that goes on after it.
+    bool full_name_before(std::size_t v) const {
+        if (v < 4 || !s_.inline_space(v - 1) || !s_.inline_space(v - 3)) return false;
+        const std::size_t g = v - 4, sn = v - 2;
+        return name_cover_[g] != 0 && name_cover_[g] == name_cover_[v] && s_.cap(g) && s_.cap(sn) &&
+               s_.lex_has(g, LEX_FIRST_NAME) && !s_.ctx_has(sn, CW_INFIX) && s_.len(sn) > 2;
+    }
+
+    // After a full name, "van" and an organisation that no surname
+    // resembles: capitals ("van de FNV"), a capital inside the word
+    // ("GroenLinks"), "het" before it, or an ordinary word ("van Vooruit").
+    bool party_or_title(std::size_t v, std::size_t o) const {
+        if (s_.caps(o) && s_.len(o) >= 2) return true;
+        if (!s_.caps(o) && inner_capital_any(o)) return true;
+        if (o == v + 4 && s_.is(v + 2, "het")) return true;
+        return o == v + 2 && s_.common(o) && !s_.lex_has(o, LEX_SURNAME);
+    }
+
+    bool inner_capital_any(std::size_t w) const {
+        for (std::size_t p = s_.start_of(w) + 1; p < s_.end_of(w); ++p)
+            if (is_uppercase_letter(s_.doc.text()[p])) return true;
+        return false;
     }
 
     // Cuts a person find that holds "van" at token v before it.
