@@ -164,6 +164,31 @@ TEST(RecallNames, ReportedSpeechAndFunctions) {
     });
 }
 
+TEST(RecallNames, FunctionsOfNewsTextBeforeSurnameAlone) {
+    check_finds("names", {
+        {"Gisteren zei schepen Xobrinski dat het klopt.", {"Xobrinski"}},
+        {"Burgemeester Xobrinski liet weten dat het klopt.", {"Xobrinski"}},
+        // A compound that ends in a function.
+        {"Cultuurminister Xobrinski feliciteerde hem.", {"Xobrinski"}},
+        {"Later sprak onderzoeksrechter Xobrinski met de pers.", {"Xobrinski"}},
+    });
+    check_no_finds("names", {
+        "Hij kijkt graag naar de Premier League op tv.",
+        "Dat zei minister Steenwijk gisteren.",
+        "Daarna volgde de premier Weerman Holding naar de beurs.",
+    });
+}
+
+TEST(RecallNames, FullNameEndsBeforeParty) {
+    check_finds("names", {
+        {"Raadslid Janneke Wijnstra van het CDA wil uitstel.", {"Janneke Wijnstra"}},
+        {"Bartel Wijnstra van de FNV spreekt van een klap.", {"Bartel Wijnstra"}},
+        {"Kamerlid Janneke Wijnstra van GroenLinks-PvdA reageerde.", {"Janneke Wijnstra"}},
+        // A surname with its own particle stays whole.
+        {"Dat zei Janneke van der Weerman gisteren.", {"Janneke van der Weerman"}},
+    });
+}
+
 TEST(RecallNames, LaterMentionsOfSurnamesFoundHere) {
     check_finds("names", {
         {"SO Verhoeckx gebeld. Verhoeckx komt om 9 uur.", {"Verhoeckx", "Verhoeckx"}},
