@@ -1315,7 +1315,7 @@ private:
     bool function_surname(std::size_t i, std::size_t j, std::size_t w, std::size_t e) const {
         if (w != j || e != j + 1 || s_.caps(w) || s_.len(w) < 3 || !s_.inline_space(i + 1)) return false;
         if (s_.ctx_has(w, CW_NOT_NAME) || inner_capital(s_, w)) return false;
-        if (s_.lex_has(w, LEX_PLACE | LEX_PLACE_ABROAD | LEX_COUNTRY | LEX_INSTITUTION | LEX_STREET | LEX_MEDICAL_WORD |
+        if (s_.lex_has(w, LEX_PLACE | LEX_PLACE_ABROAD | LEX_COUNTRY | LEX_INSTITUTION | LEX_MEDICAL_WORD |
                               LEX_EPONYM))
             return false;
         if (drug_ending(s_, w) || language_word(w)) return false;

@@ -166,11 +166,13 @@ TEST(RecallNames, ReportedSpeechAndFunctions) {
 
 TEST(RecallNames, FunctionsOfNewsTextBeforeSurnameAlone) {
     check_finds("names", {
-        {"Gisteren zei schepen Xobrinski dat het klopt.", {"Xobrinski"}},
-        {"Burgemeester Xobrinski liet weten dat het klopt.", {"Xobrinski"}},
+        // A surname that is also an ordinary word.
+        {"Dat zei premier Snijders gisteren.", {"Snijders"}},
+        {"Gisteren zei schepen Snijders dat het klopt.", {"Snijders"}},
+        {"Burgemeester Snijders liet weten dat het klopt.", {"Snijders"}},
         // A compound that ends in a function.
-        {"Cultuurminister Xobrinski feliciteerde hem.", {"Xobrinski"}},
-        {"Later sprak onderzoeksrechter Xobrinski met de pers.", {"Xobrinski"}},
+        {"Cultuurminister Snijders feliciteerde hem.", {"Snijders"}},
+        {"Later sprak onderzoeksrechter Snijders met de pers.", {"Snijders"}},
     });
     check_no_finds("names", {
         "Hij kijkt graag naar de Premier League op tv.",
