@@ -60,6 +60,9 @@
 //   Arabic prefix joined by a hyphen ("H. Al-Zoubi", "N. Ben-Hamou");
 // - rule_age_in_brackets_over_place: a word taken for a place followed by
 //   an age in brackets is a person ("maatje Tobias (17 jaar)");
+// - rule_speaker_before_quote: a surname before a colon and a quotation,
+//   alone at the start of a sentence or after a given name found before
+//   it ('Goossens: "..."', 'directeur Ilse Wuyts: "..."');
 // - rule_salutation_outside_name: a greeting that opens a line stays
 //   outside the name after it ("Beste Hidde," -> "Hidde");
 // rule_action_item_name also a surname with a capital particle that the
@@ -402,7 +405,33 @@ public:
         // a word before a bracket and a number.
         if (s_.ctx_has(i, CW_GREETING) && s_.line_start(i)) greetings_.push_back(i);
         if (s_.inline_space(i + 1) && s_.ch(i + 2, U'(') && s_.number(i + 3)) before_bracket_.push_back(i);
+        if (s_.ch(i + 1, U':') && quote_after(i + 1)) rule_speaker_before_quote(i);
         if (!claimed_[i]) rule_unlisted_capital_name(i);
+    }
+
+    // A quotation mark after the colon at token c and one space.
+    bool quote_after(std::size_t c) const {
+        if (!s_.inline_space(c + 1)) return false;
+        const std::size_t q = c + 2;
+        return s_.ch(q, U'"') || s_.ch(q, U'\u201C') || s_.ch(q, U'\u201E') || s_.ch(q, U'\u2018') ||
+               s_.ch(q, U'\'');
+    }
+
+    // 'Goossens: "We zullen ..."', 'directeur Ilse Wuyts: "..."': the
+    // speaker before a colon and a quotation. A surname alone opens the
+    // sentence; a given name found before it takes it.
+    void rule_speaker_before_quote(std::size_t i) {
+        if (claimed_[i] || s_.caps(i) || !surname_word(s_, i) || s_.ctx_has(i, CW_LABEL)) return;
+        if (i >= 2 && s_.inline_space(i - 1) && name_cover_[i - 2] != 0) {
+            Candidate& c = out_[name_cover_[i - 2] - 1];
+            if (c.group != Group::names || c.end != s_.end_of(i - 2)) return;
+            c.end = s_.end_of(i);
+            cover(i, i + 1, &c);
+            return;
+        }
+        if (!(s_.line_start(i) || s_.sentence_start(i))) return;
+        if (!strong_name_word(s_, i) && !s_.lex_has(i, LEX_SURNAME)) return;
+        add(__func__, i, i + 1);
     }
 
 private:

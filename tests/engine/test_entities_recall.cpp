@@ -191,6 +191,17 @@ TEST(RecallNames, FullNameEndsBeforeParty) {
     });
 }
 
+TEST(RecallNames, SpeakerBeforeColonAndQuotation) {
+    check_finds("names", {
+        {"Het werd laat.\nSnijders: \"We zijn er klaar voor.\"", {"Snijders"}},
+        {"Festivaldirecteur Janneke Xobrinski: \"Dit zien we zelden.\"", {"Janneke Xobrinski"}},
+    });
+    check_no_finds("names", {
+        "Het werd laat.\nConclusie: \"we zijn er klaar voor.\"",
+        "Het werd laat.\nSnijders: we zijn er klaar voor.",
+    });
+}
+
 TEST(RecallNames, LaterMentionsOfSurnamesFoundHere) {
     check_finds("names", {
         {"SO Verhoeckx gebeld. Verhoeckx komt om 9 uur.", {"Verhoeckx", "Verhoeckx"}},
