@@ -63,6 +63,10 @@
 // - rule_speaker_before_quote: a surname before a colon and a quotation,
 //   alone at the start of a sentence or after a given name found before
 //   it ('Goossens: "..."', 'directeur Ilse Wuyts: "..."');
+// - known_non_person: parties, clubs, companies and media written like a
+//   surname ("Volgens Reuters", "tegen Vitesse") are no person for
+//   rule_unlisted_capital_name, rule_reported_or_function_name and
+//   rule_speaker_before_quote;
 // - rule_salutation_outside_name: a greeting that opens a line stays
 //   outside the name after it ("Beste Hidde," -> "Hidde");
 // rule_action_item_name also a surname with a capital particle that the
@@ -193,6 +197,26 @@ bool strong_name_word(const Scan& s, std::size_t w) {
 }
 
 bool listed_name(const Scan& s, std::size_t w) { return s.lex_has(w, LEX_SURNAME | LEX_FIRST_NAME); }
+
+// A party, club, company or medium written like a surname. Asked only where
+// a rule is about to make a find.
+bool known_non_person(const Scan& s, std::size_t w) {
+    static const std::unordered_set<std::string> words = [] {
+        std::unordered_set<std::string> set;
+        const std::string_view all =
+#include "engine/lang/nl/non_persons.inc"
+            ;
+        std::size_t a = 0;
+        while (a < all.size()) {
+            std::size_t b = all.find(' ', a);
+            if (b == std::string_view::npos) b = all.size();
+            if (b > a) set.emplace(all.substr(a, b - a));
+            a = b + 1;
+        }
+        return set;
+    }();
+    return s.word(w) && words.count(s.key(w)) != 0;
+}
 
 // The end of a hyphen compound of capitalised parts from word w
 // ("Smeets-Dijkman", "Al-Rashid").
@@ -431,6 +455,7 @@ public:
         }
         if (!(s_.line_start(i) || s_.sentence_start(i))) return;
         if (!strong_name_word(s_, i) && !s_.lex_has(i, LEX_SURNAME)) return;
+        if (known_non_person(s_, i)) return;
         add(__func__, i, i + 1);
     }
 
@@ -1323,6 +1348,7 @@ private:
         // A function with a capital inside a sentence opens a title
         // ("de Premier League").
         if ((rf & RW_FUNCTION) && s_.cap(i) && !(s_.sentence_start(i) || s_.line_start(i))) return;
+        if (known_non_person(s_, w)) return;
         if (rf & RW_SPEECH) {
             // "volgens VAS", "volgens NHG": a scale or a body in capitals.
             if (s_.caps(w)) return;
@@ -1462,7 +1488,7 @@ private:
             return;
         if (heading_line(i) || ordinary_compound(s_, i)) return;
         const std::size_t e = name_chain(s_, rf_, i);
-        if (e == i) return;
+        if (e == i || known_non_person(s_, i)) return;
         add(__func__, i, e);
     }
 

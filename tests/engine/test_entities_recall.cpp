@@ -202,6 +202,17 @@ TEST(RecallNames, SpeakerBeforeColonAndQuotation) {
     });
 }
 
+TEST(RecallNames, PartiesClubsAndMediaAreNoPersons) {
+    check_no_finds("names", {
+        "Dinsdag speelde de ploeg thuis tegen Vitesse.",
+        "Volgens Reuters is de deal rond.",
+        "Het werd laat.\nVooruit: \"Dit is een lege doos.\"",
+    });
+    check_finds("names", {
+        {"Volgens Xobrinski is de deal rond.", {"Xobrinski"}},
+    });
+}
+
 TEST(RecallNames, LaterMentionsOfSurnamesFoundHere) {
     check_finds("names", {
         {"SO Verhoeckx gebeld. Verhoeckx komt om 9 uur.", {"Verhoeckx", "Verhoeckx"}},
