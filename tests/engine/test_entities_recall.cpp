@@ -206,6 +206,7 @@ TEST(RecallNames, PartiesClubsAndMediaAreNoPersons) {
     check_no_finds("names", {
         "Dinsdag speelde de ploeg thuis tegen Vitesse.",
         "Volgens Reuters is de deal rond.",
+        "De 27-jarige Friezin bleef de rest voor.",
         "Het werd laat.\nVooruit: \"Dit is een lege doos.\"",
     });
     check_finds("names", {
