@@ -67,6 +67,14 @@
 //   surname ("Volgens Reuters", "tegen Vitesse") are no person for
 //   rule_unlisted_capital_name, rule_reported_or_function_name and
 //   rule_speaker_before_quote;
+// rule_reported_or_function_name also, after a function, a surname that
+// is an ordinary word or a street ("premier Visser zei"), after "volgens" a
+// listed surname that is a word, and after a compound that ends in a
+// function ("Cultuurminister X"); news functions such as schepen, procureur
+// and aanvoerder are in the word table. rule_person_context_over_place also
+// takes a place listed as a surname after a function, after "volgens" or
+// "aldus" before a verb or stop, and after a listed given name ("hoogleraar
+// Ilse Bunnik").
 // - rule_salutation_outside_name: a greeting that opens a line stays
 //   outside the name after it ("Beste Hidde," -> "Hidde");
 // rule_action_item_name also a surname with a capital particle that the
@@ -824,7 +832,12 @@ private:
             Candidate& cand = out_[c];
             if (cand.group != Group::locations || cand.end <= cand.start) continue;
             const std::size_t t = start_token(c);
-            if (!s_.word(t) || !s_.cap(t) || s_.caps(t) || !trigger_at(t)) continue;
+            if (!s_.word(t) || !s_.cap(t) || s_.caps(t)) continue;
+            std::size_t from = t;
+            if (!trigger_at(t)) {
+                from = news_person_start(t, cand.end);
+                if (from == NONE) continue;
+            }
             // "3603 CM Maarssen": a postal code, not a role, before it.
             if (const std::size_t p = s_.prev(t); p != NONE) {
                 const std::size_t pp = s_.prev(p);
@@ -842,9 +855,19 @@ private:
             if (s_.end_of(e - 1) != cand.end || s_.ctx_has(w, CW_STREET_SUFFIX | CW_STREET_TYPE)) continue;
             // A place: a postal code or a number before or after it.
             if (s_.inline_space(e) && s_.number(e + 1)) continue;
+            if (from < t && name_cover_[from] != 0) {
+                // The given name was found alone: it takes the surname.
+                Candidate& given = out_[name_cover_[from] - 1];
+                if (given.group != Group::names || given.end != s_.end_of(from)) continue;
+                given.end = cand.end;
+                cand.end = cand.start;  // dropped: empty
+                cover(t, e, &given);
+                continue;
+            }
             cand.group = Group::names;
             cand.rule = __func__;
-            cover(t, e, &cand);
+            cand.start = s_.start_of(from);
+            cover(from, e, &cand);
             // "echtgenoot Jo Verhoeks": the surname found after it joins.
             if (s_.inline_space(e) && name_cover_[e + 1] != 0) {
                 Candidate& next = out_[name_cover_[e + 1] - 1];
@@ -855,6 +878,32 @@ private:
                 }
             }
         }
+    }
+
+    // News forms of a surname that is also a place ("premier Lammers zei",
+    // "volgens Lammers,", "Esther Lammers"): the token the person starts
+    // at, or NONE. The place word must be listed as a surname too.
+    std::size_t news_person_start(std::size_t t, std::size_t end) const {
+        if (!s_.lex_has(t, LEX_SURNAME) || s_.lex_has(t, LEX_FREQUENT_WORD) || s_.ctx_has(t, CW_INFIX)) return NONE;
+        if (s_.end_of(t) != end || t < 2 || !s_.inline_space(t - 1)) return NONE;
+        const std::size_t p = t - 2;
+        if (!s_.word(p)) return NONE;
+        const std::uint32_t rf = rf_[p];
+        const bool lead = !s_.cap(p) || s_.sentence_start(p) || s_.line_start(p);
+        const std::size_t n = t + 1;
+        const bool said = s_.ch(n, U',') || s_.ch(n, U'.') || s_.ch(n, U':') ||
+                          (s_.inline_space(n) && s_.word(n + 1) && s_.lower(n + 1) && !s_.ctx_has(n + 1, CW_INFIX));
+        if ((rf & (RW_FUNCTION | RW_SPEECH)) && lead && said) return t;
+        // A listed given name that is no word or place before it.
+        if (s_.cap(p) && !s_.caps(p) && s_.lex_has(p, LEX_FIRST_NAME) && !s_.common(p) && !s_.func(p) &&
+            !(s_.lex_flags(p) & (LEX_PLACE | LEX_PLACE_ABROAD | LEX_STREET | LEX_INSTITUTION | LEX_COUNTRY)) &&
+            !s_.ctx_has(p, CW_NOT_NAME | CW_NOT_GIVEN)) {
+            const std::size_t pp = s_.prev(p);
+            if (pp != NONE && s_.word(pp) && s_.ctx_has(pp, CW_PLACE_PREP)) return NONE;
+            if (claimed_[p] && name_cover_[p] == 0) return NONE;  // part of a place or an institution
+            return p;
+        }
+        return NONE;
     }
 
     // "- Okonkwo: belt de huisarts": a name heading an action item.
@@ -1343,7 +1392,9 @@ private:
         while (w < e && !(s_.word(w) && s_.cap(w) && !s_.ctx_has(w, CW_INFIX) && s_.len(w) > 1)) ++w;
         if (w >= e) return;
         if (!strong_name_word(s_, w) && !(listed_name(s_, w) && !s_.common(w)) &&
-            !((rf & RW_FUNCTION) && function_surname(i, j, w, e)))
+            !((rf & RW_FUNCTION) && function_surname(i, j, w, e)) &&
+            !((rf & RW_SPEECH) && w == j && e == j + 1 && s_.lex_has(w, LEX_SURNAME) &&
+              !s_.lex_has(w, LEX_FREQUENT_WORD)))
             return;
         // A function with a capital inside a sentence opens a title
         // ("de Premier League").

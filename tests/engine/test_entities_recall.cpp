@@ -202,6 +202,22 @@ TEST(RecallNames, SpeakerBeforeColonAndQuotation) {
     });
 }
 
+TEST(RecallNames, SurnameThatIsAPlaceOrAWordInNewsForms) {
+    check_finds("names", {
+        {"Volgens Snijders is het rond.", {"Snijders"}},
+        // A surname that is also a place.
+        {"Het rapport schreef hoogleraar Janneke Bunnik.", {"Janneke Bunnik"}},
+        {"Dat zei premier Bunnik gisteren.", {"Bunnik"}},
+        {"Volgens Bunnik, de voorzitter, is het rond.", {"Bunnik"}},
+    }, true);
+    check_finds("locations", {
+        {"Ze woont sinds vorig jaar in Bunnik.", {"Bunnik"}},
+        {"Dat zei de premier in Bunnik gisteren.", {"Bunnik"}},
+        {"Bondscoach Oranje bleef thuis in Bunnik.", {"Bunnik"}},
+    }, true);
+    check_no_finds("names", {"Bondscoach Oranje bleef thuis in Bunnik."});
+}
+
 TEST(RecallNames, PartiesClubsAndMediaAreNoPersons) {
     check_no_finds("names", {
         "Dinsdag speelde de ploeg thuis tegen Vitesse.",
