@@ -75,6 +75,9 @@
 // takes a place listed as a surname after a function, after "volgens" or
 // "aldus" before a verb or stop, and after a listed given name ("hoogleraar
 // Ilse Bunnik").
+// rule_particle_joins_name also at the start of a sentence where the same
+// surname with its particle was named before ("Vanden Bossche' zaak");
+// rule_name_before_organisation also after a double surname.
 // - rule_salutation_outside_name: a greeting that opens a line stays
 //   outside the name after it ("Beste Hidde," -> "Hidde");
 // rule_action_item_name also a surname with a capital particle that the
@@ -1322,8 +1325,13 @@ private:
     // A given name and a surname end just before "van" at token v: the
     // person find holds no surname that goes on after it.
     bool full_name_before(std::size_t v) const {
-        if (v < 4 || !s_.inline_space(v - 1) || !s_.inline_space(v - 3)) return false;
-        const std::size_t g = v - 4, sn = v - 2;
+        if (v < 4 || !s_.inline_space(v - 1)) return false;
+        const std::size_t sn = v - 2;
+        // The first part of a double surname ("Peeters-Lemmens").
+        std::size_t a = sn;
+        while (a >= 3 && s_.ch(a - 1, U'-') && s_.word(a - 2) && s_.cap(a - 2)) a -= 2;
+        if (a < 2 || !s_.inline_space(a - 1)) return false;
+        const std::size_t g = a - 2;
         return name_cover_[g] != 0 && name_cover_[g] == name_cover_[v] && s_.cap(g) && s_.cap(sn) &&
                s_.lex_has(g, LEX_FIRST_NAME) && !s_.ctx_has(sn, CW_INFIX) && s_.len(sn) > 2;
     }
@@ -1567,13 +1575,31 @@ private:
                 if (!trigger || s_.end_of(t) != cand.end) continue;
                 cand.group = Group::names;
                 cand.rule = __func__;
-            } else if (!trigger && (s_.sentence_start(k) || s_.line_start(k))) {
+            } else if (!trigger && (s_.sentence_start(k) || s_.line_start(k)) &&
+                       !earlier_name_holds(s_.start_of(k), cand.end)) {
+                // At the start of a sentence "De" is mostly the article;
+                // the particle joins where the same surname with its
+                // particle was named before ("Vanden Bossche' zaak").
                 continue;
             }
             cand.start = s_.start_of(k);
             if (cand.group == Group::names) cover(k, t + 1, &cand);
             else for (std::size_t q = k; q < t; ++q) claimed_[q] = 1;
         }
+    }
+
+    // True when a person find before code point `a` holds the text [a, b)
+    // as its last words.
+    bool earlier_name_holds(std::size_t a, std::size_t b) const {
+        const Text& text = s_.doc.text();
+        const std::size_t len = b - a;
+        for (const Candidate& o : out_) {
+            if (o.group != Group::names || o.end > a || o.end - o.start < len) continue;
+            const std::size_t from = o.end - len;
+            if (from > o.start && text[from - 1] != U' ') continue;
+            if (text.compare(from, len, text, a, len) == 0) return true;
+        }
+        return false;
     }
 
     // "Triage Ans (SEH-vpk)", "- Jo: belt de wijkagent", "echtgenoot Jo

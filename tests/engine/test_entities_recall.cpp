@@ -186,6 +186,7 @@ TEST(RecallNames, FullNameEndsBeforeParty) {
         {"Raadslid Janneke Wijnstra van het CDA wil uitstel.", {"Janneke Wijnstra"}},
         {"Bartel Wijnstra van de FNV spreekt van een klap.", {"Bartel Wijnstra"}},
         {"Kamerlid Janneke Wijnstra van GroenLinks-PvdA reageerde.", {"Janneke Wijnstra"}},
+        {"Bartel Wijnstra-Weerman van de KU Leuven noemt het haalbaar.", {"Bartel Wijnstra-Weerman"}},
         // A surname with its own particle stays whole.
         {"Dat zei Janneke van der Weerman gisteren.", {"Janneke van der Weerman"}},
     });
@@ -227,6 +228,13 @@ TEST(RecallNames, PartiesClubsAndMediaAreNoPersons) {
     });
     check_finds("names", {
         {"Volgens Xobrinski is de deal rond.", {"Xobrinski"}},
+    });
+}
+
+TEST(RecallNames, CapitalParticleOpensSentenceAfterFullName) {
+    check_finds("names", {
+        {"Gisteren sprak Janneke Vanden Xobrinski met de pers. Vanden Xobrinski' zaak ligt aan de markt.",
+         {"Janneke Vanden Xobrinski", "Vanden Xobrinski"}},
     });
 }
 
