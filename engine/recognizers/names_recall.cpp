@@ -74,7 +74,8 @@
 // and aanvoerder are in the word table. rule_person_context_over_place also
 // takes a place listed as a surname after a function, after "volgens" or
 // "aldus" before a verb or stop, and after a listed given name ("hoogleraar
-// Ilse Bunnik").
+// Ilse Bunnik"), and where a person find before ends in it ("Ilse Bunnik
+// ... Bunnik wil"), not after a place preposition.
 // rule_particle_joins_name also at the start of a sentence where the same
 // surname with its particle was named before ("Vanden Bossche' zaak");
 // rule_name_before_organisation also after a double surname.
@@ -887,8 +888,15 @@ private:
     // "volgens Lammers,", "Esther Lammers"): the token the person starts
     // at, or NONE. The place word must be listed as a surname too.
     std::size_t news_person_start(std::size_t t, std::size_t end) const {
-        if (!s_.lex_has(t, LEX_SURNAME) || s_.lex_has(t, LEX_FREQUENT_WORD) || s_.ctx_has(t, CW_INFIX)) return NONE;
-        if (s_.end_of(t) != end || t < 2 || !s_.inline_space(t - 1)) return NONE;
+        if (s_.lex_has(t, LEX_FREQUENT_WORD) || s_.ctx_has(t, CW_INFIX)) return NONE;
+        if (s_.end_of(t) != end) return NONE;
+        // The surname of a person named before ("Ilse Bunnik ... Bunnik
+        // wil"), not after a place preposition nor before a number.
+        const std::size_t before = s_.prev(t);
+        if (!(before != NONE && s_.word(before) && s_.ctx_has(before, CW_PLACE_PREP)) &&
+            !(s_.inline_space(t + 1) && s_.number(t + 2)) && earlier_name_holds(s_.start_of(t), end))
+            return t;
+        if (t < 2 || !s_.inline_space(t - 1)) return NONE;
         const std::size_t p = t - 2;
         if (!s_.word(p)) return NONE;
         const std::uint32_t rf = rf_[p];
@@ -896,6 +904,7 @@ private:
         const std::size_t n = t + 1;
         const bool said = s_.ch(n, U',') || s_.ch(n, U'.') || s_.ch(n, U':') ||
                           (s_.inline_space(n) && s_.word(n + 1) && s_.lower(n + 1) && !s_.ctx_has(n + 1, CW_INFIX));
+        if (!s_.lex_has(t, LEX_SURNAME)) return NONE;
         if ((rf & (RW_FUNCTION | RW_SPEECH)) && lead && said) return t;
         // A listed given name that is no word or place before it.
         if (s_.cap(p) && !s_.caps(p) && s_.lex_has(p, LEX_FIRST_NAME) && !s_.common(p) && !s_.func(p) &&

@@ -210,11 +210,14 @@ TEST(RecallNames, SurnameThatIsAPlaceOrAWordInNewsForms) {
         {"Het rapport schreef hoogleraar Janneke Bunnik.", {"Janneke Bunnik"}},
         {"Dat zei premier Bunnik gisteren.", {"Bunnik"}},
         {"Volgens Bunnik, de voorzitter, is het rond.", {"Bunnik"}},
+        {"Het rapport schreef hoogleraar Janneke Bunnik. Bunnik wil niet reageren.",
+         {"Janneke Bunnik", "Bunnik"}},
     }, true);
     check_finds("locations", {
         {"Ze woont sinds vorig jaar in Bunnik.", {"Bunnik"}},
         {"Dat zei de premier in Bunnik gisteren.", {"Bunnik"}},
         {"Bondscoach Oranje bleef thuis in Bunnik.", {"Bunnik"}},
+        {"Hoogleraar Janneke Bunnik woont sinds 2010 in Bunnik.", {"Bunnik"}},
     }, true);
     check_no_finds("names", {"Bondscoach Oranje bleef thuis in Bunnik."});
 }
