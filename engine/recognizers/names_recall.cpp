@@ -79,6 +79,9 @@
 // rule_particle_joins_name also at the start of a sentence where the same
 // surname with its particle was named before ("Vanden Bossche' zaak");
 // rule_name_before_organisation also after a double surname.
+// - rule_given_name_takes_surname: a given name found alone takes the
+//   surname after it ("Wout D'Hondt", "Henk Jan X"), and a surname found
+//   alone the first part named before with it ("volgens Ait Taleb");
 // - rule_salutation_outside_name: a greeting that opens a line stays
 //   outside the name after it ("Beste Hidde," -> "Hidde");
 // rule_action_item_name also a surname with a capital particle that the
@@ -370,6 +373,7 @@ public:
         rule_extend_multipart_surname();
         rule_title_initials_surname_in_parts();
         rule_name_before_organisation();
+        rule_given_name_takes_surname();
         rule_later_mentions();
         rule_salutation_outside_name();
         drop_non_persons();
@@ -1594,6 +1598,46 @@ private:
             cand.start = s_.start_of(k);
             if (cand.group == Group::names) cover(k, t + 1, &cand);
             else for (std::size_t q = k; q < t; ++q) claimed_[q] = 1;
+        }
+    }
+
+    // A given name found alone takes what follows it: a second given name
+    // and a surname ("Henk Jan Smeenk"), a surname with an apostrophe
+    // ("Wout D'Hondt"), a surname in no list ("Aron Greenberg"). A surname
+    // found alone takes the first part of a surname named before with it
+    // ("Youssef Ait Taleb ... volgens Ait Taleb").
+    void rule_given_name_takes_surname() {
+        const std::size_t count = out_.size();
+        for (std::size_t c = 0; c < count; ++c) {
+            Candidate& cand = out_[c];
+            if (cand.group != Group::names || cand.end <= cand.start) continue;
+            const std::size_t t = start_token(c);
+            if (s_.end_of(t) != cand.end || !s_.word(t) || !s_.cap(t) || s_.caps(t)) continue;
+            if (t >= 2 && s_.inline_space(t - 1) && multipart_prefix(s_, rf_, t - 2) && free(t - 2, t - 1) &&
+                earlier_name_holds(s_.start_of(t - 2), cand.end)) {
+                cand.start = s_.start_of(t - 2);
+                cand.rule = __func__;
+                cover(t - 2, t, &cand);
+                continue;
+            }
+            if (!s_.lex_has(t, LEX_FIRST_NAME) || !s_.inline_space(t + 1)) continue;
+            const std::size_t j = t + 2;
+            if (!s_.word(j) || !s_.cap(j) || s_.caps(j) || claimed_[j]) continue;
+            std::size_t e = NONE;
+            if (s_.len(j) == 1 && (s_.ch(j + 1, U'\'') || s_.ch(j + 1, U'\u2019')) && s_.word(j + 2) &&
+                s_.cap(j + 2) && !s_.caps(j + 2) && !claimed_[j + 2]) {
+                e = hyphen_end(s_, j + 2);  // "D'Hondt", "O'Brien"
+            } else if (s_.lex_has(j, LEX_FIRST_NAME) && !s_.func(j) && s_.inline_space(j + 1) &&
+                       surname_word(s_, j + 2) && !s_.common(j + 2) && !claimed_[j + 2] &&
+                       !s_.lex_has(j + 2, LEX_FIRST_NAME)) {
+                e = hyphen_end(s_, j + 2);  // "Henk Jan Smeenk"
+            } else if (strong_name_word(s_, j) && !s_.lex_has(j, LEX_FIRST_NAME) && !known_non_person(s_, j)) {
+                e = hyphen_end(s_, j);  // "Aron Greenberg"
+            }
+            if (e == NONE || !free(j, e)) continue;
+            cand.end = s_.end_of(e - 1);
+            cand.rule = __func__;
+            cover(j, e, &cand);
         }
     }
 

@@ -241,6 +241,14 @@ TEST(RecallNames, CapitalParticleOpensSentenceAfterFullName) {
     });
 }
 
+TEST(RecallNames, GivenNameFoundAloneTakesItsSurname) {
+    check_finds("names", {
+        {"Scheidsrechter Bartel D'Xobrinski gaf geen commentaar.", {"Bartel D'Xobrinski"}},
+        {"Ook Bartel Ait Xobrinski wil opheldering. Volgens Ait Xobrinski is het rond.",
+         {"Bartel Ait Xobrinski", "Ait Xobrinski"}},
+    });
+}
+
 TEST(RecallNames, LaterMentionsOfSurnamesFoundHere) {
     check_finds("names", {
         {"SO Verhoeckx gebeld. Verhoeckx komt om 9 uur.", {"Verhoeckx", "Verhoeckx"}},
