@@ -1622,7 +1622,23 @@ private:
             }
             if (!s_.lex_has(t, LEX_FIRST_NAME) || !s_.inline_space(t + 1)) continue;
             const std::size_t j = t + 2;
-            if (!s_.word(j) || !s_.cap(j) || s_.caps(j) || claimed_[j]) continue;
+            if (!s_.word(j) || !s_.cap(j) || s_.caps(j)) continue;
+            if (claimed_[j]) {
+                // "Henk" + "Jan Smeenk" found apart: one person.
+                if (name_cover_[j] == 0 || !s_.lex_has(j, LEX_FIRST_NAME) || s_.func(j)) continue;
+                Candidate& next = out_[name_cover_[j] - 1];
+                if (&next == &cand || next.group != Group::names || next.start != s_.start_of(j) ||
+                    next.end <= s_.end_of(j))
+                    continue;
+                cand.end = next.end;
+                cand.rule = __func__;
+                next.end = next.start;  // dropped: empty
+                cover(t + 1, j + 1, &cand);
+                for (std::size_t q = j; q < s_.size() && s_.start_of(q) < cand.end; ++q)
+                    if (name_cover_[q] != 0 && &out_[name_cover_[q] - 1] == &next)
+                        name_cover_[q] = static_cast<std::uint32_t>(&cand - out_.data() + 1);
+                continue;
+            }
             std::size_t e = NONE;
             if (s_.len(j) == 1 && (s_.ch(j + 1, U'\'') || s_.ch(j + 1, U'\u2019')) && s_.word(j + 2) &&
                 s_.cap(j + 2) && !s_.caps(j + 2) && !claimed_[j + 2]) {

@@ -244,6 +244,7 @@ TEST(RecallNames, CapitalParticleOpensSentenceAfterFullName) {
 TEST(RecallNames, GivenNameFoundAloneTakesItsSurname) {
     check_finds("names", {
         {"Scheidsrechter Bartel D'Xobrinski gaf geen commentaar.", {"Bartel D'Xobrinski"}},
+        {"Boerenleider Bartel Janneke Xobrinski uit Ede reageerde.", {"Bartel Janneke Xobrinski"}},
         {"Ook Bartel Ait Xobrinski wil opheldering. Volgens Ait Xobrinski is het rond.",
          {"Bartel Ait Xobrinski", "Ait Xobrinski"}},
     });
