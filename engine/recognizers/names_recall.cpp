@@ -79,6 +79,8 @@
 // rule_particle_joins_name also at the start of a sentence where the same
 // surname with its particle was named before ("Vanden Bossche' zaak");
 // rule_name_before_organisation also after a double surname.
+// - rule_name_before_title: a full name ends before "in" and a title with
+//   a capital article ("X Y in De Standaard");
 // - rule_given_name_takes_surname: a given name found alone takes the
 //   surname after it ("Wout D'Hondt", "Henk Jan X"), and a surname found
 //   alone the first part named before with it ("volgens Ait Taleb");
@@ -358,6 +360,7 @@ public:
             if ((action_list_ || (rf & RW_ITEM_HEAD)) && s_.line_start(i))
                 action_list_ = (rf & RW_ITEM_HEAD) != 0 && s_.cap(i);
             if (s_.is(i, "van")) vans_.push_back(i);
+            else if (s_.is(i, "in") && claimed_[i]) ins_.push_back(i);
             at_role_or_label(i, rf);
             // The shapes around a word are tested before its flags: most
             // words are looked up by no rule.
@@ -373,6 +376,7 @@ public:
         rule_extend_multipart_surname();
         rule_title_initials_surname_in_parts();
         rule_name_before_organisation();
+        rule_name_before_title();
         rule_given_name_takes_surname();
         rule_later_mentions();
         rule_salutation_outside_name();
@@ -494,7 +498,7 @@ private:
     std::vector<TokenRange> mine_;
     // Filled by the walk over all words: the words "van", and the words with
     // a capital, for the rules that look at them alone.
-    std::vector<std::size_t> vans_, capitalised_, lone_a_, greetings_, before_bracket_;
+    std::vector<std::size_t> vans_, ins_, capitalised_, lone_a_, greetings_, before_bracket_;
 
     // The person find that covers exactly tokens [a, b), or nullptr.
     Candidate* name_find_at(std::size_t a, std::size_t b) {
@@ -1335,6 +1339,18 @@ private:
         }
     }
 
+    // "Lieven Boedt in De Standaard": after a full name, "in" and a title
+    // with a capital article are no particle.
+    void rule_name_before_title() {
+        for (const std::size_t v : ins_) {
+            if (!s_.lower(v) || !s_.inline_space(v + 1) || !s_.word(v + 2) || !s_.cap(v + 2) ||
+                !(s_.is(v + 2, "de") || s_.is(v + 2, "het")) || !s_.inline_space(v + 3) || !s_.word(v + 4) ||
+                !s_.cap(v + 4))
+                continue;
+            if (full_name_before(v)) trim_name_at(v);
+        }
+    }
+
     // A given name and a surname end just before "van" at token v: the
     // person find holds no surname that goes on after it.
     bool full_name_before(std::size_t v) const {
@@ -1365,7 +1381,7 @@ private:
         return false;
     }
 
-    // Cuts a person find that holds "van" at token v before it.
+    // Cuts a person find that holds "van" or "in" at token v before it.
     void trim_name_at(std::size_t v) {
         const std::size_t at = s_.start_of(v);
         if (name_cover_[v] == 0) return;

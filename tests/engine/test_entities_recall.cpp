@@ -187,6 +187,7 @@ TEST(RecallNames, FullNameEndsBeforeParty) {
         {"Bartel Wijnstra van de FNV spreekt van een klap.", {"Bartel Wijnstra"}},
         {"Kamerlid Janneke Wijnstra van GroenLinks-PvdA reageerde.", {"Janneke Wijnstra"}},
         {"Bartel Wijnstra-Weerman van de KU Leuven noemt het haalbaar.", {"Bartel Wijnstra-Weerman"}},
+        {"Dat schreef criticus Bartel Wijnstra in De Standaard.", {"Bartel Wijnstra"}},
         // A surname with its own particle stays whole.
         {"Dat zei Janneke van der Weerman gisteren.", {"Janneke van der Weerman"}},
     });
