@@ -101,6 +101,7 @@
 // joined by "en".
 #include <algorithm>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -874,12 +875,14 @@ private:
                 given.end = cand.end;
                 cand.end = cand.start;  // dropped: empty
                 cover(t, e, &given);
+                if (name_ends_built_) note_name_end(given);
                 continue;
             }
             cand.group = Group::names;
             cand.rule = __func__;
             cand.start = s_.start_of(from);
             cover(from, e, &cand);
+            if (name_ends_built_) note_name_end(cand);
             // "echtgenoot Jo Verhoeks": the surname found after it joins.
             if (s_.inline_space(e) && name_cover_[e + 1] != 0) {
                 Candidate& next = out_[name_cover_[e + 1] - 1];
@@ -895,7 +898,7 @@ private:
     // News forms of a surname that is also a place ("premier Lammers zei",
     // "volgens Lammers,", "Esther Lammers"): the token the person starts
     // at, or NONE. The place word must be listed as a surname too.
-    std::size_t news_person_start(std::size_t t, std::size_t end) const {
+    std::size_t news_person_start(std::size_t t, std::size_t end) {
         if (s_.lex_has(t, LEX_FREQUENT_WORD) || s_.ctx_has(t, CW_INFIX)) return NONE;
         if (s_.end_of(t) != end) return NONE;
         // The surname of a person named before ("Ilse Bunnik ... Bunnik
@@ -1675,16 +1678,36 @@ private:
 
     // True when a person find before code point `a` holds the text [a, b)
     // as its last words.
-    bool earlier_name_holds(std::size_t a, std::size_t b) const {
+    bool earlier_name_holds(std::size_t a, std::size_t b) {
+        // The person finds by the key of their last word: most words are
+        // turned away there, and only the finds with that word are compared.
+        if (!name_ends_built_) {
+            name_ends_built_ = true;
+            for (const Candidate& o : out_) note_name_end(o);
+        }
+        const auto it = name_ends_.find(s_.key(s_.doc.token_at(b - 1)));
+        if (it == name_ends_.end()) return false;
         const Text& text = s_.doc.text();
         const std::size_t len = b - a;
-        for (const Candidate& o : out_) {
-            if (o.group != Group::names || o.end > a || o.end - o.start < len) continue;
-            const std::size_t from = o.end - len;
-            if (from > o.start && text[from - 1] != U' ') continue;
+        for (const auto& [start, end] : it->second) {
+            if (end > a || end - start < len) continue;
+            const std::size_t from = end - len;
+            if (from > start && text[from - 1] != U' ') continue;
             if (text.compare(from, len, text, a, len) == 0) return true;
         }
         return false;
+    }
+
+    // Person finds of a text by the key of their last word, as they stood
+    // when noted: a given name found alone and joined to its surname later
+    // still counts as a name given before ("Jo" of "Jo X").
+    std::unordered_map<std::string, std::vector<std::pair<std::size_t, std::size_t>>> name_ends_;
+    bool name_ends_built_ = false;
+    void note_name_end(const Candidate& o) {
+        if (o.group != Group::names || o.end <= o.start) return;
+        const std::size_t last = s_.doc.token_at(o.end - 1);
+        if (!s_.word(last)) return;
+        name_ends_[s_.key(last)].emplace_back(o.start, o.end);
     }
 
     // "Triage Ans (SEH-vpk)", "- Jo: belt de wijkagent", "echtgenoot Jo
