@@ -60,6 +60,30 @@
 //   Arabic prefix joined by a hyphen ("H. Al-Zoubi", "N. Ben-Hamou");
 // - rule_age_in_brackets_over_place: a word taken for a place followed by
 //   an age in brackets is a person ("maatje Tobias (17 jaar)");
+// - rule_speaker_before_quote: a surname before a colon and a quotation,
+//   alone at the start of a sentence or after a given name found before
+//   it ('Goossens: "..."', 'directeur Ilse Wuyts: "..."');
+// - known_non_person: parties, clubs, companies and media written like a
+//   surname ("Volgens Reuters", "tegen Vitesse") are no person for
+//   rule_unlisted_capital_name, rule_reported_or_function_name and
+//   rule_speaker_before_quote;
+// rule_reported_or_function_name also, after a function, a surname that
+// is an ordinary word or a street ("premier Visser zei"), after "volgens" a
+// listed surname that is a word, and after a compound that ends in a
+// function ("Cultuurminister X"); news functions such as schepen, procureur
+// and aanvoerder are in the word table. rule_person_context_over_place also
+// takes a place listed as a surname after a function, after "volgens" or
+// "aldus" before a verb or stop, and after a listed given name ("hoogleraar
+// Ilse Bunnik"), and where a person find before ends in it ("Ilse Bunnik
+// ... Bunnik wil"), not after a place preposition.
+// rule_particle_joins_name also at the start of a sentence where the same
+// surname with its particle was named before ("Vanden Bossche' zaak");
+// rule_name_before_organisation also after a double surname.
+// - rule_name_before_title: a full name ends before "in" and a title with
+//   a capital article ("X Y in De Standaard");
+// - rule_given_name_takes_surname: a given name found alone takes the
+//   surname after it ("Wout D'Hondt", "Henk Jan X"), and a surname found
+//   alone the first part named before with it ("volgens Ait Taleb");
 // - rule_salutation_outside_name: a greeting that opens a line stays
 //   outside the name after it ("Beste Hidde," -> "Hidde");
 // rule_action_item_name also a surname with a capital particle that the
@@ -77,6 +101,7 @@
 // joined by "en".
 #include <algorithm>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -190,6 +215,26 @@ bool strong_name_word(const Scan& s, std::size_t w) {
 }
 
 bool listed_name(const Scan& s, std::size_t w) { return s.lex_has(w, LEX_SURNAME | LEX_FIRST_NAME); }
+
+// A party, club, company or medium written like a surname. Asked only where
+// a rule is about to make a find.
+bool known_non_person(const Scan& s, std::size_t w) {
+    static const std::unordered_set<std::string> words = [] {
+        std::unordered_set<std::string> set;
+        const std::string_view all =
+#include "engine/lang/nl/non_persons.inc"
+            ;
+        std::size_t a = 0;
+        while (a < all.size()) {
+            std::size_t b = all.find(' ', a);
+            if (b == std::string_view::npos) b = all.size();
+            if (b > a) set.emplace(all.substr(a, b - a));
+            a = b + 1;
+        }
+        return set;
+    }();
+    return s.word(w) && words.count(s.key(w)) != 0;
+}
 
 // The end of a hyphen compound of capitalised parts from word w
 // ("Smeets-Dijkman", "Al-Rashid").
@@ -315,6 +360,7 @@ public:
             if ((action_list_ || (rf & RW_ITEM_HEAD)) && s_.line_start(i))
                 action_list_ = (rf & RW_ITEM_HEAD) != 0 && s_.cap(i);
             if (s_.is(i, "van")) vans_.push_back(i);
+            else if (s_.is(i, "in") && claimed_[i]) ins_.push_back(i);
             at_role_or_label(i, rf);
             // The shapes around a word are tested before its flags: most
             // words are looked up by no rule.
@@ -330,6 +376,8 @@ public:
         rule_extend_multipart_surname();
         rule_title_initials_surname_in_parts();
         rule_name_before_organisation();
+        rule_name_before_title();
+        rule_given_name_takes_surname();
         rule_later_mentions();
         rule_salutation_outside_name();
         drop_non_persons();
@@ -345,6 +393,8 @@ public:
             rule_role_specialty_surname(i + 2);
         if ((rf & RW_SIGNOFF) || (s_.ch(i + 1, U':') && ends_with(s_, i, "paraaf", 1))) rule_initials_signoff(i);
         if (rf & (RW_SPEECH | RW_FUNCTION)) rule_reported_or_function_name(i, rf);
+        else if (rf == 0 && s_.len(i) > 8 && s_.inline_space(i + 1) && s_.cap(i + 2) && function_compound(i))
+            rule_reported_or_function_name(i, RW_FUNCTION);
         if (rf & RW_CC) rule_cc_line(i);
         if (rf & RW_PRESENCE) rule_name_in_presence_phrase(i);
     }
@@ -399,7 +449,34 @@ public:
         // a word before a bracket and a number.
         if (s_.ctx_has(i, CW_GREETING) && s_.line_start(i)) greetings_.push_back(i);
         if (s_.inline_space(i + 1) && s_.ch(i + 2, U'(') && s_.number(i + 3)) before_bracket_.push_back(i);
+        if (s_.ch(i + 1, U':') && quote_after(i + 1)) rule_speaker_before_quote(i);
         if (!claimed_[i]) rule_unlisted_capital_name(i);
+    }
+
+    // A quotation mark after the colon at token c and one space.
+    bool quote_after(std::size_t c) const {
+        if (!s_.inline_space(c + 1)) return false;
+        const std::size_t q = c + 2;
+        return s_.ch(q, U'"') || s_.ch(q, U'\u201C') || s_.ch(q, U'\u201E') || s_.ch(q, U'\u2018') ||
+               s_.ch(q, U'\'');
+    }
+
+    // 'Goossens: "We zullen ..."', 'directeur Ilse Wuyts: "..."': the
+    // speaker before a colon and a quotation. A surname alone opens the
+    // sentence; a given name found before it takes it.
+    void rule_speaker_before_quote(std::size_t i) {
+        if (claimed_[i] || s_.caps(i) || !surname_word(s_, i) || s_.ctx_has(i, CW_LABEL)) return;
+        if (i >= 2 && s_.inline_space(i - 1) && name_cover_[i - 2] != 0) {
+            Candidate& c = out_[name_cover_[i - 2] - 1];
+            if (c.group != Group::names || c.end != s_.end_of(i - 2)) return;
+            c.end = s_.end_of(i);
+            cover(i, i + 1, &c);
+            return;
+        }
+        if (!(s_.line_start(i) || s_.sentence_start(i))) return;
+        if (!strong_name_word(s_, i) && !s_.lex_has(i, LEX_SURNAME)) return;
+        if (known_non_person(s_, i)) return;
+        add(__func__, i, i + 1);
     }
 
 private:
@@ -421,7 +498,7 @@ private:
     std::vector<TokenRange> mine_;
     // Filled by the walk over all words: the words "van", and the words with
     // a capital, for the rules that look at them alone.
-    std::vector<std::size_t> vans_, capitalised_, lone_a_, greetings_, before_bracket_;
+    std::vector<std::size_t> vans_, ins_, capitalised_, lone_a_, greetings_, before_bracket_;
 
     // The person find that covers exactly tokens [a, b), or nullptr.
     Candidate* name_find_at(std::size_t a, std::size_t b) {
@@ -767,7 +844,12 @@ private:
             Candidate& cand = out_[c];
             if (cand.group != Group::locations || cand.end <= cand.start) continue;
             const std::size_t t = start_token(c);
-            if (!s_.word(t) || !s_.cap(t) || s_.caps(t) || !trigger_at(t)) continue;
+            if (!s_.word(t) || !s_.cap(t) || s_.caps(t)) continue;
+            std::size_t from = t;
+            if (!trigger_at(t)) {
+                from = news_person_start(t, cand.end);
+                if (from == NONE) continue;
+            }
             // "3603 CM Maarssen": a postal code, not a role, before it.
             if (const std::size_t p = s_.prev(t); p != NONE) {
                 const std::size_t pp = s_.prev(p);
@@ -785,9 +867,21 @@ private:
             if (s_.end_of(e - 1) != cand.end || s_.ctx_has(w, CW_STREET_SUFFIX | CW_STREET_TYPE)) continue;
             // A place: a postal code or a number before or after it.
             if (s_.inline_space(e) && s_.number(e + 1)) continue;
+            if (from < t && name_cover_[from] != 0) {
+                // The given name was found alone: it takes the surname.
+                Candidate& given = out_[name_cover_[from] - 1];
+                if (given.group != Group::names || given.end != s_.end_of(from)) continue;
+                given.end = cand.end;
+                cand.end = cand.start;  // dropped: empty
+                cover(t, e, &given);
+                if (name_ends_built_) note_name_end(given);
+                continue;
+            }
             cand.group = Group::names;
             cand.rule = __func__;
-            cover(t, e, &cand);
+            cand.start = s_.start_of(from);
+            cover(from, e, &cand);
+            if (name_ends_built_) note_name_end(cand);
             // "echtgenoot Jo Verhoeks": the surname found after it joins.
             if (s_.inline_space(e) && name_cover_[e + 1] != 0) {
                 Candidate& next = out_[name_cover_[e + 1] - 1];
@@ -798,6 +892,40 @@ private:
                 }
             }
         }
+    }
+
+    // News forms of a surname that is also a place ("premier Lammers zei",
+    // "volgens Lammers,", "Esther Lammers"): the token the person starts
+    // at, or NONE. The place word must be listed as a surname too.
+    std::size_t news_person_start(std::size_t t, std::size_t end) {
+        if (s_.lex_has(t, LEX_FREQUENT_WORD) || s_.ctx_has(t, CW_INFIX)) return NONE;
+        if (s_.end_of(t) != end) return NONE;
+        // The surname of a person named before ("Ilse Bunnik ... Bunnik
+        // wil"), not after a place preposition nor before a number.
+        const std::size_t before = s_.prev(t);
+        if (!(before != NONE && s_.word(before) && s_.ctx_has(before, CW_PLACE_PREP)) &&
+            !(s_.inline_space(t + 1) && s_.number(t + 2)) && earlier_name_holds(s_.start_of(t), end))
+            return t;
+        if (t < 2 || !s_.inline_space(t - 1)) return NONE;
+        const std::size_t p = t - 2;
+        if (!s_.word(p)) return NONE;
+        const std::uint32_t rf = rf_[p];
+        const bool lead = !s_.cap(p) || s_.sentence_start(p) || s_.line_start(p);
+        const std::size_t n = t + 1;
+        const bool said = s_.ch(n, U',') || s_.ch(n, U'.') || s_.ch(n, U':') ||
+                          (s_.inline_space(n) && s_.word(n + 1) && s_.lower(n + 1) && !s_.ctx_has(n + 1, CW_INFIX));
+        if (!s_.lex_has(t, LEX_SURNAME)) return NONE;
+        if ((rf & (RW_FUNCTION | RW_SPEECH)) && lead && said) return t;
+        // A listed given name that is no word or place before it.
+        if (s_.cap(p) && !s_.caps(p) && s_.lex_has(p, LEX_FIRST_NAME) && !s_.common(p) && !s_.func(p) &&
+            !(s_.lex_flags(p) & (LEX_PLACE | LEX_PLACE_ABROAD | LEX_STREET | LEX_INSTITUTION | LEX_COUNTRY)) &&
+            !s_.ctx_has(p, CW_NOT_NAME | CW_NOT_GIVEN)) {
+            const std::size_t pp = s_.prev(p);
+            if (pp != NONE && s_.word(pp) && s_.ctx_has(pp, CW_PLACE_PREP)) return NONE;
+            if (claimed_[p] && name_cover_[p] == 0) return NONE;  // part of a place or an institution
+            return p;
+        }
+        return NONE;
     }
 
     // "- Okonkwo: belt de huisarts": a name heading an action item.
@@ -1192,6 +1320,10 @@ private:
             std::size_t o = v + 2;
             if (s_.word(o) && !s_.cap(o) && (s_.is(o, "het") || s_.is(o, "de")) && s_.inline_space(o + 1)) o += 2;
             if (!s_.word(o) || !s_.cap(o)) continue;
+            if (claimed_[v] && full_name_before(v) && party_or_title(v, o)) {
+                trim_name_at(v);
+                continue;
+            }
             const bool org = in_institution_[o] != 0;
             if (!org && !(s_.lex_has(o, LEX_INSTITUTION) || (s_.ctx_has(o, CW_INST_COMPOUND) && s_.cap(o))))
                 continue;
@@ -1215,7 +1347,49 @@ private:
         }
     }
 
-    // Cuts a person find that holds "van" at token v before it.
+    // "Lieven Boedt in De Standaard": after a full name, "in" and a title
+    // with a capital article are no particle.
+    void rule_name_before_title() {
+        for (const std::size_t v : ins_) {
+            if (!s_.lower(v) || !s_.inline_space(v + 1) || !s_.word(v + 2) || !s_.cap(v + 2) ||
+                !(s_.is(v + 2, "de") || s_.is(v + 2, "het")) || !s_.inline_space(v + 3) || !s_.word(v + 4) ||
+                !s_.cap(v + 4))
+                continue;
+            if (full_name_before(v)) trim_name_at(v);
+        }
+    }
+
+    // A given name and a surname end just before "van" at token v: the
+    // person find holds no surname that goes on after it.
+    bool full_name_before(std::size_t v) const {
+        if (v < 4 || !s_.inline_space(v - 1)) return false;
+        const std::size_t sn = v - 2;
+        // The first part of a double surname ("Peeters-Lemmens").
+        std::size_t a = sn;
+        while (a >= 3 && s_.ch(a - 1, U'-') && s_.word(a - 2) && s_.cap(a - 2)) a -= 2;
+        if (a < 2 || !s_.inline_space(a - 1)) return false;
+        const std::size_t g = a - 2;
+        return name_cover_[g] != 0 && name_cover_[g] == name_cover_[v] && s_.cap(g) && s_.cap(sn) &&
+               s_.lex_has(g, LEX_FIRST_NAME) && !s_.ctx_has(sn, CW_INFIX) && s_.len(sn) > 2;
+    }
+
+    // After a full name, "van" and an organisation that no surname
+    // resembles: capitals ("van de FNV"), a capital inside the word
+    // ("GroenLinks"), "het" before it, or an ordinary word ("van Vooruit").
+    bool party_or_title(std::size_t v, std::size_t o) const {
+        if (s_.caps(o) && s_.len(o) >= 2) return true;
+        if (!s_.caps(o) && inner_capital_any(o)) return true;
+        if (o == v + 4 && s_.is(v + 2, "het")) return true;
+        return o == v + 2 && s_.common(o) && !s_.lex_has(o, LEX_SURNAME);
+    }
+
+    bool inner_capital_any(std::size_t w) const {
+        for (std::size_t p = s_.start_of(w) + 1; p < s_.end_of(w); ++p)
+            if (is_uppercase_letter(s_.doc.text()[p])) return true;
+        return false;
+    }
+
+    // Cuts a person find that holds "van" or "in" at token v before it.
     void trim_name_at(std::size_t v) {
         const std::size_t at = s_.start_of(v);
         if (name_cover_[v] == 0) return;
@@ -1262,7 +1436,15 @@ private:
         std::size_t w = j;
         while (w < e && !(s_.word(w) && s_.cap(w) && !s_.ctx_has(w, CW_INFIX) && s_.len(w) > 1)) ++w;
         if (w >= e) return;
-        if (!strong_name_word(s_, w) && !(listed_name(s_, w) && !s_.common(w))) return;
+        if (!strong_name_word(s_, w) && !(listed_name(s_, w) && !s_.common(w)) &&
+            !((rf & RW_FUNCTION) && function_surname(i, j, w, e)) &&
+            !((rf & RW_SPEECH) && w == j && e == j + 1 && s_.lex_has(w, LEX_SURNAME) &&
+              !s_.lex_has(w, LEX_FREQUENT_WORD)))
+            return;
+        // A function with a capital inside a sentence opens a title
+        // ("de Premier League").
+        if ((rf & RW_FUNCTION) && s_.cap(i) && !(s_.sentence_start(i) || s_.line_start(i))) return;
+        if (known_non_person(s_, w)) return;
         if (rf & RW_SPEECH) {
             // "volgens VAS", "volgens NHG": a scale or a body in capitals.
             if (s_.caps(w)) return;
@@ -1275,6 +1457,30 @@ private:
                 return;
         }
         add(__func__, j, e);
+    }
+
+    // After a function a capitalised word alone is a surname, also one
+    // that is an ordinary word ("premier Visser zei", "burgemeester Snijders
+    // liet"): no place, country, drug or organisation, and a lower-case word
+    // or a stop follows.
+    bool function_surname(std::size_t i, std::size_t j, std::size_t w, std::size_t e) const {
+        if (w != j || e != j + 1 || s_.caps(w) || s_.len(w) < 3 || !s_.inline_space(i + 1)) return false;
+        if (s_.ctx_has(w, CW_NOT_NAME) || inner_capital(s_, w)) return false;
+        if (s_.lex_has(w, LEX_PLACE | LEX_PLACE_ABROAD | LEX_COUNTRY | LEX_INSTITUTION | LEX_MEDICAL_WORD |
+                              LEX_EPONYM))
+            return false;
+        if (drug_ending(s_, w) || language_word(w)) return false;
+        return s_.ch(e, U',') || s_.ch(e, U'.') || s_.ch(e, U':') || s_.ch(e, U')') ||
+               (s_.inline_space(e) && s_.word(e + 1) && s_.lower(e + 1) && !s_.ctx_has(e + 1, CW_INFIX));
+    }
+
+    // "Cultuurminister Jacobsen", "Onderzoeksrechter Dewulf": a compound
+    // that ends in a function.
+    bool function_compound(std::size_t i) const {
+        for (std::string_view e : {"minister", "rechter", "voorzitter", "leider", "directeur", "bestuurder",
+                                   "woordvoerder", "woordvoerster", "raadslid", "coach", "trainer", "procureur"})
+            if (ends_with(s_, i, e)) return true;
+        return false;
     }
 
     // "Volgens Ilse slaapt hij slecht": at the start of a sentence the verb
@@ -1378,7 +1584,7 @@ private:
             return;
         if (heading_line(i) || ordinary_compound(s_, i)) return;
         const std::size_t e = name_chain(s_, rf_, i);
-        if (e == i) return;
+        if (e == i || known_non_person(s_, i)) return;
         add(__func__, i, e);
     }
 
@@ -1406,13 +1612,107 @@ private:
                 if (!trigger || s_.end_of(t) != cand.end) continue;
                 cand.group = Group::names;
                 cand.rule = __func__;
-            } else if (!trigger && (s_.sentence_start(k) || s_.line_start(k))) {
+            } else if (!trigger && (s_.sentence_start(k) || s_.line_start(k)) &&
+                       !earlier_name_holds(s_.start_of(k), cand.end)) {
+                // At the start of a sentence "De" is mostly the article;
+                // the particle joins where the same surname with its
+                // particle was named before ("Vanden Bossche' zaak").
                 continue;
             }
             cand.start = s_.start_of(k);
             if (cand.group == Group::names) cover(k, t + 1, &cand);
             else for (std::size_t q = k; q < t; ++q) claimed_[q] = 1;
         }
+    }
+
+    // A given name found alone takes what follows it: a second given name
+    // and a surname ("Henk Jan Smeenk"), a surname with an apostrophe
+    // ("Wout D'Hondt"), a surname in no list ("Aron Greenberg"). A surname
+    // found alone takes the first part of a surname named before with it
+    // ("Youssef Ait Taleb ... volgens Ait Taleb").
+    void rule_given_name_takes_surname() {
+        const std::size_t count = out_.size();
+        for (std::size_t c = 0; c < count; ++c) {
+            Candidate& cand = out_[c];
+            if (cand.group != Group::names || cand.end <= cand.start) continue;
+            const std::size_t t = start_token(c);
+            if (s_.end_of(t) != cand.end || !s_.word(t) || !s_.cap(t) || s_.caps(t)) continue;
+            if (t >= 2 && s_.inline_space(t - 1) && multipart_prefix(s_, rf_, t - 2) && free(t - 2, t - 1) &&
+                earlier_name_holds(s_.start_of(t - 2), cand.end)) {
+                cand.start = s_.start_of(t - 2);
+                cand.rule = __func__;
+                cover(t - 2, t, &cand);
+                continue;
+            }
+            if (!s_.lex_has(t, LEX_FIRST_NAME) || !s_.inline_space(t + 1)) continue;
+            const std::size_t j = t + 2;
+            if (!s_.word(j) || !s_.cap(j) || s_.caps(j)) continue;
+            if (claimed_[j]) {
+                // "Henk" + "Jan Smeenk" found apart: one person.
+                if (name_cover_[j] == 0 || !s_.lex_has(j, LEX_FIRST_NAME) || s_.func(j)) continue;
+                Candidate& next = out_[name_cover_[j] - 1];
+                if (&next == &cand || next.group != Group::names || next.start != s_.start_of(j) ||
+                    next.end <= s_.end_of(j))
+                    continue;
+                cand.end = next.end;
+                cand.rule = __func__;
+                next.end = next.start;  // dropped: empty
+                cover(t + 1, j + 1, &cand);
+                for (std::size_t q = j; q < s_.size() && s_.start_of(q) < cand.end; ++q)
+                    if (name_cover_[q] != 0 && &out_[name_cover_[q] - 1] == &next)
+                        name_cover_[q] = static_cast<std::uint32_t>(&cand - out_.data() + 1);
+                continue;
+            }
+            std::size_t e = NONE;
+            if (s_.len(j) == 1 && (s_.ch(j + 1, U'\'') || s_.ch(j + 1, U'\u2019')) && s_.word(j + 2) &&
+                s_.cap(j + 2) && !s_.caps(j + 2) && !claimed_[j + 2]) {
+                e = hyphen_end(s_, j + 2);  // "D'Hondt", "O'Brien"
+            } else if (s_.lex_has(j, LEX_FIRST_NAME) && !s_.func(j) && s_.inline_space(j + 1) &&
+                       surname_word(s_, j + 2) && !s_.common(j + 2) && !claimed_[j + 2] &&
+                       !s_.lex_has(j + 2, LEX_FIRST_NAME)) {
+                e = hyphen_end(s_, j + 2);  // "Henk Jan Smeenk"
+            } else if (strong_name_word(s_, j) && !s_.lex_has(j, LEX_FIRST_NAME) && !known_non_person(s_, j)) {
+                e = hyphen_end(s_, j);  // "Aron Greenberg"
+            }
+            if (e == NONE || !free(j, e)) continue;
+            cand.end = s_.end_of(e - 1);
+            cand.rule = __func__;
+            cover(j, e, &cand);
+        }
+    }
+
+    // True when a person find before code point `a` holds the text [a, b)
+    // as its last words.
+    bool earlier_name_holds(std::size_t a, std::size_t b) {
+        // The person finds by the key of their last word: most words are
+        // turned away there, and only the finds with that word are compared.
+        if (!name_ends_built_) {
+            name_ends_built_ = true;
+            for (const Candidate& o : out_) note_name_end(o);
+        }
+        const auto it = name_ends_.find(s_.key(s_.doc.token_at(b - 1)));
+        if (it == name_ends_.end()) return false;
+        const Text& text = s_.doc.text();
+        const std::size_t len = b - a;
+        for (const auto& [start, end] : it->second) {
+            if (end > a || end - start < len) continue;
+            const std::size_t from = end - len;
+            if (from > start && text[from - 1] != U' ') continue;
+            if (text.compare(from, len, text, a, len) == 0) return true;
+        }
+        return false;
+    }
+
+    // Person finds of a text by the key of their last word, as they stood
+    // when noted: a given name found alone and joined to its surname later
+    // still counts as a name given before ("Jo" of "Jo X").
+    std::unordered_map<std::string, std::vector<std::pair<std::size_t, std::size_t>>> name_ends_;
+    bool name_ends_built_ = false;
+    void note_name_end(const Candidate& o) {
+        if (o.group != Group::names || o.end <= o.start) return;
+        const std::size_t last = s_.doc.token_at(o.end - 1);
+        if (!s_.word(last)) return;
+        name_ends_[s_.key(last)].emplace_back(o.start, o.end);
     }
 
     // "Triage Ans (SEH-vpk)", "- Jo: belt de wijkagent", "echtgenoot Jo

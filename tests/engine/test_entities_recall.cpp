@@ -164,6 +164,93 @@ TEST(RecallNames, ReportedSpeechAndFunctions) {
     });
 }
 
+TEST(RecallNames, FunctionsOfNewsTextBeforeSurnameAlone) {
+    check_finds("names", {
+        // A surname that is also an ordinary word.
+        {"Dat zei premier Snijders gisteren.", {"Snijders"}},
+        {"Gisteren zei schepen Snijders dat het klopt.", {"Snijders"}},
+        {"Burgemeester Snijders liet weten dat het klopt.", {"Snijders"}},
+        // A compound that ends in a function.
+        {"Cultuurminister Snijders feliciteerde hem.", {"Snijders"}},
+        {"Later sprak onderzoeksrechter Snijders met de pers.", {"Snijders"}},
+    });
+    check_no_finds("names", {
+        "Hij kijkt graag naar de Premier League op tv.",
+        "Dat zei minister Steenwijk gisteren.",
+        "Daarna volgde de premier Weerman Holding naar de beurs.",
+    });
+}
+
+TEST(RecallNames, FullNameEndsBeforeParty) {
+    check_finds("names", {
+        {"Raadslid Janneke Wijnstra van het CDA wil uitstel.", {"Janneke Wijnstra"}},
+        {"Bartel Wijnstra van de FNV spreekt van een klap.", {"Bartel Wijnstra"}},
+        {"Kamerlid Janneke Wijnstra van GroenLinks-PvdA reageerde.", {"Janneke Wijnstra"}},
+        {"Bartel Wijnstra-Weerman van de KU Leuven noemt het haalbaar.", {"Bartel Wijnstra-Weerman"}},
+        {"Dat schreef criticus Bartel Wijnstra in De Standaard.", {"Bartel Wijnstra"}},
+        // A surname with its own particle stays whole.
+        {"Dat zei Janneke van der Weerman gisteren.", {"Janneke van der Weerman"}},
+    });
+}
+
+TEST(RecallNames, SpeakerBeforeColonAndQuotation) {
+    check_finds("names", {
+        {"Het werd laat.\nSnijders: \"We zijn er klaar voor.\"", {"Snijders"}},
+        {"Festivaldirecteur Janneke Xobrinski: \"Dit zien we zelden.\"", {"Janneke Xobrinski"}},
+    });
+    check_no_finds("names", {
+        "Het werd laat.\nConclusie: \"we zijn er klaar voor.\"",
+        "Het werd laat.\nSnijders: we zijn er klaar voor.",
+    });
+}
+
+TEST(RecallNames, SurnameThatIsAPlaceOrAWordInNewsForms) {
+    check_finds("names", {
+        {"Volgens Snijders is het rond.", {"Snijders"}},
+        // A surname that is also a place.
+        {"Het rapport schreef hoogleraar Janneke Bunnik.", {"Janneke Bunnik"}},
+        {"Dat zei premier Bunnik gisteren.", {"Bunnik"}},
+        {"Volgens Bunnik, de voorzitter, is het rond.", {"Bunnik"}},
+        {"Het rapport schreef hoogleraar Janneke Bunnik. Bunnik wil niet reageren.",
+         {"Janneke Bunnik", "Bunnik"}},
+    }, true);
+    check_finds("locations", {
+        {"Ze woont sinds vorig jaar in Bunnik.", {"Bunnik"}},
+        {"Dat zei de premier in Bunnik gisteren.", {"Bunnik"}},
+        {"Bondscoach Oranje bleef thuis in Bunnik.", {"Bunnik"}},
+        {"Hoogleraar Janneke Bunnik woont sinds 2010 in Bunnik.", {"Bunnik"}},
+    }, true);
+    check_no_finds("names", {"Bondscoach Oranje bleef thuis in Bunnik."});
+}
+
+TEST(RecallNames, PartiesClubsAndMediaAreNoPersons) {
+    check_no_finds("names", {
+        "Dinsdag speelde de ploeg thuis tegen Vitesse.",
+        "Volgens Reuters is de deal rond.",
+        "De 27-jarige Friezin bleef de rest voor.",
+        "Het werd laat.\nVooruit: \"Dit is een lege doos.\"",
+    });
+    check_finds("names", {
+        {"Volgens Xobrinski is de deal rond.", {"Xobrinski"}},
+    });
+}
+
+TEST(RecallNames, CapitalParticleOpensSentenceAfterFullName) {
+    check_finds("names", {
+        {"Gisteren sprak Janneke Vanden Xobrinski met de pers. Vanden Xobrinski' zaak ligt aan de markt.",
+         {"Janneke Vanden Xobrinski", "Vanden Xobrinski"}},
+    });
+}
+
+TEST(RecallNames, GivenNameFoundAloneTakesItsSurname) {
+    check_finds("names", {
+        {"Scheidsrechter Bartel D'Xobrinski gaf geen commentaar.", {"Bartel D'Xobrinski"}},
+        {"Boerenleider Bartel Janneke Xobrinski uit Ede reageerde.", {"Bartel Janneke Xobrinski"}},
+        {"Ook Bartel Ait Xobrinski wil opheldering. Volgens Ait Xobrinski is het rond.",
+         {"Bartel Ait Xobrinski", "Ait Xobrinski"}},
+    });
+}
+
 TEST(RecallNames, LaterMentionsOfSurnamesFoundHere) {
     check_finds("names", {
         {"SO Verhoeckx gebeld. Verhoeckx komt om 9 uur.", {"Verhoeckx", "Verhoeckx"}},
