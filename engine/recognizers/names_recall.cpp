@@ -836,6 +836,19 @@ private:
         add(__func__, i, e);
     }
 
+    // The first of the initials ("M.", "J.W.", "Th.") whose last dot is
+    // token p, walking back over capitals of one or two letters each
+    // followed by a dot; NONE when no initial ends at p.
+    std::size_t initials_start(std::size_t p) const {
+        std::size_t st = NONE;
+        while (p >= 1 && s_.ch(p, U'.') && s_.word(p - 1) && s_.len(p - 1) <= 2 && s_.cap(p - 1)) {
+            st = p - 1;
+            if (p < 3) break;
+            p -= 2;
+        }
+        return st;
+    }
+
     // "dr. Zelhem", "collega Borne": a word that is also a place, after a
     // title, a courtesy word, a relation or a role, is a person.
     void rule_person_context_over_place() {
@@ -1263,13 +1276,7 @@ private:
             if (!s_.word(w1) || !s_.cap(w1) || s_.caps(w1) || s_.len(w1) < 2 || !s_.word(w2) || !s_.cap(w2) ||
                 s_.len(w2) < 2 || !s_.inline_space(w1 - 1))
                 continue;
-            std::size_t st = NONE;
-            for (std::size_t p = w1 - 2; p >= 1 && s_.ch(p, U'.') && s_.word(p - 1) && s_.len(p - 1) <= 2 &&
-                                         s_.cap(p - 1);) {
-                st = p - 1;
-                if (p < 3) break;
-                p -= 2;
-            }
+            const std::size_t st = initials_start(w1 - 2);
             if (st == NONE || !trigger_at(st)) continue;
             const std::size_t e = hyphen_end(s_, w2);
             // Only person finds may stand there; they give way to the whole.
@@ -1884,13 +1891,7 @@ private:
         if (!s_.cap(i) || !surname_word(s_, i + 2) || s_.ctx_has(i + 2, CW_INFIX)) return;
         if (i < 3 || !s_.inline_space(i - 1) || !s_.ch(i - 2, U'.')) return;
         // Back over the initials: "M.", "J.W.", "Th.".
-        std::size_t st = NONE;
-        for (std::size_t p = i - 2; p >= 1 && s_.ch(p, U'.') && s_.word(p - 1) && s_.len(p - 1) <= 2 &&
-                                    s_.cap(p - 1);) {
-            st = p - 1;
-            if (p < 3) break;
-            p -= 2;
-        }
+        const std::size_t st = initials_start(i - 2);
         if (st == NONE || parse_initials(s_, st) != i - 1) return;
         if (st >= 1 && s_.number(st - 1)) return;  // "2,1L." is a unit
         absorb(__func__, st, hyphen_end(s_, i));
