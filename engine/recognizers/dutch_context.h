@@ -169,7 +169,9 @@ public:
     }
     // Lower case first letter.
     bool lower(std::size_t i) const { return word(i) && !cap(i); }
-    std::size_t len(std::size_t i) const { return doc[i].end - doc[i].start; }
+    // Length in code points; 0 past either end (rules look a few tokens
+    // ahead without asking whether a token is there).
+    std::size_t len(std::size_t i) const { return i < doc.size() ? doc[i].end - doc[i].start : 0; }
     // Token i holds only ASCII characters.
     bool ascii(std::size_t i) const { return (shapes_[i] & SHAPE_ASCII) != 0; }
     char32_t first(std::size_t i) const {

@@ -189,7 +189,7 @@ public:
             return;
         }
         if (!s_.cap(i) || claimed_[i]) return;
-        if (s_.ch(i + 1, U',') || (s_.inline_space(i + 1) && (s_.cap(i + 2) || s_.len(i + 2) == 1))) {
+        if (s_.ch(i + 1, U',') || (s_.inline_space(i + 1) && (s_.cap(i + 2) || (s_.word(i + 2) && s_.len(i + 2) == 1)))) {
             at_capital_before_slot(i);
             if (claimed_[i]) return;
         }

@@ -51,5 +51,21 @@ TEST(PatternEngine, EnabledAndDisabled) {
     EXPECT_EQ(run(text, GroupSet{}), text);
 }
 
+// Rules look a few tokens past the word they stand on. Every cut of a text
+// that ends at a space, a capital or a punctuation mark must leave them
+// inside the text (the sanitizer build catches a read past its end).
+TEST(PatternEngine, EveryCutOfATextIsSafe) {
+    const std::string texts[] = {
+        "Mevrouw Hendriks, Zonnehof t.a.v. dr. A. Bakker ",
+        "Werkgever: De Kroon Bouw, vestiging Ede , 1234 AB Ede H ",
+        "07:15 - lotte / anouk (vpk) aan daan v. ; sein ANIOS 4471 / ",
+    };
+    for (const std::string& t : texts) {
+        const Text whole = T(t);
+        for (std::size_t n = 0; n <= whole.size(); ++n)
+            (void)test_engine().deidentify(whole.substr(0, n), std::nullopt, std::nullopt);
+    }
+}
+
 }  // namespace
 }  // namespace nimbrel::testing
