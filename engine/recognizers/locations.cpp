@@ -19,6 +19,7 @@
 // place_listed.
 #include <algorithm>
 #include "engine/recognizers/entities_impl.h"
+#include "engine/recognizers/recall_words.h"
 
 namespace nimbrel::engine::dutch {
 
@@ -356,10 +357,7 @@ bool street_after_preposition(const Scan& s, std::size_t i) {
     static constexpr std::string_view endings[] = {"straat", "laan",  "weg",   "plein",  "singel",    "gracht",
                                                    "kade",   "dreef", "steeg", "allee",  "boulevard", "dijk",
                                                    "buurt",  "wijk",  "hof",   "plantsoen"};
-    const std::string k = s.key(i);
-    return std::any_of(std::begin(endings), std::end(endings), [&](std::string_view e) {
-        return k.size() > e.size() + 2 && k.compare(k.size() - e.size(), e.size(), e) == 0;
-    });
+    return std::any_of(std::begin(endings), std::end(endings), [&](std::string_view e) { return ends_with(s, i, e); });
 }
 
 // Rule street_with_number at number token i: returns the first token of the
