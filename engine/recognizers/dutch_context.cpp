@@ -109,6 +109,15 @@ std::uint32_t context_flags_full(std::string_view key) {
     return f;
 }
 
+std::uint32_t word_context_flags(std::string_view key, std::uint32_t lex_flags) {
+    std::uint32_t f = context_flags_full(key);
+    // A listed surname that only ends like a type word ("Hoogewerf",
+    // "Verhulp", "Kleindienst") is a name, not an institution.
+    if ((lex_flags & LEX_SURNAME) && !(lex_flags & LEX_COMMON_WORD) && !(f & CW_INST_TYPE))
+        f &= ~(CW_INST_COMPOUND | CW_INST_BARE);
+    return f;
+}
+
 bool has_street_suffix(std::string_view key) {
     for (auto suf : STREET_SUFFIXES)
         if (key.size() > suf.size() + 1 && ends_with(key, suf)) return true;
@@ -230,8 +239,9 @@ std::uint32_t Scan::memo_id(std::string_view k) const {
     for (std::size_t i = h & mask;; i = (i + 1) & mask) {
         MemoSlot& sl = memo_[i];
         if (sl.id == 0) {
-            const std::uint64_t flags = (lex.lookup(k) & 0xFFFFFFu) |
-                                        (std::uint64_t(context_flags_full(k)) << 24) | INFO_DONE;
+            const std::uint32_t lf = lex.lookup(k);
+            const std::uint64_t flags =
+                (lf & 0xFFFFFFu) | (std::uint64_t(word_context_flags(k, lf)) << 24) | INFO_DONE;
             const auto id = static_cast<std::uint32_t>(flag_table_.size());
             flag_table_.push_back(flags);
             sl.hash = h;

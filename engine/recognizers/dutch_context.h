@@ -57,6 +57,10 @@ enum CtxFlag : std::uint32_t {
 // Context flags including those derived from the ending (slower; cached by Scan).
 std::uint32_t context_flags_full(std::string_view key);
 
+// The context flags Scan gives a word with the lexicon flags `lex_flags`:
+// those of context_flags_full, less what the ending says of a listed surname.
+std::uint32_t word_context_flags(std::string_view key, std::uint32_t lex_flags);
+
 // The context categories of a key (folded word), 0 when none.
 std::uint32_t context_flags(std::string_view key);
 

@@ -19,6 +19,20 @@ TEST(EntityNames, AfterTitlesAndCourtesyWords) {
     });
 }
 
+// Listed surnames that end like a type word ("-werf", "-hulp", "-dienst")
+// stay names; a type word before a name still makes a company.
+TEST(EntityNames, SurnamesThatEndLikeATypeWord) {
+    check_finds("names", {
+        {"Gisteren belde dhr. Hoogewerf over de uitslag.", {"Hoogewerf"}},
+        {"Overleg met mw. Verhulp en dhr. Kleindienst.", {"Verhulp", "Kleindienst"}},
+        {"Jan Hoogerwerf belt morgen terug.", {"Jan Hoogerwerf"}},
+    });
+    check_finds("institutions", {
+        {"Hij werkt bij Scheepswerf Noordkaap als lasser.", {"Scheepswerf Noordkaap"}},
+        {"Jan Hoogerwerf belt morgen terug.", {}},
+    });
+}
+
 TEST(EntityNames, AfterRelationRoleAndFieldWords) {
     check_finds("names", {
         {"Zijn dochter Marieke belt morgen terug.", {"Marieke"}},

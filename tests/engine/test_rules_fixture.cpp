@@ -65,7 +65,7 @@ TEST(FlagCaches, AgreeWithPlainLookupsOnGeneratedText) {
                 const std::string key = lexicon_key(doc.view(doc[i]));
                 ASSERT_EQ(scan.key(i), key);
                 ASSERT_EQ(scan.lex_flags(i), lex.get().lookup(key)) << key;
-                ASSERT_EQ(scan.ctx(i), dutch::context_flags_full(key)) << key;
+                ASSERT_EQ(scan.ctx(i), dutch::word_context_flags(key, lex.get().lookup(key))) << key;
             }
     }
 }
