@@ -165,6 +165,9 @@ bool is_score_word(std::string_view w) {
                   // symptoms and well-being rated on a scale of ten
                   "stemming", "slaap", "vermoeidheid", "moeheid", "angst", "spanning", "onrust", "tevredenheid",
                   "welbevinden", "energie", "benauwdheid", "dyspneu", "misselijkheid", "jeuk", "kwaliteit",
+                  // observation, pain and screening scales scored as n/10, n/4 ...
+                  "painad", "flacc", "cpot", "bps", "rass", "dos", "snaq", "must", "ecog", "katz", "tinetti",
+                  "phq", "gad", "hads", "ipss", "epds", "borg", "comfort",
                   // stages and levels
                   "stadium", "stage", "fase", "niveau", "gradering"});
 }

@@ -6,7 +6,8 @@
 // account numbers (IBAN, with its check digits). Only the number itself is
 // the span. Room, bed and vehicle numbers and ATC or ICD codes are left alone.
 //
-// Rules: id-bsn, id-after-label, id-grouped-after-label, id-iban.
+// Rules: id-bsn, id-after-label, id-letters-before-number,
+// id-listed-after-label, id-grouped-after-label, id-iban.
 #include <algorithm>
 #include <vector>
 
@@ -247,6 +248,9 @@ struct Identifiers {
             if (len(t) <= 5 && (is_digits(d, i + 1) || (punct_is(d, i + 1, is_code_connector) &&
                                                         (is_digits(d, i + 2) || letters_then_digits(d, i + 2)))))
                 after_cue(d, i, out);
+            else if (len(t) <= 3 && is_inline_space(d, i + 1) && len(d[i + 1]) == 1 && i + 2 < d.size() &&
+                     d.is_number(i + 2))
+                letters_then_number(d, i, out);
         }
     }
 
@@ -305,6 +309,23 @@ struct Identifiers {
         return true;
     }
 
+    // id-letters-before-number: a fund's or insurer's letters before the
+    // number after an identifier word ("polisnr. ZK 12345678", "nr. VGZ
+    // 1234567-8"): one span. The letters are capitals only and no
+    // identifier word themselves ("BSN 123456782" keeps only the number).
+    static void letters_then_number(const Document& d, std::size_t i, std::vector<Candidate>& out) {
+        for (std::size_t p = d[i].start; p < d[i].end; ++p)
+            if (!is_ascii_upper(d.text()[p])) return;
+        if (cue_at(d, i) != Cue::none) return;
+        const Cue cue = cue_before(d, i);
+        if (cue == Cue::none) return;
+        const Code c = read_code(d, i + 2);
+        if (c.letters != 0 || c.digits < min_digits(cue)) return;
+        if (c.end_tok < d.size() && (d.is_word(c.end_tok) || d.is_number(c.end_tok))) return;
+        if (looks_like_phone(c) || looks_like_date(c)) return;
+        emit(out, d[i].start, d[c.end_tok - 1].end, Group::identifiers);
+    }
+
     static std::size_t min_digits(Cue cue) {
         return cue == Cue::staff ? MIN_DIGITS_STAFF : cue == Cue::strong ? MIN_DIGITS_STRONG : MIN_DIGITS;
     }
@@ -315,6 +336,7 @@ struct Identifiers {
     static void listed_codes(const Document& d, std::size_t k, const Code& first, std::vector<Candidate>& out) {
         for (int listed = 0; listed < 4; ++listed) {
             if (is_inline_space(d, k)) ++k;
+            k = after_bracketed_word(d, k);
             if (punct_is(d, k, [](char32_t c) { return c == U'/' || c == U','; })) ++k;
             else if (k < d.size() && d.is_word(k) && word_in(d, k, {"en"})) ++k;
             else return;
@@ -326,6 +348,17 @@ struct Identifiers {
             emit(out, d[k].start, d[c.end_tok - 1].end, Group::identifiers);
             k = c.end_tok;
         }
+    }
+
+    // Past a short remark in brackets after a code ("K24-11830 (bloed),
+    // K24-11831 (urine)"): one word, then a space or nothing. Returns k when
+    // none stands there.
+    static std::size_t after_bracketed_word(const Document& d, std::size_t k) {
+        if (!punct_is(d, k, [](char32_t c) { return c == U'('; }) || k + 2 >= d.size() || !d.is_word(k + 1) ||
+            !punct_is(d, k + 2, [](char32_t c) { return c == U')'; }))
+            return k;
+        k += 3;
+        return is_inline_space(d, k) ? k + 1 : k;
     }
 
     // id-grouped-after-label: a number after an identifier word written in

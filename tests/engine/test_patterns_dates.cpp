@@ -149,6 +149,7 @@ TEST(PatternDates, LookAlikes) {
         "RR 90/60, pols 80/min",
         "VAS 7/10",
         "NRS 3/10 in rust",
+        "PAINAD 4/10 bij de zorg, DOS 2/13",
         "pijnscore 8/10",
         "kracht 4/5 bdz",
         "kloktest 1/5",

@@ -58,6 +58,13 @@ TEST(PatternIdentifiers, NumbersOfEveryKindAfterTheirWord) {
         {"RIZIV 1-40237-81-004", {"1-40237-81-004"}},
         {"SKJ-registratienummer 110045321", {"110045321"}},
         {"Medewerkersnr 48213", {"48213"}},
+        // A fund's letters before the number belong to it; an identifier
+        // word does not.
+        {"Polisnr.: ZK 40817263", {"ZK 40817263"}},
+        {"verzekerd, nr. VGZ 7028841-3.", {"VGZ 7028841-3"}},
+        {"BSN 628194821", {"628194821"}},
+        // Codes listed with a remark in brackets after each.
+        {"Monsternr: 55312044 (bloed), 55312045 (urine)", {"55312044", "55312045"}},
         {"Wxyz-nr. 40211", {"40211"}},
         {"Aanvraagnr. 24-118830", {"24-118830"}},
         {"Staalnummer: H24.03318", {"H24.03318"}},
@@ -119,6 +126,8 @@ TEST(PatternIdentifiers, LookAlikes) {
         "geb. 17-05-2022",
         "06-12345678",
         "NL91 ABNA 0417 1643 01",
+        "tel.: ZGT 0546 123456",
+        "Zorgverzekeraar CZ 2024",
     });
 }
 
