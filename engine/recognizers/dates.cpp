@@ -142,6 +142,10 @@ bool continues_before(const Document& d, std::size_t start) {
     if (start == 0) return false;
     if (d.is_word(start - 1) || d.is_number(start - 1)) return true;
     if (punct_is(d, start - 1, [](char32_t c) { return c == U'+' || c == U'#' || c == U'@'; })) return true;
+    // A room and bed written after a one-letter abbreviation: "k.12-1".
+    if (start >= 2 && punct_is(d, start - 1, [](char32_t c) { return c == U'.'; }) && d.is_word(start - 2) &&
+        len(d[start - 2]) == 1)
+        return true;
     return start >= 2 && punct_is(d, start - 1, is_chain_char) && d.is_number(start - 2);
 }
 
@@ -168,6 +172,8 @@ bool is_score_word(std::string_view w) {
                   // observation, pain and screening scales scored as n/10, n/4 ...
                   "painad", "flacc", "cpot", "bps", "rass", "dos", "snaq", "must", "ecog", "katz", "tinetti",
                   "phq", "gad", "hads", "ipss", "epds", "borg", "comfort",
+                  // the head's descent in fifths
+                  "ingedaald", "indaling",
                   // stages and levels
                   "stadium", "stage", "fase", "niveau", "gradering"});
 }

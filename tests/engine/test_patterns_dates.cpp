@@ -150,6 +150,8 @@ TEST(PatternDates, LookAlikes) {
         "VAS 7/10",
         "NRS 3/10 in rust",
         "PAINAD 4/10 bij de zorg, DOS 2/13",
+        "hoofd ingedaald 2/5",
+        "k.14-2 en b.12-1 zijn vrij",
         "pijnscore 8/10",
         "kracht 4/5 bdz",
         "kloktest 1/5",
