@@ -25,7 +25,9 @@
 // is no institution), institution_type_with_year ("Centrum '68"),
 // institution_type_with_long_place ("Thuiszorg Ouderkerk aan de Amstel")
 // and institution_generic_with_town ("Openbaar Lyceum Winsum");
-// institution_listed_pair joins two listed names by an ampersand.
+// institution_listed_pair joins two listed names by an ampersand;
+// institution_compass_compound keeps a hyphenated point of the compass
+// after the type word ("Centrum Noord-Oost").
 #include <algorithm>
 #include <string>
 #include <unordered_map>
@@ -345,8 +347,8 @@ void find_employers(const Scan& s, Add&& add) {
         }
         if (!work) continue;
         std::size_t a = i + 2;
-        // "bij de Jumbo"
-        if ((s.is(a, "de") || s.is(a, "het")) && s.inline_space(a + 1)) a += 2;
+        // "bij de Jumbo"; a capital "De" opens the name ("bij De Wit Transport").
+        if ((s.is(a, "de") || s.is(a, "het")) && !s.cap(a) && s.inline_space(a + 1)) a += 2;
         if (!s.word(a) || !s.cap(a)) continue;
         if (s.ctx_has(a, CW_TITLE)) continue;
         int content = 0;
@@ -561,8 +563,11 @@ std::size_t typed_institution(const Scan& s, std::size_t i, bool capital, Add& a
         // The name stands before the type word; a place after it is a
         // separate find, a name of its own kind continues ("Noord").
         std::size_t end = i + 1;
-        if (s.inline_space(end) && s.word(end + 1) && s.ctx_has(end + 1, CW_DIRECTION) && s.cap(end + 1))
+        if (s.inline_space(end) && s.word(end + 1) && s.ctx_has(end + 1, CW_DIRECTION) && s.cap(end + 1)) {
             end = end + 2;
+            // Rule institution_compass_compound: "Centrum Zuid-West".
+            if (s.ch(end, U'-') && s.word(end + 1) && s.cap(end + 1) && s.ctx_has(end + 1, CW_DIRECTION)) end += 2;
+        }
         else if (s.inline_space(end) && ordinary_before(s, begin, i)) {
             // Rule institution_generic_with_town: "Openbaar Lyceum Winsum",
             // "Christelijk College Vriezenveen": ordinary words and a type word name

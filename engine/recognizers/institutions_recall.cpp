@@ -236,7 +236,8 @@ public:
         if ((rf & RW_NAME_PREP) && s_.cap(i + 2) && s_.is(i, "en")) rule_organisation_in_list(i);
         if ((rf & RW_COMPANY) && s_.cap(i) && !s_.caps(i) && !claimed_[i]) rule_company_name(i);
         if (rf & (RW_OCCUPATION | RW_EMPLOYER_LABEL)) rule_company_employer(i, rf);
-        if ((rf & RW_FLEMISH_TYPE) && s_.caps(i) && !claimed_[i]) rule_flemish_type_abbreviation(i);
+        if ((rf & RW_FLEMISH_TYPE) && (s_.caps(i) || s_.is(i, "vzw")) && !claimed_[i])
+            rule_flemish_type_abbreviation(i);
         if ((rf & RW_CARE_TYPE) && s_.cap(i) && !s_.caps(i)) rule_name_with_care_type(i);
     }
 
@@ -441,11 +442,12 @@ private:
         const std::size_t b = after_space(i);
         if (b == NONE || !s_.word(b) || !(s_.is(b, "bij") || s_.is(b, "van"))) return;
         // "zorg" only as "in zorg" or "onder behandeling".
-        if (s_.is(i, "zorg") || s_.is(i, "behandeling")) {
+        if (s_.is(i, "zorg") || s_.is(i, "behandeling") || s_.is(i, "voogdij")) {
             const std::size_t p = s_.prev(i);
             if (p == NONE || !s_.word(p) || !(s_.is(p, "in") || s_.is(p, "onder"))) return;
         }
-        if (s_.is(b, "van") && !(s_.is(i, "lid") || s_.is(i, "cliënt") || s_.is(i, "cliënte"))) return;
+        if (s_.is(b, "van") && !(s_.is(i, "lid") || s_.is(i, "cliënt") || s_.is(i, "cliënte") || s_.is(i, "voogdij")))
+            return;
         std::size_t j = after_space(b);
         if (j == NONE) return;
         if (s_.word(j) && !s_.cap(j) && (s_.is(j, "de") || s_.is(j, "het"))) {
@@ -573,7 +575,10 @@ private:
         if (!church) return;
         const std::size_t j = after_space(i);
         if (j == NONE || !s_.word(j) || !s_.cap(j) || s_.caps(j) || s_.lex_has(j, LEX_COUNTRY)) return;
-        add(__func__, d, hyphen_end(s_, j), true);
+        // "Vrij-Evangelische Gemeente X": the first part of the church's name.
+        std::size_t a = d;
+        if (a >= 2 && s_.ch(a - 1, U'-') && s_.word(a - 2) && s_.cap(a - 2)) a -= 2;
+        add(__func__, a, hyphen_end(s_, j), true);
     }
 
     // Rule company_name: "Brenta Logistics", "Kortex Steel", "Veen Bouw": one
