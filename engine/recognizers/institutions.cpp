@@ -27,7 +27,9 @@
 // and institution_generic_with_town ("Openbaar Lyceum Winsum");
 // institution_listed_pair joins two listed names by an ampersand;
 // institution_compass_compound keeps a hyphenated point of the compass
-// after the type word ("Centrum Noord-Oost").
+// after the type word ("Centrum Noord-Oost"); institution_split_compound
+// ("Zwem- en Reddingsbrigade X") and institution_phrase_in_name ("Tandzorg
+// in de Wijk X") widen a type-first find.
 #include <algorithm>
 #include <string>
 #include <unordered_map>
@@ -588,7 +590,29 @@ std::size_t typed_institution(const Scan& s, std::size_t i, bool capital, Add& a
     if (!s.inline_space(i + 1)) return i;
     int content = 0;
     std::size_t end = parse_name_after(s, i + 2, &content);
+    // Rule institution_phrase_in_name: "Tandzorg in de Wijk X", "Kraamzorg
+    // aan de Rivier": a capitalised type word and a phrase with a
+    // capitalised noun that is no place.
+    if (const std::size_t at = i + 1;
+        s.cap(i) && content == 0 && s.inline_space(at) && s.word(at + 1) &&
+        (s.is(at + 1, "in") || s.is(at + 1, "aan") || s.is(at + 1, "op")) && !s.cap(at + 1) &&
+        s.inline_space(at + 2) && s.word(at + 3) && (s.is(at + 3, "de") || s.is(at + 3, "het")) &&
+        !s.cap(at + 3) && s.inline_space(at + 4) && name_word(s, at + 5) && !s.caps(at + 5) &&
+        !s.lex_has(at + 5, LEX_PLACE | LEX_PLACE_ABROAD | LEX_COUNTRY) &&
+        !s.ctx_has(at + 5, CW_NOT_PLACE | CW_DIRECTION)) {
+        int more = 0;
+        const std::size_t e2 = parse_name_after(s, at + 5, &more);
+        if (more > 0 && begin == i) {
+            add(begin, e2, i + 2, e2, "institution_phrase_in_name");
+            return e2 - 1;
+        }
+    }
     if (content == 0) return i;
+    // Rule institution_split_compound: "Zwem- en Reddingsbrigade X", "Reuma-
+    // en Pijnkliniek X": the first part of a compound cut short before "en".
+    if (begin == i && i >= 5 && s.inline_space(i - 1) && s.word(i - 2) && s.is(i - 2, "en") &&
+        s.inline_space(i - 3) && s.ch(i - 4, U'-') && s.word(i - 5) && s.cap(i - 5))
+        begin = i - 5;
     // Rule institution_type_with_long_place: "Thuiszorg Ouderkerk aan de Amstel": a
     // place of several words names the branch.
     if (s.cap(i) && content == 1 && end == i + 3 && s.inline_space(end) && s.word(end + 1) && s.lower(end + 1)) {
