@@ -893,7 +893,7 @@ private:
             if (a < 2 || !s_.inline_space(a - 1)) break;
             const std::size_t w = a - 2;
             if (!s_.word(w) || !s_.cap(w) || (!s_.ctx_has(w, CW_DIRECTION) && s_.ctx_has(w, CW_NOT_ORG))) break;
-            if (s_.lex_has(w, LEX_FIRST_NAME) && !s_.lex_has(w, LEX_INSTITUTION)) break;
+            if (s_.lex_has(w, LEX_FIRST_NAME) && !s_.lex_has(w, LEX_INSTITUTION) && !s_.ctx_has(w, CW_DIRECTION)) break;
             if (s_.lex_has(w, LEX_INSTITUTION) || s_.ctx_has(w, CW_INST_COMPOUND | CW_INST_BARE) || org_word(s_, w) ||
                 inst_cover_[w] != 0)
                 organisation = true;

@@ -437,7 +437,8 @@ bool place_shape_ok(const Scan& s, std::size_t i, bool apos, std::size_t& best_e
             else if (s.cap(i + 2) && !s.caps(i + 2) && !s.ch(i + 3, U'-') && s.lex_has(i, LEX_PLACE) &&
                      !s.common(i) && s.len(i + 2) >= 4 &&
                      (!s.lex_has(i + 2, LEX_PLACE | LEX_PLACE_ABROAD) || s.common(i + 2)) &&
-                     !s.lex_has(i + 2, LEX_COUNTRY | LEX_MEDICAL_WORD | LEX_FIRST_NAME | LEX_INSTITUTION) &&
+                     (!s.lex_has(i + 2, LEX_FIRST_NAME) || s.common(i + 2)) &&
+                     !s.lex_has(i + 2, LEX_COUNTRY | LEX_MEDICAL_WORD | LEX_INSTITUTION) &&
                      !s.ctx_has(i + 2, CW_NOT_PLACE | CW_INST_COMPOUND | CW_INST_BARE | CW_TITLE | CW_ROLE))
                 best_end = i + 3;
             else ok = false;
