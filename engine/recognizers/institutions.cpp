@@ -553,7 +553,11 @@ std::size_t typed_institution(const Scan& s, std::size_t i, bool capital, Add& a
         s.inline_space(i + 1)) {
         int content = 0;
         const std::size_t e = parse_name_after(s, i + 2, &content);
-        if ((content > 0 && !(e == i + 3 && s.lex_has(i + 2, LEX_PLACE))) || year_name(s, i + 2)) begin = i;
+        // A point of the compass after the type word names a branch, not
+        // the institution ("Sportmedisch Centrum Zuid-West").
+        if ((content > 0 && !(e == i + 3 && s.lex_has(i + 2, LEX_PLACE)) && !s.ctx_has(i + 2, CW_DIRECTION)) ||
+            year_name(s, i + 2))
+            begin = i;
     }
     // Rule institution_type_with_year: "Centrum '68", "Huize '85": a type
     // word named after the year of its founding.
