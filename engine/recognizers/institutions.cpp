@@ -29,7 +29,9 @@
 // institution_compass_compound keeps a hyphenated point of the compass
 // after the type word ("Centrum Noord-Oost"); institution_split_compound
 // ("Zwem- en Reddingsbrigade X") and institution_phrase_in_name ("Tandzorg
-// in de Wijk X") widen a type-first find.
+// in de Wijk X") widen a type-first find; institution_group_with_town
+// ("AZ Oostkust Brugge") and institution_type_of_region ("ROC van
+// Flevoland").
 #include <algorithm>
 #include <string>
 #include <unordered_map>
@@ -518,6 +520,22 @@ bool hospital_compound_find(const Scan& s, std::size_t i, Add& add) {
     return true;
 }
 
+// Rule institution_group_with_town: for a listed name [i, best) that opens
+// with the short form of a Belgian hospital group ("AZ", "UZ", "GZA", "ZNA",
+// "ZOL", "ASZ"), the end of a town right after it on the same line, or NONE.
+std::size_t group_town_end(const Scan& s, std::size_t i, std::size_t best, std::string& k) {
+    if (best <= i + 1 || !s.caps(i) || s.len(i) > 3) return NONE;
+    if (!(s.is(i, "az") || s.is(i, "uz") || s.is(i, "gza") || s.is(i, "zna") || s.is(i, "zol") || s.is(i, "asz")))
+        return NONE;
+    if (!s.inline_space(best) || !s.word(best + 1) || !s.cap(best + 1) || s.caps(best + 1)) return NONE;
+    std::uint32_t pf = 0;
+    const std::size_t pe = place_phrase_end(s, best + 1, &pf, k);
+    if (pe == NONE || !(pf & LEX_PLACE) || (pf & LEX_COUNTRY)) return NONE;
+    if (s.ch(pe, U'-') && s.word(pe + 1)) return NONE;
+    if (s.inline_space(pe) && s.word(pe + 1) && s.cap(pe + 1)) return NONE;
+    return pe;
+}
+
 // The rules on a type word at word i (institution_hospital_compound,
 // institution_name_before_type, institution_type_before_name): returns the
 // last token taken, or i.
@@ -592,6 +610,24 @@ std::size_t typed_institution(const Scan& s, std::size_t i, bool capital, Add& a
     }
     // Type-first (possibly after a qualifier): the name follows.
     if (!s.inline_space(i + 1)) return i;
+    // Rule institution_type_of_region: "ROC van Flevoland", "GGD van
+    // Zeeland": a type written short in capitals, "van" and the region or
+    // town it serves.
+    if (begin == i && s.caps(i) && s.word(i + 2) && s.is(i + 2, "van") && !s.cap(i + 2) && s.inline_space(i + 3) &&
+        s.word(i + 4) && s.cap(i + 4) && !s.caps(i + 4)) {
+        std::string k;
+        std::uint32_t pf = 0;
+        std::size_t pe = place_phrase_end(s, i + 4, &pf, k);
+        if (s.ctx_has(i + 4, CW_NOT_PLACE)) {
+            pe = i + 5;
+            pf = LEX_PLACE;
+        }
+        if (pe != NONE && (pf & LEX_PLACE) && !(pf & LEX_COUNTRY)) {
+            while (s.ch(pe, U'-') && s.word(pe + 1) && s.cap(pe + 1)) pe += 2;
+            add(i, pe, i + 4, pe, "institution_type_of_region");
+            return pe - 1;
+        }
+    }
     int content = 0;
     std::size_t end = parse_name_after(s, i + 2, &content);
     // Rule institution_phrase_in_name: "Tandzorg in de Wijk X", "Kraamzorg
@@ -679,6 +715,14 @@ void find_institutions(const Scan& s, std::vector<Candidate>& out, EntityState& 
                         next = second;
                         continue;
                     }
+                }
+                // Rule institution_group_with_town: "AZ Oostkust Brugge": a
+                // Belgian hospital group written short, its name and the town of
+                // its campus are one name.
+                if (const std::size_t te = group_town_end(s, i, best, k); te != NONE) {
+                    add(i, te, i, te, "institution_group_with_town");
+                    next = te;
+                    continue;
                 }
                 add(i, best, i, best, "institution_listed");
                 next = best;

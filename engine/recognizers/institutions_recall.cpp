@@ -884,7 +884,8 @@ private:
         if (!s_.is(i, "regio") || !s_.inline_space(i - 1) || !s_.inline_space(i + 1)) return;
         std::size_t e = region_end(s_, i + 2);
         if (e == i + 2 && s_.word(i + 2) && s_.cap(i + 2) && !s_.caps(i + 2) &&
-            !s_.lex_has(i + 2, LEX_COUNTRY | LEX_FIRST_NAME) && !s_.ctx_has(i + 2, CW_NOT_ORG))
+            !s_.lex_has(i + 2, LEX_COUNTRY) && (!s_.lex_has(i + 2, LEX_FIRST_NAME) || s_.lex_has(i + 2, LEX_PLACE)) &&
+            !s_.ctx_has(i + 2, CW_NOT_ORG))
             e = hyphen_end(s_, i + 2);
         if (e == i + 2) return;
         std::size_t a = i;
