@@ -523,8 +523,7 @@ bool hospital_compound_find(const Scan& s, std::size_t i, Add& add) {
 // Rule institution_group_with_town: for a listed name [i, best) that opens
 // with the short form of a Belgian hospital group ("AZ", "UZ", "GZA", "ZNA",
 // "ZOL", "ASZ"), the end of a town right after it on the same line, or NONE.
-std::size_t group_town_end(const Scan& s, std::size_t i, std::size_t best, std::string& k) {
-    if (best <= i + 1 || !s.caps(i) || s.len(i) > 3) return NONE;
+[[gnu::noinline]] std::size_t group_town_end(const Scan& s, std::size_t i, std::size_t best, std::string& k) {
     if (!(s.is(i, "az") || s.is(i, "uz") || s.is(i, "gza") || s.is(i, "zna") || s.is(i, "zol") || s.is(i, "asz")))
         return NONE;
     if (!s.inline_space(best) || !s.word(best + 1) || !s.cap(best + 1) || s.caps(best + 1)) return NONE;
@@ -536,11 +535,44 @@ std::size_t group_town_end(const Scan& s, std::size_t i, std::size_t best, std::
     return pe;
 }
 
+// Rule institution_type_of_region at the type word i: the end of "van" and
+// a region or town after it, or NONE.
+[[gnu::noinline]] std::size_t type_of_region_end(const Scan& s, std::size_t i) {
+    if (!s.word(i + 2) || !s.is(i + 2, "van") || s.cap(i + 2) || !s.inline_space(i + 3) || !s.word(i + 4) ||
+        !s.cap(i + 4) || s.caps(i + 4))
+        return NONE;
+    std::string k;
+    std::uint32_t pf = 0;
+    std::size_t pe = place_phrase_end(s, i + 4, &pf, k);
+    if (s.ctx_has(i + 4, CW_NOT_PLACE)) {
+        pe = i + 5;
+        pf = LEX_PLACE;
+    }
+    if (pe == NONE || !(pf & LEX_PLACE) || (pf & LEX_COUNTRY)) return NONE;
+    while (s.ch(pe, U'-') && s.word(pe + 1) && s.cap(pe + 1)) pe += 2;
+    return pe;
+}
+
+// Rule institution_phrase_in_name at the type word i, with no name right
+// after it: the end of "in de X ..." where X is a capitalised noun that is no
+// place, or NONE.
+[[gnu::noinline]] std::size_t phrase_in_name_end(const Scan& s, std::size_t i) {
+    const std::size_t at = i + 1;
+    if (!s.inline_space(at) || !(s.is(at + 1, "in") || s.is(at + 1, "aan") || s.is(at + 1, "op")) ||
+        s.cap(at + 1) || !s.inline_space(at + 2) || !s.word(at + 3) || !(s.is(at + 3, "de") || s.is(at + 3, "het")) ||
+        s.cap(at + 3) || !s.inline_space(at + 4) || !name_word(s, at + 5) || s.caps(at + 5) ||
+        s.lex_has(at + 5, LEX_PLACE | LEX_PLACE_ABROAD | LEX_COUNTRY) || s.ctx_has(at + 5, CW_NOT_PLACE | CW_DIRECTION))
+        return NONE;
+    int more = 0;
+    const std::size_t e2 = parse_name_after(s, at + 5, &more);
+    return more > 0 ? e2 : NONE;
+}
+
 // The rules on a type word at word i (institution_hospital_compound,
 // institution_name_before_type, institution_type_before_name): returns the
 // last token taken, or i.
 template <class Add>
-std::size_t typed_institution(const Scan& s, std::size_t i, bool capital, Add& add) {
+[[gnu::always_inline]] inline std::size_t typed_institution(const Scan& s, std::size_t i, bool capital, Add& add) {
     const bool type = s.ctx_has(i, CW_INST_COMPOUND);
 
     if (capital && type && hospital_compound_find(s, i, add)) return i;
@@ -613,17 +645,8 @@ std::size_t typed_institution(const Scan& s, std::size_t i, bool capital, Add& a
     // Rule institution_type_of_region: "ROC van Flevoland", "GGD van
     // Zeeland": a type written short in capitals, "van" and the region or
     // town it serves.
-    if (begin == i && s.caps(i) && s.word(i + 2) && s.is(i + 2, "van") && !s.cap(i + 2) && s.inline_space(i + 3) &&
-        s.word(i + 4) && s.cap(i + 4) && !s.caps(i + 4)) {
-        std::string k;
-        std::uint32_t pf = 0;
-        std::size_t pe = place_phrase_end(s, i + 4, &pf, k);
-        if (s.ctx_has(i + 4, CW_NOT_PLACE)) {
-            pe = i + 5;
-            pf = LEX_PLACE;
-        }
-        if (pe != NONE && (pf & LEX_PLACE) && !(pf & LEX_COUNTRY)) {
-            while (s.ch(pe, U'-') && s.word(pe + 1) && s.cap(pe + 1)) pe += 2;
+    if (begin == i && s.len(i + 2) == 3 && s.caps(i)) {
+        if (const std::size_t pe = type_of_region_end(s, i); pe != NONE) {
             add(i, pe, i + 4, pe, "institution_type_of_region");
             return pe - 1;
         }
@@ -633,16 +656,8 @@ std::size_t typed_institution(const Scan& s, std::size_t i, bool capital, Add& a
     // Rule institution_phrase_in_name: "Tandzorg in de Wijk X", "Kraamzorg
     // aan de Rivier": a capitalised type word and a phrase with a
     // capitalised noun that is no place.
-    if (const std::size_t at = i + 1;
-        s.cap(i) && content == 0 && s.inline_space(at) && s.word(at + 1) &&
-        (s.is(at + 1, "in") || s.is(at + 1, "aan") || s.is(at + 1, "op")) && !s.cap(at + 1) &&
-        s.inline_space(at + 2) && s.word(at + 3) && (s.is(at + 3, "de") || s.is(at + 3, "het")) &&
-        !s.cap(at + 3) && s.inline_space(at + 4) && name_word(s, at + 5) && !s.caps(at + 5) &&
-        !s.lex_has(at + 5, LEX_PLACE | LEX_PLACE_ABROAD | LEX_COUNTRY) &&
-        !s.ctx_has(at + 5, CW_NOT_PLACE | CW_DIRECTION)) {
-        int more = 0;
-        const std::size_t e2 = parse_name_after(s, at + 5, &more);
-        if (more > 0 && begin == i) {
+    if (content == 0 && begin == i && s.cap(i) && s.len(i + 2) <= 3 && s.word(i + 2)) {
+        if (const std::size_t e2 = phrase_in_name_end(s, i); e2 != NONE) {
             add(begin, e2, i + 2, e2, "institution_phrase_in_name");
             return e2 - 1;
         }
@@ -719,7 +734,8 @@ void find_institutions(const Scan& s, std::vector<Candidate>& out, EntityState& 
                 // Rule institution_group_with_town: "AZ Oostkust Brugge": a
                 // Belgian hospital group written short, its name and the town of
                 // its campus are one name.
-                if (const std::size_t te = group_town_end(s, i, best, k); te != NONE) {
+                if (const std::size_t te = best > i + 1 && s.len(i) <= 3 && s.caps(i) ? group_town_end(s, i, best, k) : NONE;
+                    te != NONE) {
                     add(i, te, i, te, "institution_group_with_town");
                     next = te;
                     continue;

@@ -373,17 +373,14 @@ std::size_t street_begin(const Scan& s, std::size_t i, std::size_t& he) {
     if (i < 2 || !s.inline_space(i - 1, 2) || !s.word(i - 2)) return NONE;
     std::size_t w = i - 2;
     // Rule number_label_no_street: "Nr 2024", "nummer 12" label a number.
-    if (s.is(w, "nr") || s.is(w, "no") || s.is(w, "nummer") || s.is(w, "num")) return NONE;
+    if ((s.first(w) | 0x20) == U'n' && s.len(w) <= 6 &&
+        (s.is(w, "nr") || s.is(w, "no") || s.is(w, "nummer") || s.is(w, "num")))
+        return NONE;
     // Rule street_compass_part: "Havenweg Noord 12": a point of the compass
     // after the street's name belongs to it.
-    if (s.cap(w) && s.ctx_has(w, CW_DIRECTION) && w >= 2 && s.inline_space(w - 1) && s.word(w - 2) &&
-        s.cap(w - 2) && (s.ctx_has(w - 2, CW_STREET_SUFFIX | CW_STREET_TYPE) || s.lex_has(w - 2, LEX_STREET))) {
-        std::size_t he2 = house_number_at(s, i);
-        if (he2 == i) return NONE;
-        bool street_word = true;
-        he = he2;
-        return street_qualifiers_begin(s, w - 2, street_word);
-    }
+    if (w >= 2 && s.inline_space(w - 1) && s.cap(w - 2) && s.cap(w) && s.ctx_has(w, CW_DIRECTION) &&
+        (s.ctx_has(w - 2, CW_STREET_SUFFIX | CW_STREET_TYPE) || s.lex_has(w - 2, LEX_STREET)))
+        w -= 2;
     // The street's last word may be a hyphen compound ("Ringweg-Noord").
     std::size_t first = w;
     while (first >= 2 && s.ch(first - 1, U'-') && s.word(first - 2)) first -= 2;
@@ -537,9 +534,8 @@ bool place_context(const Scan& s, std::size_t i, std::size_t last, std::uint32_t
 // Rule neighbourhood_word at word i ("buurt", "kwartier"): "Rivieren
 // Buurt", "Spoor-kwartier", "Bloemen-buurt": a capitalised name and the
 // word for a neighbourhood, as one location. Returns the first token or NONE.
-std::size_t neighbourhood_begin(const Scan& s, std::size_t i) {
-    if (!(s.len(i) == 5 || s.len(i) == 8) || !(s.is(i, "buurt") || s.is(i, "kwartier"))) return NONE;
-    if (i < 2) return NONE;
+[[gnu::noinline]] std::size_t neighbourhood_begin(const Scan& s, std::size_t i) {
+    if (!(s.is(i, "buurt") || s.is(i, "kwartier"))) return NONE;
     const std::size_t w = i - 2;
     const bool hyphen = s.ch(i - 1, U'-');
     if (!hyphen && !(s.cap(i) && s.inline_space(i - 1))) return NONE;
@@ -552,20 +548,42 @@ std::size_t neighbourhood_begin(const Scan& s, std::size_t i) {
     return w;
 }
 
-// Rule place_of_origin at capitalised word i in no list of places: "geboren
-// in Strevelo", "opgegroeid in Kaldermeer", "jeugd in Oosterlinde". A word
-// that is no ordinary word, person's name, country, drug or abbreviation.
-bool place_of_origin(const Scan& s, std::size_t i) {
-    if (i < 4 || s.caps(i) || s.len(i) < 4 || !s.inline_space(i - 1) || !s.is(i - 2, "in") || s.cap(i - 2))
-        return false;
-    if (!s.inline_space(i - 3) || !s.word(i - 4)) return false;
-    if (!(s.is(i - 4, "geboren") || s.is(i - 4, "opgegroeid") || s.is(i - 4, "jeugd") || s.is(i - 4, "getogen") ||
-          s.is(i - 4, "groeide")))
-        return false;
-    if (s.lex_flags(i) & ~(LEX_SURNAME | LEX_STREET)) return false;
-    if (s.ctx(i) != 0) return false;
-    if (s.inline_space(i + 1) && s.word(i + 2) && s.cap(i + 2)) return false;
+// Rule place_of_origin at the word "in" (token i): "geboren in Strevelo",
+// "opgegroeid in Kaldermeer", "jeugd in Oosterlinde": a capitalised word
+// in no list but the surnames and streets, no country, drug or
+// abbreviation. Returns the end of the place or NONE.
+[[gnu::noinline]] std::size_t place_of_origin_end(const Scan& s, std::size_t i) {
+    const std::size_t p = i - 2, w = i + 2;
+    // The word before "in" by its length first: 5, 7 or 10 letters.
+    const std::size_t n = s.len(p);
+    if ((n != 5 && n != 7 && n != 10) || !s.word(p) || !s.inline_space(i - 1) || !s.inline_space(i + 1)) return NONE;
+    if (!s.is(i, "in")) return NONE;
+    if (!(s.is(p, "geboren") || s.is(p, "opgegroeid") || s.is(p, "jeugd") || s.is(p, "getogen") ||
+          s.is(p, "groeide")))
+        return NONE;
+    if (!s.word(w) || !s.cap(w) || s.caps(w) || s.len(w) < 4) return NONE;
+    if ((s.lex_flags(w) & ~(LEX_SURNAME | LEX_STREET)) != 0 || s.ctx(w) != 0) return NONE;
+    const std::size_t e = (s.ch(w + 1, U'-') && s.word(w + 2) && s.cap(w + 2)) ? w + 3 : w + 1;
+    if (s.inline_space(e) && s.word(e + 1) && s.cap(e + 1)) return NONE;
+    return e;
+}
+
+// The two rules above with their finds, kept out of the walk over the
+// words: "X Buurt" from its name at token i; a place of origin at token i.
+[[gnu::noinline]] bool take_neighbourhood(const Scan& s, std::size_t i, std::vector<Candidate>& out,
+                                          EntityState& st) {
+    if (neighbourhood_begin(s, i + 2) != i) return false;
+    emit(s, out, i, i + 3, Group::locations, "neighbourhood_word");
+    st.streets.push_back({i, i + 3});
     return true;
+}
+[[gnu::noinline]] std::size_t take_place_of_origin(const Scan& s, std::size_t i, std::vector<Candidate>& out,
+                                                   EntityState& st) {
+    const std::size_t e = place_of_origin_end(s, i - 2);
+    if (e == NONE) return NONE;
+    emit(s, out, i, e, Group::locations, "place_of_origin");
+    st.places.push_back({i, e});
+    return e;
 }
 
 }  // namespace
@@ -628,33 +646,24 @@ void find_locations(const Scan& s, std::vector<Candidate>& out, EntityState& st)
         const bool apos = (s.ch(i, U'\'') || s.ch(i, U'\u2019')) && s.word(i + 1) &&
                           (s.is(i + 1, "s") || s.is(i + 1, "t"));
         const bool lower_place = !apos && lower_place_at(s, i);
-        if (!apos && !lower_place && !(s.word(i) && s.cap(i))) {
-            if (s.word(i) && i >= 2 && s.cap(i - 2)) {
-                if (const std::size_t nb = neighbourhood_begin(s, i); nb != NONE) {
-                    // The name part alone, found as a place just before.
-                    if (!st.places.empty() && st.places.back().first == nb && !out.empty() &&
-                        out.back().group == Group::locations && out.back().start == s.start_of(nb)) {
-                        out.pop_back();
-                        st.places.pop_back();
-                    }
-                    emit(s, out, nb, i + 1, Group::locations, "neighbourhood_word");
-                    st.streets.push_back({nb, i + 1});
-                }
+        if (!apos && !lower_place && !(s.word(i) && s.cap(i))) continue;
+        // Rule neighbourhood_word, asked at the name before the word for a
+        // neighbourhood; its length and first letter turn nearly every
+        // word away.
+        if (const std::size_t n = s.len(i + 2); (n == 5 || n == 8) && !apos && !lower_place) {
+            const char32_t f = s.first(i + 2) | 0x20;
+            if ((f == U'b' || f == U'k') && take_neighbourhood(s, i, out, st)) {
+                i += 2;
+                continue;
             }
-            continue;
         }
         std::uint32_t best_flags = 0;
         std::size_t best_end = place_phrase_end(s, i, &best_flags, k);
         if (best_end == NONE) {
-            if (const std::size_t nb = neighbourhood_begin(s, i); nb != NONE) {
-                emit(s, out, nb, i + 1, Group::locations, "neighbourhood_word");
-                st.streets.push_back({nb, i + 1});
-            } else if (place_of_origin(s, i)) {
-                const std::size_t e = (s.ch(i + 1, U'-') && s.word(i + 2) && s.cap(i + 2)) ? i + 3 : i + 1;
-                emit(s, out, i, e, Group::locations, "place_of_origin");
-                st.places.push_back({i, e});
-                i = e - 1;
-            }
+            // Rule place_of_origin, asked at a capitalised word in no list
+            // of places after "in".
+            if (i >= 4 && s.first(i - 2) == U'i' && s.len(i - 2) == 2)
+                if (const std::size_t e = take_place_of_origin(s, i, out, st); e != NONE) i = e - 1;
             continue;
         }
         const std::size_t last = best_end - 1;
