@@ -26,6 +26,7 @@
 // institution_type_with_long_place ("Thuiszorg Ouderkerk aan de Amstel")
 // and institution_generic_with_town ("Openbaar Lyceum Winsum");
 // institution_listed_pair joins two listed names by an ampersand;
+// institution_employer_person_apart leaves a person after "werkt bij";
 // institution_compass_compound keeps a hyphenated point of the compass
 // after the type word ("Centrum Noord-Oost"); institution_split_compound
 // ("Zwem- en Reddingsbrigade X") and institution_phrase_in_name ("Tandzorg
@@ -360,6 +361,16 @@ void find_employers(const Scan& s, Add&& add) {
         if (content == 0) continue;
         // One word that is a place is the place.
         if (content == 1 && end == a + 1 && s.lex_has(a, LEX_PLACE)) continue;
+        // Rule institution_employer_person_apart: a person after "bij" stays
+        // a person: a surname that opens with "Al-", "El-", "Ben-", or a given
+        // name and one surname with no word of a company after it and no
+        // article before it.
+        if (s.ctx_has(a, CW_INFIX) && s.ch(a + 1, U'-') && end == a + 3) continue;
+        // After an article it is a shop or a firm ("bij de Albert Heijn").
+        if (a == i + 2 && content == 2 && end == a + 3 && s.inline_space(a + 1) && s.lex_has(a, LEX_FIRST_NAME) &&
+            !s.lex_has(a, LEX_INSTITUTION | LEX_COMMON_WORD) && !s.ctx_has(a + 2, CW_INST_COMPOUND) &&
+            (s.lex_has(a + 2, LEX_SURNAME) || s.lex_flags(a + 2) == 0))
+            continue;
         add(a, end, a, end, "institution_employer");
         next = end;
     }

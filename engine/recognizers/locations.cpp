@@ -19,8 +19,8 @@
 // place_listed. Within these: street_compass_part ("Havenweg Noord 12" is
 // one street), number_label_no_street ("Nr 2024" is no street),
 // place_with_district ("Almere-Haven", also with a part of town in no
-// list), branch_compass_no_place (", locatie Oost" names a branch, no
-// place); after them neighbourhood_word ("Rivieren Buurt",
+// list), branch_compass_no_place (", locatie Oost" names a branch and
+// "regio Oost" a region, no place); after them neighbourhood_word ("Rivieren Buurt",
 // "Spoor-kwartier") and place_of_origin (a capitalised word in no list
 // after "geboren in", "opgegroeid in", "jeugd in").
 #include <algorithm>
@@ -450,7 +450,7 @@ bool place_shape_ok(const Scan& s, std::size_t i, bool apos, std::size_t& best_e
     // Rule branch_compass_no_place: "locatie Oost", "vestiging Noord" name a
     // branch of an institution.
     if (const std::size_t p = s.prev(i); p != NONE && s.word(p) && s.ctx_has(i, CW_DIRECTION) &&
-        best_end == i + 1 && (s.is(p, "locatie") || s.is(p, "vestiging")))
+        best_end == i + 1 && (s.is(p, "locatie") || s.is(p, "vestiging") || s.is(p, "regio")))
         ok = false;
     // A place takes no article: "in het Antonius" is something else.
     if (const std::size_t p = s.prev(i); p != NONE && (s.is(p, "het") || s.is(p, "de")) && !s.cap(p) &&

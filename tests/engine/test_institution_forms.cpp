@@ -75,8 +75,11 @@ TEST(InstitutionForms, OrganisationKnownFromItsSlot) {
     check_finds("names", {
         {"Begeleiding bij dr. Kompaswerk.", {"Kompaswerk"}},
         {"Traject bij Jeroen Bosveld loopt.", {"Jeroen Bosveld"}},
+        {"Zij werkt bij Jeroen Bosveld op kantoor.", {"Jeroen Bosveld"}},
     }, true);
     check_no_finds("institutions", {
+        "Zij werkt bij Jeroen Bosveld op kantoor.",
+        "Zij werkt bij El-Amrani in de winkel.",
         "Begeleiding bij dr. Kompaswerk.",
         "Traject bij Jeroen Bosveld loopt.",
         "Begeleiding bij Zelfstandig wonen.",
@@ -121,6 +124,7 @@ TEST(LocationForms, StreetsNeighbourhoodsAndDistricts) {
     check_no_finds("locations", {
         "Factuur Nr 2024 volgt.",
         "Bij bezoek aan het UMCG, locatie Oost, niets gevonden.",
+        "Verwezen naar de jeugdarts regio Oost.",
         "Zij is geboren in Nederland.",
         "Verandering in Metoprolol dosering.",
     }, true);
