@@ -336,6 +336,13 @@ std::size_t listed_end(const Scan& s, std::size_t i, std::string& k,
     return second != NONE && second > best + 3 ? second : NONE;
 }
 
+// The end of a word and the capitalised parts joined to it by hyphens.
+std::size_t hyphen_end_after(const Scan& s, std::size_t w) {
+    std::size_t e = w + 1;
+    while (s.ch(e, U'-') && s.word(e + 1) && s.cap(e + 1)) e += 2;
+    return e;
+}
+
 // Rule institution_employer: "werkt als lasser bij X", "ontslagen bij X".
 template <class Add>
 void find_employers(const Scan& s, Add&& add) {
@@ -354,6 +361,14 @@ void find_employers(const Scan& s, Add&& add) {
         std::size_t a = i + 2;
         // "bij de Jumbo"; a capital "De" opens the name ("bij De Wit Transport").
         if ((s.is(a, "de") || s.is(a, "het")) && !s.cap(a) && s.inline_space(a + 1)) a += 2;
+        // "werkt bij i-Vorm", "e-Werkplaats": a short prefix in lower case.
+        if (s.word(a) && !s.cap(a) && s.len(a) <= 2 && s.ch(a + 1, U'-') && s.word(a + 2) && s.cap(a + 2) &&
+            !s.lex_has(a + 2, LEX_PLACE | LEX_FIRST_NAME)) {
+            const std::size_t e = hyphen_end_after(s, a + 2);
+            add(a, e, a, e, "institution_employer");
+            next = e;
+            continue;
+        }
         if (!s.word(a) || !s.cap(a)) continue;
         if (s.ctx_has(a, CW_TITLE)) continue;
         int content = 0;

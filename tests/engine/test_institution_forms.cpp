@@ -17,6 +17,7 @@ TEST(InstitutionForms, CompoundTypeWordsOfClubsChoirsAndCongregations) {
         {"Lid van de Zwem- en Reddingsbrigade Zeester.", {"Zwem- en Reddingsbrigade Zeester"}},
         {"Zij bezoekt de Vrij-Evangelische Gemeente Nijkerk.", {"Vrij-Evangelische Gemeente Nijkerk"}},
         {"Hij traint bij Tennisclub De Smash.", {"Tennisclub De Smash"}},
+        {"Zij speelt viool in Jeugdorkest Allegro.", {"Jeugdorkest Allegro"}},
     }, true);
     // A compound for a municipality by its relation names no organisation.
     check_finds("locations", {{"Zij verhuist naar de buurgemeente Zeist.", {"Zeist"}}}, true);
@@ -70,6 +71,7 @@ TEST(InstitutionForms, OrganisationKnownFromItsSlot) {
         {"Onder voogdij van Koersvast.", {"Koersvast"}},
         {"Eerder in zorg bij Lindepad.", {"Lindepad"}},
         {"Moeder werkt bij De Graaf Transport.", {"De Graaf Transport"}},
+        {"Vader werkt bij i-Vormgroep als planner.", {"i-Vormgroep"}},
     }, true);
     // Persons and ordinary words in the same slots.
     check_finds("names", {
