@@ -96,7 +96,7 @@ std::uint32_t context_flags_full(std::string_view key) {
     // Most words end in a letter that no suffix below ends in.
     static const bool* last_ok = [] {
         static bool t[256] = {};
-        for (const char* ends : {"egtkmsnfplurjdhiy"}) 
+        for (const char* ends : {"egtkmsnfplurjdhiyb"}) 
             for (const char* c = ends; *c; ++c) t[static_cast<unsigned char>(*c)] = true;
         return t;
     }();

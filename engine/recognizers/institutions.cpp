@@ -25,7 +25,14 @@
 // is no institution), institution_type_with_year ("Centrum '68"),
 // institution_type_with_long_place ("Thuiszorg Ouderkerk aan de Amstel")
 // and institution_generic_with_town ("Openbaar Lyceum Winsum");
-// institution_listed_pair joins two listed names by an ampersand.
+// institution_listed_pair joins two listed names by an ampersand;
+// institution_employer_person_apart leaves a person after "werkt bij";
+// institution_compass_compound keeps a hyphenated point of the compass
+// after the type word ("Centrum Noord-Oost"); institution_split_compound
+// ("Zwem- en Reddingsbrigade X") and institution_phrase_in_name ("Tandzorg
+// in de Wijk X") widen a type-first find; institution_group_with_town
+// ("AZ Oostkust Brugge") and institution_type_of_region ("ROC van
+// Flevoland").
 #include <algorithm>
 #include <string>
 #include <unordered_map>
@@ -329,6 +336,13 @@ std::size_t listed_end(const Scan& s, std::size_t i, std::string& k,
     return second != NONE && second > best + 3 ? second : NONE;
 }
 
+// The end of a word and the capitalised parts joined to it by hyphens.
+std::size_t hyphen_end_after(const Scan& s, std::size_t w) {
+    std::size_t e = w + 1;
+    while (s.ch(e, U'-') && s.word(e + 1) && s.cap(e + 1)) e += 2;
+    return e;
+}
+
 // Rule institution_employer: "werkt als lasser bij X", "ontslagen bij X".
 template <class Add>
 void find_employers(const Scan& s, Add&& add) {
@@ -345,8 +359,16 @@ void find_employers(const Scan& s, Add&& add) {
         }
         if (!work) continue;
         std::size_t a = i + 2;
-        // "bij de Jumbo"
-        if ((s.is(a, "de") || s.is(a, "het")) && s.inline_space(a + 1)) a += 2;
+        // "bij de Jumbo"; a capital "De" opens the name ("bij De Wit Transport").
+        if ((s.is(a, "de") || s.is(a, "het")) && !s.cap(a) && s.inline_space(a + 1)) a += 2;
+        // "werkt bij i-Vorm", "e-Werkplaats": a short prefix in lower case.
+        if (s.word(a) && !s.cap(a) && s.len(a) <= 2 && s.ch(a + 1, U'-') && s.word(a + 2) && s.cap(a + 2) &&
+            !s.lex_has(a + 2, LEX_PLACE | LEX_FIRST_NAME)) {
+            const std::size_t e = hyphen_end_after(s, a + 2);
+            add(a, e, a, e, "institution_employer");
+            next = e;
+            continue;
+        }
         if (!s.word(a) || !s.cap(a)) continue;
         if (s.ctx_has(a, CW_TITLE)) continue;
         int content = 0;
@@ -354,6 +376,16 @@ void find_employers(const Scan& s, Add&& add) {
         if (content == 0) continue;
         // One word that is a place is the place.
         if (content == 1 && end == a + 1 && s.lex_has(a, LEX_PLACE)) continue;
+        // Rule institution_employer_person_apart: a person after "bij" stays
+        // a person: a surname that opens with "Al-", "El-", "Ben-", or a given
+        // name and one surname with no word of a company after it and no
+        // article before it.
+        if (s.ctx_has(a, CW_INFIX) && s.ch(a + 1, U'-') && end == a + 3) continue;
+        // After an article it is a shop or a firm ("bij de Albert Heijn").
+        if (a == i + 2 && content == 2 && end == a + 3 && s.inline_space(a + 1) && s.lex_has(a, LEX_FIRST_NAME) &&
+            !s.lex_has(a, LEX_INSTITUTION | LEX_COMMON_WORD) && !s.ctx_has(a + 2, CW_INST_COMPOUND) &&
+            (s.lex_has(a + 2, LEX_SURNAME) || s.lex_flags(a + 2) == 0))
+            continue;
         add(a, end, a, end, "institution_employer");
         next = end;
     }
@@ -514,11 +546,59 @@ bool hospital_compound_find(const Scan& s, std::size_t i, Add& add) {
     return true;
 }
 
+// Rule institution_group_with_town: for a listed name [i, best) that opens
+// with the short form of a Belgian hospital group ("AZ", "UZ", "GZA", "ZNA",
+// "ZOL", "ASZ"), the end of a town right after it on the same line, or NONE.
+[[gnu::noinline]] std::size_t group_town_end(const Scan& s, std::size_t i, std::size_t best, std::string& k) {
+    if (!(s.is(i, "az") || s.is(i, "uz") || s.is(i, "gza") || s.is(i, "zna") || s.is(i, "zol") || s.is(i, "asz")))
+        return NONE;
+    if (!s.inline_space(best) || !s.word(best + 1) || !s.cap(best + 1) || s.caps(best + 1)) return NONE;
+    std::uint32_t pf = 0;
+    const std::size_t pe = place_phrase_end(s, best + 1, &pf, k);
+    if (pe == NONE || !(pf & LEX_PLACE) || (pf & LEX_COUNTRY)) return NONE;
+    if (s.ch(pe, U'-') && s.word(pe + 1)) return NONE;
+    if (s.inline_space(pe) && s.word(pe + 1) && s.cap(pe + 1)) return NONE;
+    return pe;
+}
+
+// Rule institution_type_of_region at the type word i: the end of "van" and
+// a region or town after it, or NONE.
+[[gnu::noinline]] std::size_t type_of_region_end(const Scan& s, std::size_t i) {
+    if (!s.word(i + 2) || !s.is(i + 2, "van") || s.cap(i + 2) || !s.inline_space(i + 3) || !s.word(i + 4) ||
+        !s.cap(i + 4) || s.caps(i + 4))
+        return NONE;
+    std::string k;
+    std::uint32_t pf = 0;
+    std::size_t pe = place_phrase_end(s, i + 4, &pf, k);
+    if (s.ctx_has(i + 4, CW_NOT_PLACE)) {
+        pe = i + 5;
+        pf = LEX_PLACE;
+    }
+    if (pe == NONE || !(pf & LEX_PLACE) || (pf & LEX_COUNTRY)) return NONE;
+    while (s.ch(pe, U'-') && s.word(pe + 1) && s.cap(pe + 1)) pe += 2;
+    return pe;
+}
+
+// Rule institution_phrase_in_name at the type word i, with no name right
+// after it: the end of "in de X ..." where X is a capitalised noun that is no
+// place, or NONE.
+[[gnu::noinline]] std::size_t phrase_in_name_end(const Scan& s, std::size_t i) {
+    const std::size_t at = i + 1;
+    if (!s.inline_space(at) || !(s.is(at + 1, "in") || s.is(at + 1, "aan") || s.is(at + 1, "op")) ||
+        s.cap(at + 1) || !s.inline_space(at + 2) || !s.word(at + 3) || !(s.is(at + 3, "de") || s.is(at + 3, "het")) ||
+        s.cap(at + 3) || !s.inline_space(at + 4) || !name_word(s, at + 5) || s.caps(at + 5) ||
+        s.lex_has(at + 5, LEX_PLACE | LEX_PLACE_ABROAD | LEX_COUNTRY) || s.ctx_has(at + 5, CW_NOT_PLACE | CW_DIRECTION))
+        return NONE;
+    int more = 0;
+    const std::size_t e2 = parse_name_after(s, at + 5, &more);
+    return more > 0 ? e2 : NONE;
+}
+
 // The rules on a type word at word i (institution_hospital_compound,
 // institution_name_before_type, institution_type_before_name): returns the
 // last token taken, or i.
 template <class Add>
-std::size_t typed_institution(const Scan& s, std::size_t i, bool capital, Add& add) {
+[[gnu::always_inline]] inline std::size_t typed_institution(const Scan& s, std::size_t i, bool capital, Add& add) {
     const bool type = s.ctx_has(i, CW_INST_COMPOUND);
 
     if (capital && type && hospital_compound_find(s, i, add)) return i;
@@ -549,7 +629,11 @@ std::size_t typed_institution(const Scan& s, std::size_t i, bool capital, Add& a
         s.inline_space(i + 1)) {
         int content = 0;
         const std::size_t e = parse_name_after(s, i + 2, &content);
-        if ((content > 0 && !(e == i + 3 && s.lex_has(i + 2, LEX_PLACE))) || year_name(s, i + 2)) begin = i;
+        // A point of the compass after the type word names a branch, not
+        // the institution ("Sportmedisch Centrum Zuid-West").
+        if ((content > 0 && !(e == i + 3 && s.lex_has(i + 2, LEX_PLACE)) && !s.ctx_has(i + 2, CW_DIRECTION)) ||
+            year_name(s, i + 2))
+            begin = i;
     }
     // Rule institution_type_with_year: "Centrum '68", "Huize '85": a type
     // word named after the year of its founding.
@@ -561,8 +645,11 @@ std::size_t typed_institution(const Scan& s, std::size_t i, bool capital, Add& a
         // The name stands before the type word; a place after it is a
         // separate find, a name of its own kind continues ("Noord").
         std::size_t end = i + 1;
-        if (s.inline_space(end) && s.word(end + 1) && s.ctx_has(end + 1, CW_DIRECTION) && s.cap(end + 1))
+        if (s.inline_space(end) && s.word(end + 1) && s.ctx_has(end + 1, CW_DIRECTION) && s.cap(end + 1)) {
             end = end + 2;
+            // Rule institution_compass_compound: "Centrum Zuid-West".
+            if (s.ch(end, U'-') && s.word(end + 1) && s.cap(end + 1) && s.ctx_has(end + 1, CW_DIRECTION)) end += 2;
+        }
         else if (s.inline_space(end) && ordinary_before(s, begin, i)) {
             // Rule institution_generic_with_town: "Openbaar Lyceum Winsum",
             // "Christelijk College Vriezenveen": ordinary words and a type word name
@@ -581,9 +668,32 @@ std::size_t typed_institution(const Scan& s, std::size_t i, bool capital, Add& a
     }
     // Type-first (possibly after a qualifier): the name follows.
     if (!s.inline_space(i + 1)) return i;
+    // Rule institution_type_of_region: "ROC van Flevoland", "GGD van
+    // Zeeland": a type written short in capitals, "van" and the region or
+    // town it serves.
+    if (begin == i && s.len(i + 2) == 3 && s.caps(i)) {
+        if (const std::size_t pe = type_of_region_end(s, i); pe != NONE) {
+            add(i, pe, i + 4, pe, "institution_type_of_region");
+            return pe - 1;
+        }
+    }
     int content = 0;
     std::size_t end = parse_name_after(s, i + 2, &content);
+    // Rule institution_phrase_in_name: "Tandzorg in de Wijk X", "Kraamzorg
+    // aan de Rivier": a capitalised type word and a phrase with a
+    // capitalised noun that is no place.
+    if (content == 0 && begin == i && s.cap(i) && s.len(i + 2) <= 3 && s.word(i + 2)) {
+        if (const std::size_t e2 = phrase_in_name_end(s, i); e2 != NONE) {
+            add(begin, e2, i + 2, e2, "institution_phrase_in_name");
+            return e2 - 1;
+        }
+    }
     if (content == 0) return i;
+    // Rule institution_split_compound: "Zwem- en Reddingsbrigade X", "Reuma-
+    // en Pijnkliniek X": the first part of a compound cut short before "en".
+    if (begin == i && i >= 5 && s.inline_space(i - 1) && s.word(i - 2) && s.is(i - 2, "en") &&
+        s.inline_space(i - 3) && s.ch(i - 4, U'-') && s.word(i - 5) && s.cap(i - 5))
+        begin = i - 5;
     // Rule institution_type_with_long_place: "Thuiszorg Ouderkerk aan de Amstel": a
     // place of several words names the branch.
     if (s.cap(i) && content == 1 && end == i + 3 && s.inline_space(end) && s.word(end + 1) && s.lower(end + 1)) {
@@ -646,6 +756,15 @@ void find_institutions(const Scan& s, std::vector<Candidate>& out, EntityState& 
                         next = second;
                         continue;
                     }
+                }
+                // Rule institution_group_with_town: "AZ Oostkust Brugge": a
+                // Belgian hospital group written short, its name and the town of
+                // its campus are one name.
+                if (const std::size_t te = best > i + 1 && s.len(i) <= 3 && s.caps(i) ? group_town_end(s, i, best, k) : NONE;
+                    te != NONE) {
+                    add(i, te, i, te, "institution_group_with_town");
+                    next = te;
+                    continue;
                 }
                 add(i, best, i, best, "institution_listed");
                 next = best;

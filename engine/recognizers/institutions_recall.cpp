@@ -72,6 +72,16 @@
 // ambulance service and its region ("Meldkamer Oost-Nederland");
 // rule_municipality_as_payer also takes "gemeente X" after "Opdrachtgever:",
 // "Financier:" and "Verwijzer:".
+// - rule_name_before_care_word: a coined name before a kind of care in
+//   lower case ("Velmora wijkverpleging", "Doriva thuiszorg");
+// - rule_organisation_with_region: an organisation and "regio" with its
+//   region ("Arbeidszorg Oost regio Twente");
+// - rule_letterhead_care_line: a letterhead's first line of one coined
+//   word above a line of the care it offers ("Klimop" / "huisartsen en
+//   praktijkondersteuning");
+// rule_care_context_organisation also takes a word with a short prefix in
+// lower case ("begeleiding bij i-Kompas") and a name that ends like a
+// street ("in zorg bij Ruiterpad").
 // rule_public_body leaves a register's name that labels a number ("RIZIV nr.
 // 1-23456-78-901"); rule_municipality_as_payer also takes "via", "namens"
 // and an employer label before "gemeente".
@@ -167,6 +177,7 @@ public:
     void run() {
         drop_headings_and_scales();
         rule_letterhead_organisation();
+        rule_letterhead_care_line();
         for (const std::uint32_t w : s_.word_tokens()) {
             const std::size_t i = w;
             const std::uint32_t rf = rf_[i];
@@ -183,6 +194,8 @@ public:
     // A word of no recall list: the cheap marks first, the article before a
     // capital, then a capitalised word that no find holds.
     [[gnu::always_inline]] void at_unflagged_word(std::size_t i) {
+        if (s_.len(i) == 5 && s_.first(i) == U'r' && s_.cap(i + 2) && i >= 2 && s_.cap(i - 2))
+            rule_organisation_with_region(i);
         if (s_.len(i) <= 3 && s_.cap(i + 2)) {
             if (s_.cap(i)) at_capital_article(i);
             else if (s_.is(i, "het")) rule_article_organisation(i);
@@ -236,8 +249,10 @@ public:
         if ((rf & RW_NAME_PREP) && s_.cap(i + 2) && s_.is(i, "en")) rule_organisation_in_list(i);
         if ((rf & RW_COMPANY) && s_.cap(i) && !s_.caps(i) && !claimed_[i]) rule_company_name(i);
         if (rf & (RW_OCCUPATION | RW_EMPLOYER_LABEL)) rule_company_employer(i, rf);
-        if ((rf & RW_FLEMISH_TYPE) && s_.caps(i) && !claimed_[i]) rule_flemish_type_abbreviation(i);
+        if ((rf & RW_FLEMISH_TYPE) && (s_.caps(i) || s_.is(i, "vzw")) && !claimed_[i])
+            rule_flemish_type_abbreviation(i);
         if ((rf & RW_CARE_TYPE) && s_.cap(i) && !s_.caps(i)) rule_name_with_care_type(i);
+        else if ((rf & RW_CARE_TYPE) && !s_.cap(i) && i >= 2 && s_.cap(i - 2)) rule_name_before_care_word(i);
     }
 
 private:
@@ -441,16 +456,23 @@ private:
         const std::size_t b = after_space(i);
         if (b == NONE || !s_.word(b) || !(s_.is(b, "bij") || s_.is(b, "van"))) return;
         // "zorg" only as "in zorg" or "onder behandeling".
-        if (s_.is(i, "zorg") || s_.is(i, "behandeling")) {
+        if (s_.is(i, "zorg") || s_.is(i, "behandeling") || s_.is(i, "voogdij")) {
             const std::size_t p = s_.prev(i);
             if (p == NONE || !s_.word(p) || !(s_.is(p, "in") || s_.is(p, "onder"))) return;
         }
-        if (s_.is(b, "van") && !(s_.is(i, "lid") || s_.is(i, "cliënt") || s_.is(i, "cliënte"))) return;
+        if (s_.is(b, "van") && !(s_.is(i, "lid") || s_.is(i, "cliënt") || s_.is(i, "cliënte") || s_.is(i, "voogdij")))
+            return;
         std::size_t j = after_space(b);
         if (j == NONE) return;
         if (s_.word(j) && !s_.cap(j) && (s_.is(j, "de") || s_.is(j, "het"))) {
             j = after_space(j);
             if (j == NONE) return;
+        }
+        // "begeleiding bij i-Kompas", "e-Zorgpunt": a short prefix in lower case.
+        if (s_.word(j) && s_.lower(j) && s_.len(j) <= 2 && s_.ch(j + 1, U'-') && s_.word(j + 2) && s_.cap(j + 2) &&
+            !claimed_[j + 2] && (org_word(s_, j + 2) || slot_word(j + 2))) {
+            add(__func__, j, hyphen_end(s_, j + 2));
+            return;
         }
         if (!org_word(s_, j) && !slot_word(j)) return;
         // "aanvragen bij Wmo-loket": the first part of a compound.
@@ -465,7 +487,9 @@ private:
     // a capital ("in zorg bij Tegenstroom"), where no other capital follows.
     bool slot_word(std::size_t j) const {
         if (!s_.word(j) || !s_.cap(j) || s_.caps(j) || s_.len(j) < 4 || claimed_[j] || rf_[j] != 0) return false;
-        if (s_.ctx(j) != 0 || s_.ch(j + 1, U':')) return false;
+        // A name that ends like a street will do: one is in care at an
+        // organisation, not at a street.
+        if ((s_.ctx(j) & ~CW_STREET_SUFFIX) != 0 || s_.ch(j + 1, U':')) return false;
         if (s_.lex_has(j, LEX_FREQUENT_WORD | LEX_PLACE | LEX_PLACE_ABROAD | LEX_COUNTRY | LEX_MEDICAL_WORD |
                               LEX_EPONYM | LEX_FIRST_NAME | LEX_SURNAME))
             return false;
@@ -573,7 +597,10 @@ private:
         if (!church) return;
         const std::size_t j = after_space(i);
         if (j == NONE || !s_.word(j) || !s_.cap(j) || s_.caps(j) || s_.lex_has(j, LEX_COUNTRY)) return;
-        add(__func__, d, hyphen_end(s_, j), true);
+        // "Vrij-Evangelische Gemeente X": the first part of the church's name.
+        std::size_t a = d;
+        if (a >= 2 && s_.ch(a - 1, U'-') && s_.word(a - 2) && s_.cap(a - 2)) a -= 2;
+        add(__func__, a, hyphen_end(s_, j), true);
     }
 
     // Rule company_name: "Brenta Logistics", "Kortex Steel", "Veen Bouw": one
@@ -832,6 +859,106 @@ private:
             if (rf_.has(q, RW_PAYER)) payer = true;
         }
         if (payer) add(__func__, i, e, true);
+    }
+
+    // "Velmora wijkverpleging", "via Doriva thuiszorg": a capitalised word in
+    // no list before a kind of care in lower case names the organisation
+    // that gives it. An ordinary word, a place or a person's name does not.
+    void rule_name_before_care_word(std::size_t i) {
+        const std::size_t w = i - 2;
+        if (!s_.inline_space(i - 1) || !s_.word(w) || claimed_[w] || claimed_[i]) return;
+        if (s_.caps(w) || s_.len(w) < 4 || s_.lex_flags(w) != 0 || s_.ctx(w) != 0 || rf_[w] != 0) return;
+        if ((w >= 1 && s_.ch(w - 1, U'-')) || ordinary_compound(s_, w)) return;
+        // A person's name ahead: "mevr. Velmora thuiszorg ..." is no name of a body.
+        const std::size_t p = s_.prev(w);
+        if (p != NONE && s_.ch(p, U'.')) return;
+        if (p != NONE && s_.word(p) && (s_.cap(p) || s_.ctx_has(p, CW_TITLE | CW_COURTESY | CW_RELATION | CW_ROLE)))
+            return;
+        add(__func__, w, i + 1);
+    }
+
+    // "Arbeidszorg Oost regio Twente", "Jeugdhulp Kompas regio Noord": one to
+    // three capitalised words of an organisation, "regio" and the region it
+    // serves. Token i is the word "regio".
+    void rule_organisation_with_region(std::size_t i) {
+        if (!s_.is(i, "regio") || !s_.inline_space(i - 1) || !s_.inline_space(i + 1)) return;
+        std::size_t e = region_end(s_, i + 2);
+        if (e == i + 2 && s_.word(i + 2) && s_.cap(i + 2) && !s_.caps(i + 2) &&
+            !s_.lex_has(i + 2, LEX_COUNTRY) && (!s_.lex_has(i + 2, LEX_FIRST_NAME) || s_.lex_has(i + 2, LEX_PLACE)) &&
+            !s_.ctx_has(i + 2, CW_NOT_ORG))
+            e = hyphen_end(s_, i + 2);
+        if (e == i + 2) return;
+        std::size_t a = i;
+        bool organisation = false;
+        for (int n = 0; n < 3; ++n) {
+            if (a < 2 || !s_.inline_space(a - 1)) break;
+            const std::size_t w = a - 2;
+            if (!s_.word(w) || !s_.cap(w) || (!s_.ctx_has(w, CW_DIRECTION) && s_.ctx_has(w, CW_NOT_ORG))) break;
+            if (s_.lex_has(w, LEX_FIRST_NAME) && !s_.lex_has(w, LEX_INSTITUTION) && !s_.ctx_has(w, CW_DIRECTION)) break;
+            if (s_.lex_has(w, LEX_INSTITUTION) || s_.ctx_has(w, CW_INST_COMPOUND | CW_INST_BARE) || org_word(s_, w) ||
+                inst_cover_[w] != 0)
+                organisation = true;
+            a = w;
+            if (s_.line_start(a) || s_.sentence_start(a)) break;
+        }
+        // Two capitalised words inside a sentence name something by themselves.
+        if (a + 4 <= i && !s_.line_start(a) && !s_.sentence_start(a)) organisation = true;
+        if (a == i || !organisation) return;
+        // A listed or typed find over the first words is cut short here:
+        // the whole name takes its place.
+        if (inst_cover_[a] != 0) {
+            Candidate& c = out_[inst_cover_[a] - 1];
+            if (c.start == s_.start_of(a) && c.end <= s_.end_of(i - 2)) {
+                if (!free(i - 1, e, true)) return;
+                const std::size_t old_end = s_.doc.token_at(c.end - 1) + 1;
+                c.end = s_.end_of(e - 1);
+                for (std::size_t t = old_end; t < e; ++t) claimed_[t] = CLAIMED | HELD;
+                move_range_end(old_end, e);
+                return;
+            }
+        }
+        add(__func__, a, e, true);
+    }
+
+    // The first line of a letterhead that holds one or two capitalised
+    // words in no list, above a line in lower case that names the care
+    // offered ("Klimop" / "huisartsen en praktijkondersteuning").
+    void rule_letterhead_care_line() {
+        std::size_t first = 0;
+        while (first < s_.size() && !s_.word(first)) ++first;
+        if (first >= s_.size() || !s_.line_start(first)) return;
+        // Only the first line with words.
+        if (!s_.word(first) || !s_.cap(first) || s_.caps(first) || claimed_[first]) return;
+        std::size_t e = hyphen_end(s_, first);
+        if (s_.inline_space(e) && s_.word(e + 1) && s_.cap(e + 1) && !claimed_[e + 1]) e = hyphen_end(s_, e + 1);
+        if (e >= s_.size() || !s_.doc.is_space(e) || !(s_.shape(e) & SHAPE_NEWLINE)) return;
+        for (std::size_t w = first; w < e; ++w) {
+            if (!s_.word(w)) continue;
+            if (s_.lex_has(w, LEX_FIRST_NAME | LEX_PLACE | LEX_COUNTRY | LEX_FREQUENT_WORD) || s_.ctx_has(w, CW_NOT_ORG) ||
+                rf_[w] != 0)
+                return;
+        }
+        // The next line: lower case, with a kind of care among its words.
+        const std::size_t n = e + 1;
+        if (n >= s_.size() || !s_.word(n) || !s_.lower(n)) return;
+        bool care = false;
+        for (std::size_t q = n; q < s_.size() && q < n + 16; ++q) {
+            if (s_.doc.is_space(q) && (s_.shape(q) & SHAPE_NEWLINE)) break;
+            if (!s_.word(q)) continue;
+            if (!s_.lower(q)) return;
+            if (care_kind_word(q) || rf_.has(q, RW_CARE_TYPE | RW_PLACE_ORG) || care_field_word(q)) care = true;
+        }
+        if (care) add(__func__, first, e);
+    }
+
+    // Fields of care a letterhead names in lower case.
+    bool care_field_word(std::size_t q) const {
+        for (std::string_view k : {"huisartsen", "huisartsenzorg", "praktijkondersteuning", "fysiotherapie",
+                                   "verloskunde", "verloskundigen", "tandartsen", "tandheelkunde", "mondzorg",
+                                   "psychologie", "psychotherapie", "diëtetiek", "logopedie", "ergotherapie",
+                                   "podotherapie", "kraamzorg", "ouderenzorg", "jeugdhulp", "wijkverpleging"})
+            if (s_.is(q, k)) return true;
+        return false;
     }
 
     // An institution found so far followed by words that end in a region.

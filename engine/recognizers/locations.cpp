@@ -16,7 +16,13 @@
 //
 // The rules by name, in the order they run: postal_code and
 // postal_code_belgian, street_with_number (one walk over the numbers), then
-// place_listed.
+// place_listed. Within these: street_compass_part ("Havenweg Noord 12" is
+// one street), number_label_no_street ("Nr 2024" is no street),
+// place_with_district ("Almere-Haven", also with a part of town in no
+// list), branch_compass_no_place (", locatie Oost" names a branch and
+// "regio Oost" a region, no place); after them neighbourhood_word ("Rivieren Buurt",
+// "Spoor-kwartier") and place_of_origin (a capitalised word in no list
+// after "geboren in", "opgegroeid in", "jeugd in").
 #include <algorithm>
 #include "engine/recognizers/entities_impl.h"
 #include "engine/recognizers/recall_words.h"
@@ -366,6 +372,15 @@ std::size_t street_begin(const Scan& s, std::size_t i, std::size_t& he) {
     // Street: the word before the number.
     if (i < 2 || !s.inline_space(i - 1, 2) || !s.word(i - 2)) return NONE;
     std::size_t w = i - 2;
+    // Rule number_label_no_street: "Nr 2024", "nummer 12" label a number.
+    if ((s.first(w) | 0x20) == U'n' && s.len(w) <= 6 &&
+        (s.is(w, "nr") || s.is(w, "no") || s.is(w, "nummer") || s.is(w, "num")))
+        return NONE;
+    // Rule street_compass_part: "Havenweg Noord 12": a point of the compass
+    // after the street's name belongs to it.
+    if (w >= 2 && s.inline_space(w - 1) && s.cap(w - 2) && s.cap(w) && s.ctx_has(w, CW_DIRECTION) &&
+        (s.ctx_has(w - 2, CW_STREET_SUFFIX | CW_STREET_TYPE) || s.lex_has(w - 2, LEX_STREET)))
+        w -= 2;
     // The street's last word may be a hyphen compound ("Ringweg-Noord").
     std::size_t first = w;
     while (first >= 2 && s.ch(first - 1, U'-') && s.word(first - 2)) first -= 2;
@@ -413,6 +428,16 @@ bool place_shape_ok(const Scan& s, std::size_t i, bool apos, std::size_t& best_e
         // else, except a part of town: "Amsterdam-West".
         if (s.ch(i + 1, U'-') && s.word(i + 2)) {
             if (s.cap(i + 2) && s.ctx_has(i + 2, CW_DIRECTION) && !s.ch(i + 3, U'-')) best_end = i + 3;
+            // Rule place_with_district: "Almere-Haven", "Zwolle-Stadshagen":
+            // a listed place and a part of town in no list of places, types
+            // or regions.
+            else if (s.cap(i + 2) && !s.caps(i + 2) && !s.ch(i + 3, U'-') && s.lex_has(i, LEX_PLACE) &&
+                     !s.common(i) && s.len(i + 2) >= 4 &&
+                     (!s.lex_has(i + 2, LEX_PLACE | LEX_PLACE_ABROAD) || s.common(i + 2)) &&
+                     (!s.lex_has(i + 2, LEX_FIRST_NAME) || s.common(i + 2)) &&
+                     !s.lex_has(i + 2, LEX_COUNTRY | LEX_MEDICAL_WORD | LEX_INSTITUTION) &&
+                     !s.ctx_has(i + 2, CW_NOT_PLACE | CW_INST_COMPOUND | CW_INST_BARE | CW_TITLE | CW_ROLE))
+                best_end = i + 3;
             else ok = false;
         }
         if (i >= 1 && s.ch(i - 1, U'-') && i >= 2 && s.word(i - 2)) ok = false;
@@ -422,6 +447,11 @@ bool place_shape_ok(const Scan& s, std::size_t i, bool apos, std::size_t& best_e
     if (const std::size_t p = s.prev(i); p != NONE && s.word(p) &&
         (s.is(p, "afdeling") || s.is(p, "kamer") || s.is(p, "unit")))
         ok = false;  // a ward: "afdeling De Esdoorn"
+    // Rule branch_compass_no_place: "locatie Oost", "vestiging Noord" name a
+    // branch of an institution.
+    if (const std::size_t p = s.prev(i); p != NONE && s.word(p) && s.ctx_has(i, CW_DIRECTION) &&
+        best_end == i + 1 && (s.is(p, "locatie") || s.is(p, "vestiging") || s.is(p, "regio")))
+        ok = false;
     // A place takes no article: "in het Antonius" is something else.
     if (const std::size_t p = s.prev(i); p != NONE && (s.is(p, "het") || s.is(p, "de")) && !s.cap(p) &&
         !apos)
@@ -501,6 +531,61 @@ bool place_context(const Scan& s, std::size_t i, std::size_t last, std::uint32_t
     return context;
 }
 
+// Rule neighbourhood_word at word i ("buurt", "kwartier"): "Rivieren
+// Buurt", "Spoor-kwartier", "Bloemen-buurt": a capitalised name and the
+// word for a neighbourhood, as one location. Returns the first token or NONE.
+[[gnu::noinline]] std::size_t neighbourhood_begin(const Scan& s, std::size_t i) {
+    if (!(s.is(i, "buurt") || s.is(i, "kwartier"))) return NONE;
+    const std::size_t w = i - 2;
+    const bool hyphen = s.ch(i - 1, U'-');
+    if (!hyphen && !(s.cap(i) && s.inline_space(i - 1))) return NONE;
+    if (!s.word(w) || !s.cap(w) || s.caps(w) || s.len(w) < 3) return NONE;
+    if (w >= 1 && s.ch(w - 1, U'-')) return NONE;
+    if (s.func(w) || s.ctx_has(w, CW_TITLE | CW_COURTESY | CW_LABEL | CW_MONTH_DAY | CW_RELATION | CW_ROLE) ||
+        s.lex_has(w, LEX_COUNTRY | LEX_FIRST_NAME | LEX_MEDICAL_WORD))
+        return NONE;
+    if (s.ch(i + 1, U'-')) return NONE;
+    return w;
+}
+
+// Rule place_of_origin at the word "in" (token i): "geboren in Strevelo",
+// "opgegroeid in Kaldermeer", "jeugd in Oosterlinde": a capitalised word
+// in no list but the surnames and streets, no country, drug or
+// abbreviation. Returns the end of the place or NONE.
+[[gnu::noinline]] std::size_t place_of_origin_end(const Scan& s, std::size_t i) {
+    const std::size_t p = i - 2, w = i + 2;
+    // The word before "in" by its length first: 5, 7 or 10 letters.
+    const std::size_t n = s.len(p);
+    if ((n != 5 && n != 7 && n != 10) || !s.word(p) || !s.inline_space(i - 1) || !s.inline_space(i + 1)) return NONE;
+    if (!s.is(i, "in")) return NONE;
+    if (!(s.is(p, "geboren") || s.is(p, "opgegroeid") || s.is(p, "jeugd") || s.is(p, "getogen") ||
+          s.is(p, "groeide")))
+        return NONE;
+    if (!s.word(w) || !s.cap(w) || s.caps(w) || s.len(w) < 4) return NONE;
+    if ((s.lex_flags(w) & ~(LEX_SURNAME | LEX_STREET)) != 0 || s.ctx(w) != 0) return NONE;
+    const std::size_t e = (s.ch(w + 1, U'-') && s.word(w + 2) && s.cap(w + 2)) ? w + 3 : w + 1;
+    if (s.inline_space(e) && s.word(e + 1) && s.cap(e + 1)) return NONE;
+    return e;
+}
+
+// The two rules above with their finds, kept out of the walk over the
+// words: "X Buurt" from its name at token i; a place of origin at token i.
+[[gnu::noinline]] bool take_neighbourhood(const Scan& s, std::size_t i, std::vector<Candidate>& out,
+                                          EntityState& st) {
+    if (neighbourhood_begin(s, i + 2) != i) return false;
+    emit(s, out, i, i + 3, Group::locations, "neighbourhood_word");
+    st.streets.push_back({i, i + 3});
+    return true;
+}
+[[gnu::noinline]] std::size_t take_place_of_origin(const Scan& s, std::size_t i, std::vector<Candidate>& out,
+                                                   EntityState& st) {
+    const std::size_t e = place_of_origin_end(s, i - 2);
+    if (e == NONE) return NONE;
+    emit(s, out, i, e, Group::locations, "place_of_origin");
+    st.places.push_back({i, e});
+    return e;
+}
+
 }  // namespace
 
 void find_locations(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
@@ -562,9 +647,25 @@ void find_locations(const Scan& s, std::vector<Candidate>& out, EntityState& st)
                           (s.is(i + 1, "s") || s.is(i + 1, "t"));
         const bool lower_place = !apos && lower_place_at(s, i);
         if (!apos && !lower_place && !(s.word(i) && s.cap(i))) continue;
+        // Rule neighbourhood_word, asked at the name before the word for a
+        // neighbourhood; its length and first letter turn nearly every
+        // word away.
+        if (const std::size_t n = s.len(i + 2); (n == 5 || n == 8) && !apos && !lower_place) {
+            const char32_t f = s.first(i + 2) | 0x20;
+            if ((f == U'b' || f == U'k') && take_neighbourhood(s, i, out, st)) {
+                i += 2;
+                continue;
+            }
+        }
         std::uint32_t best_flags = 0;
         std::size_t best_end = place_phrase_end(s, i, &best_flags, k);
-        if (best_end == NONE) continue;
+        if (best_end == NONE) {
+            // Rule place_of_origin, asked at a capitalised word in no list
+            // of places after "in".
+            if (i >= 4 && s.first(i - 2) == U'i' && s.len(i - 2) == 2)
+                if (const std::size_t e = take_place_of_origin(s, i, out, st); e != NONE) i = e - 1;
+            continue;
+        }
         const std::size_t last = best_end - 1;
         if (best_flags & LEX_COUNTRY) { i = last; continue; }
         if (!place_shape_ok(s, i, apos, best_end)) continue;

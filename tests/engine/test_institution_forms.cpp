@@ -1,0 +1,136 @@
+// Institutions written in forms outside the usual type-word-and-name: clubs,
+// choirs and congregations by their compound, a coined name before a kind
+// of care, an organisation with its region, a letterhead of one word, and
+// the places and streets around them. Each table holds the forms a rule
+// must find and the look-alikes it must leave alone.
+#include "engine_test_util.h"
+
+namespace nimbrel::testing {
+namespace {
+
+TEST(InstitutionForms, CompoundTypeWordsOfClubsChoirsAndCongregations) {
+    check_finds("institutions", {
+        {"Hij traint bij Hockeyclub Kwikstaart.", {"Hockeyclub Kwikstaart"}},
+        {"Zij zingt in het Gospelkoor Halleluja.", {"Gospelkoor Halleluja"}},
+        {"Hij zingt in het mannenkoor Orfeo.", {"mannenkoor Orfeo"}},
+        {"Lid van de Pinkstergemeente Sharon.", {"Pinkstergemeente Sharon"}},
+        {"Lid van de Zwem- en Reddingsbrigade Zeester.", {"Zwem- en Reddingsbrigade Zeester"}},
+        {"Zij bezoekt de Vrij-Evangelische Gemeente Nijkerk.", {"Vrij-Evangelische Gemeente Nijkerk"}},
+        {"Hij traint bij Tennisclub De Smash.", {"Tennisclub De Smash"}},
+        {"Zij speelt viool in Jeugdorkest Allegro.", {"Jeugdorkest Allegro"}},
+    }, true);
+    // A compound for a municipality by its relation names no organisation.
+    check_finds("locations", {{"Zij verhuist naar de buurgemeente Zeist.", {"Zeist"}}}, true);
+    check_no_finds("institutions", {
+        "Zij verhuist naar de buurgemeente Zeist.",
+        "Hij zit op een voetbalclub in de buurt.",
+        "Zij zingt in een koor.",
+    }, true);
+}
+
+TEST(InstitutionForms, TypeNameAndPlaceAsOneSpan) {
+    check_finds("institutions", {
+        {"Hij volgt een opleiding bij ROC Waterland Purmerend.", {"ROC Waterland Purmerend"}},
+        {"Lid van Judoclub Tsunami Doetinchem.", {"Judoclub Tsunami Doetinchem"}},
+        {"Controle bij Tandzorg in de Buurt Leiden.", {"Tandzorg in de Buurt Leiden"}},
+        {"Dagcentrum: vzw De Klaproos.", {"vzw De Klaproos"}},
+        {"Vrijwilliger bij VZW Ommekeer.", {"VZW Ommekeer"}},
+        {"Sportmedisch Centrum Noord-West belde.", {"Sportmedisch Centrum Noord-West"}},
+    }, true);
+    // After a comma, "in" or "te" the place stands apart.
+    check_finds("locations", {
+        {"Lid van Judoclub Tsunami, Doetinchem.", {"Doetinchem"}},
+        {"Lid van Judoclub Tsunami in Doetinchem.", {"Doetinchem"}},
+        {"Opgenomen in de kliniek te Doetinchem.", {"Doetinchem"}},
+    }, true);
+    // A phrase with a place in it stays outside the name.
+    check_no_finds("institutions", {"Zij werkt in de zorg in de Achterhoek."}, true);
+}
+
+TEST(InstitutionForms, CoinedNameBeforeCareWordOrRegion) {
+    check_finds("institutions", {
+        {"Zij krijgt zorg van Velmora wijkverpleging.", {"Velmora wijkverpleging"}},
+        {"Hulp via Doriva thuiszorg sinds maart.", {"Doriva thuiszorg"}},
+        {"Gesprek met Arbo Dienst regio Twente gepland.", {"Arbo Dienst regio Twente"}},
+        {"Gesprek met Werkpunt Oost regio Drenthe.", {"Werkpunt Oost regio Drenthe"}},
+    }, true);
+    // A heading, a person or a place before the care word; a region after
+    // an ordinary phrase.
+    check_no_finds("institutions", {
+        "Zorgverslag thuiszorg 12-03-2024",
+        "Mevrouw Velmora thuiszorg gaat door.",
+        "Zij woont in Zwolle thuiszorg is gestart.",
+        "Zij woont in de regio Twente.",
+    }, true);
+}
+
+TEST(InstitutionForms, OrganisationKnownFromItsSlot) {
+    check_finds("institutions", {
+        {"Traject bij Kompaswerk sinds januari.", {"Kompaswerk"}},
+        {"Begeleiding bij i-Groeikracht loopt.", {"i-Groeikracht"}},
+        {"Onder voogdij van Koersvast.", {"Koersvast"}},
+        {"Eerder in zorg bij Lindepad.", {"Lindepad"}},
+        {"Moeder werkt bij De Graaf Transport.", {"De Graaf Transport"}},
+        {"Vader werkt bij i-Vormgroep als planner.", {"i-Vormgroep"}},
+    }, true);
+    // Persons and ordinary words in the same slots.
+    check_finds("names", {
+        {"Begeleiding bij dr. Kompaswerk.", {"Kompaswerk"}},
+        {"Traject bij Jeroen Bosveld loopt.", {"Jeroen Bosveld"}},
+        {"Zij werkt bij Jeroen Bosveld op kantoor.", {"Jeroen Bosveld"}},
+    }, true);
+    check_no_finds("institutions", {
+        "Zij werkt bij Jeroen Bosveld op kantoor.",
+        "Zij werkt bij El-Amrani in de winkel.",
+        "Begeleiding bij dr. Kompaswerk.",
+        "Traject bij Jeroen Bosveld loopt.",
+        "Begeleiding bij Zelfstandig wonen.",
+        "Onder voogdij van de oom.",
+        "Begeleiding bij het aankleden.",
+    }, true);
+}
+
+TEST(InstitutionForms, LetterheadWordAboveLineOfCare) {
+    check_finds("institutions", {
+        {"Klimoprank\nhuisartsen en praktijkondersteuning\nKerkpad 4\n", {"Klimoprank"}},
+        {"Tweestroom\nfysiotherapie en oefentherapie\n", {"Tweestroom"}},
+    }, true);
+    // A person's name or a place heading the letter, or a line that names no care.
+    check_no_finds("institutions", {
+        "Zwolle\nhuisartsen en praktijkondersteuning\n",
+        "Klimoprank\nbeste collega, hierbij de brief\n",
+        "Geachte collega,\nhuisartsen en praktijkondersteuning\n",
+    }, true);
+}
+
+TEST(InstitutionForms, MunicipalityAsPayer) {
+    check_finds("institutions", {
+        {"Zorg in opdracht van de gemeente Kampen.", {"gemeente Kampen"}},
+        {"Betaald door gemeente Apeldoorn.", {"gemeente Apeldoorn"}},
+    }, true);
+    check_finds("locations", {{"De gemeente Kampen ligt aan de IJssel.", {"Kampen"}}}, true);
+}
+
+TEST(LocationForms, StreetsNeighbourhoodsAndDistricts) {
+    check_finds("locations", {
+        {"Adres: Havenweg Noord 12, Zwolle.", {"Havenweg Noord 12", "Zwolle"}},
+        {"Zij woont in Almere-Haven.", {"Almere-Haven"}},
+        {"Zij woont in Zwolle-Stadshagen.", {"Zwolle-Stadshagen"}},
+        {"Hij woont in de Bomen Buurt.", {"Bomen Buurt"}},
+        {"Jongens uit het Spoor-kwartier.", {"Spoor-kwartier"}},
+        {"Zij is geboren in Strevelo.", {"Strevelo"}},
+        {"Hij had zijn jeugd in Kaldermeer.", {"Kaldermeer"}},
+    }, true);
+    // A number label, a branch of an institution, a country after
+    // "geboren in" and a drug after "in".
+    check_no_finds("locations", {
+        "Factuur Nr 2024 volgt.",
+        "Bij bezoek aan het UMCG, locatie Oost, niets gevonden.",
+        "Verwezen naar de jeugdarts regio Oost.",
+        "Zij is geboren in Nederland.",
+        "Verandering in Metoprolol dosering.",
+    }, true);
+}
+
+}  // namespace
+}  // namespace nimbrel::testing
