@@ -378,6 +378,9 @@ public:
         rule_name_before_organisation();
         rule_name_before_title();
         rule_given_name_takes_surname();
+        rule_name_runs_on_after_trigger();
+        rule_given_name_before_initials();
+        rule_given_name_after_surname();
         rule_later_mentions();
         rule_salutation_outside_name();
         drop_non_persons();
@@ -396,6 +399,7 @@ public:
         else if (rf == 0 && s_.len(i) > 8 && s_.inline_space(i + 1) && s_.cap(i + 2) && function_compound(i))
             rule_reported_or_function_name(i, RW_FUNCTION);
         if (rf & RW_CC) rule_cc_line(i);
+        if (((rf & RW_ROLE_ABBR) && s_.caps(i)) || (rf & RW_SHORTHAND)) rule_lowercase_name_after_staff_label(i);
         if (rf & RW_PRESENCE) rule_name_in_presence_phrase(i);
     }
 
@@ -404,6 +408,8 @@ public:
         if ((rf & RW_STAFF_PREP) || bracket_after ||
             (i >= 2 && s_.inline_space(i - 1) && (s_.ch(i - 2, U'-') || s_.ch(i - 2, U'\u2013'))))
             rule_lowercase_staff_name(i, rf);
+        else if (s_.len(i) == 3 && s_.is(i, "van") && takes_over_before(i))
+            rule_lowercase_staff_name(i, RW_STAFF_PREP);
         // Only before a verb or "en", after a preposition, or before a
         // colon: the flags of the words around tell.
         const std::uint32_t around = rf_[i + 2] | rf_[i - 2];
@@ -416,6 +422,14 @@ public:
             const bool list = s_.ch(k, U'/') || s_.ch(k, U'&') || (rf_.has(k, RW_NAME_PREP) && s_.is(k, "en"));
             if (list || after_handover(i)) rule_lowercase_name_pair(i, list);
         }
+    }
+
+    // "neemt over van", "overgenomen van", "overname van": a handover word
+    // before "van" at token i.
+    bool takes_over_before(std::size_t i) const {
+        const std::size_t p = s_.prev(i);
+        if (p == NONE || !s_.word(p) || !s_.inline_space(i - 1)) return false;
+        return s_.is(p, "over") || s_.is(p, "overgenomen") || s_.is(p, "overname") || s_.is(p, "overgedragen");
     }
 
     // "overdracht klaar, X", "overdracht: X": the word before the comma or
@@ -444,7 +458,10 @@ public:
                 (s_.common(i) || s_.func(i)))
                 rule_given_word_name_pair(i);
         }
-        if (s_.ch(i + 1, U'-') && rf_.has(i, RW_MULTIPART)) rule_initials_prefixed_surname(i);
+        if (s_.ch(i + 1, U'-') && rf_.has(i, RW_MULTIPART)) {
+            rule_initials_prefixed_surname(i);
+            if (!claimed_[i]) rule_prefixed_surname_alone(i);
+        }
         // Kept for the passes after the walk: a greeting that opens a line,
         // a word before a bracket and a number.
         if (s_.ctx_has(i, CW_GREETING) && s_.line_start(i)) greetings_.push_back(i);
@@ -648,12 +665,28 @@ private:
         return s_.ctx(w) == 0;
     }
 
-    // "(vpk)", "(SEH-vpk)", "(triagist)": a role in brackets after token e.
+    // "endo/exorotatie", "pro/supinatie": a word glued to a slash and a
+    // word in lower case after token e is part of a term, unless that word
+    // is a given name too ("floor/hidde").
+    bool slash_fragment(std::size_t e) const {
+        return s_.ch(e, U'/') && s_.word(e + 1) && !s_.cap(e + 1) && !lowercase_given(e + 1);
+    }
+
+    // A trainee or helper on the ward: "(leerling)", "(stagiair)".
+    bool trainee_word(std::size_t t) const {
+        return s_.is(t, "leerling") || s_.is(t, "stagiair") || s_.is(t, "stagiaire") || s_.is(t, "student") ||
+               s_.is(t, "studente") || s_.is(t, "coassistent") || s_.is(t, "co") || s_.is(t, "invaller") ||
+               s_.is(t, "flexwerker") || s_.is(t, "inval") || s_.is(t, "bbl") || s_.is(t, "bbl'er");
+    }
+
+    // "(vpk)", "(SEH-vpk)", "(triagist)", "(leerling)": a role in brackets
+    // after token e.
     bool role_in_brackets_at(std::size_t e) const {
         if (!s_.inline_space(e) || !s_.ch(e + 1, U'(')) return false;
         for (std::size_t t = e + 2; t < e + 7 && t < s_.size(); ++t) {
             if (s_.ch(t, U')')) return false;
-            if (s_.word(t) && (s_.ctx_has(t, CW_ROLE | CW_ROLE_SUFFIX) || rf_.has(t, RW_ROLE_ABBR)))
+            if (s_.word(t) &&
+                (s_.ctx_has(t, CW_ROLE | CW_ROLE_SUFFIX) || rf_.has(t, RW_ROLE_ABBR) || trainee_word(t)))
                 return true;
         }
         return false;
@@ -674,6 +707,7 @@ private:
             std::size_t j = after_space(s_, i);
             if (j == NONE || !lowercase_given(j)) return;
             const std::size_t e = hyphen_end(s_, j);
+            if (slash_fragment(e)) return;
             const bool list = s_.inline_space(e) && s_.word(e + 1) && s_.is(e + 1, "en") && s_.inline_space(e + 2) &&
                               lowercase_given(e + 3);
             if (!add(__func__, j, e)) return;
@@ -682,6 +716,7 @@ private:
         }
         if (!lowercase_given(i)) return;
         const std::size_t e = hyphen_end(s_, i);
+        if (slash_fragment(e)) return;
         if (role_in_brackets_at(e)) {
             add(__func__, i, e);
             return;
@@ -691,6 +726,17 @@ private:
         const std::size_t p = s_.prev(i);
         if (p == NONE || !(s_.ch(p, U'-') || s_.ch(p, U'\u2013')) || !s_.inline_space(p + 1)) return;
         if (!slot_end(e)) return;
+        // "-- femke", "- femke": a signature, the name alone on a line
+        // after a dash.
+        {
+            std::size_t d = p;
+            while (d >= 1 && !s_.line_start(d) && (s_.ch(d - 1, U'-') || s_.ch(d - 1, U'\u2013'))) --d;
+            const bool line_ends = e >= s_.size() || (s_.doc.is_space(e) && (s_.shape(e) & SHAPE_NEWLINE));
+            if (s_.line_start(d) && line_ends) {
+                add(__func__, i, e);
+                return;
+            }
+        }
         std::size_t first = p;
         while (!s_.line_start(first)) {
             const std::size_t q = s_.prev(first);
@@ -698,6 +744,45 @@ private:
             first = q;
         }
         if (s_.number(first) || (s_.word(first) && s_.ctx_has(first, CW_MONTH_DAY))) add(__func__, i, e);
+    }
+
+    // A part of a shift after a staff label: "CS nacht:", "vpk dag".
+    bool shift_word(std::size_t t) const {
+        return s_.word(t) && (s_.is(t, "nacht") || s_.is(t, "dag") || s_.is(t, "avond") || s_.is(t, "laat") ||
+                              s_.is(t, "vroeg") || s_.is(t, "late") || s_.is(t, "vroege") || s_.is(t, "weekend") ||
+                              s_.is(t, "ochtend") || s_.is(t, "middag") || rf_.has(t, RW_SHORTHAND));
+    }
+
+    // "CS nacht: k. el amrani", "CS dag sven d.", "vpk: j. de wit": a
+    // name in lower case after a staff label and its shift, written as an
+    // initial with a surname, or as a given name with one initial.
+    void rule_lowercase_name_after_staff_label(std::size_t i) {
+        std::size_t j = i + 1;
+        if (s_.inline_space(j) && shift_word(j + 1)) j += 2;
+        if (s_.ch(j, U':')) ++j;
+        if (!s_.inline_space(j)) return;
+        ++j;
+        if (!s_.word(j) || s_.cap(j)) return;
+        std::size_t e = NONE;
+        if (s_.len(j) == 1 && s_.ch(j + 1, U'.') && s_.inline_space(j + 2)) {
+            // An initial, particles, and a surname in no list of words.
+            std::size_t w = j + 3;
+            const std::size_t inf = parse_infixes(s_, w);
+            if (inf > w && s_.inline_space(inf)) w = inf + 1;
+            else if (rf_.has(w, RW_MULTIPART) && s_.inline_space(w + 1)) w += 2;
+            if (!s_.word(w) || s_.cap(w) || s_.len(w) < 3 || s_.common(w) || (s_.lex_flags(w) & LEX_OTHER) ||
+                s_.ctx(w) != 0 || rf_[w] != 0)
+                return;
+            e = hyphen_end(s_, w);
+        } else if (lowercase_given(j)) {
+            e = hyphen_end(s_, j);
+            // "sven d.": one initial after the given name.
+            if (s_.inline_space(e) && s_.word(e + 1) && s_.len(e + 1) == 1 && s_.ch(e + 2, U'.')) e += 3;
+        }
+        if (e == NONE) return;
+        const bool ends = e >= s_.size() || (s_.doc.is_space(e) && (s_.shape(e) & SHAPE_NEWLINE)) || s_.ch(e, U',') ||
+                          s_.ch(e, U'/') || s_.ch(e, U';') || (s_.inline_space(e) && s_.ch(e + 1, U'('));
+        if (ends) add(__func__, j, e);
     }
 
     // The line that holds token i: its first token.
@@ -762,7 +847,12 @@ private:
         // "femke en jeroen hebben ...": a pair as the subject.
         const bool subject = verb_after || (pair_after && lowercase_given(nx + 2));
         if (!subject && !object && !heading) return;
-        if (!shorthand_line(i)) return;
+        // "femke rapporteert ...", "sven meldt ...": a line that opens with
+        // a name and a verb of reporting is a handover line by itself.
+        const bool reports = verb_after && s_.line_start(i) &&
+                             (s_.is(nx, "rapporteert") || s_.is(nx, "rapporteerde") || s_.is(nx, "meldt") ||
+                              s_.is(nx, "meldde") || s_.is(nx, "overlegt") || s_.is(nx, "overlegde"));
+        if (!reports && !shorthand_line(i)) return;
         const std::size_t p = object ? i - 2 : NONE;
         // After "en" only when a name stands before it.
         if (object && s_.is(p, "en") && !subject) {
@@ -1038,7 +1128,9 @@ private:
         } else if (!language_word(t)) {
             return false;
         }
-        const std::size_t p = s_.prev(t);
+        std::size_t p = s_.prev(t);
+        // "Tolk: Pools": the label's colon stands between.
+        if (p != NONE && s_.ch(p, U':')) p = s_.prev(p);
         if (p != NONE && s_.word(p)) {
             if (s_.is(p, "spreekt") || s_.is(p, "spreken") || s_.is(p, "sprak") || s_.is(p, "tolk") ||
                 s_.is(p, "taal") || s_.is(p, "moedertaal") || s_.is(p, "docent") || s_.is(p, "leraar") ||
@@ -1929,6 +2021,199 @@ private:
             cand.rule = __func__;
             cover(t, e, &cand);
         }
+    }
+
+    // A title, a courtesy word or a patient field right before token j:
+    // "dhr. X", "mevrouw X", "Patiënt: X", "Patiënt dhr. X", "Jeugdige: X".
+    bool strong_trigger_at(std::size_t j) const {
+        if (j < 2 || !s_.inline_space(j - 1, 3)) return false;
+        std::size_t p = j - 2;
+        if (s_.ch(p, U'.') && p >= 1 && s_.word(p - 1)) return s_.ctx_has(p - 1, CW_TITLE);
+        if (s_.ch(p, U':') && p >= 1) p = p - 1;
+        if (!s_.word(p)) return false;
+        if (s_.ctx_has(p, CW_TITLE | CW_COURTESY)) return true;
+        return s_.is(p, "patiënt") || s_.is(p, "patiënte") || s_.is(p, "patient") || s_.is(p, "cliënt") ||
+               s_.is(p, "cliënte") || s_.is(p, "jeugdige") || s_.is(p, "bewoner") || s_.is(p, "bewoonster");
+    }
+
+    // A short particle written with a capital that joins two parts of a
+    // surname from Portuguese, Cape Verdean, Arabic or North African
+    // families ("Da", "Dos", "Ben", "Ould"), or a lone "A" ("Tjin A Lien").
+    bool joining_particle(std::size_t w) const {
+        if (!s_.word(w) || !s_.cap(w) || s_.len(w) > 4 || (s_.caps(w) && s_.len(w) > 1)) return false;
+        if (s_.len(w) == 1) return s_.is(w, "a");
+        if (rf_.has(w, RW_MULTIPART)) return true;
+        return s_.is(w, "da") || s_.is(w, "do") || s_.is(w, "dos") || s_.is(w, "das") || s_.is(w, "de") ||
+               s_.is(w, "di") || s_.is(w, "del");
+    }
+
+    // A capitalised word that can carry on a name after a strong trigger:
+    // a surname-like word that is no ordinary word, role, organisation,
+    // day or month.
+    bool name_part_after(std::size_t w) const {
+        if (!surname_word(s_, w) || s_.caps(w) || s_.common(w)) return false;
+        if (s_.ctx_has(w, CW_ROLE | CW_ROLE_SUFFIX | CW_LABEL | CW_MONTH_DAY | CW_INST_TYPE | CW_INST_COMPOUND |
+                              CW_SCALE_WORD | CW_GREETING | CW_TITLE | CW_COURTESY | CW_RELATION))
+            return false;
+        if (s_.lex_has(w, LEX_PLACE | LEX_PLACE_ABROAD) && !listed_name(s_, w)) return false;
+        if (rf_.has(w, RW_LANGUAGE | RW_COMPANY | RW_ORG_TYPE | RW_CARE_TYPE)) return false;
+        // "Jansen-test": a term.
+        const std::size_t e = hyphen_end(s_, w);
+        if (s_.ch(e, U'-')) return false;
+        return !known_non_person(s_, w);
+    }
+
+    // Token t is free or held by a person find that starts there; that
+    // find gives way. Returns false where another group holds it.
+    bool take_over(std::size_t a, std::size_t b, const Candidate* self) {
+        for (std::size_t t = a; t < b; ++t) {
+            if (!claimed_[t]) continue;
+            if (name_cover_[t] == 0) return false;
+            const Candidate& o = out_[name_cover_[t] - 1];
+            if (&o == self || o.group != Group::names || o.start < s_.start_of(a) || o.end > s_.end_of(b - 1))
+                return false;
+        }
+        for (std::size_t t = a; t < b; ++t)
+            if (name_cover_[t] != 0) {
+                Candidate& o = out_[name_cover_[t] - 1];
+                if (&o != self) o.end = o.start;  // dropped: empty
+            }
+        return true;
+    }
+
+    // "mw. Sharon L. Tjon A Kiem", "dhr. Dos Santos Pereira", "dr. Rowan T.
+    // Plaatsman", "dhr. Yonas Berhane Woldu": after a title, a courtesy word
+    // or a patient field, a name found in part runs on over initials, a
+    // joining particle with its word, and capitalised words in no list, to
+    // three more words on the same line. Punctuation, a word in lower case,
+    // a role or an organisation word ends it.
+    void rule_name_runs_on_after_trigger() {
+        const std::size_t count = out_.size();
+        const Text& text = s_.doc.text();
+        for (std::size_t c = 0; c < count; ++c) {
+            if (out_[c].group != Group::names || out_[c].end <= out_[c].start) continue;
+            if (out_[c].end + 1 >= text.size() || text[out_[c].end] != U' ' || !is_uppercase_letter(text[out_[c].end + 1]))
+                continue;
+            const std::size_t t0 = start_token(c);
+            if (!strong_trigger_at(t0)) continue;
+            std::size_t e = s_.doc.token_at(out_[c].end - 1) + 1;
+            int words = 0;
+            std::size_t end = e;
+            while (words < 3 && s_.inline_space(end)) {
+                const std::size_t j = end + 1;
+                const std::size_t ie = parse_initials(s_, j);
+                std::size_t next = NONE;
+                if (ie > j && s_.inline_space(ie) && name_part_after(ie + 1) ) {
+                    next = hyphen_end(s_, ie + 1);
+                } else if (joining_particle(j) && s_.inline_space(j + 1) && s_.word(j + 2) && s_.cap(j + 2) &&
+                           !s_.caps(j + 2) && s_.len(j + 2) > 1 &&
+                           (name_part_after(j + 2) || (s_.is(j, "a") && surname_word(s_, j + 2)))) {
+                    next = hyphen_end(s_, j + 2);
+                } else if (name_part_after(j)) {
+                    next = hyphen_end(s_, j);
+                }
+                if (next == NONE) break;
+                if (!take_over(j, next, &out_[c])) break;
+                end = next;
+                ++words;
+            }
+            if (end == e) continue;
+            // A run that ends before a capitalised word it left is the
+            // start of something else ("dhr. X Y Ziekenhuis ...").
+            if (s_.inline_space(end) && s_.word(end + 1) && s_.cap(end + 1) && !s_.func(end + 1) &&
+                !s_.sentence_start(end + 1))
+                continue;
+            out_[c].end = s_.end_of(end - 1);
+            out_[c].rule = __func__;
+            cover(e, end, &out_[c]);
+        }
+    }
+
+    // "Jeugdige: Jasmijn K. Doornbosch", "Jasmijn K. Doornbosch gaat ...":
+    // a given name, or a capitalised word in no list, right before initials
+    // and a surname found together belongs to the name.
+    void rule_given_name_before_initials() {
+        const std::size_t count = out_.size();
+        for (std::size_t c = 0; c < count; ++c) {
+            if (out_[c].group != Group::names || out_[c].end <= out_[c].start) continue;
+            const std::size_t t0 = start_token(c);
+            if (t0 < 2 || !s_.word(t0) || !s_.cap(t0) || s_.len(t0) > 2 || !s_.ch(t0 + 1, U'.')) continue;
+            if (!s_.inline_space(t0 - 1)) continue;
+            const std::size_t w = t0 - 2;
+            if (!s_.word(w) || !s_.cap(w) || s_.caps(w) || s_.len(w) < 2 || claimed_[w] || s_.ctx(w) != 0) continue;
+            const bool given = s_.lex_has(w, LEX_FIRST_NAME) && !s_.common(w) &&
+                               !s_.lex_has(w, LEX_PLACE | LEX_EPONYM | LEX_MEDICAL_WORD);
+            if (!given && !(strong_name_word(s_, w) && !listed_name(s_, w))) continue;
+            if (known_non_person(s_, w) || rf_[w] != 0) continue;
+            // The word opens the line, follows a colon or a trigger, or
+            // stands after a word in lower case.
+            const std::size_t p = s_.prev(w);
+            const bool opens = s_.line_start(w) || p == NONE || s_.ch(p, U':') || s_.ch(p, U',') ||
+                               s_.ch(p, U'(') || trigger_at(w) || (s_.word(p) && !s_.cap(p));
+            if (!opens) continue;
+            out_[c].start = s_.start_of(w);
+            out_[c].rule = __func__;
+            cover(w, t0, &out_[c]);
+        }
+    }
+
+    // "Aan dokter Van den Broeck Liesbeth", "dokter Peeters An", "Patiënt
+    // Haddad Youssef (°...)": Flemish order, the surname first; a given
+    // name, or a capitalised word in no list, right after a surname found
+    // after a trigger belongs to the name when the line or the clause ends
+    // after it.
+    void rule_given_name_after_surname() {
+        const std::size_t count = out_.size();
+        const Text& text = s_.doc.text();
+        for (std::size_t c = 0; c < count; ++c) {
+            if (out_[c].group != Group::names || out_[c].end <= out_[c].start) continue;
+            if (out_[c].end + 1 >= text.size() || text[out_[c].end] != U' ' || !is_uppercase_letter(text[out_[c].end + 1]))
+                continue;
+            const std::size_t t0 = start_token(c);
+            if (!trigger_at(t0) && !strong_trigger_at(t0)) continue;
+            // The find is a surname: no initials and no given name first.
+            if (s_.ch(t0 + 1, U'.') || (s_.lex_has(t0, LEX_FIRST_NAME) && !s_.lex_has(t0, LEX_SURNAME))) continue;
+            const std::size_t last = s_.doc.token_at(out_[c].end - 1);
+            const std::size_t j = last + 2;
+            if (!s_.inline_space(last + 1) || claimed_[j] || !s_.word(j) || !s_.cap(j) || s_.caps(j)) continue;
+            // A capital inside the sentence: a given name counts even where
+            // it is also a word ("Peeters Roos").
+            const bool given = s_.lex_has(j, LEX_FIRST_NAME) && s_.len(j) >= 2 && !s_.ctx_has(j, CW_INFIX) &&
+                               !s_.lex_has(j, LEX_PLACE | LEX_PLACE_ABROAD | LEX_COUNTRY);
+            if (!given && !(strong_name_word(s_, j) && !listed_name(s_, j))) continue;
+            if (!name_part_after(j) && !given) continue;
+            if (s_.ctx_has(j, CW_MONTH_DAY | CW_ROLE | CW_ROLE_SUFFIX | CW_LABEL | CW_INST_COMPOUND)) continue;
+            const std::size_t e = hyphen_end(s_, j);
+            // The clause ends: a line end, a mark, or a word in lower case.
+            const bool ends = e >= s_.size() || !s_.inline_space(e) || !s_.cap(e + 1) || s_.ch(e + 1, U'(');
+            if (!ends) continue;
+            out_[c].end = s_.end_of(e - 1);
+            out_[c].rule = __func__;
+            cover(j, e, &out_[c]);
+        }
+    }
+
+    // "spreekuur bij Al-Hashimi", "besproken met El-Khatib", "internist
+    // Abu-Shanab": a hyphenated Arabic surname alone after "bij", "met",
+    // "door", "van" or a role.
+    void rule_prefixed_surname_alone(std::size_t i) {
+        if (!s_.ch(i + 1, U'-') || !s_.word(i + 2) || !s_.cap(i + 2) || s_.caps(i + 2) || s_.len(i + 2) < 3) return;
+        if (i >= 1 && s_.ch(i - 1, U'.')) return;  // after initials: another rule
+        const std::size_t p = s_.prev(i);
+        if (p == NONE || !s_.word(p) || !s_.inline_space(i - 1)) return;
+        const bool prep = s_.is(p, "bij") || s_.is(p, "met") || s_.is(p, "door") || s_.is(p, "van") ||
+                          s_.is(p, "aan") || s_.is(p, "naar");
+        if (!prep && !trigger_at(i)) return;
+        if (s_.ctx_has(i + 2, CW_INST_COMPOUND | CW_STREET_SUFFIX) || s_.lex_has(i + 2, LEX_PLACE | LEX_INSTITUTION))
+            return;
+        const std::size_t e = hyphen_end(s_, i);
+        if (s_.ch(e, U'-')) return;
+        if (!take_over(i, e, nullptr)) return;
+        for (std::size_t t = i; t < e; ++t) {
+            claimed_[t] = 0;
+            name_cover_[t] = 0;
+        }
+        add(__func__, i, e);
     }
 
     // Later mentions of the surnames these rules found.
