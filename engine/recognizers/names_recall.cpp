@@ -712,6 +712,8 @@ private:
                               lowercase_given(e + 3);
             if (!add(__func__, j, e)) return;
             if (list) add(__func__, e + 3, hyphen_end(s_, e + 3));
+            // "met jelmer/wietske".
+            else if (s_.ch(e, U'/') && lowercase_given(e + 1)) add(__func__, e + 1, hyphen_end(s_, e + 1));
             return;
         }
         if (!lowercase_given(i)) return;
@@ -768,11 +770,13 @@ private:
             // An initial, particles, and a surname in no list of words.
             std::size_t w = j + 3;
             const std::size_t inf = parse_infixes(s_, w);
+            const bool particles = (inf > w && s_.inline_space(inf)) || (rf_.has(w, RW_MULTIPART) && s_.inline_space(w + 1));
             if (inf > w && s_.inline_space(inf)) w = inf + 1;
-            else if (rf_.has(w, RW_MULTIPART) && s_.inline_space(w + 1)) w += 2;
-            if (!s_.word(w) || s_.cap(w) || s_.len(w) < 3 || s_.common(w) || (s_.lex_flags(w) & LEX_OTHER) ||
-                s_.ctx(w) != 0 || rf_[w] != 0)
-                return;
+            else if (particles) w += 2;
+            if (!s_.word(w) || s_.cap(w) || s_.len(w) < 3 || s_.ctx(w) != 0 || rf_[w] != 0) return;
+            // After particles an ordinary word is a surname too ("t. van
+            // der molen").
+            if (!particles && (s_.common(w) || (s_.lex_flags(w) & LEX_OTHER))) return;
             e = hyphen_end(s_, w);
         } else if (lowercase_given(j)) {
             e = hyphen_end(s_, j);
@@ -2033,7 +2037,7 @@ private:
         if (!s_.word(p)) return false;
         if (s_.ctx_has(p, CW_TITLE | CW_COURTESY)) return true;
         return s_.is(p, "patiënt") || s_.is(p, "patiënte") || s_.is(p, "patient") || s_.is(p, "cliënt") ||
-               s_.is(p, "cliënte") || s_.is(p, "jeugdige") || s_.is(p, "bewoner") || s_.is(p, "bewoonster");
+               s_.is(p, "cliënte") || s_.is(p, "client") || s_.is(p, "cliente") || s_.is(p, "jeugdige") || s_.is(p, "bewoner") || s_.is(p, "bewoonster");
     }
 
     // A short particle written with a capital that joins two parts of a
@@ -2095,9 +2099,14 @@ private:
             if (out_[c].end + 1 >= text.size() || text[out_[c].end] != U' ' || !is_uppercase_letter(text[out_[c].end + 1]))
                 continue;
             const std::size_t t0 = start_token(c);
-            if (!strong_trigger_at(t0)) continue;
             std::size_t e = s_.doc.token_at(out_[c].end - 1) + 1;
-            int words = 0;
+            // Without a trigger only a given name found alone takes its
+            // initials and surname ("Ilona D. Wapperom komt").
+            const bool strong = strong_trigger_at(t0);
+            const bool given_alone = !strong && e == t0 + 1 && s_.lex_has(t0, LEX_FIRST_NAME) && !s_.common(t0);
+            if (!strong && !given_alone) continue;
+            if (given_alone && !(s_.inline_space(e) && parse_initials(s_, e + 1) > e + 1)) continue;
+            int words = given_alone ? 2 : 0;
             std::size_t end = e;
             while (words < 3 && s_.inline_space(end)) {
                 const std::size_t j = end + 1;
@@ -2113,6 +2122,14 @@ private:
                     next = hyphen_end(s_, j);
                 }
                 if (next == NONE) break;
+                // A person find that starts there and runs further ("R.
+                // Sam A Tjong" found on its own) joins whole.
+                if (name_cover_[j] != 0) {
+                    const Candidate& o = out_[name_cover_[j] - 1];
+                    if (&o != &out_[c] && o.group == Group::names && o.start == s_.start_of(j) &&
+                        o.end > s_.end_of(next - 1))
+                        next = s_.doc.token_at(o.end - 1) + 1;
+                }
                 if (!take_over(j, next, &out_[c])) break;
                 end = next;
                 ++words;
@@ -2208,6 +2225,9 @@ private:
             return;
         const std::size_t e = hyphen_end(s_, i);
         if (s_.ch(e, U'-')) return;
+        // "Al-Amal Zorgcentrum": a capitalised word after it makes it an
+        // organisation's name.
+        if (s_.inline_space(e) && s_.word(e + 1) && s_.cap(e + 1)) return;
         if (!take_over(i, e, nullptr)) return;
         for (std::size_t t = i; t < e; ++t) {
             claimed_[t] = 0;
