@@ -561,7 +561,13 @@ private:
         }
         const std::size_t e = name_chain(s_, rf_, j);
         if (e > j) {
-            add(__func__, j, e);
+            if (add(__func__, j, e)) return;
+            // "dokter Claeys Gent": the chain ran into a place found
+            // before; the name ends before it.
+            std::size_t b = j;
+            while (b < e && !claimed_[b]) ++b;
+            while (b > j && !s_.word(b - 1)) --b;
+            if (b > j && surname_word(s_, b - 1) && !s_.ctx_has(b - 1, CW_INFIX)) add(__func__, j, b);
             return;
         }
         rule_role_specialty_surname(j);
