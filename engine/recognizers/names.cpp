@@ -13,8 +13,11 @@
 // - a known given name followed by a surname ("Ineke Haverkamp");
 // - the "SURNAME, Given" form of a header;
 // - a known given name alone that is no ordinary word, place or eponym.
-// A second pass marks the later mentions of surnames and given names found
-// in the text ("Brouwers", "Van der Linde").
+// After a relation, role or field word a lower-case function word never
+// starts a name, and a particle only before a capitalised surname that no
+// organisation continues. A second pass marks the later mentions of
+// surnames and given names found in the text ("Brouwers", "Van der
+// Linde"), also after "volgens".
 //
 // The rules by name, in the order they are tried at each word (the first
 // that finds a name wins): name_header_form, name_after_trigger,

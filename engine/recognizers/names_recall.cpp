@@ -99,6 +99,27 @@
 // initials; rule_extend_multipart_surname also a surname whose first part
 // ends a find ("S. Ould" + "Brahimi"); rule_action_item_name two names
 // joined by "en".
+// - rule_name_runs_on_after_trigger: after a title, a courtesy word or a
+//   patient field, a name found in part runs on over initials, a joining
+//   particle ("A", "Da", "Dos", "Ben") with its word and capitalised words
+//   in no list ("mw. Wendelien R. Sam A Tjong", "dhr. Dos Reis Ferreira");
+//   a given name found alone takes initials and a surname after it;
+// - rule_given_name_before_initials: a given name or unlisted word before
+//   initials and a surname found together ("Ilona D. Wapperom");
+// - rule_given_name_after_surname: Flemish order, a given name after a
+//   surname found after a trigger ("dokter Van Damme Griet");
+// - rule_prefixed_surname_alone: a hyphenated Arabic surname after "bij",
+//   "met", "door", "van" or a role ("besproken met El-Mansouri");
+// - rule_lowercase_name_after_staff_label: "CS nacht: t. van der molen",
+//   "CS dag hidde k.";
+// - rule_call_name_in_brackets: an unlisted call name in brackets after a
+//   person find ("dhr. Okafor (Obiora)").
+// rule_lowercase_staff_name also after "over van", before a trainee in
+// brackets ("(stagiair)"), and alone after a dash as a signature ("--
+// marloes"), never before a slash and a term ("endo/exorotatie");
+// rule_lowercase_name_in_shorthand also at a line start before a verb of
+// reporting; drop_non_persons also a language after "Tolk:";
+// rule_role_surname ends the name before a place found earlier.
 #include <algorithm>
 #include <string>
 #include <unordered_map>
@@ -381,6 +402,7 @@ public:
         rule_name_runs_on_after_trigger();
         rule_given_name_before_initials();
         rule_given_name_after_surname();
+        rule_call_name_in_brackets();
         rule_later_mentions();
         rule_salutation_outside_name();
         drop_non_persons();
@@ -2240,6 +2262,23 @@ private:
             name_cover_[t] = 0;
         }
         add(__func__, i, e);
+    }
+
+    // "dhr. Okafor (Obiora)", "mw. Wapperom (Tjitske)": a call name in
+    // brackets right after a person find, a word in no list.
+    void rule_call_name_in_brackets() {
+        const std::size_t count = out_.size();
+        const Text& text = s_.doc.text();
+        for (std::size_t c = 0; c < count; ++c) {
+            if (out_[c].group != Group::names || out_[c].end <= out_[c].start) continue;
+            if (out_[c].end + 2 >= text.size() || text[out_[c].end] != U' ' || text[out_[c].end + 1] != U'(') continue;
+            const std::size_t j = s_.doc.token_at(out_[c].end - 1) + 3;
+            if (j >= s_.size() || !s_.ch(j - 1, U'(') || !s_.word(j) || !s_.cap(j) || s_.caps(j) || claimed_[j]) continue;
+            const std::size_t e = hyphen_end(s_, j);
+            if (!s_.ch(e, U')') || !strong_name_word(s_, j) || listed_name(s_, j) || s_.lex_flags(j) != 0) continue;
+            if (s_.ctx(j) != 0 || rf_[j] != 0 || known_non_person(s_, j)) continue;
+            add(__func__, j, e);
+        }
     }
 
     // Later mentions of the surnames these rules found.

@@ -755,6 +755,16 @@ TEST(RecallNames, FunctionWordAfterRelationAndLanguageAfterLabel) {
     });
 }
 
+TEST(RecallNames, CallNameInBracketsAfterPerson) {
+    check_finds("names", {
+        {"dhr. Okafor (Obiora) belt morgen.", {"Okafor", "Obiora"}},
+        // A specialty, an abbreviation or a relation in brackets names nobody.
+        {"mw. Kesselaar (Urologie) komt.", {"Kesselaar"}},
+        {"mw. Kesselaar (MDL) komt.", {"Kesselaar"}},
+        {"dhr. Okafor (zoon) belt.", {"Okafor"}},
+    });
+}
+
 TEST(RecallNames, VolgensPersonNamedBefore) {
     check_finds("names", {
         {"Gesprek met dr. Reinoud Kesselaar. Volgens Kesselaar zelf gaat het beter.",
