@@ -2064,8 +2064,12 @@ private:
         if (s_.ch(p, U':') && p >= 1) p = p - 1;
         if (!s_.word(p)) return false;
         if (s_.ctx_has(p, CW_TITLE | CW_COURTESY)) return true;
-        return s_.is(p, "patiënt") || s_.is(p, "patiënte") || s_.is(p, "patient") || s_.is(p, "cliënt") ||
-               s_.is(p, "cliënte") || s_.is(p, "client") || s_.is(p, "cliente") || s_.is(p, "jeugdige") || s_.is(p, "bewoner") || s_.is(p, "bewoonster");
+        // By key: "is" compares letter for letter and the words hold a
+        // diaeresis.
+        static const std::unordered_set<std::string> fields = {
+            "patiënt", "patiënte", "patient", "patiente", "cliënt", "cliënte", "client",
+            "cliente", "jeugdige", "bewoner", "bewoonster"};
+        return s_.len(p) >= 6 && s_.len(p) <= 10 && fields.count(s_.key(p)) != 0;
     }
 
     // A short particle written with a capital that joins two parts of a
