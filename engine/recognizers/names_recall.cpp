@@ -399,10 +399,7 @@ public:
         rule_name_before_organisation();
         rule_name_before_title();
         rule_given_name_takes_surname();
-        rule_name_runs_on_after_trigger();
-        rule_given_name_before_initials();
-        rule_given_name_after_surname();
-        rule_call_name_in_brackets();
+        at_person_finds();
         rule_later_mentions();
         rule_salutation_outside_name();
         drop_non_persons();
@@ -756,7 +753,7 @@ private:
         const std::size_t p = s_.prev(i);
         if (p == NONE || !(s_.ch(p, U'-') || s_.ch(p, U'\u2013')) || !s_.inline_space(p + 1)) return;
         if (!slot_end(e)) return;
-        // "-- femke", "- femke": a signature, the name alone on a line
+        // "-- marloes", "- marloes": a signature, the name alone on a line
         // after a dash.
         {
             std::size_t d = p;
@@ -783,7 +780,7 @@ private:
                               s_.is(t, "ochtend") || s_.is(t, "middag") || rf_.has(t, RW_SHORTHAND));
     }
 
-    // "CS nacht: k. el amrani", "CS dag sven d.", "vpk: j. de wit": a
+    // "CS nacht: t. van der molen", "CS dag hidde k.", "vpk: j. de wit": a
     // name in lower case after a staff label and its shift, written as an
     // initial with a surname, or as a given name with one initial.
     void rule_lowercase_name_after_staff_label(std::size_t i) {
@@ -808,7 +805,7 @@ private:
             e = hyphen_end(s_, w);
         } else if (lowercase_given(j)) {
             e = hyphen_end(s_, j);
-            // "sven d.": one initial after the given name.
+            // "hidde k.": one initial after the given name.
             if (s_.inline_space(e) && s_.word(e + 1) && s_.len(e + 1) == 1 && s_.ch(e + 2, U'.')) e += 3;
         }
         if (e == NONE) return;
@@ -879,7 +876,7 @@ private:
         // "femke en jeroen hebben ...": a pair as the subject.
         const bool subject = verb_after || (pair_after && lowercase_given(nx + 2));
         if (!subject && !object && !heading) return;
-        // "femke rapporteert ...", "sven meldt ...": a line that opens with
+        // "jorieke rapporteert ...", "hidde meldt ...": a line that opens with
         // a name and a verb of reporting is a handover line by itself.
         const bool reports = verb_after && s_.line_start(i) &&
                              (s_.is(nx, "rapporteert") || s_.is(nx, "rapporteerde") || s_.is(nx, "meldt") ||
@@ -1161,7 +1158,7 @@ private:
             return false;
         }
         std::size_t p = s_.prev(t);
-        // "Tolk: Pools": the label's colon stands between.
+        // "Tolk: Turks": the label's colon stands between.
         if (p != NONE && s_.ch(p, U':')) p = s_.prev(p);
         if (p != NONE && s_.word(p)) {
             if (s_.is(p, "spreekt") || s_.is(p, "spreken") || s_.is(p, "sprak") || s_.is(p, "tolk") ||
@@ -2069,7 +2066,9 @@ private:
         static const std::unordered_set<std::string> fields = {
             "patiënt", "patiënte", "patient", "patiente", "cliënt", "cliënte", "client",
             "cliente", "jeugdige", "bewoner", "bewoonster"};
-        return s_.len(p) >= 6 && s_.len(p) <= 10 && fields.count(s_.key(p)) != 0;
+        if (s_.len(p) < 6 || s_.len(p) > 10) return false;
+        const char32_t f = ascii_lower(s_.first(p));
+        return (f == U'p' || f == U'c' || f == U'j' || f == U'b') && fields.count(s_.key(p)) != 0;
     }
 
     // A short particle written with a capital that joins two parts of a
@@ -2117,132 +2116,136 @@ private:
         return true;
     }
 
-    // "mw. Sharon L. Tjon A Kiem", "dhr. Dos Santos Pereira", "dr. Rowan T.
-    // Plaatsman", "dhr. Yonas Berhane Woldu": after a title, a courtesy word
+    // "mw. Wendelien R. Sam A Tjong", "dhr. Dos Reis Ferreira", "dr. Marit
+    // P. Kloosterboer", "dhr. Tesfay Gebremariam Haile": after a title, a courtesy word
     // or a patient field, a name found in part runs on over initials, a
     // joining particle with its word, and capitalised words in no list, to
     // three more words on the same line. Punctuation, a word in lower case,
     // a role or an organisation word ends it.
-    void rule_name_runs_on_after_trigger() {
-        const std::size_t count = out_.size();
+    void rule_name_runs_on_after_trigger(std::size_t c) {
         const Text& text = s_.doc.text();
-        for (std::size_t c = 0; c < count; ++c) {
-            if (out_[c].group != Group::names || out_[c].end <= out_[c].start) continue;
-            if (out_[c].end + 1 >= text.size() || text[out_[c].end] != U' ' || !is_uppercase_letter(text[out_[c].end + 1]))
-                continue;
-            const std::size_t t0 = start_token(c);
-            std::size_t e = s_.doc.token_at(out_[c].end - 1) + 1;
-            // Without a trigger only a given name found alone takes its
-            // initials and surname ("Ilona D. Wapperom komt").
-            const bool strong = strong_trigger_at(t0);
-            const bool given_alone = !strong && e == t0 + 1 && s_.lex_has(t0, LEX_FIRST_NAME) && !s_.common(t0);
-            if (!strong && !given_alone) continue;
-            if (given_alone && !(s_.inline_space(e) && parse_initials(s_, e + 1) > e + 1)) continue;
-            int words = given_alone ? 2 : 0;
-            std::size_t end = e;
-            while (words < 3 && s_.inline_space(end)) {
-                const std::size_t j = end + 1;
-                const std::size_t ie = parse_initials(s_, j);
-                std::size_t next = NONE;
-                if (ie > j && s_.inline_space(ie) && name_part_after(ie + 1) ) {
-                    next = hyphen_end(s_, ie + 1);
-                } else if (joining_particle(j) && s_.inline_space(j + 1) && s_.word(j + 2) && s_.cap(j + 2) &&
-                           !s_.caps(j + 2) && s_.len(j + 2) > 1 &&
-                           (name_part_after(j + 2) || (s_.is(j, "a") && surname_word(s_, j + 2)))) {
-                    next = hyphen_end(s_, j + 2);
-                } else if (name_part_after(j)) {
-                    next = hyphen_end(s_, j);
-                }
+        if (out_[c].end + 1 >= text.size() || text[out_[c].end] != U' ' || !is_uppercase_letter(text[out_[c].end + 1]))
+            return;
+        const std::size_t t0 = start_token(c);
+        std::size_t e = s_.doc.token_at(out_[c].end - 1) + 1;
+        // Without a trigger only a given name found alone takes its
+        // initials and surname ("Ilona D. Wapperom komt").
+        const bool strong = strong_trigger_at(t0);
+        const bool given_alone = !strong && e == t0 + 1 && s_.lex_has(t0, LEX_FIRST_NAME) && !s_.common(t0);
+        if (!strong && !given_alone) return;
+        if (given_alone && !(s_.inline_space(e) && parse_initials(s_, e + 1) > e + 1)) return;
+        int words = given_alone ? 2 : 0;
+        std::size_t end = e;
+        while (words < 3 && s_.inline_space(end)) {
+            const std::size_t j = end + 1;
+            const std::size_t ie = parse_initials(s_, j);
+            std::size_t next = NONE;
+            if (ie > j && s_.inline_space(ie)) {
+                // Initials, then a surname, also with its particles
+                // ("B. El Idrissi", "K. van der Vonk").
+                const std::size_t w = ie + 1;
+                const std::size_t inf = parse_infixes(s_, w);
+                if (name_part_after(w)) next = hyphen_end(s_, w);
+                else if (joining_particle(w) && s_.inline_space(w + 1) && name_part_after(w + 2))
+                    next = hyphen_end(s_, w + 2);
+                else if (inf > w && s_.inline_space(inf) && surname_word(s_, inf + 1) && !s_.common(inf + 1))
+                    next = hyphen_end(s_, inf + 1);
                 if (next == NONE) break;
-                // A person find that starts there and runs further ("R.
-                // Sam A Tjong" found on its own) joins whole.
-                if (name_cover_[j] != 0) {
-                    const Candidate& o = out_[name_cover_[j] - 1];
-                    if (&o != &out_[c] && o.group == Group::names && o.start == s_.start_of(j) &&
-                        o.end > s_.end_of(next - 1))
-                        next = s_.doc.token_at(o.end - 1) + 1;
-                }
-                if (!take_over(j, next, &out_[c])) break;
-                end = next;
-                ++words;
+            } else if (joining_particle(j) && s_.inline_space(j + 1) && s_.word(j + 2) && s_.cap(j + 2) &&
+                       !s_.caps(j + 2) && s_.len(j + 2) > 1 &&
+                       (name_part_after(j + 2) || (s_.is(j, "a") && surname_word(s_, j + 2)))) {
+                next = hyphen_end(s_, j + 2);
+            } else if (name_part_after(j)) {
+                next = hyphen_end(s_, j);
             }
-            if (end == e) continue;
-            // A run that ends before a capitalised word it left is the
-            // start of something else ("dhr. X Y Ziekenhuis ...").
-            if (s_.inline_space(end) && s_.word(end + 1) && s_.cap(end + 1) && !s_.func(end + 1) &&
-                !s_.sentence_start(end + 1))
-                continue;
-            out_[c].end = s_.end_of(end - 1);
-            out_[c].rule = __func__;
-            cover(e, end, &out_[c]);
+            if (next == NONE) break;
+            // A person find that starts there and runs further ("R.
+            // Sam A Tjong" found on its own) joins whole.
+            if (name_cover_[j] != 0) {
+                const Candidate& o = out_[name_cover_[j] - 1];
+                if (&o != &out_[c] && o.group == Group::names && o.start == s_.start_of(j) &&
+                    o.end > s_.end_of(next - 1))
+                    next = s_.doc.token_at(o.end - 1) + 1;
+            }
+            if (!take_over(j, next, &out_[c])) break;
+            end = next;
+            ++words;
         }
+        if (end == e) return;
+        // A run that ends before a capitalised word it left is the
+        // start of something else ("dhr. X Y Ziekenhuis ...").
+        if (s_.inline_space(end) && s_.word(end + 1) && s_.cap(end + 1) && !s_.func(end + 1) &&
+            !s_.sentence_start(end + 1))
+            return;
+        out_[c].end = s_.end_of(end - 1);
+        out_[c].rule = __func__;
+        cover(e, end, &out_[c]);
     }
 
-    // "Jeugdige: Jasmijn K. Doornbosch", "Jasmijn K. Doornbosch gaat ...":
+    // "Cliënt: Maartje L. Vonkeman", "Ilona D. Wapperom komt ...":
     // a given name, or a capitalised word in no list, right before initials
     // and a surname found together belongs to the name.
-    void rule_given_name_before_initials() {
-        const std::size_t count = out_.size();
-        for (std::size_t c = 0; c < count; ++c) {
-            if (out_[c].group != Group::names || out_[c].end <= out_[c].start) continue;
-            const std::size_t t0 = start_token(c);
-            if (t0 < 2 || !s_.word(t0) || !s_.cap(t0) || s_.len(t0) > 2 || !s_.ch(t0 + 1, U'.')) continue;
-            if (!s_.inline_space(t0 - 1)) continue;
-            const std::size_t w = t0 - 2;
-            if (!s_.word(w) || !s_.cap(w) || s_.caps(w) || s_.len(w) < 2 || claimed_[w] || s_.ctx(w) != 0) continue;
-            const bool given = s_.lex_has(w, LEX_FIRST_NAME) && !s_.common(w) &&
-                               !s_.lex_has(w, LEX_PLACE | LEX_EPONYM | LEX_MEDICAL_WORD);
-            if (!given && !(strong_name_word(s_, w) && !listed_name(s_, w))) continue;
-            if (known_non_person(s_, w) || rf_[w] != 0) continue;
-            // The word opens the line, follows a colon or a trigger, or
-            // stands after a word in lower case.
-            const std::size_t p = s_.prev(w);
-            const bool opens = s_.line_start(w) || p == NONE || s_.ch(p, U':') || s_.ch(p, U',') ||
-                               s_.ch(p, U'(') || trigger_at(w) || (s_.word(p) && !s_.cap(p));
-            if (!opens) continue;
-            out_[c].start = s_.start_of(w);
-            out_[c].rule = __func__;
-            cover(w, t0, &out_[c]);
-        }
+    void rule_given_name_before_initials(std::size_t c) {
+        // The find opens with an initial: "K." or "Th.", read from the
+        // text before any token is looked up.
+        const Text& text = s_.doc.text();
+        const std::size_t a = out_[c].start;
+        if (a < 2 || a + 2 >= text.size() || !(text[a + 1] == U'.' || text[a + 2] == U'.') ||
+            text[a - 1] != U' ')
+            return;
+        const std::size_t t0 = start_token(c);
+        if (t0 < 2 || !s_.word(t0) || !s_.cap(t0) || s_.len(t0) > 2 || !s_.ch(t0 + 1, U'.')) return;
+        if (!s_.inline_space(t0 - 1)) return;
+        const std::size_t w = t0 - 2;
+        if (!s_.word(w) || !s_.cap(w) || s_.caps(w) || s_.len(w) < 2 || claimed_[w] || s_.ctx(w) != 0) return;
+        const bool given = s_.lex_has(w, LEX_FIRST_NAME) && !s_.common(w) &&
+                           !s_.lex_has(w, LEX_PLACE | LEX_EPONYM | LEX_MEDICAL_WORD);
+        if (!given && !(strong_name_word(s_, w) && !listed_name(s_, w))) return;
+        if (known_non_person(s_, w) || rf_[w] != 0) return;
+        // The word opens the line, follows a colon or a trigger, or
+        // stands after a word in lower case.
+        const std::size_t p = s_.prev(w);
+        const bool opens = s_.line_start(w) || p == NONE || s_.ch(p, U':') || s_.ch(p, U',') ||
+                           s_.ch(p, U'(') || trigger_at(w) || (s_.word(p) && !s_.cap(p));
+        if (!opens) return;
+        out_[c].start = s_.start_of(w);
+        out_[c].rule = __func__;
+        cover(w, t0, &out_[c]);
     }
 
-    // "Aan dokter Van den Broeck Liesbeth", "dokter Peeters An", "Patiënt
-    // Haddad Youssef (°...)": Flemish order, the surname first; a given
+    // "Aan dokter Van Damme Griet", "dokter Wouters Hilde", "Patiënt
+    // Benali Karim (°...)": Flemish order, the surname first; a given
     // name, or a capitalised word in no list, right after a surname found
     // after a trigger belongs to the name when the line or the clause ends
     // after it.
-    void rule_given_name_after_surname() {
-        const std::size_t count = out_.size();
+    void rule_given_name_after_surname(std::size_t c) {
         const Text& text = s_.doc.text();
-        for (std::size_t c = 0; c < count; ++c) {
-            if (out_[c].group != Group::names || out_[c].end <= out_[c].start) continue;
-            if (out_[c].end + 1 >= text.size() || text[out_[c].end] != U' ' || !is_uppercase_letter(text[out_[c].end + 1]))
-                continue;
-            const std::size_t t0 = start_token(c);
-            if (!trigger_at(t0) && !strong_trigger_at(t0)) continue;
-            // The find is a surname: no initials and no given name first.
-            if (s_.ch(t0 + 1, U'.') || (s_.lex_has(t0, LEX_FIRST_NAME) && !s_.lex_has(t0, LEX_SURNAME))) continue;
-            const std::size_t last = s_.doc.token_at(out_[c].end - 1);
-            const std::size_t j = last + 2;
-            if (!s_.inline_space(last + 1) || claimed_[j] || !s_.word(j) || !s_.cap(j) || s_.caps(j)) continue;
-            // A capital inside the sentence: a given name counts even where
-            // it is also a word ("Peeters Roos").
-            const bool given = s_.lex_has(j, LEX_FIRST_NAME) && s_.len(j) >= 2 && !s_.ctx_has(j, CW_INFIX) &&
-                               !s_.lex_has(j, LEX_PLACE | LEX_PLACE_ABROAD | LEX_COUNTRY);
-            if (!given && !(strong_name_word(s_, j) && !listed_name(s_, j))) continue;
-            if (!name_part_after(j) && !given) continue;
-            if (s_.ctx_has(j, CW_MONTH_DAY | CW_ROLE | CW_ROLE_SUFFIX | CW_LABEL | CW_INST_COMPOUND)) continue;
-            const std::size_t e = hyphen_end(s_, j);
-            // The clause ends: a line end, a mark, or a word in lower case.
-            const bool ends = e >= s_.size() || !s_.inline_space(e) || !s_.cap(e + 1) || s_.ch(e + 1, U'(');
-            if (!ends) continue;
-            out_[c].end = s_.end_of(e - 1);
-            out_[c].rule = __func__;
-            cover(j, e, &out_[c]);
-        }
+        if (out_[c].end + 1 >= text.size() || text[out_[c].end] != U' ' || !is_uppercase_letter(text[out_[c].end + 1]))
+            return;
+        const std::size_t t0 = start_token(c);
+        if (!trigger_at(t0) && !strong_trigger_at(t0)) return;
+        // The find is a surname: no initials and no given name first.
+        if (s_.ch(t0 + 1, U'.') || (s_.lex_has(t0, LEX_FIRST_NAME) && !s_.lex_has(t0, LEX_SURNAME))) return;
+        const std::size_t last = s_.doc.token_at(out_[c].end - 1);
+        const std::size_t j = last + 2;
+        if (!s_.inline_space(last + 1) || claimed_[j] || !s_.word(j) || !s_.cap(j) || s_.caps(j)) return;
+        // A capital inside the sentence: a given name counts even where
+        // it is also a word ("Wouters Roos").
+        const bool given = s_.lex_has(j, LEX_FIRST_NAME) && s_.len(j) >= 2 && !s_.ctx_has(j, CW_INFIX) &&
+                           !s_.lex_has(j, LEX_PLACE | LEX_PLACE_ABROAD | LEX_COUNTRY);
+        if (!given && !(strong_name_word(s_, j) && !listed_name(s_, j))) return;
+        if (!name_part_after(j) && !given) return;
+        if (s_.ctx_has(j, CW_MONTH_DAY | CW_ROLE | CW_ROLE_SUFFIX | CW_LABEL | CW_INST_COMPOUND)) return;
+        const std::size_t e = hyphen_end(s_, j);
+        // The clause ends: a line end, a mark, or a word in lower case.
+        const bool ends = e >= s_.size() || !s_.inline_space(e) || !s_.cap(e + 1) || s_.ch(e + 1, U'(');
+        if (!ends) return;
+        out_[c].end = s_.end_of(e - 1);
+        out_[c].rule = __func__;
+        cover(j, e, &out_[c]);
     }
 
-    // "spreekuur bij Al-Hashimi", "besproken met El-Khatib", "internist
+    // "afspraak bij Al-Sabbagh", "besproken met El-Mansouri", "internist
     // Abu-Shanab": a hyphenated Arabic surname alone after "bij", "met",
     // "door", "van" or a role.
     void rule_prefixed_surname_alone(std::size_t i) {
@@ -2270,18 +2273,27 @@ private:
 
     // "dhr. Okafor (Obiora)", "mw. Wapperom (Tjitske)": a call name in
     // brackets right after a person find, a word in no list.
-    void rule_call_name_in_brackets() {
-        const std::size_t count = out_.size();
+    void rule_call_name_in_brackets(std::size_t c) {
         const Text& text = s_.doc.text();
+        if (out_[c].end + 2 >= text.size() || text[out_[c].end] != U' ' || text[out_[c].end + 1] != U'(') return;
+        const std::size_t j = s_.doc.token_at(out_[c].end - 1) + 3;
+        if (j >= s_.size() || !s_.ch(j - 1, U'(') || !s_.word(j) || !s_.cap(j) || s_.caps(j) || claimed_[j]) return;
+        const std::size_t e = hyphen_end(s_, j);
+        if (!s_.ch(e, U')') || !strong_name_word(s_, j) || listed_name(s_, j) || s_.lex_flags(j) != 0) return;
+        if (s_.ctx(j) != 0 || rf_[j] != 0 || known_non_person(s_, j)) return;
+        add(__func__, j, e);
+    }
+
+    // The rules that start at a person find made before, in one walk over
+    // the finds.
+    void at_person_finds() {
+        const std::size_t count = out_.size();
         for (std::size_t c = 0; c < count; ++c) {
             if (out_[c].group != Group::names || out_[c].end <= out_[c].start) continue;
-            if (out_[c].end + 2 >= text.size() || text[out_[c].end] != U' ' || text[out_[c].end + 1] != U'(') continue;
-            const std::size_t j = s_.doc.token_at(out_[c].end - 1) + 3;
-            if (j >= s_.size() || !s_.ch(j - 1, U'(') || !s_.word(j) || !s_.cap(j) || s_.caps(j) || claimed_[j]) continue;
-            const std::size_t e = hyphen_end(s_, j);
-            if (!s_.ch(e, U')') || !strong_name_word(s_, j) || listed_name(s_, j) || s_.lex_flags(j) != 0) continue;
-            if (s_.ctx(j) != 0 || rf_[j] != 0 || known_non_person(s_, j)) continue;
-            add(__func__, j, e);
+            rule_name_runs_on_after_trigger(c);
+            rule_given_name_before_initials(c);
+            rule_given_name_after_surname(c);
+            rule_call_name_in_brackets(c);
         }
     }
 

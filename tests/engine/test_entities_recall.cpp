@@ -690,6 +690,8 @@ TEST(RecallNames, GivenNameBeforeInitialsAndSurname) {
     check_finds("names", {
         {"Ilona D. Wapperom komt om 10 uur.", {"Ilona D. Wapperom"}},
         {"Cliënt: Maartje L. Vonkeman", {"Maartje L. Vonkeman"}},
+        {"Jeugdige: Noor B. El Idrissi", {"Noor B. El Idrissi"}},
+        {"Met vriendelijke groet,\n\nLiesbeth K. van der Vonk\nhuisarts", {"Liesbeth K. van der Vonk"}},
         // A word before the initials that is no name stays out.
         {"Morgen J. de Vries bellen.", {"J. de Vries"}},
         {"Cardiologie K. Jansen is op de hoogte.", {"K. Jansen"}},
@@ -699,7 +701,7 @@ TEST(RecallNames, GivenNameBeforeInitialsAndSurname) {
 TEST(RecallNames, FlemishOrderSurnameBeforeGivenName) {
     check_finds("names", {
         {"Aan dokter Van Damme Griet", {"Van Damme Griet"}},
-        {"Gezien door dokter Peeters Liesbeth op de raadpleging.", {"Peeters Liesbeth"}},
+        {"Gezien door dokter Wouters Hilde op de raadpleging.", {"Wouters Hilde"}},
         {"Patiënt Benali Karim (°4.2.1971) werd gezien.", {"Benali Karim"}},
         // A specialty or a town after the surname is no given name.
         {"Gezien door dokter Janssens Urologie vandaag.", {"Janssens"}},
@@ -727,7 +729,7 @@ TEST(RecallNames, LowerCaseStaffNamesInMoreSlots) {
         {"Rustige dienst.\n- jorieke", {"jorieke"}},
         {"jorieke rapporteert pijn bij mobiliseren.", {"jorieke"}},
         {"CS nacht: t. van der molen", {"t. van der molen"}},
-        {"CS nacht: k. el amrani", {"k. el amrani"}},
+        {"CS nacht: r. el idrissi", {"r. el idrissi"}},
         {"CS dag hidde k.", {"hidde k."}},
         {"overleg met jorieke/hidde", {"jorieke", "hidde"}},
     });
