@@ -2148,7 +2148,7 @@ private:
                 if (name_part_after(w)) next = hyphen_end(s_, w);
                 else if (joining_particle(w) && s_.inline_space(w + 1) && name_part_after(w + 2))
                     next = hyphen_end(s_, w + 2);
-                else if (inf > w && s_.inline_space(inf) && surname_word(s_, inf + 1) && !s_.common(inf + 1))
+                else if (inf > w && s_.inline_space(inf) && surname_word(s_, inf + 1))
                     next = hyphen_end(s_, inf + 1);
                 if (next == NONE) break;
             } else if (joining_particle(j) && s_.inline_space(j + 1) && s_.word(j + 2) && s_.cap(j + 2) &&
