@@ -120,6 +120,9 @@
 // rule_lowercase_name_in_shorthand also at a line start before a verb of
 // reporting; drop_non_persons also a language after "Tolk:";
 // rule_role_surname ends the name before a place found earlier.
+// - rule_name_ends_before_language_or_place: a name of two words or more
+//   that took a language, an abbreviation in capitals or a place as its
+//   last word ends before it ("mw. Bos COPD", "dhr. Haile Tigrinya").
 #include <algorithm>
 #include <string>
 #include <unordered_map>
@@ -1886,6 +1889,34 @@ private:
             }
     }
 
+    // "dhr. Verhoef Engels sprekend", "mw. Bos COPD", "dhr. Smit
+    // Zwolle-Zuid": a name after a trigger that took a language, an
+    // abbreviation in capitals or a place in no list of names as its last
+    // word ends before it.
+    void rule_name_ends_before_language_or_place(std::size_t c) {
+        Candidate& cand = out_[c];
+        const Text& text = s_.doc.text();
+        // Only a find of two words or more: a space inside it.
+        const std::size_t last = s_.doc.token_at(cand.end - 1);
+        if (last < 2 || s_.start_of(last) <= cand.start || text[s_.start_of(last) - 1] == U'.') return;
+        // The last word, or the head of a hyphen compound at the end.
+        std::size_t w = last;
+        while (w >= 2 && s_.ch(w - 1, U'-') && s_.word(w - 2) && s_.start_of(w - 2) > cand.start) w -= 2;
+        if (!s_.word(w) || !s_.cap(w) || !s_.inline_space(w - 1) || s_.start_of(w) <= cand.start) return;
+        const std::size_t p = w - 2;
+        if (!s_.word(p) || !s_.cap(p) || s_.ctx_has(p, CW_INFIX) || rf_.has(p, RW_MULTIPART) || s_.len(p) == 1) return;
+        const bool named = listed_name(s_, w);
+        const bool language = rf_.has(w, RW_LANGUAGE) && !named;
+        const bool abbreviation = s_.caps(w) && s_.len(w) >= 2 && !s_.lex_has(w, LEX_SURNAME);
+        const bool place = s_.lex_has(w, LEX_PLACE | LEX_PLACE_ABROAD) && !named;
+        if (!language && !abbreviation && !place) return;
+        cand.end = s_.end_of(p);
+        for (std::size_t t = p + 1; t <= last; ++t) {
+            if (name_cover_[t] != 0 && &out_[name_cover_[t] - 1] == &cand) name_cover_[t] = 0;
+            if (name_cover_[t] == 0) claimed_[t] = 0;
+        }
+    }
+
     // "Beste Hidde,", "Hoi Sjoerd": a greeting that opens a line was taken
     // as a given name before a surname; the name starts after it.
     void rule_salutation_outside_name() {
@@ -2290,6 +2321,7 @@ private:
         const std::size_t count = out_.size();
         for (std::size_t c = 0; c < count; ++c) {
             if (out_[c].group != Group::names || out_[c].end <= out_[c].start) continue;
+            rule_name_ends_before_language_or_place(c);
             rule_name_runs_on_after_trigger(c);
             rule_given_name_before_initials(c);
             rule_given_name_after_surname(c);

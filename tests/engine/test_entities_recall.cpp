@@ -767,6 +767,16 @@ TEST(RecallNames, CallNameInBracketsAfterPerson) {
     });
 }
 
+TEST(RecallNames, NameEndsBeforeLanguageOrAbbreviation) {
+    check_finds("names", {
+        {"dhr. Haile Tigrinya sprekend.", {"Haile"}},
+        {"mw. Bos COPD Gold III.", {"Bos"}},
+        // A double surname and a surname with particles stay whole.
+        {"mw. Kramer Wubbolding belt.", {"Kramer Wubbolding"}},
+        {"dhr. Van Dam belt.", {"Van Dam"}},
+    });
+}
+
 TEST(RecallNames, VolgensPersonNamedBefore) {
     check_finds("names", {
         {"Gesprek met dr. Reinoud Kesselaar. Volgens Kesselaar zelf gaat het beter.",
