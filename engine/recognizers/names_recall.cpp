@@ -804,7 +804,9 @@ private:
             if (!s_.word(w) || s_.cap(w) || s_.len(w) < 3 || s_.ctx(w) != 0 || rf_[w] != 0) return;
             // After particles an ordinary word is a surname too ("t. van
             // der molen").
-            if (!particles && (s_.common(w) || (s_.lex_flags(w) & LEX_OTHER))) return;
+            if (!particles && (s_.common(w) || (s_.lex_flags(w) & LEX_OTHER)) &&
+                !(s_.lex_has(w, LEX_SURNAME) && !s_.func(w)))
+                return;
             e = hyphen_end(s_, w);
         } else if (lowercase_given(j)) {
             e = hyphen_end(s_, j);

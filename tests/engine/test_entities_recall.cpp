@@ -731,12 +731,14 @@ TEST(RecallNames, LowerCaseStaffNamesInMoreSlots) {
         {"CS nacht: t. van der molen", {"t. van der molen"}},
         {"CS nacht: r. el idrissi", {"r. el idrissi"}},
         {"CS dag hidde k.", {"hidde k."}},
+        {"CS: j. bakker", {"j. bakker"}},
         {"overleg met jorieke/hidde", {"jorieke", "hidde"}},
     });
     check_no_finds("names", {
         "Klachten:\n- koorts\n-- mvg",
         "CS nacht: geen bijzonderheden",
         "CS dag rustig",
+        "CS nacht: z. rustig",
         "neemt over van de avonddienst",
         "Pijn bij endo/exorotatie van de heup.",
         "Beperking bij pro/supinatie.",
