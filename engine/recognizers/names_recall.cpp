@@ -120,6 +120,9 @@
 // rule_lowercase_name_in_shorthand also at a line start before a verb of
 // reporting; drop_non_persons also a language after "Tolk:";
 // rule_role_surname ends the name before a place found earlier.
+// rule_role_surname also, in brackets after a role, a place that opens
+// with "Van", "Ter" or "Ten" ("casemanager (Ter Horst)"); the staff label
+// rule also takes a street or place word after particles ("w. ten brink").
 // - rule_name_ends_before_language_or_place: a name of two words or more
 //   that took a language, an abbreviation in capitals or a place as its
 //   last word ends before it ("mw. Bos COPD", "dhr. Haile Tigrinya").
@@ -644,7 +647,20 @@ private:
     void bracketed(std::size_t open) {
         const std::size_t j = open + 1;
         const std::size_t e = name_chain(s_, rf_, j);
-        if (e > j && (s_.ch(e, U')') || s_.ch(e, U','))) add(__func__, j, e);
+        if (e > j && (s_.ch(e, U')') || s_.ch(e, U',')) && add(__func__, j, e)) return;
+        // "casemanager (Ter Horst)": a place that the places rule took,
+        // opening with "Van", "Ter" or "Ten", alone in the brackets after a
+        // role, is a person.
+        if (!s_.word(j) || !s_.cap(j) || !claimed_[j]) return;
+        std::size_t c = j;
+        while (c < j + 8 && c < s_.size() && !s_.ch(c, U')') && !s_.ch(c, U'(') && !s_.ch(c, U',')) ++c;
+        if (!s_.ch(c, U')') || c == j) return;
+        Candidate* found = find_at(j, c, Group::locations);
+        // Places such as "Den Haag" and "De Bilt" open with an article.
+        if (found == nullptr || !(s_.is(j, "van") || s_.is(j, "ter") || s_.is(j, "ten"))) return;
+        found->group = Group::names;
+        found->rule = __func__;
+        cover(j, c, found);
     }
 
     void rule_role_in_brackets(std::size_t i) {
@@ -801,7 +817,13 @@ private:
             const bool particles = (inf > w && s_.inline_space(inf)) || (rf_.has(w, RW_MULTIPART) && s_.inline_space(w + 1));
             if (inf > w && s_.inline_space(inf)) w = inf + 1;
             else if (particles) w += 2;
-            if (!s_.word(w) || s_.cap(w) || s_.len(w) < 3 || s_.ctx(w) != 0 || rf_[w] != 0) return;
+            if (!s_.word(w) || s_.cap(w) || s_.len(w) < 3 || rf_[w] != 0) return;
+            // After particles a street or place word is a surname too ("ten
+            // brink"); a role, label, day or function word never.
+            if (particles ? s_.ctx_has(w, CW_ROLE | CW_ROLE_SUFFIX | CW_LABEL | CW_MONTH_DAY | CW_FUNCTION |
+                                              CW_TITLE | CW_COURTESY | CW_RELATION)
+                          : s_.ctx(w) != 0)
+                return;
             // After particles an ordinary word is a surname too ("t. van
             // der molen").
             if (!particles && (s_.common(w) || (s_.lex_flags(w) & LEX_OTHER)) &&

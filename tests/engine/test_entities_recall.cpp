@@ -761,6 +761,8 @@ TEST(RecallNames, FunctionWordAfterRelationAndLanguageAfterLabel) {
 
 TEST(RecallNames, CallNameInBracketsAfterPerson) {
     check_finds("names", {
+        {"Overleg met casemanager (Ter Haar) over de zorg.", {"Ter Haar"}},
+        {"Brief van huisarts (Den Haag) ontvangen.", {}},
         {"dhr. Okafor (Obiora) belt morgen.", {"Okafor", "Obiora"}},
         // A specialty, an abbreviation or a relation in brackets names nobody.
         {"mw. Kesselaar (Urologie) komt.", {"Kesselaar"}},
