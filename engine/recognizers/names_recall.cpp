@@ -128,6 +128,7 @@
 //   last word ends before it ("mw. Bos COPD", "dhr. Haile Tigrinya").
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -1919,6 +1920,9 @@ private:
     // word ends before it.
     void rule_name_ends_before_language_or_place(std::size_t c) {
         Candidate& cand = out_[c];
+        // Only the chain after a trigger of the first pass: the recall rules
+        // weigh their own last words.
+        if (cand.rule == nullptr || std::string_view(cand.rule) != "name_after_trigger") return;
         const Text& text = s_.doc.text();
         // Only a find of two words or more: a space inside it.
         const std::size_t last = s_.doc.token_at(cand.end - 1);
