@@ -1922,10 +1922,12 @@ private:
         Candidate& cand = out_[c];
         // Only the chain after a trigger of the first pass: the recall rules
         // weigh their own last words.
-        if (cand.rule == nullptr || std::string_view(cand.rule) != "name_after_trigger") return;
+        static constexpr std::string_view after_trigger = "name_after_trigger";
+        const char* r = cand.rule;
+        if (r == nullptr || r[0] != 'n' || r[5] != 'a' || std::string_view(r) != after_trigger) return;
         const Text& text = s_.doc.text();
         // Only a find of two words or more: a space inside it.
-        const std::size_t last = s_.doc.token_at(cand.end - 1);
+        const std::size_t last = last_token(c);
         if (last < 2 || s_.start_of(last) <= cand.start || text[s_.start_of(last) - 1] == U'.') return;
         // The last word, or the head of a hyphen compound at the end.
         std::size_t w = last;
@@ -2111,6 +2113,14 @@ private:
         }
     }
 
+    // The last token of find c, walked from its first: finds are a few
+    // tokens long.
+    std::size_t last_token(std::size_t c) const {
+        std::size_t t = start_token(c);
+        while (t + 1 < s_.size() && s_.start_of(t + 1) < out_[c].end) ++t;
+        return t;
+    }
+
     // A title, a courtesy word or a patient field right before token j:
     // "dhr. X", "mevrouw X", "Patiënt: X", "Patiënt dhr. X", "Jeugdige: X".
     bool strong_trigger_at(std::size_t j) const {
@@ -2186,7 +2196,7 @@ private:
         if (out_[c].end + 1 >= text.size() || text[out_[c].end] != U' ' || !is_uppercase_letter(text[out_[c].end + 1]))
             return;
         const std::size_t t0 = start_token(c);
-        std::size_t e = s_.doc.token_at(out_[c].end - 1) + 1;
+        std::size_t e = last_token(c) + 1;
         // Without a trigger only a given name found alone takes its
         // initials and surname ("Ilona D. Wapperom komt").
         const bool strong = strong_trigger_at(t0);
@@ -2285,7 +2295,7 @@ private:
         if (!trigger_at(t0) && !strong_trigger_at(t0)) return;
         // The find is a surname: no initials and no given name first.
         if (s_.ch(t0 + 1, U'.') || (s_.lex_has(t0, LEX_FIRST_NAME) && !s_.lex_has(t0, LEX_SURNAME))) return;
-        const std::size_t last = s_.doc.token_at(out_[c].end - 1);
+        const std::size_t last = last_token(c);
         const std::size_t j = last + 2;
         if (!s_.inline_space(last + 1) || claimed_[j] || !s_.word(j) || !s_.cap(j) || s_.caps(j)) return;
         // A capital inside the sentence: a given name counts even where
@@ -2335,7 +2345,7 @@ private:
     void rule_call_name_in_brackets(std::size_t c) {
         const Text& text = s_.doc.text();
         if (out_[c].end + 2 >= text.size() || text[out_[c].end] != U' ' || text[out_[c].end + 1] != U'(') return;
-        const std::size_t j = s_.doc.token_at(out_[c].end - 1) + 3;
+        const std::size_t j = last_token(c) + 3;
         if (j >= s_.size() || !s_.ch(j - 1, U'(') || !s_.word(j) || !s_.cap(j) || s_.caps(j) || claimed_[j]) return;
         const std::size_t e = hyphen_end(s_, j);
         if (!s_.ch(e, U')') || !strong_name_word(s_, j) || listed_name(s_, j) || s_.lex_flags(j) != 0) return;
