@@ -13,8 +13,11 @@
 // - a known given name followed by a surname ("Ineke Haverkamp");
 // - the "SURNAME, Given" form of a header;
 // - a known given name alone that is no ordinary word, place or eponym.
-// A second pass marks the later mentions of surnames and given names found
-// in the text ("Brouwers", "Van der Linde").
+// After a relation, role or field word a lower-case function word never
+// starts a name, and a particle only before a capitalised surname that no
+// organisation continues. A second pass marks the later mentions of
+// surnames and given names found in the text ("Brouwers", "Van der
+// Linde"), also after "volgens".
 //
 // The rules by name, in the order they are tried at each word (the first
 // that finds a name wins): name_header_form, name_after_trigger,
@@ -404,6 +407,21 @@ std::size_t after_trigger_end(const Scan& s, std::size_t i, bool capital, const 
     }
     if (triggered) {
         const std::size_t e = parse_after_trigger(s, i, mode);
+        // After a relation, role or field word a word in lower case starts a
+        // name only as a given name ("zoon daan"): a function word never
+        // ("buurvrouw op de gang"), a particle only before a capitalised
+        // surname that no organisation continues ("verzorger van de
+        // Vrij-Baptisten Kerk", "echtgenote van wijlen dhr. X").
+        if (mode == Mode::medium && !capital && e != NONE && e > i) {
+            const std::size_t inf = parse_infixes(s, i);
+            if (inf > i) {
+                const std::size_t w = inf + 1;
+                if (!s.inline_space(inf) || !s.word(w) || !s.cap(w)) return NONE;
+                if (s.inline_space(e) && s.word(e + 1) && s.cap(e + 1)) return NONE;
+            } else if (s.func(i)) {
+                return NONE;
+            }
+        }
         // Initials alone only before a bracketed given name: "dhr. R. (Rutger) Jonker".
         const bool initials_only = parse_initials(s, i) == e;
         if (e > i && (!initials_only || (mode == Mode::strong && s.inline_space(e) && s.ch(e + 1, U'(')))) {
@@ -783,11 +801,23 @@ std::size_t later_infixed_end(const Scan& s, std::size_t i, Mentions& m, const s
     return NONE;
 }
 
+// The word before i is "volgens" or "aldus".
+bool after_volgens(const Scan& s, std::size_t i) {
+    const std::size_t p = s.prev(i);
+    return p != NONE && s.word(p) && (s.is(p, "volgens") || s.is(p, "aldus"));
+}
+
 // Rule name_later_mention: a single name found before, again, at word i
 // (known to be among the single names). Returns the end of the find or NONE.
 std::size_t later_mention_end(const Scan& s, std::size_t i, SingleNames& names, const std::vector<std::uint8_t>& marks) {
     if (s.ch(i + 1, U'-') && s.word(i + 2) && !s.cap(i + 2)) return NONE;  // a term
-    if (eponym_context(s, i)) return NONE;
+    // "volgens X" is an eponym head ("volgens Bishop"), but after it a
+    // person named before in the text is that person ("Volgens X zelf").
+    // A capital after it belongs to the same name ("Volgens Ait X"): left
+    // to the rules that take a name in parts.
+    if (eponym_context(s, i) &&
+        !(s.cap(i) && after_volgens(s, i) && !(s.inline_space(i + 1) && s.word(i + 2) && s.cap(i + 2))))
+        return NONE;
     if (s.lex_has(i, LEX_FREQUENT_WORD) && s.sentence_start(i)) return NONE;
     if (label_like(s, i + 1)) return NONE;
     if (s.lex_has(i, LEX_PLACE)) {

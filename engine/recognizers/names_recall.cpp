@@ -99,8 +99,36 @@
 // initials; rule_extend_multipart_surname also a surname whose first part
 // ends a find ("S. Ould" + "Brahimi"); rule_action_item_name two names
 // joined by "en".
+// - rule_name_runs_on_after_trigger: after a title, a courtesy word or a
+//   patient field, a name found in part runs on over initials, a joining
+//   particle ("A", "Da", "Dos", "Ben") with its word and capitalised words
+//   in no list ("mw. Wendelien R. Sam A Tjong", "dhr. Dos Reis Ferreira");
+//   a given name found alone takes initials and a surname after it;
+// - rule_given_name_before_initials: a given name or unlisted word before
+//   initials and a surname found together ("Ilona D. Wapperom");
+// - rule_given_name_after_surname: Flemish order, a given name after a
+//   surname found after a trigger ("dokter Van Damme Griet");
+// - rule_prefixed_surname_alone: a hyphenated Arabic surname after "bij",
+//   "met", "door", "van" or a role ("besproken met El-Mansouri");
+// - rule_lowercase_name_after_staff_label: "CS nacht: t. van der molen",
+//   "CS dag hidde k.";
+// - rule_call_name_in_brackets: an unlisted call name in brackets after a
+//   person find ("dhr. Okafor (Obiora)").
+// rule_lowercase_staff_name also after "over van", before a trainee in
+// brackets ("(stagiair)"), and alone after a dash as a signature ("--
+// marloes"), never before a slash and a term ("endo/exorotatie");
+// rule_lowercase_name_in_shorthand also at a line start before a verb of
+// reporting; drop_non_persons also a language after "Tolk:";
+// rule_role_surname ends the name before a place found earlier.
+// rule_role_surname also, in brackets after a role, a place that opens
+// with "Van", "Ter" or "Ten" ("casemanager (Ter Horst)"); the staff label
+// rule also takes a street or place word after particles ("w. ten brink").
+// - rule_name_ends_before_language_or_place: a name of two words or more
+//   that took a language, an abbreviation in capitals or a place as its
+//   last word ends before it ("mw. Bos COPD", "dhr. Haile Tigrinya").
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -378,6 +406,7 @@ public:
         rule_name_before_organisation();
         rule_name_before_title();
         rule_given_name_takes_surname();
+        at_person_finds();
         rule_later_mentions();
         rule_salutation_outside_name();
         drop_non_persons();
@@ -396,6 +425,7 @@ public:
         else if (rf == 0 && s_.len(i) > 8 && s_.inline_space(i + 1) && s_.cap(i + 2) && function_compound(i))
             rule_reported_or_function_name(i, RW_FUNCTION);
         if (rf & RW_CC) rule_cc_line(i);
+        if (((rf & RW_ROLE_ABBR) && s_.caps(i)) || (rf & RW_SHORTHAND)) rule_lowercase_name_after_staff_label(i);
         if (rf & RW_PRESENCE) rule_name_in_presence_phrase(i);
     }
 
@@ -404,6 +434,8 @@ public:
         if ((rf & RW_STAFF_PREP) || bracket_after ||
             (i >= 2 && s_.inline_space(i - 1) && (s_.ch(i - 2, U'-') || s_.ch(i - 2, U'\u2013'))))
             rule_lowercase_staff_name(i, rf);
+        else if (s_.len(i) == 3 && s_.is(i, "van") && takes_over_before(i))
+            rule_lowercase_staff_name(i, RW_STAFF_PREP);
         // Only before a verb or "en", after a preposition, or before a
         // colon: the flags of the words around tell.
         const std::uint32_t around = rf_[i + 2] | rf_[i - 2];
@@ -416,6 +448,14 @@ public:
             const bool list = s_.ch(k, U'/') || s_.ch(k, U'&') || (rf_.has(k, RW_NAME_PREP) && s_.is(k, "en"));
             if (list || after_handover(i)) rule_lowercase_name_pair(i, list);
         }
+    }
+
+    // "neemt over van", "overgenomen van", "overname van": a handover word
+    // before "van" at token i.
+    bool takes_over_before(std::size_t i) const {
+        const std::size_t p = s_.prev(i);
+        if (p == NONE || !s_.word(p) || !s_.inline_space(i - 1)) return false;
+        return s_.is(p, "over") || s_.is(p, "overgenomen") || s_.is(p, "overname") || s_.is(p, "overgedragen");
     }
 
     // "overdracht klaar, X", "overdracht: X": the word before the comma or
@@ -444,7 +484,10 @@ public:
                 (s_.common(i) || s_.func(i)))
                 rule_given_word_name_pair(i);
         }
-        if (s_.ch(i + 1, U'-') && rf_.has(i, RW_MULTIPART)) rule_initials_prefixed_surname(i);
+        if (s_.ch(i + 1, U'-') && rf_.has(i, RW_MULTIPART)) {
+            rule_initials_prefixed_surname(i);
+            if (!claimed_[i]) rule_prefixed_surname_alone(i);
+        }
         // Kept for the passes after the walk: a greeting that opens a line,
         // a word before a bracket and a number.
         if (s_.ctx_has(i, CW_GREETING) && s_.line_start(i)) greetings_.push_back(i);
@@ -544,7 +587,13 @@ private:
         }
         const std::size_t e = name_chain(s_, rf_, j);
         if (e > j) {
-            add(__func__, j, e);
+            if (add(__func__, j, e)) return;
+            // "dokter Claeys Gent": the chain ran into a place found
+            // before; the name ends before it.
+            std::size_t b = j;
+            while (b < e && !claimed_[b]) ++b;
+            while (b > j && !s_.word(b - 1)) --b;
+            if (b > j && surname_word(s_, b - 1) && !s_.ctx_has(b - 1, CW_INFIX)) add(__func__, j, b);
             return;
         }
         rule_role_specialty_surname(j);
@@ -599,7 +648,20 @@ private:
     void bracketed(std::size_t open) {
         const std::size_t j = open + 1;
         const std::size_t e = name_chain(s_, rf_, j);
-        if (e > j && (s_.ch(e, U')') || s_.ch(e, U','))) add(__func__, j, e);
+        if (e > j && (s_.ch(e, U')') || s_.ch(e, U',')) && add(__func__, j, e)) return;
+        // "casemanager (Ter Horst)": a place that the places rule took,
+        // opening with "Van", "Ter" or "Ten", alone in the brackets after a
+        // role, is a person.
+        if (!s_.word(j) || !s_.cap(j) || !claimed_[j]) return;
+        std::size_t c = j;
+        while (c < j + 8 && c < s_.size() && !s_.ch(c, U')') && !s_.ch(c, U'(') && !s_.ch(c, U',')) ++c;
+        if (!s_.ch(c, U')') || c == j) return;
+        Candidate* found = find_at(j, c, Group::locations);
+        // Places such as "Den Haag" and "De Bilt" open with an article.
+        if (found == nullptr || !(s_.is(j, "van") || s_.is(j, "ter") || s_.is(j, "ten"))) return;
+        found->group = Group::names;
+        found->rule = __func__;
+        cover(j, c, found);
     }
 
     void rule_role_in_brackets(std::size_t i) {
@@ -648,12 +710,28 @@ private:
         return s_.ctx(w) == 0;
     }
 
-    // "(vpk)", "(SEH-vpk)", "(triagist)": a role in brackets after token e.
+    // "endo/exorotatie", "pro/supinatie": a word glued to a slash and a
+    // word in lower case after token e is part of a term, unless that word
+    // is a given name too ("floor/hidde").
+    bool slash_fragment(std::size_t e) const {
+        return s_.ch(e, U'/') && s_.word(e + 1) && !s_.cap(e + 1) && !lowercase_given(e + 1);
+    }
+
+    // A trainee or helper on the ward: "(leerling)", "(stagiair)".
+    bool trainee_word(std::size_t t) const {
+        return s_.is(t, "leerling") || s_.is(t, "stagiair") || s_.is(t, "stagiaire") || s_.is(t, "student") ||
+               s_.is(t, "studente") || s_.is(t, "coassistent") || s_.is(t, "co") || s_.is(t, "invaller") ||
+               s_.is(t, "flexwerker") || s_.is(t, "inval") || s_.is(t, "bbl") || s_.is(t, "bbl'er");
+    }
+
+    // "(vpk)", "(SEH-vpk)", "(triagist)", "(leerling)": a role in brackets
+    // after token e.
     bool role_in_brackets_at(std::size_t e) const {
         if (!s_.inline_space(e) || !s_.ch(e + 1, U'(')) return false;
         for (std::size_t t = e + 2; t < e + 7 && t < s_.size(); ++t) {
             if (s_.ch(t, U')')) return false;
-            if (s_.word(t) && (s_.ctx_has(t, CW_ROLE | CW_ROLE_SUFFIX) || rf_.has(t, RW_ROLE_ABBR)))
+            if (s_.word(t) &&
+                (s_.ctx_has(t, CW_ROLE | CW_ROLE_SUFFIX) || rf_.has(t, RW_ROLE_ABBR) || trainee_word(t)))
                 return true;
         }
         return false;
@@ -674,14 +752,18 @@ private:
             std::size_t j = after_space(s_, i);
             if (j == NONE || !lowercase_given(j)) return;
             const std::size_t e = hyphen_end(s_, j);
+            if (slash_fragment(e)) return;
             const bool list = s_.inline_space(e) && s_.word(e + 1) && s_.is(e + 1, "en") && s_.inline_space(e + 2) &&
                               lowercase_given(e + 3);
             if (!add(__func__, j, e)) return;
             if (list) add(__func__, e + 3, hyphen_end(s_, e + 3));
+            // "met jelmer/wietske".
+            else if (s_.ch(e, U'/') && lowercase_given(e + 1)) add(__func__, e + 1, hyphen_end(s_, e + 1));
             return;
         }
         if (!lowercase_given(i)) return;
         const std::size_t e = hyphen_end(s_, i);
+        if (slash_fragment(e)) return;
         if (role_in_brackets_at(e)) {
             add(__func__, i, e);
             return;
@@ -691,6 +773,17 @@ private:
         const std::size_t p = s_.prev(i);
         if (p == NONE || !(s_.ch(p, U'-') || s_.ch(p, U'\u2013')) || !s_.inline_space(p + 1)) return;
         if (!slot_end(e)) return;
+        // "-- marloes", "- marloes": a signature, the name alone on a line
+        // after a dash.
+        {
+            std::size_t d = p;
+            while (d >= 1 && !s_.line_start(d) && (s_.ch(d - 1, U'-') || s_.ch(d - 1, U'\u2013'))) --d;
+            const bool line_ends = e >= s_.size() || (s_.doc.is_space(e) && (s_.shape(e) & SHAPE_NEWLINE));
+            if (s_.line_start(d) && line_ends) {
+                add(__func__, i, e);
+                return;
+            }
+        }
         std::size_t first = p;
         while (!s_.line_start(first)) {
             const std::size_t q = s_.prev(first);
@@ -698,6 +791,55 @@ private:
             first = q;
         }
         if (s_.number(first) || (s_.word(first) && s_.ctx_has(first, CW_MONTH_DAY))) add(__func__, i, e);
+    }
+
+    // A part of a shift after a staff label: "CS nacht:", "vpk dag".
+    bool shift_word(std::size_t t) const {
+        return s_.word(t) && (s_.is(t, "nacht") || s_.is(t, "dag") || s_.is(t, "avond") || s_.is(t, "laat") ||
+                              s_.is(t, "vroeg") || s_.is(t, "late") || s_.is(t, "vroege") || s_.is(t, "weekend") ||
+                              s_.is(t, "ochtend") || s_.is(t, "middag") || rf_.has(t, RW_SHORTHAND));
+    }
+
+    // "CS nacht: t. van der molen", "CS dag hidde k.", "vpk: j. de wit": a
+    // name in lower case after a staff label and its shift, written as an
+    // initial with a surname, or as a given name with one initial.
+    void rule_lowercase_name_after_staff_label(std::size_t i) {
+        std::size_t j = i + 1;
+        if (s_.inline_space(j) && shift_word(j + 1)) j += 2;
+        if (s_.ch(j, U':')) ++j;
+        if (!s_.inline_space(j)) return;
+        ++j;
+        if (!s_.word(j) || s_.cap(j)) return;
+        std::size_t e = NONE;
+        if (s_.len(j) == 1 && s_.ch(j + 1, U'.') && s_.inline_space(j + 2)) {
+            // An initial, particles, and a surname in no list of words.
+            std::size_t w = j + 3;
+            const std::size_t inf = parse_infixes(s_, w);
+            const bool particles = (inf > w && s_.inline_space(inf)) || (rf_.has(w, RW_MULTIPART) && s_.inline_space(w + 1));
+            if (inf > w && s_.inline_space(inf)) w = inf + 1;
+            else if (particles) w += 2;
+            if (!s_.word(w) || s_.cap(w) || s_.len(w) < 3 || rf_[w] != 0) return;
+            // After particles a street or place word is a surname too ("ten
+            // brink"); a role, label, day or function word never.
+            if (particles ? s_.ctx_has(w, CW_ROLE | CW_ROLE_SUFFIX | CW_LABEL | CW_MONTH_DAY | CW_FUNCTION |
+                                              CW_TITLE | CW_COURTESY | CW_RELATION)
+                          : s_.ctx(w) != 0)
+                return;
+            // After particles an ordinary word is a surname too ("t. van
+            // der molen").
+            if (!particles && (s_.common(w) || (s_.lex_flags(w) & LEX_OTHER)) &&
+                !(s_.lex_has(w, LEX_SURNAME) && !s_.func(w)))
+                return;
+            e = hyphen_end(s_, w);
+        } else if (lowercase_given(j)) {
+            e = hyphen_end(s_, j);
+            // "hidde k.": one initial after the given name.
+            if (s_.inline_space(e) && s_.word(e + 1) && s_.len(e + 1) == 1 && s_.ch(e + 2, U'.')) e += 3;
+        }
+        if (e == NONE) return;
+        const bool ends = e >= s_.size() || (s_.doc.is_space(e) && (s_.shape(e) & SHAPE_NEWLINE)) || s_.ch(e, U',') ||
+                          s_.ch(e, U'/') || s_.ch(e, U';') || (s_.inline_space(e) && s_.ch(e + 1, U'('));
+        if (ends) add(__func__, j, e);
     }
 
     // The line that holds token i: its first token.
@@ -762,7 +904,12 @@ private:
         // "femke en jeroen hebben ...": a pair as the subject.
         const bool subject = verb_after || (pair_after && lowercase_given(nx + 2));
         if (!subject && !object && !heading) return;
-        if (!shorthand_line(i)) return;
+        // "jorieke rapporteert ...", "hidde meldt ...": a line that opens with
+        // a name and a verb of reporting is a handover line by itself.
+        const bool reports = verb_after && s_.line_start(i) &&
+                             (s_.is(nx, "rapporteert") || s_.is(nx, "rapporteerde") || s_.is(nx, "meldt") ||
+                              s_.is(nx, "meldde") || s_.is(nx, "overlegt") || s_.is(nx, "overlegde"));
+        if (!reports && !shorthand_line(i)) return;
         const std::size_t p = object ? i - 2 : NONE;
         // After "en" only when a name stands before it.
         if (object && s_.is(p, "en") && !subject) {
@@ -1038,7 +1185,9 @@ private:
         } else if (!language_word(t)) {
             return false;
         }
-        const std::size_t p = s_.prev(t);
+        std::size_t p = s_.prev(t);
+        // "Tolk: Turks": the label's colon stands between.
+        if (p != NONE && s_.ch(p, U':')) p = s_.prev(p);
         if (p != NONE && s_.word(p)) {
             if (s_.is(p, "spreekt") || s_.is(p, "spreken") || s_.is(p, "sprak") || s_.is(p, "tolk") ||
                 s_.is(p, "taal") || s_.is(p, "moedertaal") || s_.is(p, "docent") || s_.is(p, "leraar") ||
@@ -1765,6 +1914,39 @@ private:
             }
     }
 
+    // "dhr. Verhoef Engels sprekend", "mw. Bos COPD", "dhr. Smit
+    // Zwolle-Zuid": a name after a trigger that took a language, an
+    // abbreviation in capitals or a place in no list of names as its last
+    // word ends before it.
+    void rule_name_ends_before_language_or_place(std::size_t c) {
+        Candidate& cand = out_[c];
+        // Only the chain after a trigger of the first pass: the recall rules
+        // weigh their own last words.
+        static constexpr std::string_view after_trigger = "name_after_trigger";
+        const char* r = cand.rule;
+        if (r == nullptr || r[0] != 'n' || r[5] != 'a' || std::string_view(r) != after_trigger) return;
+        const Text& text = s_.doc.text();
+        // Only a find of two words or more: a space inside it.
+        const std::size_t last = last_token(c);
+        if (last < 2 || s_.start_of(last) <= cand.start || text[s_.start_of(last) - 1] == U'.') return;
+        // The last word, or the head of a hyphen compound at the end.
+        std::size_t w = last;
+        while (w >= 2 && s_.ch(w - 1, U'-') && s_.word(w - 2) && s_.start_of(w - 2) > cand.start) w -= 2;
+        if (!s_.word(w) || !s_.cap(w) || !s_.inline_space(w - 1) || s_.start_of(w) <= cand.start) return;
+        const std::size_t p = w - 2;
+        if (!s_.word(p) || !s_.cap(p) || s_.ctx_has(p, CW_INFIX) || rf_.has(p, RW_MULTIPART) || s_.len(p) == 1) return;
+        const bool named = listed_name(s_, w);
+        const bool language = rf_.has(w, RW_LANGUAGE) && !named;
+        const bool abbreviation = s_.caps(w) && s_.len(w) >= 2 && !s_.lex_has(w, LEX_SURNAME);
+        const bool place = s_.lex_has(w, LEX_PLACE | LEX_PLACE_ABROAD) && !named;
+        if (!language && !abbreviation && !place) return;
+        cand.end = s_.end_of(p);
+        for (std::size_t t = p + 1; t <= last; ++t) {
+            if (name_cover_[t] != 0 && &out_[name_cover_[t] - 1] == &cand) name_cover_[t] = 0;
+            if (name_cover_[t] == 0) claimed_[t] = 0;
+        }
+    }
+
     // "Beste Hidde,", "Hoi Sjoerd": a greeting that opens a line was taken
     // as a given name before a surname; the name starts after it.
     void rule_salutation_outside_name() {
@@ -1928,6 +2110,260 @@ private:
             cand.group = Group::names;
             cand.rule = __func__;
             cover(t, e, &cand);
+        }
+    }
+
+    // The last token of find c, walked from its first: finds are a few
+    // tokens long.
+    std::size_t last_token(std::size_t c) const {
+        std::size_t t = start_token(c);
+        while (t + 1 < s_.size() && s_.start_of(t + 1) < out_[c].end) ++t;
+        return t;
+    }
+
+    // A title, a courtesy word or a patient field right before token j:
+    // "dhr. X", "mevrouw X", "Patiënt: X", "Patiënt dhr. X", "Jeugdige: X".
+    bool strong_trigger_at(std::size_t j) const {
+        if (j < 2 || !s_.inline_space(j - 1, 3)) return false;
+        std::size_t p = j - 2;
+        if (s_.ch(p, U'.') && p >= 1 && s_.word(p - 1)) return s_.ctx_has(p - 1, CW_TITLE);
+        if (s_.ch(p, U':') && p >= 1) p = p - 1;
+        if (!s_.word(p)) return false;
+        if (s_.ctx_has(p, CW_TITLE | CW_COURTESY)) return true;
+        // By key: "is" compares letter for letter and the words hold a
+        // diaeresis.
+        static const std::unordered_set<std::string> fields = {
+            "patiënt", "patiënte", "patient", "patiente", "cliënt", "cliënte", "client",
+            "cliente", "jeugdige", "bewoner", "bewoonster"};
+        if (s_.len(p) < 6 || s_.len(p) > 10) return false;
+        const char32_t f = ascii_lower(s_.first(p));
+        return (f == U'p' || f == U'c' || f == U'j' || f == U'b') && fields.count(s_.key(p)) != 0;
+    }
+
+    // A short particle written with a capital that joins two parts of a
+    // surname from Portuguese, Cape Verdean, Arabic or North African
+    // families ("Da", "Dos", "Ben", "Ould"), or a lone "A" ("Tjin A Lien").
+    bool joining_particle(std::size_t w) const {
+        if (!s_.word(w) || !s_.cap(w) || s_.len(w) > 4 || (s_.caps(w) && s_.len(w) > 1)) return false;
+        if (s_.len(w) == 1) return s_.is(w, "a");
+        if (rf_.has(w, RW_MULTIPART)) return true;
+        return s_.is(w, "da") || s_.is(w, "do") || s_.is(w, "dos") || s_.is(w, "das") || s_.is(w, "de") ||
+               s_.is(w, "di") || s_.is(w, "del");
+    }
+
+    // A capitalised word that can carry on a name after a strong trigger:
+    // a surname-like word that is no ordinary word, role, organisation,
+    // day or month.
+    bool name_part_after(std::size_t w) const {
+        if (!surname_word(s_, w) || s_.caps(w) || s_.common(w)) return false;
+        if (s_.ctx_has(w, CW_ROLE | CW_ROLE_SUFFIX | CW_LABEL | CW_MONTH_DAY | CW_INST_TYPE | CW_INST_COMPOUND |
+                              CW_SCALE_WORD | CW_GREETING | CW_TITLE | CW_COURTESY | CW_RELATION))
+            return false;
+        if (s_.lex_has(w, LEX_PLACE | LEX_PLACE_ABROAD) && !listed_name(s_, w)) return false;
+        if (rf_.has(w, RW_LANGUAGE | RW_COMPANY | RW_ORG_TYPE | RW_CARE_TYPE)) return false;
+        // "Jansen-test": a term.
+        const std::size_t e = hyphen_end(s_, w);
+        if (s_.ch(e, U'-')) return false;
+        return !known_non_person(s_, w);
+    }
+
+    // Token t is free or held by a person find that starts there; that
+    // find gives way. Returns false where another group holds it.
+    bool take_over(std::size_t a, std::size_t b, const Candidate* self) {
+        for (std::size_t t = a; t < b; ++t) {
+            if (!claimed_[t]) continue;
+            if (name_cover_[t] == 0) return false;
+            const Candidate& o = out_[name_cover_[t] - 1];
+            if (&o == self || o.group != Group::names || o.start < s_.start_of(a) || o.end > s_.end_of(b - 1))
+                return false;
+        }
+        for (std::size_t t = a; t < b; ++t)
+            if (name_cover_[t] != 0) {
+                Candidate& o = out_[name_cover_[t] - 1];
+                if (&o != self) o.end = o.start;  // dropped: empty
+            }
+        return true;
+    }
+
+    // "mw. Wendelien R. Sam A Tjong", "dhr. Dos Reis Ferreira", "dr. Marit
+    // P. Kloosterboer", "dhr. Tesfay Gebremariam Haile": after a title, a courtesy word
+    // or a patient field, a name found in part runs on over initials, a
+    // joining particle with its word, and capitalised words in no list, to
+    // three more words on the same line. Punctuation, a word in lower case,
+    // a role or an organisation word ends it.
+    void rule_name_runs_on_after_trigger(std::size_t c) {
+        const Text& text = s_.doc.text();
+        if (out_[c].end + 1 >= text.size() || text[out_[c].end] != U' ' || !is_uppercase_letter(text[out_[c].end + 1]))
+            return;
+        const std::size_t t0 = start_token(c);
+        std::size_t e = last_token(c) + 1;
+        // Without a trigger only a given name found alone takes its
+        // initials and surname ("Ilona D. Wapperom komt").
+        const bool strong = strong_trigger_at(t0);
+        const bool given_alone = !strong && e == t0 + 1 && s_.lex_has(t0, LEX_FIRST_NAME) && !s_.common(t0);
+        if (!strong && !given_alone) return;
+        if (given_alone && !(s_.inline_space(e) && parse_initials(s_, e + 1) > e + 1)) return;
+        int words = given_alone ? 2 : 0;
+        std::size_t end = e;
+        while (words < 3 && s_.inline_space(end)) {
+            const std::size_t j = end + 1;
+            const std::size_t ie = parse_initials(s_, j);
+            std::size_t next = NONE;
+            if (ie > j && s_.inline_space(ie)) {
+                // Initials, then a surname, also with its particles
+                // ("B. El Idrissi", "K. van der Vonk").
+                const std::size_t w = ie + 1;
+                const std::size_t inf = parse_infixes(s_, w);
+                if (name_part_after(w)) next = hyphen_end(s_, w);
+                else if (joining_particle(w) && s_.inline_space(w + 1) && name_part_after(w + 2))
+                    next = hyphen_end(s_, w + 2);
+                else if (inf > w && s_.inline_space(inf) && surname_word(s_, inf + 1))
+                    next = hyphen_end(s_, inf + 1);
+                if (next == NONE) break;
+            } else if (joining_particle(j) && s_.inline_space(j + 1) && s_.word(j + 2) && s_.cap(j + 2) &&
+                       !s_.caps(j + 2) && s_.len(j + 2) > 1 &&
+                       (name_part_after(j + 2) || (s_.is(j, "a") && surname_word(s_, j + 2)))) {
+                next = hyphen_end(s_, j + 2);
+            } else if (name_part_after(j)) {
+                next = hyphen_end(s_, j);
+            }
+            if (next == NONE) break;
+            // A person find that starts there and runs further ("R.
+            // Sam A Tjong" found on its own) joins whole.
+            if (name_cover_[j] != 0) {
+                const Candidate& o = out_[name_cover_[j] - 1];
+                if (&o != &out_[c] && o.group == Group::names && o.start == s_.start_of(j) &&
+                    o.end > s_.end_of(next - 1))
+                    next = s_.doc.token_at(o.end - 1) + 1;
+            }
+            if (!take_over(j, next, &out_[c])) break;
+            end = next;
+            ++words;
+        }
+        if (end == e) return;
+        // A run that ends before a capitalised word it left is the
+        // start of something else ("dhr. X Y Ziekenhuis ...").
+        if (s_.inline_space(end) && s_.word(end + 1) && s_.cap(end + 1) && !s_.func(end + 1) &&
+            !s_.sentence_start(end + 1))
+            return;
+        out_[c].end = s_.end_of(end - 1);
+        out_[c].rule = __func__;
+        cover(e, end, &out_[c]);
+    }
+
+    // "Cliënt: Maartje L. Vonkeman", "Ilona D. Wapperom komt ...":
+    // a given name, or a capitalised word in no list, right before initials
+    // and a surname found together belongs to the name.
+    void rule_given_name_before_initials(std::size_t c) {
+        // The find opens with an initial: "K." or "Th.", read from the
+        // text before any token is looked up.
+        const Text& text = s_.doc.text();
+        const std::size_t a = out_[c].start;
+        if (a < 2 || a + 2 >= text.size() || !(text[a + 1] == U'.' || text[a + 2] == U'.') ||
+            text[a - 1] != U' ')
+            return;
+        const std::size_t t0 = start_token(c);
+        if (t0 < 2 || !s_.word(t0) || !s_.cap(t0) || s_.len(t0) > 2 || !s_.ch(t0 + 1, U'.')) return;
+        if (!s_.inline_space(t0 - 1)) return;
+        const std::size_t w = t0 - 2;
+        if (!s_.word(w) || !s_.cap(w) || s_.caps(w) || s_.len(w) < 2 || claimed_[w] || s_.ctx(w) != 0) return;
+        const bool given = s_.lex_has(w, LEX_FIRST_NAME) && !s_.common(w) &&
+                           !s_.lex_has(w, LEX_PLACE | LEX_EPONYM | LEX_MEDICAL_WORD);
+        if (!given && !(strong_name_word(s_, w) && !listed_name(s_, w))) return;
+        if (known_non_person(s_, w) || rf_[w] != 0) return;
+        // The word opens the line, follows a colon or a trigger, or
+        // stands after a word in lower case.
+        const std::size_t p = s_.prev(w);
+        const bool opens = s_.line_start(w) || p == NONE || s_.ch(p, U':') || s_.ch(p, U',') ||
+                           s_.ch(p, U'(') || trigger_at(w) || (s_.word(p) && !s_.cap(p));
+        if (!opens) return;
+        out_[c].start = s_.start_of(w);
+        out_[c].rule = __func__;
+        cover(w, t0, &out_[c]);
+    }
+
+    // "Aan dokter Van Damme Griet", "dokter Wouters Hilde", "Patiënt
+    // Benali Karim (°...)": Flemish order, the surname first; a given
+    // name, or a capitalised word in no list, right after a surname found
+    // after a trigger belongs to the name when the line or the clause ends
+    // after it.
+    void rule_given_name_after_surname(std::size_t c) {
+        const Text& text = s_.doc.text();
+        if (out_[c].end + 1 >= text.size() || text[out_[c].end] != U' ' || !is_uppercase_letter(text[out_[c].end + 1]))
+            return;
+        const std::size_t t0 = start_token(c);
+        if (!trigger_at(t0) && !strong_trigger_at(t0)) return;
+        // The find is a surname: no initials and no given name first.
+        if (s_.ch(t0 + 1, U'.') || (s_.lex_has(t0, LEX_FIRST_NAME) && !s_.lex_has(t0, LEX_SURNAME))) return;
+        const std::size_t last = last_token(c);
+        const std::size_t j = last + 2;
+        if (!s_.inline_space(last + 1) || claimed_[j] || !s_.word(j) || !s_.cap(j) || s_.caps(j)) return;
+        // A capital inside the sentence: a given name counts even where
+        // it is also a word ("Wouters Roos").
+        const bool given = s_.lex_has(j, LEX_FIRST_NAME) && s_.len(j) >= 2 && !s_.ctx_has(j, CW_INFIX) &&
+                           !s_.lex_has(j, LEX_PLACE | LEX_PLACE_ABROAD | LEX_COUNTRY);
+        if (!given && !(strong_name_word(s_, j) && !listed_name(s_, j))) return;
+        if (!name_part_after(j) && !given) return;
+        if (s_.ctx_has(j, CW_MONTH_DAY | CW_ROLE | CW_ROLE_SUFFIX | CW_LABEL | CW_INST_COMPOUND)) return;
+        const std::size_t e = hyphen_end(s_, j);
+        // The clause ends: a line end, a mark, or a word in lower case.
+        const bool ends = e >= s_.size() || !s_.inline_space(e) || !s_.cap(e + 1) || s_.ch(e + 1, U'(');
+        if (!ends) return;
+        out_[c].end = s_.end_of(e - 1);
+        out_[c].rule = __func__;
+        cover(j, e, &out_[c]);
+    }
+
+    // "afspraak bij Al-Sabbagh", "besproken met El-Mansouri", "internist
+    // Abu-Shanab": a hyphenated Arabic surname alone after "bij", "met",
+    // "door", "van" or a role.
+    void rule_prefixed_surname_alone(std::size_t i) {
+        if (!s_.ch(i + 1, U'-') || !s_.word(i + 2) || !s_.cap(i + 2) || s_.caps(i + 2) || s_.len(i + 2) < 3) return;
+        if (i >= 1 && s_.ch(i - 1, U'.')) return;  // after initials: another rule
+        const std::size_t p = s_.prev(i);
+        if (p == NONE || !s_.word(p) || !s_.inline_space(i - 1)) return;
+        const bool prep = s_.is(p, "bij") || s_.is(p, "met") || s_.is(p, "door") || s_.is(p, "van") ||
+                          s_.is(p, "aan") || s_.is(p, "naar");
+        if (!prep && !trigger_at(i)) return;
+        if (s_.ctx_has(i + 2, CW_INST_COMPOUND | CW_STREET_SUFFIX) || s_.lex_has(i + 2, LEX_PLACE | LEX_INSTITUTION))
+            return;
+        const std::size_t e = hyphen_end(s_, i);
+        if (s_.ch(e, U'-')) return;
+        // "Al-Amal Zorgcentrum": a capitalised word after it makes it an
+        // organisation's name.
+        if (s_.inline_space(e) && s_.word(e + 1) && s_.cap(e + 1)) return;
+        if (!take_over(i, e, nullptr)) return;
+        for (std::size_t t = i; t < e; ++t) {
+            claimed_[t] = 0;
+            name_cover_[t] = 0;
+        }
+        add(__func__, i, e);
+    }
+
+    // "dhr. Okafor (Obiora)", "mw. Wapperom (Tjitske)": a call name in
+    // brackets right after a person find, a word in no list.
+    void rule_call_name_in_brackets(std::size_t c) {
+        const Text& text = s_.doc.text();
+        if (out_[c].end + 2 >= text.size() || text[out_[c].end] != U' ' || text[out_[c].end + 1] != U'(') return;
+        const std::size_t j = last_token(c) + 3;
+        if (j >= s_.size() || !s_.ch(j - 1, U'(') || !s_.word(j) || !s_.cap(j) || s_.caps(j) || claimed_[j]) return;
+        const std::size_t e = hyphen_end(s_, j);
+        if (!s_.ch(e, U')') || !strong_name_word(s_, j) || listed_name(s_, j) || s_.lex_flags(j) != 0) return;
+        if (s_.ctx(j) != 0 || rf_[j] != 0 || known_non_person(s_, j)) return;
+        add(__func__, j, e);
+    }
+
+    // The rules that start at a person find made before, in one walk over
+    // the finds.
+    void at_person_finds() {
+        const std::size_t count = out_.size();
+        for (std::size_t c = 0; c < count; ++c) {
+            if (out_[c].group != Group::names || out_[c].end <= out_[c].start) continue;
+            rule_name_ends_before_language_or_place(c);
+            rule_name_runs_on_after_trigger(c);
+            rule_given_name_before_initials(c);
+            rule_given_name_after_surname(c);
+            rule_call_name_in_brackets(c);
         }
     }
 

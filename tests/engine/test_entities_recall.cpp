@@ -564,6 +564,7 @@ TEST(RecallInstitutions, MunicipalityAfterPayerLabel) {
     }, true);
 }
 
+
 }  // namespace
 }  // namespace nimbrel::testing
 
@@ -665,6 +666,128 @@ TEST(RecallNames, AgeInBracketsOverPlaceAndSalutation) {
         "Geachte heer, mevrouw,",
         "Zoon heeft last van Parkinson, broer met diabetes.",
     }, true);
+}
+
+
+TEST(RecallNames, NameRunsOnAfterTitleOverPartsOfASurname) {
+    check_finds("names", {
+        {"Opname van mw. Wendelien R. Sam A Tjong, 71 jaar.", {"Wendelien R. Sam A Tjong"}},
+        {"Gezien door dhr. Dos Reis Ferreira gisteren.", {"Dos Reis Ferreira"}},
+        {"Zijn vrouw mw. Da Silva Moreira belt morgen.", {"Da Silva Moreira"}},
+        {"Vandaag kwam dhr. Tesfay Gebremariam Haile langs.", {"Tesfay Gebremariam Haile"}},
+        {"Ondertekend door dr. Marit P. Kloosterboer", {"Marit P. Kloosterboer"}},
+        {"Patiënt: Maartje L. Vonkeman", {"Maartje L. Vonkeman"}},
+    });
+    // The run ends at a specialty, a weekday, a mark or an organisation.
+    check_finds("names", {
+        {"Gezien door dhr. Bakker Cardiologie.", {"Bakker"}},
+        {"Terugbellen naar mw. De Groot Dinsdag.", {"De Groot"}},
+        {"Afspraak bij dr. Visser, Longziekten.", {"Visser"}},
+    });
+}
+
+TEST(RecallNames, GivenNameBeforeInitialsAndSurname) {
+    check_finds("names", {
+        {"Ilona D. Wapperom komt om 10 uur.", {"Ilona D. Wapperom"}},
+        {"Cliënt: Maartje L. Vonkeman", {"Maartje L. Vonkeman"}},
+        {"Jeugdige: Noor B. El Idrissi", {"Noor B. El Idrissi"}},
+        {"Met vriendelijke groet,\n\nLiesbeth K. van der Vonk\nhuisarts", {"Liesbeth K. van der Vonk"}},
+        // A word before the initials that is no name stays out.
+        {"Morgen J. de Vries bellen.", {"J. de Vries"}},
+        {"Cardiologie K. Jansen is op de hoogte.", {"K. Jansen"}},
+    });
+}
+
+TEST(RecallNames, FlemishOrderSurnameBeforeGivenName) {
+    check_finds("names", {
+        {"Aan dokter Van Damme Griet", {"Van Damme Griet"}},
+        {"Gezien door dokter Wouters Hilde op de raadpleging.", {"Wouters Hilde"}},
+        {"Patiënt Benali Karim (°4.2.1971) werd gezien.", {"Benali Karim"}},
+        // A specialty or a town after the surname is no given name.
+        {"Gezien door dokter Janssens Urologie vandaag.", {"Janssens"}},
+        {"Aan dokter Claeys Gent, huisarts.", {"Claeys"}},
+    });
+}
+
+TEST(RecallNames, HyphenatedArabicSurnameAlone) {
+    check_finds("names", {
+        {"Afspraak bij Al-Sabbagh (longarts).", {"Al-Sabbagh"}},
+        {"Gesproken met El-Mansouri over de zorg.", {"El-Mansouri"}},
+        {"Internist Abu-Laban is op de hoogte.", {"Abu-Laban"}},
+    });
+    check_no_finds("names", {
+        "Verwijzing naar Al-Amal Zorgcentrum voor dagbesteding.",
+        "Patiënt met Al-2 mutatie.",
+    });
+}
+
+TEST(RecallNames, LowerCaseStaffNamesInMoreSlots) {
+    check_finds("names", {
+        {"08:00 neemt over van jildou", {"jildou"}},
+        {"hidde (stagiair) loopt mee.", {"hidde"}},
+        {"Rustige dienst.\n-- marloes\n", {"marloes"}},
+        {"Rustige dienst.\n- jorieke", {"jorieke"}},
+        {"jorieke rapporteert pijn bij mobiliseren.", {"jorieke"}},
+        {"CS nacht: t. van der molen", {"t. van der molen"}},
+        {"CS nacht: r. el idrissi", {"r. el idrissi"}},
+        {"CS dag hidde k.", {"hidde k."}},
+        {"CS: j. bakker", {"j. bakker"}},
+        {"overleg met jorieke/hidde", {"jorieke", "hidde"}},
+    });
+    check_no_finds("names", {
+        "Klachten:\n- koorts\n-- mvg",
+        "CS nacht: geen bijzonderheden",
+        "CS dag rustig",
+        "CS nacht: z. rustig",
+        "neemt over van de avonddienst",
+        "Pijn bij endo/exorotatie van de heup.",
+        "Beperking bij pro/supinatie.",
+    });
+}
+
+TEST(RecallNames, FunctionWordAfterRelationAndLanguageAfterLabel) {
+    check_no_finds("names", {
+        "Zoon werd door buurman in de tuin gevonden.",
+        "Dochter van de Nieuw-Apostolische Kerk bezoekt haar.",
+        "Tolk: Turks geregeld.",
+        "Tolk: Pools aangevraagd.",
+    });
+    check_finds("names", {
+        {"Echtgenoot van wijlen mw. Harkema belt.", {"Harkema"}},
+        {"Zoon van Dijk belt morgen.", {"van Dijk"}},
+        {"zoon daan belt morgen", {"daan"}},
+    });
+}
+
+TEST(RecallNames, CallNameInBracketsAfterPerson) {
+    check_finds("names", {
+        {"Overleg met casemanager (Ter Haar) over de zorg.", {"Ter Haar"}},
+        {"Brief van huisarts (Den Haag) ontvangen.", {}},
+        {"dhr. Okafor (Obiora) belt morgen.", {"Okafor", "Obiora"}},
+        // A specialty, an abbreviation or a relation in brackets names nobody.
+        {"mw. Kesselaar (Urologie) komt.", {"Kesselaar"}},
+        {"mw. Kesselaar (MDL) komt.", {"Kesselaar"}},
+        {"dhr. Okafor (zoon) belt.", {"Okafor"}},
+    });
+}
+
+TEST(RecallNames, NameEndsBeforeLanguageOrAbbreviation) {
+    check_finds("names", {
+        {"dhr. Haile Tigrinya sprekend.", {"Haile"}},
+        {"mw. Bos COPD Gold III.", {"Bos"}},
+        // A double surname and a surname with particles stay whole.
+        {"mw. Kramer Wubbolding belt.", {"Kramer Wubbolding"}},
+        {"dhr. Van Dam belt.", {"Van Dam"}},
+    });
+}
+
+TEST(RecallNames, VolgensPersonNamedBefore) {
+    check_finds("names", {
+        {"Gesprek met dr. Reinoud Kesselaar. Volgens Kesselaar zelf gaat het beter.",
+         {"Reinoud Kesselaar", "Kesselaar"}},
+        {"Gesprek met dhr. Brouwerhuis. Volgens Brouwerhuis \"moet het snel\".", {"Brouwerhuis", "Brouwerhuis"}},
+    });
+    check_no_finds("names", {"Volgens Bishop is de score 9."});
 }
 
 }  // namespace
