@@ -147,17 +147,18 @@ Scan::Scan(const Document& d, const Lexicon& l)
       n_(d.size()),
       shapes_(d.shapes()),
       firsts_(d.firsts()),
-      info_mem_(static_cast<std::uint32_t*>(std::calloc(d.size() + 2 * PAD, sizeof(std::uint32_t)))) {
+      info_mem_(static_cast<std::uint32_t*>(std::malloc((d.size() + 2 * PAD) * sizeof(std::uint32_t)))) {
     if (!info_mem_) throw std::bad_alloc();
     info_ = info_mem_.get() + PAD;
     std::fill_n(info_mem_.get(), PAD, 1u);
     std::fill_n(info_ + n_, PAD, 1u);
     flag_table_.reserve(1024);
-    flag_table_.push_back(0);          // unused: 0 marks an unknown token
+    flag_table_.push_back(0);          // unused
     flag_table_.push_back(INFO_DONE);  // no word, no flags
     // A large text: back the table with huge pages, the first touch of each
     // small page would cost more than the work done on it.
     platform::advise_huge_pages(info_mem_.get(), (d.size() + 2 * PAD) * sizeof(std::uint32_t));
+    fill_entries();
 }
 
 void Scan::FreeDeleter::operator()(std::uint32_t* p) const { std::free(p); }
@@ -257,12 +258,8 @@ std::uint32_t Scan::memo_id(std::string_view k) const {
     }
 }
 
-std::uint64_t Scan::info_slow(std::size_t i) const {
-    std::uint32_t& id = info_[i];
-    if (!doc.is_word(i)) {
-        id = 1;  // no flags; known from now on
-        return flag_table_[id];
-    }
+std::uint32_t Scan::word_entry(std::size_t i) {
+    std::uint32_t id = 0;
     const Token& t = doc[i];
     const std::size_t n = t.end - t.start;
     std::uint64_t lo, hi;
@@ -294,27 +291,26 @@ std::uint64_t Scan::info_slow(std::size_t i) const {
                         short_memo_[k] = o;
                     }
                 }
-                return flag_table_[id];
+                return id;
             }
-            if (sl.lo == lo && sl.hi == hi) {
-                id = sl.id;
-                return flag_table_[id];
-            }
+            if (sl.lo == lo && sl.hi == hi) return sl.id;
         }
     }
     with_key(doc, doc[i], [&](std::string_view k) { id = memo_id(k); });
-    return flag_table_[id];
+    return id;
 }
 
-void Scan::make_word_tokens() const {
-    // Written without a branch: every index is stored, and the cursor moves
-    // on past word tokens only.
+void Scan::fill_entries() {
     words_ = std::make_unique_for_overwrite<std::uint32_t[]>(n_ + 1);
     std::uint32_t* w = words_.get();
     std::size_t k = 0;
     for (std::size_t i = 0; i < n_; ++i) {
-        w[k] = static_cast<std::uint32_t>(i);
-        k += (shapes_[i] & SHAPE_KIND) == std::uint8_t(TokenKind::word);
+        if ((shapes_[i] & SHAPE_KIND) != std::uint8_t(TokenKind::word)) {
+            info_[i] = 1;
+            continue;
+        }
+        w[k++] = static_cast<std::uint32_t>(i);
+        info_[i] = word_entry(i);
     }
     word_count_ = k;
 }

@@ -161,12 +161,9 @@ public:
         while (i < n_ && (shapes_[i] & MASK) != CAP_WORD) ++i;
         return i < n_ ? i : n_;
     }
-    // The indexes of the word tokens, in order (made on first use): a rule
+    // The indexes of the word tokens, in order: a rule
     // family that starts only at words walks these instead of every token.
-    std::span<const std::uint32_t> word_tokens() const {
-        if (!words_) make_word_tokens();
-        return {words_.get(), word_count_};
-    }
+    std::span<const std::uint32_t> word_tokens() const { return {words_.get(), word_count_}; }
     // Lower case first letter.
     bool lower(std::size_t i) const { return word(i) && !cap(i); }
     // Length in code points; 0 past either end (rules look a few tokens
@@ -238,12 +235,10 @@ public:
     // exactly when their keys are equal, so that words compare without
     // building keys. 0 for tokens that are no word.
     std::uint32_t word_id(std::size_t i) const {
-        if (!word(i)) return 0;
-        info(i);
-        return info_[i];
+        return word(i) ? info_[at(i)] : 0;
     }
     bool ctx_has(std::size_t i, std::uint32_t f) const { return (ctx(i) & f) != 0; }
-    // Set in a per-token cache entry once the token's flags are known.
+    // Set in every flag_table_ entry in use.
     static constexpr std::uint64_t INFO_DONE = std::uint64_t(1) << 63;
     static constexpr std::uint32_t DERIVED_FLAGS =
         CW_ROLE_SUFFIX | CW_INST_COMPOUND | CW_INST_BARE | CW_STREET_SUFFIX;
@@ -295,9 +290,8 @@ private:
     // those derived from the ending) in bits 24-55, bit 63 set. Entry 0 is
     // unused, entry 1 stands for tokens that are no word (no flags).
     mutable std::vector<std::uint64_t> flag_table_;
-    // Per token: its entry in flag_table_, 0 until first asked. Four bytes a
-    // token keep the table small; the zeroed memory comes from calloc, so
-    // pages are only touched where a word is looked at. PAD entries on both
+    // Per token: its entry in flag_table_, filled once when the scan is
+    // made. Four bytes a token keep the table small. PAD entries on both
     // sides hold 1 (no word), like the shapes.
     struct FreeDeleter {
         void operator()(std::uint32_t* p) const;
@@ -331,18 +325,19 @@ private:
     mutable std::string pair_key_;
     mutable std::string memo_keys_;
     mutable std::size_t memo_used_ = 0;
-    // The flags of token i: from the per-token cache once known.
+    // The flags of token i: every token's entry is known from the start.
     std::uint64_t info(std::size_t i) const {
         // The padding around the tokens holds entry 1: no flags.
         assert(readable(i));
-        const std::uint32_t id = info_[at(i)];
-        if (id != 0) return flag_table_[id];
-        return info_slow(i);
+        return flag_table_[info_[at(i)]];
     }
-    std::uint64_t info_slow(std::size_t i) const;
-    void make_word_tokens() const;
-    mutable std::unique_ptr<std::uint32_t[]> words_;
-    mutable std::size_t word_count_ = 0;
+    // Fills every token's entry and the list of word tokens, in one pass
+    // over the shapes.
+    void fill_entries();
+    // The flag_table_ entry of word token i, by its folded key.
+    std::uint32_t word_entry(std::size_t i);
+    std::unique_ptr<std::uint32_t[]> words_;
+    std::size_t word_count_ = 0;
     // The flag_table_ entry of a key, added on first sight.
     std::uint32_t memo_id(std::string_view k) const;
 };
