@@ -296,8 +296,42 @@ std::uint32_t Scan::word_entry(std::size_t i) {
             if (sl.lo == lo && sl.hi == hi) return sl.id;
         }
     }
+    if ((shapes_[i] & SHAPE_ASCII) == 0) return raw_entry(i);
     with_key(doc, doc[i], [&](std::string_view k) { id = memo_id(k); });
     return id;
+}
+
+std::uint32_t Scan::raw_entry(std::size_t i) {
+    const Token& t = doc[i];
+    const std::u32string_view letters(doc.text().data() + t.start, t.end - t.start);
+    std::uint64_t h = 0xcbf29ce484222325ull;
+    for (const char32_t c : letters) h = (h ^ c) * 0x100000001b3ull;
+    h |= 1;
+    if (raw_memo_.empty()) raw_memo_.resize(256);
+    std::size_t mask = raw_memo_.size() - 1;
+    for (std::size_t j = h & mask;; j = (j + 1) & mask) {
+        RawSlot& sl = raw_memo_[j];
+        if (sl.id != 0) {
+            if (sl.hash == h && std::u32string_view(raw_letters_).substr(sl.off, sl.len) == letters) return sl.id;
+            continue;
+        }
+        std::uint32_t id = 0;
+        with_key(doc, t, [&](std::string_view k) { id = memo_id(k); });
+        sl = RawSlot{h, static_cast<std::uint32_t>(raw_letters_.size()), static_cast<std::uint32_t>(letters.size()), id};
+        raw_letters_.append(letters);
+        if (++raw_used_ * 2 > raw_memo_.size()) {
+            std::vector<RawSlot> old(raw_memo_.size() * 2);
+            old.swap(raw_memo_);
+            mask = raw_memo_.size() - 1;
+            for (const RawSlot& o : old) {
+                if (o.id == 0) continue;
+                std::size_t k = o.hash & mask;
+                while (raw_memo_[k].id != 0) k = (k + 1) & mask;
+                raw_memo_[k] = o;
+            }
+        }
+        return id;
+    }
 }
 
 void Scan::fill_entries() {

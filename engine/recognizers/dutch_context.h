@@ -315,6 +315,18 @@ private:
     };
     mutable std::vector<ShortSlot> short_memo_;
     mutable std::size_t short_used_ = 0;
+    // Beside it, for words with a letter outside ASCII: their letters as
+    // written (in raw_letters_), so that each spelling is folded once.
+    struct RawSlot {
+        std::uint64_t hash = 0;
+        std::uint32_t off = 0, len = 0;
+        std::uint32_t id = 0;  // 0: empty slot
+    };
+    std::vector<RawSlot> raw_memo_;
+    std::u32string raw_letters_;
+    std::size_t raw_used_ = 0;
+    // The flag_table_ entry of a word with a letter outside ASCII.
+    std::uint32_t raw_entry(std::size_t i);
     // The flags of recent word pairs (pair_flags), one slot per hash.
     struct PairSlot {
         std::uint32_t a = 0, b = 0;  // word ids; 0: empty slot
