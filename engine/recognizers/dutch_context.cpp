@@ -145,6 +145,8 @@ Scan::Scan(const Document& d, const Lexicon& l)
     : doc(d),
       lex(l),
       n_(d.size()),
+      toks_(d.tokens().data()),
+      text_(d.text().data()),
       shapes_(d.shapes()),
       firsts_(d.firsts()),
       info_mem_(static_cast<std::uint32_t*>(std::malloc((d.size() + 2 * PAD) * sizeof(std::uint32_t)))) {

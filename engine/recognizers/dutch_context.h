@@ -126,7 +126,7 @@ public:
         assert(readable(i) && c != 0);
         if ((shapes_[at(i)] & SHAPE_KIND) != std::uint8_t(TokenKind::punct)) return false;
         if (c < 0x80) return firsts_[at(i)] == c;
-        return firsts_[at(i)] == 0x80 && doc.text()[doc[i].start] == c;
+        return firsts_[at(i)] == 0x80 && text_[toks_[i].start] == c;
     }
     bool cap(std::size_t i) const {
         return (shape(i) & (SHAPE_KIND | SHAPE_CAP)) == (std::uint8_t(TokenKind::word) | SHAPE_CAP);
@@ -135,9 +135,9 @@ public:
     // here, usually by their second letter.
     bool caps(std::size_t i) const {
         if (!word(i)) return false;
-        const Token& t = doc[i];
+        const Token& t = toks_[i];
         if (t.end - t.start < 2) return false;
-        const char32_t* d = doc.text().data();
+        const char32_t* d = text_;
         for (std::size_t p = t.start; p < t.end; ++p) {
             const char32_t c = d[p];
             if (c >= 0x80) return doc.is_all_caps(i);
@@ -168,12 +168,12 @@ public:
     bool lower(std::size_t i) const { return word(i) && !cap(i); }
     // Length in code points; 0 past either end (rules look a few tokens
     // ahead without asking whether a token is there).
-    std::size_t len(std::size_t i) const { return i < doc.size() ? doc[i].end - doc[i].start : 0; }
+    std::size_t len(std::size_t i) const { return i < n_ ? toks_[i].end - toks_[i].start : 0; }
     // Token i holds only ASCII characters.
     bool ascii(std::size_t i) const { return (shapes_[i] & SHAPE_ASCII) != 0; }
     char32_t first(std::size_t i) const {
         const std::uint8_t f = firsts_[i];
-        return f < 0x80 ? char32_t(f) : doc.text()[doc[i].start];
+        return f < 0x80 ? char32_t(f) : text_[toks_[i].start];
     }
 
     // Folded key of token i (made on each call; short keys need no heap).
@@ -186,10 +186,10 @@ public:
     // letters, which never hold a zero byte, so equal pairs are equal keys.
     // Returns false for other words.
     bool packed_key(std::size_t i, std::uint64_t& lo, std::uint64_t& hi) const {
-        const Token& t = doc[i];
+        const Token& t = toks_[i];
         const std::size_t n = t.end - t.start;
         if (n > 16) return false;
-        const char32_t* d = doc.text().data() + t.start;
+        const char32_t* d = text_ + t.start;
         std::uint64_t a = 0, b = 0;
         char32_t any = 0;  // >= 0x80 when a code point is not ASCII
         const std::size_t n_lo = n < 8 ? n : 8;
@@ -219,7 +219,7 @@ public:
         const std::uint8_t f = firsts_[i];
         if (ascii_lower(f) != static_cast<unsigned char>(lower[0])) return false;
         if (len(i) != lower.size()) return false;
-        const char32_t* t = doc.text().data() + doc[i].start;
+        const char32_t* t = text_ + toks_[i].start;
         for (std::size_t p = 0; p < lower.size(); ++p) {
             const char32_t c = t[p];
             if (ascii_lower(c) != static_cast<unsigned char>(lower[p])) return false;
@@ -271,8 +271,8 @@ public:
     bool sentence_start(std::size_t i) const;
 
     // The text of tokens [a, b) as code-point offsets.
-    std::size_t start_of(std::size_t i) const { return doc[i].start; }
-    std::size_t end_of(std::size_t i) const { return doc[i].end; }
+    std::size_t start_of(std::size_t i) const { return toks_[i].start; }
+    std::size_t end_of(std::size_t i) const { return toks_[i].end; }
 
 private:
     // ASCII lower case of eight packed bytes below 0x80 at once: a byte in
@@ -284,6 +284,10 @@ private:
         return x | (((ge_a & ~gt_z) & (ONES * 0x80)) >> 2);
     }
     std::size_t n_;
+    // The document's tokens and text, held here so that a test reads them
+    // without going through the document.
+    const Token* toks_;
+    const char32_t* text_;
     const std::uint8_t* shapes_;
     const std::uint8_t* firsts_;
     // Per distinct word: lexicon flags in bits 0-23, context flags (with
