@@ -265,7 +265,8 @@ std::uint32_t Scan::word_entry(std::size_t i) {
     const Token& t = doc[i];
     const std::size_t n = t.end - t.start;
     std::uint64_t lo, hi;
-    if (n <= 16 && packed_key(i, lo, hi)) {
+    if (n <= 16 && (shapes_[i] & SHAPE_ASCII) != 0) {
+        packed_ascii(i, lo, hi);
         if (short_memo_.empty()) short_memo_.resize(1024);
         std::uint64_t h = (lo ^ (hi * 0x9E3779B97F4A7C15ull)) * 0xC2B2AE3D27D4EB4Full;
         h ^= h >> 29;

@@ -208,6 +208,20 @@ public:
         hi = lower_bytes(b);
         return true;
     }
+    // packed_key() of an ASCII word of up to 16 letters, which the shape
+    // tells: no letter needs a test.
+    void packed_ascii(std::size_t i, std::uint64_t& lo, std::uint64_t& hi) const {
+        const Token& t = toks_[i];
+        const std::size_t n = t.end - t.start;
+        assert(n <= 16 && (shapes_[i] & SHAPE_ASCII) != 0);
+        const char32_t* d = text_ + t.start;
+        std::uint64_t a = 0, b = 0;
+        const std::size_t n_lo = n < 8 ? n : 8;
+        for (std::size_t p = 0; p < n_lo; ++p) a |= std::uint64_t(d[p]) << (8 * p);
+        for (std::size_t p = 8; p < n; ++p) b |= std::uint64_t(d[p]) << (8 * (p - 8));
+        lo = lower_bytes(a);
+        hi = lower_bytes(b);
+    }
     // The lexicon flags of the phrase of word tokens a and b joined by `sep`
     // (' ' or '-'), as lex.lookup(key(a) + sep + key(b)): remembered per
     // pair of words, so that a pair that recurs builds no key.
