@@ -154,19 +154,22 @@ Scan::Scan(const Document& d, const Lexicon& l)
     : doc(d),
       lex(l),
       n_(d.size()),
+      toks_(d.tokens().data()),
+      text_(d.text().data()),
       shapes_(d.shapes()),
       firsts_(d.firsts()),
-      info_mem_(static_cast<std::uint32_t*>(std::calloc(d.size() + 2 * PAD, sizeof(std::uint32_t)))) {
+      info_mem_(static_cast<std::uint32_t*>(std::malloc((d.size() + 2 * PAD) * sizeof(std::uint32_t)))) {
     if (!info_mem_) throw std::bad_alloc();
     info_ = info_mem_.get() + PAD;
     std::fill_n(info_mem_.get(), PAD, 1u);
     std::fill_n(info_ + n_, PAD, 1u);
     flag_table_.reserve(1024);
-    flag_table_.push_back(0);          // unused: 0 marks an unknown token
+    flag_table_.push_back(0);          // unused
     flag_table_.push_back(INFO_DONE);  // no word, no flags
     // A large text: back the table with huge pages, the first touch of each
     // small page would cost more than the work done on it.
     platform::advise_huge_pages(info_mem_.get(), (d.size() + 2 * PAD) * sizeof(std::uint32_t));
+    fill_entries();
 }
 
 void Scan::FreeDeleter::operator()(std::uint32_t* p) const { std::free(p); }
@@ -267,16 +270,13 @@ std::uint32_t Scan::memo_id(std::string_view k) const {
     }
 }
 
-std::uint64_t Scan::info_slow(std::size_t i) const {
-    std::uint32_t& id = info_[i];
-    if (!doc.is_word(i)) {
-        id = 1;  // no flags; known from now on
-        return flag_table_[id];
-    }
+std::uint32_t Scan::word_entry(std::size_t i) {
+    std::uint32_t id = 0;
     const Token& t = doc[i];
     const std::size_t n = t.end - t.start;
     std::uint64_t lo, hi;
-    if (n <= 16 && packed_key(i, lo, hi)) {
+    if (n <= 16 && (shapes_[i] & SHAPE_ASCII) != 0) {
+        packed_ascii(i, lo, hi);
         if (short_memo_.empty()) short_memo_.resize(1024);
         std::uint64_t h = (lo ^ (hi * 0x9E3779B97F4A7C15ull)) * 0xC2B2AE3D27D4EB4Full;
         h ^= h >> 29;
@@ -304,27 +304,60 @@ std::uint64_t Scan::info_slow(std::size_t i) const {
                         short_memo_[k] = o;
                     }
                 }
-                return flag_table_[id];
+                return id;
             }
-            if (sl.lo == lo && sl.hi == hi) {
-                id = sl.id;
-                return flag_table_[id];
-            }
+            if (sl.lo == lo && sl.hi == hi) return sl.id;
         }
     }
+    if ((shapes_[i] & SHAPE_ASCII) == 0) return raw_entry(i);
     with_key(doc, doc[i], [&](std::string_view k) { id = memo_id(k); });
-    return flag_table_[id];
+    return id;
 }
 
-void Scan::make_word_tokens() const {
-    // Written without a branch: every index is stored, and the cursor moves
-    // on past word tokens only.
+std::uint32_t Scan::raw_entry(std::size_t i) {
+    const Token& t = doc[i];
+    const std::u32string_view letters(doc.text().data() + t.start, t.end - t.start);
+    std::uint64_t h = 0xcbf29ce484222325ull;
+    for (const char32_t c : letters) h = (h ^ c) * 0x100000001b3ull;
+    h |= 1;
+    if (raw_memo_.empty()) raw_memo_.resize(256);
+    std::size_t mask = raw_memo_.size() - 1;
+    for (std::size_t j = h & mask;; j = (j + 1) & mask) {
+        RawSlot& sl = raw_memo_[j];
+        if (sl.id != 0) {
+            if (sl.hash == h && std::u32string_view(raw_letters_).substr(sl.off, sl.len) == letters) return sl.id;
+            continue;
+        }
+        std::uint32_t id = 0;
+        with_key(doc, t, [&](std::string_view k) { id = memo_id(k); });
+        sl = RawSlot{h, static_cast<std::uint32_t>(raw_letters_.size()), static_cast<std::uint32_t>(letters.size()), id};
+        raw_letters_.append(letters);
+        if (++raw_used_ * 2 > raw_memo_.size()) {
+            std::vector<RawSlot> old(raw_memo_.size() * 2);
+            old.swap(raw_memo_);
+            mask = raw_memo_.size() - 1;
+            for (const RawSlot& o : old) {
+                if (o.id == 0) continue;
+                std::size_t k = o.hash & mask;
+                while (raw_memo_[k].id != 0) k = (k + 1) & mask;
+                raw_memo_[k] = o;
+            }
+        }
+        return id;
+    }
+}
+
+void Scan::fill_entries() {
     words_ = std::make_unique_for_overwrite<std::uint32_t[]>(n_ + 1);
     std::uint32_t* w = words_.get();
     std::size_t k = 0;
     for (std::size_t i = 0; i < n_; ++i) {
-        w[k] = static_cast<std::uint32_t>(i);
-        k += (shapes_[i] & SHAPE_KIND) == std::uint8_t(TokenKind::word);
+        if ((shapes_[i] & SHAPE_KIND) != std::uint8_t(TokenKind::word)) {
+            info_[i] = 1;
+            continue;
+        }
+        w[k++] = static_cast<std::uint32_t>(i);
+        info_[i] = word_entry(i);
     }
     word_count_ = k;
 }

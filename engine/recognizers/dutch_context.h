@@ -130,7 +130,7 @@ public:
         assert(readable(i) && c != 0);
         if ((shapes_[at(i)] & SHAPE_KIND) != std::uint8_t(TokenKind::punct)) return false;
         if (c < 0x80) return firsts_[at(i)] == c;
-        return firsts_[at(i)] == 0x80 && doc.text()[doc[i].start] == c;
+        return firsts_[at(i)] == 0x80 && text_[toks_[i].start] == c;
     }
     bool cap(std::size_t i) const {
         return (shape(i) & (SHAPE_KIND | SHAPE_CAP)) == (std::uint8_t(TokenKind::word) | SHAPE_CAP);
@@ -139,9 +139,9 @@ public:
     // here, usually by their second letter.
     bool caps(std::size_t i) const {
         if (!word(i)) return false;
-        const Token& t = doc[i];
+        const Token& t = toks_[i];
         if (t.end - t.start < 2) return false;
-        const char32_t* d = doc.text().data();
+        const char32_t* d = text_;
         for (std::size_t p = t.start; p < t.end; ++p) {
             const char32_t c = d[p];
             if (c >= 0x80) return doc.is_all_caps(i);
@@ -165,22 +165,19 @@ public:
         while (i < n_ && (shapes_[i] & MASK) != CAP_WORD) ++i;
         return i < n_ ? i : n_;
     }
-    // The indexes of the word tokens, in order (made on first use): a rule
+    // The indexes of the word tokens, in order: a rule
     // family that starts only at words walks these instead of every token.
-    std::span<const std::uint32_t> word_tokens() const {
-        if (!words_) make_word_tokens();
-        return {words_.get(), word_count_};
-    }
+    std::span<const std::uint32_t> word_tokens() const { return {words_.get(), word_count_}; }
     // Lower case first letter.
     bool lower(std::size_t i) const { return word(i) && !cap(i); }
     // Length in code points; 0 past either end (rules look a few tokens
     // ahead without asking whether a token is there).
-    std::size_t len(std::size_t i) const { return i < doc.size() ? doc[i].end - doc[i].start : 0; }
+    std::size_t len(std::size_t i) const { return i < n_ ? toks_[i].end - toks_[i].start : 0; }
     // Token i holds only ASCII characters.
     bool ascii(std::size_t i) const { return (shapes_[i] & SHAPE_ASCII) != 0; }
     char32_t first(std::size_t i) const {
         const std::uint8_t f = firsts_[i];
-        return f < 0x80 ? char32_t(f) : doc.text()[doc[i].start];
+        return f < 0x80 ? char32_t(f) : text_[toks_[i].start];
     }
 
     // Folded key of token i (made on each call; short keys need no heap).
@@ -193,10 +190,10 @@ public:
     // letters, which never hold a zero byte, so equal pairs are equal keys.
     // Returns false for other words.
     bool packed_key(std::size_t i, std::uint64_t& lo, std::uint64_t& hi) const {
-        const Token& t = doc[i];
+        const Token& t = toks_[i];
         const std::size_t n = t.end - t.start;
         if (n > 16) return false;
-        const char32_t* d = doc.text().data() + t.start;
+        const char32_t* d = text_ + t.start;
         std::uint64_t a = 0, b = 0;
         char32_t any = 0;  // >= 0x80 when a code point is not ASCII
         const std::size_t n_lo = n < 8 ? n : 8;
@@ -215,6 +212,20 @@ public:
         hi = lower_bytes(b);
         return true;
     }
+    // packed_key() of an ASCII word of up to 16 letters, which the shape
+    // tells: no letter needs a test.
+    void packed_ascii(std::size_t i, std::uint64_t& lo, std::uint64_t& hi) const {
+        const Token& t = toks_[i];
+        const std::size_t n = t.end - t.start;
+        assert(n <= 16 && (shapes_[i] & SHAPE_ASCII) != 0);
+        const char32_t* d = text_ + t.start;
+        std::uint64_t a = 0, b = 0;
+        const std::size_t n_lo = n < 8 ? n : 8;
+        for (std::size_t p = 0; p < n_lo; ++p) a |= std::uint64_t(d[p]) << (8 * p);
+        for (std::size_t p = 8; p < n; ++p) b |= std::uint64_t(d[p]) << (8 * (p - 8));
+        lo = lower_bytes(a);
+        hi = lower_bytes(b);
+    }
     // The lexicon flags of the phrase of word tokens a and b joined by `sep`
     // (' ' or '-'), as lex.lookup(key(a) + sep + key(b)): remembered per
     // pair of words, so that a pair that recurs builds no key.
@@ -226,7 +237,7 @@ public:
         const std::uint8_t f = firsts_[i];
         if (ascii_lower(f) != static_cast<unsigned char>(lower[0])) return false;
         if (len(i) != lower.size()) return false;
-        const char32_t* t = doc.text().data() + doc[i].start;
+        const char32_t* t = text_ + toks_[i].start;
         for (std::size_t p = 0; p < lower.size(); ++p) {
             const char32_t c = t[p];
             if (ascii_lower(c) != static_cast<unsigned char>(lower[p])) return false;
@@ -242,12 +253,10 @@ public:
     // exactly when their keys are equal, so that words compare without
     // building keys. 0 for tokens that are no word.
     std::uint32_t word_id(std::size_t i) const {
-        if (!word(i)) return 0;
-        info(i);
-        return info_[i];
+        return word(i) ? info_[at(i)] : 0;
     }
     bool ctx_has(std::size_t i, std::uint32_t f) const { return (ctx(i) & f) != 0; }
-    // Set in a per-token cache entry once the token's flags are known.
+    // Set in every flag_table_ entry in use.
     static constexpr std::uint64_t INFO_DONE = std::uint64_t(1) << 63;
     static constexpr std::uint32_t DERIVED_FLAGS =
         CW_ROLE_SUFFIX | CW_INST_COMPOUND | CW_INST_BARE | CW_STREET_SUFFIX;
@@ -280,8 +289,8 @@ public:
     bool sentence_start(std::size_t i) const;
 
     // The text of tokens [a, b) as code-point offsets.
-    std::size_t start_of(std::size_t i) const { return doc[i].start; }
-    std::size_t end_of(std::size_t i) const { return doc[i].end; }
+    std::size_t start_of(std::size_t i) const { return toks_[i].start; }
+    std::size_t end_of(std::size_t i) const { return toks_[i].end; }
 
 private:
     // ASCII lower case of eight packed bytes below 0x80 at once: a byte in
@@ -293,15 +302,18 @@ private:
         return x | (((ge_a & ~gt_z) & (ONES * 0x80)) >> 2);
     }
     std::size_t n_;
+    // The document's tokens and text, held here so that a test reads them
+    // without going through the document.
+    const Token* toks_;
+    const char32_t* text_;
     const std::uint8_t* shapes_;
     const std::uint8_t* firsts_;
     // Per distinct word: lexicon flags in bits 0-23, context flags (with
     // those derived from the ending) in bits 24-55, bit 63 set. Entry 0 is
     // unused, entry 1 stands for tokens that are no word (no flags).
     mutable std::vector<std::uint64_t> flag_table_;
-    // Per token: its entry in flag_table_, 0 until first asked. Four bytes a
-    // token keep the table small; the zeroed memory comes from calloc, so
-    // pages are only touched where a word is looked at. PAD entries on both
+    // Per token: its entry in flag_table_, filled once when the scan is
+    // made. Four bytes a token keep the table small. PAD entries on both
     // sides hold 1 (no word), like the shapes.
     struct FreeDeleter {
         void operator()(std::uint32_t* p) const;
@@ -325,6 +337,18 @@ private:
     };
     mutable std::vector<ShortSlot> short_memo_;
     mutable std::size_t short_used_ = 0;
+    // Beside it, for words with a letter outside ASCII: their letters as
+    // written (in raw_letters_), so that each spelling is folded once.
+    struct RawSlot {
+        std::uint64_t hash = 0;
+        std::uint32_t off = 0, len = 0;
+        std::uint32_t id = 0;  // 0: empty slot
+    };
+    std::vector<RawSlot> raw_memo_;
+    std::u32string raw_letters_;
+    std::size_t raw_used_ = 0;
+    // The flag_table_ entry of a word with a letter outside ASCII.
+    std::uint32_t raw_entry(std::size_t i);
     // The flags of recent word pairs (pair_flags), one slot per hash.
     struct PairSlot {
         std::uint32_t a = 0, b = 0;  // word ids; 0: empty slot
@@ -335,18 +359,19 @@ private:
     mutable std::string pair_key_;
     mutable std::string memo_keys_;
     mutable std::size_t memo_used_ = 0;
-    // The flags of token i: from the per-token cache once known.
+    // The flags of token i: every token's entry is known from the start.
     std::uint64_t info(std::size_t i) const {
         // The padding around the tokens holds entry 1: no flags.
         assert(readable(i));
-        const std::uint32_t id = info_[at(i)];
-        if (id != 0) return flag_table_[id];
-        return info_slow(i);
+        return flag_table_[info_[at(i)]];
     }
-    std::uint64_t info_slow(std::size_t i) const;
-    void make_word_tokens() const;
-    mutable std::unique_ptr<std::uint32_t[]> words_;
-    mutable std::size_t word_count_ = 0;
+    // Fills every token's entry and the list of word tokens, in one pass
+    // over the shapes.
+    void fill_entries();
+    // The flag_table_ entry of word token i, by its folded key.
+    std::uint32_t word_entry(std::size_t i);
+    std::unique_ptr<std::uint32_t[]> words_;
+    std::size_t word_count_ = 0;
     // The flag_table_ entry of a key, added on first sight.
     std::uint32_t memo_id(std::string_view k) const;
 };

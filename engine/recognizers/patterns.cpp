@@ -35,9 +35,13 @@ struct Walk {
 
     TokenKind kind(std::size_t k) const { return static_cast<TokenKind>(shapes[k] & SHAPE_KIND); }
 
-    // An address starts at a word or number right before "." or ":".
+    // An address starts at a word or number right before "." and a label
+    // (never a space: a word at the end of a sentence is passed over), or
+    // before ":" and the "/" of "://".
     bool url_may_start(std::size_t k) const {
-        return k + 2 < n && kind(k + 1) == TokenKind::punct && (firsts[k + 1] == '.' || firsts[k + 1] == ':');
+        if (k + 2 >= n || kind(k + 1) != TokenKind::punct) return false;
+        if (firsts[k + 1] == '.') return kind(k + 2) != TokenKind::space;
+        return firsts[k + 1] == ':' && firsts[k + 2] == '/';
     }
 
     void number(std::size_t i) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -128,6 +129,14 @@ TEST(FlagCaches, WordIdsAndPairMemoAgreeWithKeys) {
             const std::string key = lexicon_key(doc.view(doc[i]));
             const std::uint32_t id = scan.word_id(i);
             ASSERT_NE(id, 0u);
+            // The packing of a word known to be ASCII, against the one that
+            // tests each letter.
+            std::uint64_t lo = 0, hi = 0, plain_lo = 0, plain_hi = 0;
+            if (scan.ascii(i) && scan.len(i) <= 16) {
+                scan.packed_ascii(i, lo, hi);
+                ASSERT_TRUE(scan.packed_key(i, plain_lo, plain_hi)) << key;
+                ASSERT_EQ(std::make_pair(lo, hi), std::make_pair(plain_lo, plain_hi)) << key;
+            }
             ASSERT_EQ(id_of_key.emplace(key, id).first->second, id) << key;
             ASSERT_EQ(key_of_id.emplace(id, key).first->second, key) << key;
             if (doc.is_word(i + 2)) firsts.push_back(i);
