@@ -77,7 +77,7 @@ bool is_duration_word_after(std::string_view w) {
                   "na", "durend", "durende", "bestaand", "bestaande", "bestaat", "getrouwd", "samen", "samenwonend",
                   "gestopt", "gerookt", "rookt", "rookte", "roken", "follow", "fu", "tijd", "periode", "interval",
                   "achter", "ouder", "jonger", "voordien", "nadat", "sindsdien", "rookvrij", "abstinent", "clean", "droog", "stabiel", "klachtenvrij", "recidiefvrij",
-                  "ziektevrij", "werkzaam", "woonachtig", "gebruik", "behandeld", "bekend", "lid", "elke", "per",
+                  "ziektevrij", "werkzaam", "woonachtig", "dienstverband", "gebruik", "behandeld", "bekend", "lid", "elke", "per",
                   "x", "maal", "keer"});
 }
 
@@ -205,6 +205,7 @@ struct Ages {
         }
         if (unit == Unit::small) return small_unit_age(d, i, after) ? end : 0;
         if (is_duration_word_after(next_word)) return 0;
+        if (next_word == "in" && in_service_after(d, after)) return 0;  // "22 jaar in dienst"
         if (quantity_after(d, u)) return 0;
         if (duration_before(d, i)) return 0;
         if (limit_label_before(d, i)) return 0;
@@ -365,6 +366,13 @@ struct Ages {
         const std::size_t w = next_solid(d, n);
         if (w == NPOS || !d.is_word(w)) return false;
         return unit_at(d, w) != Unit::small;
+    }
+
+    // "dienst" follows the word `in` at token k.
+    static bool in_service_after(const Document& d, std::size_t k) {
+        const std::size_t w = next_solid(d, k);
+        WordBuf b;
+        return w != NPOS && d.is_word(w) && lower(d, w, b) == "dienst";
     }
 
     static bool duration_before(const Document& d, std::size_t i) {

@@ -45,7 +45,7 @@ bool is_id_word(std::string_view w) {
                   "aanvraag", "order", "monster", "specimen", "sample", "staal", "barcode", "beschikking",
                   // insurers, health funds and memberships
                   "verzekerde", "zorgverzekering", "zorgverzekeraar", "verzekeraar", "mutualiteit",
-                  "ziekenfonds", "lidmaatschap", "aansluiting",
+                  "ziekenfonds", "lidmaatschap", "aansluiting", "zorgpas",
                   // registers of persons and of professionals (Dutch and Flemish)
                   "insz", "niss", "rijksregister", "riziv", "inami", "skj", "kngf", "nip"};
     return words.contains(w);
@@ -125,6 +125,7 @@ Cue cue_at(const Document& d, std::size_t k) {
         WordBuf pb;
         const auto p = lower(d, j - 1, pb);
         if (is_excluded_stem(p)) return Cue::none;
+        if (is_staff_stem(p)) return Cue::staff;  // "mdw.nr", "pers. nr"
         if (is_id_stem(p) || is_id_word(p))
             return Cue::strong;
         // "Xyz-nr" written as one word names its number as "Xyznr" does.

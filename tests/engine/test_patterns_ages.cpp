@@ -71,6 +71,7 @@ TEST(PatternAges, Durations) {
         "al 4 jaar wisselende klachten",
         "5 jaar geleden geopereerd",
         "3 jaar lang gerookt",
+        "monteur, 31 jaar in dienst bij de gemeente",
         "gedurende 2 jaar behandeld",
         "sinds ca. 6 jaar",
         "Sinds ruim 10 jaar",

@@ -58,6 +58,8 @@ TEST(PatternIdentifiers, NumbersOfEveryKindAfterTheirWord) {
         {"RIZIV 1-40237-81-004", {"1-40237-81-004"}},
         {"SKJ-registratienummer 110045321", {"110045321"}},
         {"Medewerkersnr 48213", {"48213"}},
+        {"analist (mdw.nr 51187)", {"51187"}},
+        {"zorgpas 307414872.", {"307414872"}},
         // A fund's letters before the number belong to it; an identifier
         // word does not.
         {"Polisnr.: ZK 40817263", {"ZK 40817263"}},
