@@ -487,6 +487,19 @@ struct Dates {
             }
         }
 
+        // A day written out: "vijf februari", "eenentwintig juni" (a
+        // dictated letter).
+        if (!has_day && i >= 2 && d.is_space(i - 1) && d[i - 1].newlines == 0 && d.is_word(i - 2)) {
+            WordBuf b;
+            const long spelled = spelled_day(lower(d, i - 2, b));
+            if (spelled > 0 && valid_day(spelled, mw->month)) {
+                k = i - 1;
+                day = spelled;
+                start = d[i - 2].start;
+                has_day = true;
+            }
+        }
+
         // The year after: "maart 2021", "mrt '21", "nov. 2023", "12-mrt-2021".
         std::size_t j = i + 1;
         const bool dot = punct_is(d, j, [](char32_t c) { return c == U'.'; });
@@ -515,6 +528,20 @@ struct Dates {
         }
         emit(out, start, end, Group::dates);
         if (has_day) range_start(d, k - 1, mw->month, day, out);
+    }
+
+    // The day of the month 2 to 31 written as a word, or 0. "een" (also
+    // the article) is left out.
+    static long spelled_day(std::string_view w) {
+        static constexpr std::string_view DAYS[] = {
+            "", "", "twee", "drie", "vier", "vijf", "zes", "zeven", "acht", "negen", "tien", "elf", "twaalf",
+            "dertien", "veertien", "vijftien", "zestien", "zeventien", "achttien", "negentien", "twintig",
+            "eenentwintig", "tweeentwintig", "drieentwintig", "vierentwintig", "vijfentwintig", "zesentwintig",
+            "zevenentwintig", "achtentwintig", "negenentwintig", "dertig", "eenendertig"};
+        if (w.size() < 3) return 0;
+        for (long n = 2; n < static_cast<long>(std::size(DAYS)); ++n)
+            if (w == DAYS[n]) return n;
+        return 0;
     }
 
     // date-recurring-month: the clause around a month alone says it comes

@@ -36,6 +36,10 @@ TEST(PatternDates, NumericDates) {
 
 TEST(PatternDates, MonthNames) {
     check_finds("dates", {
+        // A day written out, as in a dictated letter.
+        {"klachten sinds zeven februari komma", {"zeven februari"}},
+        {"geboren op eenentwintig juni 1987", {"eenentwintig juni 1987"}},
+        {"de mri van tweeëntwintig maart", {"tweeëntwintig maart"}},
         {"Best, 11 mei 2022", {"11 mei 2022"}},
         {"opname 12 mrt '21 ivm val", {"12 mrt '21"}},
         {"val van ladder (14 okt. 2022)", {"14 okt. 2022"}},
