@@ -94,6 +94,8 @@ Cue cue_at(const Document& d, std::size_t k) {
     const auto w = lower(d, k, b);
     if (w.empty()) return Cue::none;
     if (is_id_word(w)) return Cue::strong;
+    // The staff member who dictated or signed a document.
+    if (w == "gebruiker" || w == "gebruikersnaam" || w == "gebruikerscode") return Cue::staff;
     // A file of some kind: "verzuimdossier", "cliëntdossier".
     if (w.size() > 7 && ends_with(w, "dossier")) return Cue::strong;
     std::string_view stem;
@@ -368,6 +370,7 @@ struct Identifiers {
     // phrase). Moves `end_tok` past the groups and counts their digits.
     static void spaced_groups(const Document& d, std::size_t first, std::size_t& end_tok, std::size_t& digits) {
         const std::size_t g0 = ndigits(d, first);
+        if (g0 == 1) return digit_by_digit(d, first, end_tok, digits);
         if (g0 < 3 || g0 > 4) return;
         std::size_t k = first + 1, n = g0, groups = 1;
         while (k + 1 < d.size() && d.is_space(k) && d[k].newlines == 0 && len(d[k]) == 1) {
@@ -388,6 +391,18 @@ struct Identifiers {
             if (g < 3) break;
         }
         if (groups < 2) return;
+        end_tok = k;
+        digits = n;
+    }
+
+    // A number read out digit by digit, as a dictated letter writes it
+    // ("patiëntnummer 6 4 1 2 2 9 0"): at least six single digits with
+    // single spaces, nothing glued after the last.
+    static void digit_by_digit(const Document& d, std::size_t first, std::size_t& end_tok, std::size_t& digits) {
+        std::size_t k = first + 1, n = 1;
+        while (k + 1 < d.size() && is_inline_space(d, k) && len(d[k]) == 1 && ndigits(d, k + 1) == 1) k += 2, ++n;
+        if (n < 6) return;
+        if (k < d.size() && (d.is_word(k) || d.is_number(k))) return;
         end_tok = k;
         digits = n;
     }

@@ -60,6 +60,8 @@ TEST(PatternIdentifiers, NumbersOfEveryKindAfterTheirWord) {
         {"Medewerkersnr 48213", {"48213"}},
         {"analist (mdw.nr 51187)", {"51187"}},
         {"zorgpas 307414872.", {"307414872"}},
+        {"dictaat 12-03-2024 gebruiker KNO0381", {"KNO0381"}},
+        {"patiëntnummer 4 8 1 5 0 2 7 punt", {"4 8 1 5 0 2 7"}},
         // A fund's letters before the number belong to it; an identifier
         // word does not.
         {"Polisnr.: ZK 40817263", {"ZK 40817263"}},
@@ -130,6 +132,8 @@ TEST(PatternIdentifiers, LookAlikes) {
         "NL91 ABNA 0417 1643 01",
         "tel.: ZGT 0546 123456",
         "Zorgverzekeraar CZ 2024",
+        "patiëntnummer 4 8 1",
+        "gebruiker 2 tot 3 keer per dag",
     });
 }
 
