@@ -68,6 +68,52 @@ const char32_t* space_run_end(const char32_t* p, char32_t prev, std::uint32_t& n
     return p;
 }
 
+// Cuts the code points from p on into tokens, written from index `count`
+// of the three arrays, until a token starts at or after `stop` (a token may
+// run past it). Each token takes at least one code point, so the arrays need
+// room for stop - p more tokens. Returns the new count; p moves past the
+// last token.
+std::size_t cut_tokens(const char32_t*& p, const char32_t* stop, const char32_t* begin, Token* toks,
+                       std::uint8_t* shapes, std::uint8_t* firsts, std::size_t count) {
+    const char32_t* q = p;
+    std::size_t k = count;
+    while (q < stop) {
+        const char32_t* const at = q;
+        const char32_t c = *q++;
+        const TokenKind kind = classify(c);
+        std::uint32_t nl = 0;
+        std::uint8_t shape = static_cast<std::uint8_t>(kind);
+        bool ascii = c < 0x80;
+        switch (kind) {
+            case TokenKind::word:
+                q = run_end(q, kind, ascii);
+                if (c < 0x80 ? (c >= 'A' && c <= 'Z') : is_uppercase_letter(c)) shape |= SHAPE_CAP;
+                break;
+            case TokenKind::number:
+                q = run_end(q, kind, ascii);
+                break;
+            case TokenKind::space:
+                // Most spaces are one blank between two words.
+                if (c == U' ' && classify(*q) != TokenKind::space) break;
+                if (is_line_end(c)) ++nl;
+                q = space_run_end(q, c, nl, ascii);
+                if (nl > 0) shape |= SHAPE_NEWLINE;
+                break;
+            case TokenKind::punct:
+                break;
+        }
+        if (q == at + 1) shape |= SHAPE_LEN1;
+        if (ascii) shape |= SHAPE_ASCII;
+        toks[k] = Token{static_cast<std::uint32_t>(at - begin), static_cast<std::uint32_t>(q - begin), kind,
+                        static_cast<std::uint8_t>(std::min<std::uint32_t>(nl, 255))};
+        shapes[k] = shape;
+        firsts[k] = static_cast<std::uint8_t>(c < 0x80 ? c : 0x80);
+        ++k;
+    }
+    p = q;
+    return k;
+}
+
 }  // namespace
 
 Document::Document(const Text& text) : text_(text) {
@@ -80,18 +126,21 @@ Document::Document(const Text& text) : text_(text) {
     shapes_ = std::make_unique_for_overwrite<std::uint8_t[]>(cap + 2 * SHAPE_PAD);
     firsts_ = std::make_unique_for_overwrite<std::uint8_t[]>(cap + 2 * SHAPE_PAD);
     platform::advise_huge_pages(tokens_.get(), cap * sizeof(Token));
-    Token* tok_out = tokens_.get();
-    Token* tok_limit = tok_out + cap;
-    std::uint8_t* shape_out = shapes_.get() + SHAPE_PAD;
-    std::uint8_t* first_out = firsts_.get() + SHAPE_PAD;
     // The text's own terminating NUL ends every run of letters, digits or
     // whitespace.
     const char32_t* const begin = text.c_str();
     const char32_t* const end = begin + n;
     const char32_t* p = begin;
-    while (p != end) {
-        if (tok_out == tok_limit) {
-            const std::size_t count = cap;
+    std::size_t count = 0;
+    for (;;) {
+        // The text is cut in stretches of no more code points than there is
+        // room for tokens: no token needs a test of the room.
+        const std::size_t room = cap - count;
+        const char32_t* const stop = p + std::min<std::size_t>(room, static_cast<std::size_t>(end - p));
+        count = cut_tokens(p, stop, begin, tokens_.get(), shapes_.get() + SHAPE_PAD, firsts_.get() + SHAPE_PAD,
+                           count);
+        if (p >= end) break;
+        if (count == cap) {
             const std::size_t bigger = n + 1;
             auto t = std::make_unique_for_overwrite<Token[]>(bigger);
             auto sh = std::make_unique_for_overwrite<std::uint8_t[]>(bigger + 2 * SHAPE_PAD);
@@ -103,44 +152,9 @@ Document::Document(const Text& text) : text_(text) {
             shapes_ = std::move(sh);
             firsts_ = std::move(fi);
             cap = bigger;
-            tok_out = tokens_.get() + count;
-            tok_limit = tokens_.get() + cap;
-            shape_out = shapes_.get() + SHAPE_PAD + count;
-            first_out = firsts_.get() + SHAPE_PAD + count;
         }
-        const char32_t c = *p;
-        const char32_t* q = p + 1;
-        const TokenKind k = classify(c);
-        std::uint32_t nl = 0;
-        std::uint8_t shape = static_cast<std::uint8_t>(k);
-        bool ascii = c < 0x80;
-        switch (k) {
-            case TokenKind::word:
-                q = run_end(q, k, ascii);
-                if (c < 0x80 ? (c >= 'A' && c <= 'Z') : is_uppercase_letter(c)) shape |= SHAPE_CAP;
-                break;
-            case TokenKind::number:
-                q = run_end(q, k, ascii);
-                break;
-            case TokenKind::space:
-                // Most spaces are one blank between two words.
-                if (c == U' ' && classify(*q) != TokenKind::space) break;
-                if (is_line_end(c)) ++nl;
-                q = space_run_end(q, c, nl, ascii);
-                if (nl > 0) shape |= SHAPE_NEWLINE;
-                break;
-            case TokenKind::punct:
-                break;
-        }
-        if (q == p + 1) shape |= SHAPE_LEN1;
-        if (ascii) shape |= SHAPE_ASCII;
-        *tok_out++ = Token{static_cast<std::uint32_t>(p - begin), static_cast<std::uint32_t>(q - begin), k,
-                           static_cast<std::uint8_t>(std::min<std::uint32_t>(nl, 255))};
-        *shape_out++ = shape;
-        *first_out++ = static_cast<std::uint8_t>(c < 0x80 ? c : 0x80);
-        p = q;
     }
-    count_ = static_cast<std::size_t>(tok_out - tokens_.get());
+    count_ = count;
     // The padding on both sides (see SHAPE_PAD).
     std::fill_n(shapes_.get(), SHAPE_PAD, std::uint8_t(0xFF));
     std::fill_n(firsts_.get(), SHAPE_PAD, std::uint8_t(0));

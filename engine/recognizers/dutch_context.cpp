@@ -156,6 +156,7 @@ Scan::Scan(const Document& d, const Lexicon& l)
       n_(d.size()),
       toks_(d.tokens().data()),
       text_(d.text().data()),
+      text_size_(d.text().size()),
       shapes_(d.shapes()),
       firsts_(d.firsts()),
       info_mem_(static_cast<std::uint32_t*>(std::malloc((d.size() + 2 * PAD) * sizeof(std::uint32_t)))) {
@@ -166,6 +167,7 @@ Scan::Scan(const Document& d, const Lexicon& l)
     flag_table_.reserve(1024);
     flag_table_.push_back(0);          // unused
     flag_table_.push_back(INFO_DONE);  // no word, no flags
+    short_memo_.resize(std::size_t(1) << short_bits_);
     // A large text: back the table with huge pages, the first touch of each
     // small page would cost more than the work done on it.
     platform::advise_huge_pages(info_mem_.get(), (d.size() + 2 * PAD) * sizeof(std::uint32_t));
@@ -270,47 +272,56 @@ std::uint32_t Scan::memo_id(std::string_view k) const {
     }
 }
 
-std::uint32_t Scan::word_entry(std::size_t i) {
-    std::uint32_t id = 0;
-    const Token& t = doc[i];
-    const std::size_t n = t.end - t.start;
+namespace {
+
+// The slot index of a packed key in a table of 2^bits slots: the high bits
+// of a product, which depend on every letter.
+inline std::size_t short_slot(std::uint64_t lo, std::uint64_t hi, unsigned bits) {
+    return static_cast<std::size_t>(((lo ^ (hi * 0x9E3779B97F4A7C15ull)) * 0xC2B2AE3D27D4EB4Full) >> (64 - bits));
+}
+
+}  // namespace
+
+std::uint32_t Scan::short_entry(std::size_t i, std::size_t n) {
     std::uint64_t lo, hi;
-    if (n <= 16 && (shapes_[i] & SHAPE_ASCII) != 0) {
-        packed_ascii(i, lo, hi);
-        if (short_memo_.empty()) short_memo_.resize(1024);
-        std::uint64_t h = (lo ^ (hi * 0x9E3779B97F4A7C15ull)) * 0xC2B2AE3D27D4EB4Full;
-        h ^= h >> 29;
-        std::size_t mask = short_memo_.size() - 1;
-        for (std::size_t j = h & mask;; j = (j + 1) & mask) {
-            ShortSlot& sl = short_memo_[j];
-            if (sl.id == 0) {
-                char buf[16];
-                for (std::size_t p = 0; p < n; ++p)
-                    buf[p] = static_cast<char>(((p < 8 ? lo : hi) >> (8 * (p & 7))) & 0xFF);
-                sl.lo = lo;
-                sl.hi = hi;
-                sl.id = memo_id(std::string_view(buf, n));
-                id = sl.id;
-                if (++short_used_ * 2 > short_memo_.size()) {
-                    std::vector<ShortSlot> old(short_memo_.size() * 2);
-                    old.swap(short_memo_);
-                    mask = short_memo_.size() - 1;
-                    for (const ShortSlot& o : old) {
-                        if (o.id == 0) continue;
-                        std::uint64_t g = (o.lo ^ (o.hi * 0x9E3779B97F4A7C15ull)) * 0xC2B2AE3D27D4EB4Full;
-                        g ^= g >> 29;
-                        std::size_t k = g & mask;
-                        while (short_memo_[k].id != 0) k = (k + 1) & mask;
-                        short_memo_[k] = o;
-                    }
-                }
-                return id;
-            }
-            if (sl.lo == lo && sl.hi == hi) return sl.id;
+    packed_ascii(i, lo, hi);
+    const std::size_t mask = (std::size_t(1) << short_bits_) - 1;
+    // An empty slot holds lo 0, which no word's key is.
+    for (std::size_t j = short_slot(lo, hi, short_bits_);; j = (j + 1) & mask) {
+        const ShortSlot& sl = short_memo_[j];
+        if (sl.lo == lo && sl.hi == hi) return sl.id;
+        if (sl.id == 0) return short_add(j, lo, hi, n);
+    }
+}
+
+std::uint32_t Scan::short_add(std::size_t j, std::uint64_t lo, std::uint64_t hi, std::size_t n) {
+    char buf[16];
+    n = std::min<std::size_t>(n, sizeof buf);
+    for (std::size_t p = 0; p < n; ++p) buf[p] = static_cast<char>(((p < 8 ? lo : hi) >> (8 * (p & 7))) & 0xFF);
+    const std::uint32_t id = memo_id(std::string_view(buf, n));
+    short_memo_[j] = ShortSlot{lo, hi, id};
+    if (++short_used_ * 2 > short_memo_.size()) {
+        std::vector<ShortSlot> old(short_memo_.size() * 2);
+        old.swap(short_memo_);
+        ++short_bits_;
+        const std::size_t mask = short_memo_.size() - 1;
+        for (const ShortSlot& o : old) {
+            if (o.id == 0) continue;
+            std::size_t k = short_slot(o.lo, o.hi, short_bits_);
+            while (short_memo_[k].id != 0) k = (k + 1) & mask;
+            short_memo_[k] = o;
         }
     }
+    return id;
+}
+
+std::uint32_t Scan::word_entry(std::size_t i) {
+    const Token& t = toks_[i];
+    const std::size_t n = t.end - t.start;
     if ((shapes_[i] & SHAPE_ASCII) == 0) return raw_entry(i);
-    with_key(doc, doc[i], [&](std::string_view k) { id = memo_id(k); });
+    if (n <= 16) return short_entry(i, n);
+    std::uint32_t id = 0;
+    with_key(doc, t, [&](std::string_view k) { id = memo_id(k); });
     return id;
 }
 

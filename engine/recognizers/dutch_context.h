@@ -14,6 +14,10 @@
 #include <string_view>
 #include <vector>
 
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#endif
+
 #include "base/unicode.h"
 #include "engine/document.h"
 #include "engine/lexicon.h"
@@ -219,6 +223,14 @@ public:
         const std::size_t n = t.end - t.start;
         assert(n <= 16 && (shapes_[i] & SHAPE_ASCII) != 0);
         const char32_t* d = text_ + t.start;
+#if defined(__SSE2__) || defined(_M_X64)
+        // Sixteen code points narrowed to bytes at once, when the text goes
+        // on that far; the bytes past the word are cleared after.
+        if (t.start + 16 <= text_size_) {
+            packed_wide(d, n, lo, hi);
+            return;
+        }
+#endif
         std::uint64_t a = 0, b = 0;
         const std::size_t n_lo = n < 8 ? n : 8;
         for (std::size_t p = 0; p < n_lo; ++p) a |= std::uint64_t(d[p]) << (8 * p);
@@ -293,6 +305,26 @@ public:
     std::size_t end_of(std::size_t i) const { return toks_[i].end; }
 
 private:
+#if defined(__SSE2__) || defined(_M_X64)
+    // packed_ascii() of the n (<= 16) ASCII code points at d, of which
+    // sixteen may be read.
+    static void packed_wide(const char32_t* d, std::size_t n, std::uint64_t& lo, std::uint64_t& hi) {
+        const auto* v = reinterpret_cast<const __m128i*>(d);
+        // Signed saturation keeps a code point below 0x80 as it is; one
+        // above may become any other value, but it lies past the word.
+        const __m128i w01 = _mm_packs_epi32(_mm_loadu_si128(v), _mm_loadu_si128(v + 1));
+        const __m128i w23 = _mm_packs_epi32(_mm_loadu_si128(v + 2), _mm_loadu_si128(v + 3));
+        const __m128i bytes = _mm_packus_epi16(w01, w23);
+        std::uint64_t a = static_cast<std::uint64_t>(_mm_cvtsi128_si64(bytes));
+        std::uint64_t b = static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(bytes, bytes)));
+        // Keep the first n bytes.
+        const std::uint64_t ALL = ~std::uint64_t(0);
+        a &= n >= 8 ? ALL : ~(ALL << (8 * n));
+        b &= n >= 16 ? ALL : n <= 8 ? 0 : ~(ALL << (8 * (n - 8)));
+        lo = lower_bytes(a);
+        hi = lower_bytes(b);
+    }
+#endif
     // ASCII lower case of eight packed bytes below 0x80 at once: a byte in
     // 'A'..'Z' gains 0x20, the others stay.
     static std::uint64_t lower_bytes(std::uint64_t x) {
@@ -306,6 +338,7 @@ private:
     // without going through the document.
     const Token* toks_;
     const char32_t* text_;
+    std::size_t text_size_;
     const std::uint8_t* shapes_;
     const std::uint8_t* firsts_;
     // Per distinct word: lexicon flags in bits 0-23, context flags (with
@@ -335,8 +368,13 @@ private:
         std::uint64_t lo = 0, hi = 0;
         std::uint32_t id = 0;  // 0: empty slot
     };
-    mutable std::vector<ShortSlot> short_memo_;
-    mutable std::size_t short_used_ = 0;
+    std::vector<ShortSlot> short_memo_;
+    std::size_t short_used_ = 0;
+    unsigned short_bits_ = 10;  // short_memo_ has 2^short_bits_ slots
+    // The flag_table_ entry of an ASCII word of n <= 16 letters, and its
+    // addition to short_memo_ at the empty slot j.
+    std::uint32_t short_entry(std::size_t i, std::size_t n);
+    std::uint32_t short_add(std::size_t j, std::uint64_t lo, std::uint64_t hi, std::size_t n);
     // Beside it, for words with a letter outside ASCII: their letters as
     // written (in raw_letters_), so that each spelling is folded once.
     struct RawSlot {

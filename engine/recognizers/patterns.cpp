@@ -44,6 +44,44 @@ struct Walk {
         return firsts[k + 1] == ':' && firsts[k + 2] == '/';
     }
 
+    // A code connector ('-', '.', '/' or a dash outside ASCII) may be the
+    // first character `f` of a punctuation token.
+    static bool may_connect(std::uint8_t f) { return f == '-' || f == '.' || f == '/' || f == 0x80; }
+
+    // The number at i can open an identifier: four digits or more, or a
+    // word, a number, a code connector, or one run of blanks and a number
+    // after it. Shorter numbers that end there are no code and no BSN.
+    bool id_number_may_start(std::size_t i, std::size_t length) const {
+        if (length >= 4) return true;
+        const std::uint8_t next = shapes[i + 1];
+        switch (static_cast<TokenKind>(next & SHAPE_KIND)) {
+            case TokenKind::word:
+            case TokenKind::number: return true;
+            case TokenKind::space: return (next & SHAPE_NEWLINE) == 0 && kind(i + 2) == TokenKind::number;
+            case TokenKind::punct: break;
+        }
+        return may_connect(firsts[i + 1]);
+    }
+
+    // The capitalised word at i can open an identifier: an account number
+    // (a second capital), a code of at most five letters before digits or a
+    // code connector, or at most three letters before one blank and a
+    // number.
+    bool id_word_may_start(std::size_t i, std::size_t length) const {
+        if (length >= 2 && d.text()[d[i].start + 1] >= U'A' && d.text()[d[i].start + 1] <= U'Z') return true;
+        if (length > 5) return false;
+        const std::uint8_t next = shapes[i + 1];
+        switch (static_cast<TokenKind>(next & SHAPE_KIND)) {
+            case TokenKind::number: return true;
+            case TokenKind::space:
+                return length <= 3 && (next & (SHAPE_NEWLINE | SHAPE_LEN1)) == SHAPE_LEN1 &&
+                       kind(i + 2) == TokenKind::number;
+            case TokenKind::punct: return may_connect(firsts[i + 1]);
+            case TokenKind::word: break;
+        }
+        return false;
+    }
+
     void number(std::size_t i) {
         const std::size_t length = d[i].end - d[i].start;
         // A day or month of one to four digits before a connector and
@@ -52,7 +90,7 @@ struct Walk {
             dates_at(d, i, out);
         // An age has at most three digits.
         if (ages && length <= 3) ages_at(d, i, out);
-        if (ids) identifiers_at(d, i, out);
+        if (ids && id_number_may_start(i, length)) identifiers_at(d, i, out);
         // A phone number starts with 0; an extension has three to five
         // digits after its word.
         if (phones && (firsts[i] == '0' || (length >= 3 && length <= 5 && i >= 2))) phones_at(d, i, out);
@@ -63,13 +101,9 @@ struct Walk {
         const std::uint8_t f = firsts[i];
         const std::size_t length = d[i].end - d[i].start;
         if (dates && f < 0x80 && length < 32 && ((MONTH_WORD_LENGTHS[f] >> length) & 1u)) dates_at(d, i, out);
-        // Codes and account numbers start with a capital. A code word has
-        // at most five letters; a longer word can only open an account
-        // number, whose second letter is a capital too (a word of one
-        // letter has no second letter of its own).
-        if (ids && f >= 'A' && f <= 'Z' &&
-            (length <= 5 || (d.text()[d[i].start + 1] >= U'A' && d.text()[d[i].start + 1] <= U'Z')))
-            identifiers_at(d, i, out);
+        // Codes and account numbers start with a capital (see
+        // id_word_may_start).
+        if (ids && f >= 'A' && f <= 'Z' && id_word_may_start(i, length)) identifiers_at(d, i, out);
         if (urls && url_may_start(i)) urls_at(d, i, out, url_covered);
     }
 

@@ -61,6 +61,10 @@ TEST(DocumentTokens, SpacesWordsAndLineEnds) {
         // A run that a character of another script ends, or that holds one.
         {"Jan\u2019s caf\u00E9", {"w:Jan^", "p:\u2019", "w:s", "s0x1", "w:caf\u00E9"}},
         {"nr \u0664\u0665 12\u00A0", {"w:nr", "s0x1", "n:\u0664\u0665", "s0x1", "n:12", "s0x1"}},
+        // More tokens than half the code points, and a word that runs on
+        // past a stretch of the text cut at once.
+        {"a.b,c;d", {"w:a", "p:.", "w:b", "p:,", "w:c", "p:;", "w:d"}},
+        {"......Boterbloemstraat", {"p:.", "p:.", "p:.", "p:.", "p:.", "p:.", "w:Boterbloemstraat^"}},
     };
     for (const auto& c : cases) {
         const Text text = from_utf8(c.text);
@@ -69,6 +73,35 @@ TEST(DocumentTokens, SpacesWordsAndLineEnds) {
         for (std::size_t i = 0; i < doc.size(); ++i) got.push_back(describe(doc, i));
         EXPECT_EQ(got, c.tokens) << c.text;
     }
+}
+
+// Dense ASCII texts of every length up to 60, against a plain count: a new
+// token starts at every punctuation mark and wherever the kind changes; the
+// tokens cover the text without gap or overlap.
+TEST(DocumentTokens, DenseTextsAgreeWithPlainCount) {
+    const std::string alphabet = ".,a1 B-9x";
+    for (std::size_t n = 0; n <= 60; ++n)
+        for (std::size_t seed = 0; seed < 9; ++seed) {
+            std::string s;
+            for (std::size_t k = 0; k < n; ++k) s += alphabet[(k * k * 7 + seed * (k + 3)) % alphabet.size()];
+            const Text text = from_utf8(s);
+            const Document doc(text);
+            const auto kind = [](char c) {
+                if ((c | 0x20) >= 'a' && (c | 0x20) <= 'z') return 0;
+                if (c >= '0' && c <= '9') return 1;
+                return c == ' ' ? 2 : 3;
+            };
+            std::size_t expected = 0;
+            for (std::size_t k = 0; k < n; ++k)
+                if (k == 0 || kind(s[k]) == 3 || kind(s[k]) != kind(s[k - 1])) ++expected;
+            ASSERT_EQ(doc.size(), expected) << s;
+            std::size_t at = 0;
+            for (std::size_t i = 0; i < doc.size(); ++i) {
+                ASSERT_EQ(doc[i].start, at) << s;
+                at = doc[i].end;
+            }
+            EXPECT_EQ(at, n) << s;
+        }
 }
 
 }  // namespace

@@ -112,7 +112,11 @@ TEST(PatternWalk, CodesAndAccountNumbersAfterTheirWords) {
     add_pattern_recognizers(list);
     for (const char* s : {"nummer QWERT1234567", "nummer QWER-98765432", "nummer Q1234567",
                           "rekening NL47QWER0123456789 ok", "rekening NL47 QWER 0123 4567 89",
-                          "rekening BE53301234567891"}) {
+                          "rekening BE53301234567891",
+                          // Short numbers and words that open a code only by
+                          // what follows them.
+                          "polisnr. ZK 12345678", "BSN 123.456.782", "BSN 123 456 782",
+                          "nummer 12\u201334567890", "nummer KP/98765432"}) {
         const Text text = T(s);
         const Document doc(text);
         std::vector<Candidate> fast;
