@@ -2539,7 +2539,12 @@ private:
         // only where the name plainly ends (a stop, a comma, a role word,
         // the line's end): "collega van de afdeling" names nobody.
         if (!s_.lex_has(w, LEX_SURNAME) && !rf_.has(j, RW_MULTIPART)) return j;
-        if ((s_.common(w) || (s_.lex_flags(w) & LEX_OTHER)) && !plain_end(e)) return j;
+        // "op de kamer", "in de tuin": a particle that is first of all a
+        // preposition takes no ordinary word.
+        const bool preposition = s_.is(j, "op") || s_.is(j, "in") || s_.is(j, "aan") || s_.is(j, "bij") ||
+                                 s_.is(j, "uit") || s_.is(j, "over") || s_.is(j, "voor") || s_.is(j, "onder") ||
+                                 s_.is(j, "tot") || s_.is(j, "te");
+        if ((s_.common(w) || (s_.lex_flags(w) & LEX_OTHER)) && (preposition || !plain_end(e))) return j;
         if (rf_.has(j, RW_MULTIPART) && !s_.lex_has(w, LEX_SURNAME) &&
             ((s_.lex_flags(w) & LEX_OTHER) || s_.common(w)))
             return j;
@@ -2567,8 +2572,16 @@ private:
     // "mevrouw nadia el amrani": a name in lower case after a courtesy
     // word, title or role in lower case, as speech recognition writes it.
     void rule_lowercase_name_after_courtesy(std::size_t i) {
-        const std::size_t j = after_space(s_, i);
+        // "dr. pronk", "mw. de wit": after a title with its dot a listed
+        // surname is a name even where it is a word too.
+        const bool dotted = s_.ch(i + 1, U'.') && s_.ctx_has(i, CW_TITLE);
+        const std::size_t j = dotted ? after_space(s_, i + 1) : after_space(s_, i);
         if (j == NONE || !s_.word(j) || s_.cap(j)) return;
+        if (dotted && !claimed_[j] && s_.len(j) >= 3 && s_.lex_has(j, LEX_SURNAME) &&
+            !s_.lex_has(j, LEX_FREQUENT_WORD) && s_.ctx(j) == 0 && rf_[j] == 0) {
+            add(__func__, j, hyphen_end_lower(j));
+            return;
+        }
         if (claimed_[j]) {
             // A given name found alone takes the surname after it.
             if (name_cover_[j] == 0 || !s_.inline_space(j + 1) || claimed_[j + 2]) return;
@@ -2631,8 +2644,9 @@ private:
     void rule_speaker_after_speech_verb(std::size_t i) {
         const std::size_t j = after_space(s_, i);
         if (j == NONE || !s_.word(j) || !s_.cap(j) || s_.caps(j) || s_.ctx_has(j, CW_NOT_NAME)) return;
-        if (known_non_person(s_, j) || rf_[j] != 0 || s_.common(j) || s_.lex_has(j, LEX_FREQUENT_WORD)) return;
-        // A listed name, or a word in no list at all.
+        if (known_non_person(s_, j) || rf_[j] != 0 || s_.lex_has(j, LEX_FREQUENT_WORD)) return;
+        // A listed name, also one that is a word in lower case ("zegt
+        // Visser"), or a word in no list at all.
         if (!listed_name(s_, j) && s_.lex_flags(j) != 0) return;
         if (s_.lex_has(j, LEX_INSTITUTION | LEX_COUNTRY | LEX_MEDICAL_WORD)) return;
         const std::size_t e = hyphen_end(s_, j);
