@@ -126,6 +126,32 @@
 // - rule_name_ends_before_language_or_place: a name of two words or more
 //   that took a language, an abbreviation in capitals or a place as its
 //   last word ends before it ("mw. Bos COPD", "dhr. Haile Tigrinya").
+// - rule_lowercase_name_throughout: a given name in lower case found as a
+//   name once is a name at its other places in lower case ("vraag
+//   wubbo"); in a note with two such names or three finds in lower case (a
+//   handover), any given name in lower case of four letters or more that
+//   is no ordinary word, drug or abbreviation ("mirthe ziek gemeld"), with
+//   one bare letter after it at a slot's end ("notulen mirthe k");
+// - rule_staff_code_before_role: "ineke w (lwo)", "qrt (teamleider)";
+// - rule_signature_codes: codes alone after "get.", "gez." or "paraaf"
+//   ("get. wvb / hkl");
+// - rule_lowercase_name_after_courtesy: in dictated text without
+//   capitals, a name after a courtesy word, title, relation or role
+//   ("meneer wolterink", "collega van der heijden", "mevrouw yasmina el
+//   ouali", "dr. molenaar"); after particles the word is a listed surname
+//   and an ordinary word only where the name plainly ends, never after a
+//   preposition ("mw. op de gang");
+// - rule_lowercase_signature: "met vriendelijke groet" and the name on
+//   the next line in lower case ("h van dam");
+// - rule_speaker_after_speech_verb: '"...," zegt X', "aldus X": a listed
+//   name or a word in no list, also where an institution or a place in a
+//   double surname took it;
+// - rule_surname_joined_by_a: "Lo-A-Sjoe" wherever it stands;
+// - rule_prefix_joins_name: "Al-" before a person find joins it ("dhr.
+//   Al-Sayegh").
+// rule_surname_in_capitals_first also takes a lone "A" between parts
+// ("LIEM A FONG, Orlando R.") and takes the place of parts found alone;
+// rule_cc_line also takes initials after a comma ("Tjon Pian Gi, W.;").
 #include <algorithm>
 #include <string>
 #include <string_view>
@@ -449,12 +475,13 @@ public:
         if ((s_.len(i) == 3 && s_.ch(i + 1, U'.') && (s_.is(i, "get") || s_.is(i, "gez"))) ||
             ((rf & RW_SIGNOFF) && s_.is(i, "paraaf")))
             rule_signature_codes(i);
-        if (((rf & RW_SPEECH) && s_.is(i, "aldus")) || speech_verb_after_quote(i)) rule_speaker_after_speech_verb(i);
+        if ((rf & (RW_SPEECH | RW_FINITE_VERB)) && speech_verb_after_quote(i)) rule_speaker_after_speech_verb(i);
     }
 
     // "zegt", "vertelt" after the comma or quotation mark that closes a
     // quotation: '"...," zegt X'.
     bool speech_verb_after_quote(std::size_t i) const {
+        if (s_.len(i) == 5 && s_.is(i, "aldus")) return true;
         if (s_.len(i) < 3 || s_.len(i) > 9 || i < 2 || !s_.inline_space(i - 1)) return false;
         const std::size_t at = s_.start_of(i - 1);
         if (at == 0) return false;
@@ -467,7 +494,11 @@ public:
     // The rules for a given name written in lower case.
     void at_lower_case_word(std::size_t i, std::uint32_t rf, bool bracket_after) {
         if (bracket_after) rule_staff_code_before_role(i);
-        if ((rf & RW_ROLE_WORD) || s_.ctx_has(i, CW_TITLE | CW_COURTESY | CW_ROLE | CW_ROLE_SUFFIX | CW_RELATION))
+        // A word in lower case after it, or a dot and a space ("dr. x").
+        if (s_.ch(i + 1, U'.') ? s_.ctx_has(i, CW_TITLE)
+                               : s_.inline_space(i + 1) && s_.word(i + 2) && !s_.cap(i + 2) &&
+                                     ((rf & RW_ROLE_WORD) ||
+                                      s_.ctx_has(i, CW_TITLE | CW_COURTESY | CW_ROLE | CW_ROLE_SUFFIX | CW_RELATION)))
             rule_lowercase_name_after_courtesy(i);
         if ((s_.len(i) == 5 || s_.len(i) == 6) && (s_.is(i, "groet") || s_.is(i, "groeten")))
             rule_lowercase_signature(i);
@@ -1988,6 +2019,7 @@ private:
     // and its hyphen before a person find belong to the name.
     void rule_prefix_joins_name(std::size_t c) {
         Candidate& cand = out_[c];
+        if (cand.start < 3 || s_.doc.text()[cand.start - 1] != U'-') return;
         const std::size_t a = s_.doc.token_at(cand.start);
         if (a < 2 || a >= s_.size() || s_.start_of(a) != cand.start || !s_.ch(a - 1, U'-')) return;
         const std::size_t p = a - 2;
@@ -2681,6 +2713,8 @@ private:
         for (std::size_t c = 0; c < out_.size(); ++c) {
             const Candidate& cand = out_[c];
             if (cand.group != Group::names || cand.end <= cand.start) continue;
+            const char32_t first = s_.doc.text()[cand.start];
+            if (first < U'a' || first > U'z') continue;
             const std::size_t a = s_.doc.token_at(cand.start);
             if (a >= s_.size() || !s_.word(a) || s_.cap(a)) continue;
             ++lower_finds;
