@@ -2701,6 +2701,29 @@ private:
         add(__func__, j, e);
     }
 
+    // Word w in lower case stands where a person may be named: not a saint
+    // or a name inside an institution or street ("sint x", "stichting x",
+    // "x brandtlaan"), no eponym ("syndroom van x"), no lab term before a
+    // value ("x 41 ml"); a name not found before also not after an article
+    // ("bij de x heijn").
+    bool in_name_slot(std::size_t w, bool known) const {
+        const std::size_t p = s_.prev(w);
+        if (p != NONE && s_.word(p)) {
+            if (s_.is(p, "sint") || s_.is(p, "st") || s_.is(p, "heilige") ||
+                s_.ctx_has(p, CW_INST_COMPOUND | CW_INST_TYPE | CW_EPONYM_HEAD) ||
+                rf_.has(p, RW_ORG_TYPE | RW_CARE_TYPE | RW_INST_AFTER))
+                return false;
+            if (!known && (s_.is(p, "de") || s_.is(p, "het") || s_.is(p, "een"))) return false;
+        }
+        if (eponym_before(w)) return false;
+        if (s_.inline_space(w + 1)) {
+            const std::size_t n = w + 2;
+            if (s_.number(n)) return false;
+            if (s_.word(n) && s_.ctx_has(n, CW_STREET_SUFFIX | CW_STREET_TYPE | CW_INST_COMPOUND)) return false;
+        }
+        return true;
+    }
+
     // "joris (vpk)" found once: "vraag joris", "sleutel bij joris" later
     // in the note are names too. And in a note that names several staff in
     // lower case (a handover in shorthand), a given name in lower case that
@@ -2730,8 +2753,11 @@ private:
         const bool shorthand = keys.size() >= 2 || lower_finds >= 3;
         for (const std::uint32_t w : s_.word_tokens()) {
             if (s_.cap(w) || s_.len(w) < 3 || claimed_[w]) continue;
+            // The cheap tests first: most words in lower case are no name.
+            const bool may = filter.may_hold(s_, w);
+            if (!may && (!shorthand || s_.len(w) < 4)) continue;
             if (!lowercase_given(w) || rf_[w] != 0 || drug_ending(s_, w) || no_vowel(w)) continue;
-            const bool known = filter.may_hold(s_, w) && keys.count(s_.key(w));
+            const bool known = may && keys.count(s_.key(w));
             // Words of three letters in shorthand are mostly abbreviations
             // ("fam", "pat"): they count only as a name found before.
             if (!known && (!shorthand || s_.len(w) < 4)) continue;
@@ -2739,6 +2765,7 @@ private:
             if (s_.ch(w + 1, U'-') || (w >= 1 && (s_.ch(w - 1, U'-') || s_.ch(w - 1, U'/'))) ||
                 slash_fragment(w + 1) || (s_.ch(w + 1, U'.') && s_.word(w + 2)))
                 continue;
+            if (!in_name_slot(w, known)) continue;
             std::size_t e = w + 1;
             // "notulen lotte b": one bare letter after it at the slot's end.
             if (s_.inline_space(e) && s_.word(e + 1) && s_.len(e + 1) == 1 && !s_.cap(e + 1) && plain_end(e + 2))

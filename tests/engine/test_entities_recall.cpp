@@ -805,7 +805,8 @@ TEST(RecallNames, LowerCaseNameFoundOnceIsANameThroughoutTheNote) {
     // are also given names stay words.
     check_no_finds("names", {"mirthe ziek gemeld, geen vervanging."});
     EXPECT_EQ(finds_of("07:00 - wubbo (vpk)\n07:05 - gerdien (vpk)\nfam gebeld, roos op de hoofdhuid, "
-                       "mei controle, haloperidol gegeven.",
+                       "mei controle, haloperidol gegeven. sint gerrit gebeld, timi 3 flow, syndroom van "
+                       "charles bonnet, folder van stichting marieke.",
                        "names"),
               (std::vector<std::string>{"wubbo", "gerdien"}));
 }
