@@ -44,6 +44,14 @@ std::size_t parse_infixes_at(const Scan& s, std::size_t i) {
     auto is_t = [&](std::size_t j) {  // 't or ’t
         return (s.ch(j, U'\'') || s.ch(j, U'\u2019')) && s.word(j + 1) && s.is(j + 1, "t");
     };
+    // "v.d. Berg", "v.d Wal", "vd Linden", "v/d Pol": "van de(r)" written
+    // short, the whole run of particles.
+    if (s.word(i) && short_particle_start(s, i)) {
+        if (s.is(i, "vd")) return i + 1;
+        if (s.is(i, "v") && (s.ch(i + 1, U'.') || s.ch(i + 1, U'/')) && s.word(i + 2) && s.is(i + 2, "d"))
+            return s.ch(i + 3, U'.') ? i + 4 : i + 3;
+        if (!s.ctx_has(i, CW_INFIX)) return i;
+    }
     std::size_t j = i, end = i;
     bool need_more = false;
     for (int count = 0; count < 4; ++count) {

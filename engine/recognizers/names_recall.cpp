@@ -126,6 +126,32 @@
 // - rule_name_ends_before_language_or_place: a name of two words or more
 //   that took a language, an abbreviation in capitals or a place as its
 //   last word ends before it ("mw. Bos COPD", "dhr. Haile Tigrinya").
+// - rule_lowercase_name_throughout: a given name in lower case found as a
+//   name once is a name at its other places in lower case ("vraag
+//   wubbo"); in a note with two such names or three finds in lower case (a
+//   handover), any given name in lower case of four letters or more that
+//   is no ordinary word, drug or abbreviation ("mirthe ziek gemeld"), with
+//   one bare letter after it at a slot's end ("notulen mirthe k");
+// - rule_staff_code_before_role: "ineke w (lwo)", "qrt (teamleider)";
+// - rule_signature_codes: codes alone after "get.", "gez." or "paraaf"
+//   ("get. wvb / hkl");
+// - rule_lowercase_name_after_courtesy: in dictated text without
+//   capitals, a name after a courtesy word, title, relation or role
+//   ("meneer wolterink", "collega van der heijden", "mevrouw yasmina el
+//   ouali", "dr. molenaar"); after particles the word is a listed surname
+//   and an ordinary word only where the name plainly ends, never after a
+//   preposition ("mw. op de gang");
+// - rule_lowercase_signature: "met vriendelijke groet" and the name on
+//   the next line in lower case ("h van dam");
+// - rule_speaker_after_speech_verb: '"...," zegt X', "aldus X": a listed
+//   name or a word in no list, also where an institution or a place in a
+//   double surname took it;
+// - rule_surname_joined_by_a: "Lo-A-Sjoe" wherever it stands;
+// - rule_prefix_joins_name: "Al-" before a person find joins it ("dhr.
+//   Al-Sayegh").
+// rule_surname_in_capitals_first also takes a lone "A" between parts
+// ("LIEM A FONG, Orlando R.") and takes the place of parts found alone;
+// rule_cc_line also takes initials after a comma ("Tjon Pian Gi, W.;").
 #include <algorithm>
 #include <string>
 #include <string_view>
@@ -268,8 +294,19 @@ bool known_non_person(const Scan& s, std::size_t w) {
 // ("Smeets-Dijkman", "Al-Rashid").
 std::size_t hyphen_end(const Scan& s, std::size_t w) {
     std::size_t e = w + 1;
-    while (s.ch(e, U'-') && s.word(e + 1) && s.cap(e + 1) && s.len(e + 1) > 1 && !s.ctx_has(e + 1, CW_INST_COMPOUND))
-        e += 2;
+    for (;;) {
+        if (!s.ch(e, U'-') || !s.word(e + 1) || !s.cap(e + 1) || s.ctx_has(e + 1, CW_INST_COMPOUND)) break;
+        if (s.len(e + 1) > 1) {
+            e += 2;
+            continue;
+        }
+        // "Tjin-A-Fo", "Lo-A-Kwie": a lone "A" between two parts.
+        if (s.is(e + 1, "a") && s.ch(e + 2, U'-') && s.word(e + 3) && s.cap(e + 3) && s.len(e + 3) > 1) {
+            e += 4;
+            continue;
+        }
+        break;
+    }
     return e;
 }
 
@@ -288,6 +325,13 @@ std::size_t unit_end(const Scan& s, const RecallTokens& rf, std::size_t j, bool*
             *infix = true;
             return hyphen_end(s, j + 2);
         }
+    }
+    // "Lo-A-Kwie": parts joined by "-A-" make a surname, whatever words
+    // the parts are.
+    if (s.word(j) && s.cap(j) && s.ch(j + 1, U'-') && s.word(j + 2) && s.len(j + 2) == 1 &&
+        s.is(j + 2, "a") && s.cap(j + 2) && s.ch(j + 3, U'-')) {
+        const std::size_t e = hyphen_end(s, j);
+        if (e > j + 3) return e;
     }
     const std::size_t inf = parse_infixes(s, j);
     if (inf > j) {
@@ -408,6 +452,7 @@ public:
         rule_given_name_takes_surname();
         at_person_finds();
         rule_later_mentions();
+        rule_lowercase_name_throughout();
         rule_salutation_outside_name();
         drop_non_persons();
     }
@@ -427,10 +472,36 @@ public:
         if (rf & RW_CC) rule_cc_line(i);
         if (((rf & RW_ROLE_ABBR) && s_.caps(i)) || (rf & RW_SHORTHAND)) rule_lowercase_name_after_staff_label(i);
         if (rf & RW_PRESENCE) rule_name_in_presence_phrase(i);
+        if ((s_.len(i) == 3 && s_.ch(i + 1, U'.') && (s_.is(i, "get") || s_.is(i, "gez"))) ||
+            ((rf & RW_SIGNOFF) && s_.is(i, "paraaf")))
+            rule_signature_codes(i);
+        if ((rf & (RW_SPEECH | RW_FINITE_VERB)) && speech_verb_after_quote(i)) rule_speaker_after_speech_verb(i);
+    }
+
+    // "zegt", "vertelt" after the comma or quotation mark that closes a
+    // quotation: '"...," zegt X'.
+    bool speech_verb_after_quote(std::size_t i) const {
+        if (s_.len(i) == 5 && s_.is(i, "aldus")) return true;
+        if (s_.len(i) < 3 || s_.len(i) > 9 || i < 2 || !s_.inline_space(i - 1)) return false;
+        const std::size_t at = s_.start_of(i - 1);
+        if (at == 0) return false;
+        const char32_t q = s_.doc.text()[at - 1];
+        if (!(q == U'"' || q == U',' || q == U'\u201D' || q == U'\'' || q == U'\u2019')) return false;
+        return s_.is(i, "zegt") || s_.is(i, "zei") || s_.is(i, "vertelt") || s_.is(i, "vertelde") ||
+               s_.is(i, "aldus") || s_.is(i, "antwoordt") || s_.is(i, "roept");
     }
 
     // The rules for a given name written in lower case.
     void at_lower_case_word(std::size_t i, std::uint32_t rf, bool bracket_after) {
+        if (bracket_after) rule_staff_code_before_role(i);
+        // A word in lower case after it, or a dot and a space ("dr. x").
+        if (s_.ch(i + 1, U'.') ? s_.ctx_has(i, CW_TITLE)
+                               : s_.inline_space(i + 1) && s_.word(i + 2) && !s_.cap(i + 2) &&
+                                     ((rf & RW_ROLE_WORD) ||
+                                      s_.ctx_has(i, CW_TITLE | CW_COURTESY | CW_ROLE | CW_ROLE_SUFFIX | CW_RELATION)))
+            rule_lowercase_name_after_courtesy(i);
+        if ((s_.len(i) == 5 || s_.len(i) == 6) && (s_.is(i, "groet") || s_.is(i, "groeten")))
+            rule_lowercase_signature(i);
         if ((rf & RW_STAFF_PREP) || bracket_after ||
             (i >= 2 && s_.inline_space(i - 1) && (s_.ch(i - 2, U'-') || s_.ch(i - 2, U'\u2013'))))
             rule_lowercase_staff_name(i, rf);
@@ -484,6 +555,7 @@ public:
                 (s_.common(i) || s_.func(i)))
                 rule_given_word_name_pair(i);
         }
+        if (s_.ch(i + 1, U'-') && s_.ch(i + 3, U'-') && s_.len(i + 2) == 1) rule_surname_joined_by_a(i);
         if (s_.ch(i + 1, U'-') && rf_.has(i, RW_MULTIPART)) {
             rule_initials_prefixed_surname(i);
             if (!claimed_[i]) rule_prefixed_surname_alone(i);
@@ -930,8 +1002,11 @@ private:
         std::size_t t = i;
         int words = 0;
         for (;;) {
-            if (!s_.caps(t) || (s_.ctx_has(t, CW_NOT_NAME) && !s_.ctx_has(t, CW_INFIX))) return;
-            if (!s_.ctx_has(t, CW_INFIX)) {
+            // "TJON A TSIEN": a lone A joins the parts.
+            const bool joining_a = words > 0 && s_.len(t) == 1 && s_.is(t, "a") && s_.cap(t) &&
+                                   s_.inline_space(t + 1) && s_.caps(t + 2) && s_.len(t + 2) >= 3;
+            if ((!s_.caps(t) && !joining_a) || (s_.ctx_has(t, CW_NOT_NAME) && !s_.ctx_has(t, CW_INFIX))) return;
+            if (!s_.ctx_has(t, CW_INFIX) && !joining_a) {
                 if (s_.len(t) < 3 || (s_.plain(t) && !s_.lex_has(t, LEX_SURNAME)) ||
                     s_.lex_has(t, LEX_COUNTRY | LEX_INSTITUTION | LEX_MEDICAL_WORD))
                     return;
@@ -963,6 +1038,9 @@ private:
             }
         }
         if (e == g) return;
+        // Parts found alone ("TJON" after a label, "Marvin"): the whole
+        // header takes their place.
+        if (!free(i, e) && absorb(__func__, i, e)) return;
         if (!free(i, t + 1)) {
             // The surname found alone: the given names join that find.
             Candidate* c = name_find_at(i, t);
@@ -1295,8 +1373,27 @@ private:
         while (j < s_.size()) {
             if (s_.inline_space(j, 3)) ++j;
             if (j >= s_.size() || !s_.word(j)) break;
-            const std::size_t e = name_chain(s_, rf_, j);
-            if (e > j && (e == j + 1 ? strong_name_word(s_, j) || listed_name(s_, j) : true)) add(__func__, j, e);
+            std::size_t e = name_chain(s_, rf_, j);
+            // "Tjon Kie Fat, R.;": surname first, initials after a comma.
+            if (e > j && s_.ch(e, U',') && s_.inline_space(e + 1)) {
+                const std::size_t ie = parse_initials(s_, e + 2);
+                if (ie > e + 2 && (ie >= s_.size() || s_.ch(ie, U';') ||
+                                   (s_.doc.is_space(ie) && (s_.shape(ie) & SHAPE_NEWLINE))))
+                    e = ie;
+            }
+            if (e > j && (e == j + 1 ? strong_name_word(s_, j) || listed_name(s_, j) : true) && !add(__func__, j, e) &&
+                name_cover_[j] != 0) {
+                // Found before without its initials: they join it.
+                Candidate& c = out_[name_cover_[j] - 1];
+                if (c.group == Group::names && c.start == s_.start_of(j) && c.end < s_.end_of(e - 1) &&
+                    c.end >= s_.end_of(j)) {
+                    const std::size_t from = s_.doc.token_at(c.end);
+                    if (free(from, e)) {
+                        c.end = s_.end_of(e - 1);
+                        cover(from, e, &c);
+                    }
+                }
+            }
             // On to the next item of the line.
             std::size_t k = e > j ? e : j + 1;
             while (k < s_.size() && !s_.ch(k, U',') && !s_.ch(k, U';') && !(s_.word(k) && s_.is(k, "en"))) {
@@ -1918,6 +2015,20 @@ private:
     // Zwolle-Zuid": a name after a trigger that took a language, an
     // abbreviation in capitals or a place in no list of names as its last
     // word ends before it.
+    // "dhr. Al-Habibi" where a rule found only "Habibi": the Arabic prefix
+    // and its hyphen before a person find belong to the name.
+    void rule_prefix_joins_name(std::size_t c) {
+        Candidate& cand = out_[c];
+        if (cand.start < 3 || s_.doc.text()[cand.start - 1] != U'-') return;
+        const std::size_t a = s_.doc.token_at(cand.start);
+        if (a < 2 || a >= s_.size() || s_.start_of(a) != cand.start || !s_.ch(a - 1, U'-')) return;
+        const std::size_t p = a - 2;
+        if (!s_.word(p) || !s_.cap(p) || !rf_.has(p, RW_MULTIPART) || claimed_[p]) return;
+        if (p >= 1 && (s_.word(p - 1) || s_.ch(p - 1, U'-'))) return;
+        cand.start = s_.start_of(p);
+        cover(p, a, &cand);
+    }
+
     void rule_name_ends_before_language_or_place(std::size_t c) {
         Candidate& cand = out_[c];
         // Only the chain after a trigger of the first pass: the recall rules
@@ -2360,10 +2471,306 @@ private:
         for (std::size_t c = 0; c < count; ++c) {
             if (out_[c].group != Group::names || out_[c].end <= out_[c].start) continue;
             rule_name_ends_before_language_or_place(c);
+            rule_prefix_joins_name(c);
             rule_name_runs_on_after_trigger(c);
             rule_given_name_before_initials(c);
             rule_given_name_after_surname(c);
             rule_call_name_in_brackets(c);
+        }
+    }
+
+    // "Lo-A-Kwie", "Tjin-A-Fo": capitalised parts joined by "-A-" are a
+    // surname wherever they stand.
+    void rule_surname_joined_by_a(std::size_t i) {
+        if (claimed_[i] || !s_.word(i + 2) || !s_.cap(i + 2) || !s_.is(i + 2, "a")) return;
+        if (i >= 1 && s_.ch(i - 1, U'-')) return;
+        const std::size_t e = hyphen_end(s_, i);
+        if (e <= i + 3) return;
+        add(__func__, i, e);
+    }
+
+    // A word in lower case that may be a staff code ("kvb", "mvk"): two to
+    // four ASCII letters in no list of words.
+    bool staff_code(std::size_t w) const {
+        if (!s_.word(w) || s_.len(w) < 2 || s_.len(w) > 4 || s_.lex_flags(w) != 0 || s_.ctx(w) != 0 || rf_[w] != 0)
+            return false;
+        for (std::size_t q = s_.start_of(w); q < s_.end_of(w); ++q) {
+            const char32_t c = ascii_lower(s_.doc.text()[q]);
+            if (c < 'a' || c > 'z') return false;
+        }
+        return true;
+    }
+
+    // "femke d (lwo)", "kvb (teamleider)": a given name with one bare
+    // letter, or a staff code, before a role in brackets; i is the word
+    // before the bracket.
+    void rule_staff_code_before_role(std::size_t i) {
+        if (claimed_[i] || !role_in_brackets_at(i + 1)) return;
+        if (s_.len(i) == 1 && i >= 2 && s_.inline_space(i - 1) && lowercase_given(i - 2) && !claimed_[i - 2]) {
+            add(__func__, i - 2, i + 1);
+            return;
+        }
+        if (s_.cap(i) || !staff_code(i)) return;
+        const std::size_t p = s_.prev(i);
+        // The code opens its slot: a line, a dash, a comma or a colon before.
+        if (!s_.line_start(i) && !(p != NONE && (s_.ch(p, U'-') || s_.ch(p, U',') || s_.ch(p, U':') ||
+                                                   s_.ch(p, U'\u2013') || s_.ch(p, U'/'))))
+            return;
+        add(__func__, i, i + 1);
+    }
+
+    // "get. abc / xyz", "gez. KvB", "paraaf: tvd": staff codes or initials
+    // alone on a signature line after a sign-off word at token i.
+    void rule_signature_codes(std::size_t i) {
+        std::size_t j = i + 1;
+        if (s_.ch(j, U'.') || s_.ch(j, U':')) ++j;
+        if (!s_.inline_space(j)) return;
+        std::vector<std::size_t> codes;
+        for (std::size_t t = j + 1; t < s_.size(); ++t) {
+            if (s_.doc.is_space(t)) {
+                if (s_.shape(t) & SHAPE_NEWLINE) break;
+                continue;
+            }
+            if (s_.ch(t, U'/') || s_.ch(t, U',') || s_.ch(t, U'&') || s_.ch(t, U'+')) continue;
+            if (s_.word(t) && s_.is(t, "en")) continue;
+            if (!s_.word(t) || claimed_[t]) return;
+            // A code in capitals or in lower case, in no list of words.
+            const bool code = s_.len(t) >= 2 && s_.len(t) <= 4 && s_.lex_flags(t) == 0 && s_.ctx(t) == 0 &&
+                              rf_[t] == 0 && !s_.ch(t + 1, U'.') && (s_.caps(t) || !s_.cap(t) || inner_capital(s_, t));
+            if (!code) return;
+            codes.push_back(t);
+            if (codes.size() > 3) return;
+        }
+        for (const std::size_t t : codes) add(__func__, t, t + 1);
+    }
+
+    // The end of a surname in lower case from token j, after a courtesy
+    // word, a title or a role in dictated text: particles and a listed
+    // surname ("van der meulen", "el amrani"), or a listed name that is no
+    // ordinary word ("hendriks"); j when there is none.
+    std::size_t lowercase_surname_end(std::size_t j) const {
+        if (!s_.word(j) || s_.cap(j)) return j;
+        std::size_t w = j;
+        bool particles = false;
+        const std::size_t inf = parse_infixes(s_, j);
+        if (inf > j && s_.inline_space(inf)) {
+            w = inf + 1;
+            particles = true;
+        } else if (rf_.has(j, RW_MULTIPART) && s_.inline_space(j + 1)) {
+            w = j + 2;
+            particles = true;
+        }
+        if (!s_.word(w) || s_.cap(w) || s_.len(w) < 3 || claimed_[w]) return j;
+        if (s_.ctx_has(w, CW_NOT_NAME | CW_INFIX | CW_INST_TYPE) || rf_[w] != 0) return j;
+        std::size_t e = hyphen_end_lower(w);
+        if (!particles) {
+            if (!listed_name(s_, w) || (s_.lex_flags(w) & LEX_OTHER) || drug_ending(s_, w)) return j;
+            return e;
+        }
+        // After particles the word is a listed surname; an ordinary word
+        // only where the name plainly ends (a stop, a comma, a role word,
+        // the line's end): "collega van de afdeling" names nobody.
+        if (!s_.lex_has(w, LEX_SURNAME) && !rf_.has(j, RW_MULTIPART)) return j;
+        // "op de kamer", "in de tuin": a particle that is first of all a
+        // preposition takes no ordinary word.
+        const bool preposition = s_.is(j, "op") || s_.is(j, "in") || s_.is(j, "aan") || s_.is(j, "bij") ||
+                                 s_.is(j, "uit") || s_.is(j, "over") || s_.is(j, "voor") || s_.is(j, "onder") ||
+                                 s_.is(j, "tot") || s_.is(j, "te");
+        if ((s_.common(w) || (s_.lex_flags(w) & LEX_OTHER)) && (preposition || !plain_end(e))) return j;
+        if (rf_.has(j, RW_MULTIPART) && !s_.lex_has(w, LEX_SURNAME) &&
+            ((s_.lex_flags(w) & LEX_OTHER) || s_.common(w)))
+            return j;
+        return e;
+    }
+
+    // A lower-case compound "de vries-bakker": parts in lower case.
+    std::size_t hyphen_end_lower(std::size_t w) const {
+        std::size_t e = w + 1;
+        while (s_.ch(e, U'-') && s_.word(e + 1) && !s_.cap(e + 1) && s_.len(e + 1) >= 3 &&
+               s_.lex_has(e + 1, LEX_SURNAME))
+            e += 2;
+        return e;
+    }
+
+    // A name ends plainly at token e: the line ends, a stop, a comma or a
+    // bracket follows, or a role word.
+    bool plain_end(std::size_t e) const {
+        if (e >= s_.size() || slot_end(e) || s_.ch(e, U'.') || s_.ch(e, U';')) return true;
+        return s_.inline_space(e) && s_.word(e + 1) &&
+               (s_.ctx_has(e + 1, CW_ROLE | CW_ROLE_SUFFIX) || rf_.has(e + 1, RW_ROLE_WORD));
+    }
+
+    // "meneer hendriks", "collega van der meulen", "laborant ilse",
+    // "mevrouw nadia el amrani": a name in lower case after a courtesy
+    // word, title or role in lower case, as speech recognition writes it.
+    void rule_lowercase_name_after_courtesy(std::size_t i) {
+        // "dr. pronk", "mw. de wit": after a title with its dot a listed
+        // surname is a name even where it is a word too.
+        const bool dotted = s_.ch(i + 1, U'.') && s_.ctx_has(i, CW_TITLE);
+        const std::size_t j = dotted ? after_space(s_, i + 1) : after_space(s_, i);
+        if (j == NONE || !s_.word(j) || s_.cap(j)) return;
+        if (dotted && !claimed_[j] && s_.len(j) >= 3 && s_.lex_has(j, LEX_SURNAME) &&
+            !s_.lex_has(j, LEX_FREQUENT_WORD) && s_.ctx(j) == 0 && rf_[j] == 0) {
+            add(__func__, j, hyphen_end_lower(j));
+            return;
+        }
+        if (claimed_[j]) {
+            // A given name found alone takes the surname after it.
+            if (name_cover_[j] == 0 || !s_.inline_space(j + 1) || claimed_[j + 2]) return;
+            Candidate& c = out_[name_cover_[j] - 1];
+            if (c.group != Group::names || c.start != s_.start_of(j) || c.end != s_.end_of(j)) return;
+            if (!s_.lex_has(j, LEX_FIRST_NAME)) return;
+            const std::size_t f = lowercase_surname_end(j + 2);
+            if (f == j + 2) return;
+            c.end = s_.end_of(f - 1);
+            cover(j + 2, f, &c);
+            return;
+        }
+        std::size_t e = lowercase_surname_end(j);
+        if (e == j) return;
+        // A given name takes the surname after it.
+        if (e == j + 1 && s_.lex_has(j, LEX_FIRST_NAME) && s_.inline_space(e)) {
+            const std::size_t f = lowercase_surname_end(e + 1);
+            if (f > e + 1) e = f;
+        }
+        add(__func__, j, e);
+    }
+
+    // "met vriendelijke groet" and on the next line "r van dijk", "j.
+    // de boer", "sanne de wit": the signature in lower case.
+    void rule_lowercase_signature(std::size_t i) {
+        const std::size_t p = s_.prev(i);
+        if (p == NONE || !s_.word(p) || !(s_.is(p, "vriendelijke") || s_.is(p, "hartelijke"))) return;
+        std::size_t t = i + 1;
+        if (s_.ch(t, U',')) ++t;
+        if (!s_.doc.is_space(t) || !(s_.shape(t) & SHAPE_NEWLINE)) return;
+        const std::size_t j = t + 1;
+        if (!s_.word(j) || s_.cap(j) || claimed_[j]) return;
+        std::size_t k = j;
+        if (s_.len(j) == 1) {
+            k = s_.ch(j + 1, U'.') ? j + 2 : j + 1;
+        } else if (lowercase_given(j)) {
+            k = j + 1;
+        } else {
+            return;
+        }
+        if (!s_.inline_space(k)) {
+            if (k == j + 1 && s_.len(j) > 1 && plain_end(k)) add(__func__, j, k);
+            return;
+        }
+        std::size_t w = k + 1;
+        const std::size_t inf = parse_infixes(s_, w);
+        if (inf > w && s_.inline_space(inf)) w = inf + 1;
+        if (!s_.word(w) || s_.cap(w) || s_.len(w) < 2 || s_.ctx_has(w, CW_NOT_NAME & ~CW_INFIX) || rf_[w] != 0)
+            return;
+        // Without particles the word must be a name, not a word.
+        if (w == k + 1 && (!listed_name(s_, w) || s_.common(w))) return;
+        const std::size_t e = hyphen_end_lower(w);
+        if (!plain_end(e)) return;
+        add(__func__, j, e);
+    }
+
+    // '"...," zegt Wenneker', 'aldus Brinkhoven': after a verb of speech a
+    // capitalised word in no list is a person, also where a letterhead or
+    // organisation rule took it as an institution.
+    void rule_speaker_after_speech_verb(std::size_t i) {
+        const std::size_t j = after_space(s_, i);
+        if (j == NONE || !s_.word(j) || !s_.cap(j) || s_.caps(j) || s_.ctx_has(j, CW_NOT_NAME)) return;
+        if (known_non_person(s_, j) || rf_[j] != 0 || s_.lex_has(j, LEX_FREQUENT_WORD)) return;
+        // A listed name, also one that is a word in lower case ("zegt
+        // Visser"), or a word in no list at all.
+        if (!listed_name(s_, j) && s_.lex_flags(j) != 0) return;
+        if (s_.lex_has(j, LEX_INSTITUTION | LEX_COUNTRY | LEX_MEDICAL_WORD)) return;
+        const std::size_t e = hyphen_end(s_, j);
+        // The speaker ends the clause.
+        if (!(e >= s_.size() || s_.ch(e, U'.') || s_.ch(e, U',') || s_.ch(e, U';') ||
+              (s_.doc.is_space(e) && (s_.shape(e) & SHAPE_NEWLINE)) ||
+              (s_.inline_space(e) && s_.word(e + 1) && !s_.cap(e + 1) &&
+               (s_.is(e + 1, "van") || s_.is(e + 1, "tegen") || s_.is(e + 1, "toen")))))
+            return;
+        // An institution, or a place in a double surname ("Oosterwijk-Kraan").
+        Candidate* c = find_at(j, e, Group::institutions);
+        if (c == nullptr && e > j + 1) c = find_at(j, e, Group::locations);
+        if (c != nullptr) {
+            c->group = Group::names;
+            c->rule = __func__;
+            cover(j, e, c);
+            mine_.push_back({j, e});
+            return;
+        }
+        add(__func__, j, e);
+    }
+
+    // Word w in lower case stands where a person may be named: not a saint
+    // or a name inside an institution or street ("sint x", "stichting x",
+    // "x brandtlaan"), no eponym ("syndroom van x"), no lab term before a
+    // value ("x 41 ml"); a name not found before also not after an article
+    // ("bij de x heijn").
+    bool in_name_slot(std::size_t w, bool known) const {
+        const std::size_t p = s_.prev(w);
+        if (p != NONE && s_.word(p)) {
+            if (s_.is(p, "sint") || s_.is(p, "st") || s_.is(p, "heilige") ||
+                s_.ctx_has(p, CW_INST_COMPOUND | CW_INST_TYPE | CW_EPONYM_HEAD) ||
+                rf_.has(p, RW_ORG_TYPE | RW_CARE_TYPE | RW_INST_AFTER))
+                return false;
+            if (!known && (s_.is(p, "de") || s_.is(p, "het") || s_.is(p, "een"))) return false;
+        }
+        if (eponym_before(w)) return false;
+        if (s_.inline_space(w + 1)) {
+            const std::size_t n = w + 2;
+            if (s_.number(n)) return false;
+            if (s_.word(n) && s_.ctx_has(n, CW_STREET_SUFFIX | CW_STREET_TYPE | CW_INST_COMPOUND)) return false;
+        }
+        return true;
+    }
+
+    // "joris (vpk)" found once: "vraag joris", "sleutel bij joris" later
+    // in the note are names too. And in a note that names several staff in
+    // lower case (a handover in shorthand), a given name in lower case that
+    // is no ordinary word, drug, unit, month or abbreviation is a name in
+    // any slot ("lotte ziek gemeld").
+    void rule_lowercase_name_throughout() {
+        std::unordered_set<std::string> keys;
+        KeyFilter filter;
+        std::size_t lower_finds = 0;
+        for (std::size_t c = 0; c < out_.size(); ++c) {
+            const Candidate& cand = out_[c];
+            if (cand.group != Group::names || cand.end <= cand.start) continue;
+            const char32_t first = s_.doc.text()[cand.start];
+            if (first < U'a' || first > U'z') continue;
+            const std::size_t a = s_.doc.token_at(cand.start);
+            if (a >= s_.size() || !s_.word(a) || s_.cap(a)) continue;
+            ++lower_finds;
+            for (std::size_t t = a; t < s_.size() && s_.start_of(t) < cand.end; ++t)
+                if (lowercase_given(t)) {
+                    const std::string k = s_.key(t);
+                    if (keys.insert(k).second) filter.add(k);
+                }
+        }
+        if (keys.empty()) return;
+        // Two given names in lower case, or three finds in lower case of any
+        // form (codes, initials), make the note shorthand.
+        const bool shorthand = keys.size() >= 2 || lower_finds >= 3;
+        for (const std::uint32_t w : s_.word_tokens()) {
+            if (s_.cap(w) || s_.len(w) < 3 || claimed_[w]) continue;
+            // The cheap tests first: most words in lower case are no name.
+            const bool may = filter.may_hold(s_, w);
+            if (!may && (!shorthand || s_.len(w) < 4)) continue;
+            if (!lowercase_given(w) || rf_[w] != 0 || drug_ending(s_, w) || no_vowel(w)) continue;
+            const bool known = may && keys.count(s_.key(w));
+            // Words of three letters in shorthand are mostly abbreviations
+            // ("fam", "pat"): they count only as a name found before.
+            if (!known && (!shorthand || s_.len(w) < 4)) continue;
+            // Part of a term or a compound: "x/y", "x-y", "x.y".
+            if (s_.ch(w + 1, U'-') || (w >= 1 && (s_.ch(w - 1, U'-') || s_.ch(w - 1, U'/'))) ||
+                slash_fragment(w + 1) || (s_.ch(w + 1, U'.') && s_.word(w + 2)))
+                continue;
+            if (!in_name_slot(w, known)) continue;
+            std::size_t e = w + 1;
+            // "notulen lotte b": one bare letter after it at the slot's end.
+            if (s_.inline_space(e) && s_.word(e + 1) && s_.len(e + 1) == 1 && !s_.cap(e + 1) && plain_end(e + 2))
+                e += 2;
+            add(__func__, w, e);
         }
     }
 

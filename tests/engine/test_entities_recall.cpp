@@ -564,7 +564,6 @@ TEST(RecallInstitutions, MunicipalityAfterPayerLabel) {
     }, true);
 }
 
-
 }  // namespace
 }  // namespace nimbrel::testing
 
@@ -788,6 +787,86 @@ TEST(RecallNames, VolgensPersonNamedBefore) {
         {"Gesprek met dhr. Brouwerhuis. Volgens Brouwerhuis \"moet het snel\".", {"Brouwerhuis", "Brouwerhuis"}},
     });
     check_no_finds("names", {"Volgens Bishop is de score 9."});
+}
+
+TEST(RecallNames, LowerCaseNameFoundOnceIsANameThroughoutTheNote) {
+    check_finds("names", {
+        // Found once in a staff slot, then in any slot of the same note.
+        {"06:45 - jorien (vpk)\nvraag jorien naar de sleutel.\nsleutel ligt bij jorien.",
+         {"jorien", "jorien", "jorien"}},
+        // Several staff names in lower case make the note shorthand: any
+        // given name in lower case that is no word is a name.
+        {"07:00 - wubbo (vpk)\noverdracht aan gerdien en hidde\nmirthe ziek gemeld, geen vervanging.",
+         {"wubbo", "gerdien", "hidde", "mirthe"}},
+        {"22:30 - gerdien (vpk)\n23:10 - hidde (vpk)\nnotulen mirthe k", {"gerdien", "hidde", "mirthe k"}},
+    });
+    // Without a name found in lower case nothing changes; in shorthand,
+    // ordinary words, months, drugs and abbreviations of three letters that
+    // are also given names stay words.
+    check_no_finds("names", {"mirthe ziek gemeld, geen vervanging."});
+    EXPECT_EQ(finds_of("07:00 - wubbo (vpk)\n07:05 - gerdien (vpk)\nfam gebeld, roos op de hoofdhuid, "
+                       "mei controle, haloperidol gegeven. sint gerrit gebeld, timi 3 flow, syndroom van "
+                       "charles bonnet, folder van stichting marieke.",
+                       "names"),
+              (std::vector<std::string>{"wubbo", "gerdien"}));
+}
+
+TEST(RecallNames, StaffCodesAndGivenNameWithBareInitial) {
+    check_finds("names", {
+        {"ineke w (lwo) doet de medicatieronde", {"ineke w"}},
+        {"qrt (teamleider) belt terug", {"qrt"}},
+        {"- pvk (vpk): rustige dienst", {"pvk"}},
+        {"get. wvb / hkl", {"wvb", "hkl"}},
+        {"gez. DvK", {"DvK"}},
+        {"Paraaf: rtm", {"rtm"}},
+    });
+    check_no_finds("names", {
+        "bloeddruk (systolisch) gemeten",
+        "get. akkoord met het plan",
+        "gez. door de arts",
+        "mg (vpk-controle) volgt",
+    });
+}
+
+TEST(RecallNames, LowerCaseNameAfterCourtesyWordOrRole) {
+    check_finds("names", {
+        {"besproken met meneer wolterink over de uitslag", {"wolterink"}},
+        {"overleg met collega van der heijden radioloog", {"van der heijden"}},
+        {"bloed afgenomen door laborant femke", {"femke"}},
+        {"mevrouw yasmina el ouali was aanwezig", {"yasmina el ouali"}},
+        {"gezien door dokter de vries-hoekstra.", {"de vries-hoekstra"}},
+        {"met vriendelijke groet\nh van dam\nneuroloog", {"h van dam"}},
+        {"HA dr. molenaar gevraagd een kweek te doen", {"molenaar"}},
+    });
+    check_no_finds("names", {
+        "collega van de afdeling werd gevraagd",
+        "dokter de volgende keer graag eerder bellen",
+        "mevrouw de patiënt is tevreden",
+        "gesprek met mw. op de gang; zoon belt later",
+        "meneer heeft pijn",
+        "met vriendelijke groet\nde afdeling neurologie",
+    });
+}
+
+TEST(RecallNames, SurnamesInSeveralParts) {
+    check_finds("names", {
+        {"Gezien door dr. H. Sie-A-Koen.", {"H. Sie-A-Koen"}},
+        {"Actiepunten\n- Lo-A-Sjoe: belt de apotheek", {"Lo-A-Sjoe"}},
+        {"Betreft: LIEM A FONG, Orlando R., geb. 1968", {"LIEM A FONG, Orlando R."}},
+        {"cc: Tjon Pian Gi, W.; dossier", {"Tjon Pian Gi, W."}},
+        {"Bezoek van dhr v.d. Kolk en mw. vd Steen.", {"v.d. Kolk", "vd Steen"}},
+        {"Dhr. Al-Sayegh (neef) belde.", {"Al-Sayegh"}},
+    });
+    check_no_finds("names", {"Actiepunten\n- A-B-C: volgen", "Hb-A-waarde normaal"});
+}
+
+TEST(RecallNames, SpeakerAfterAVerbOfSpeech) {
+    check_finds("names", {
+        {"\"Het gaat goed,\" zegt Hoefnagel.", {"Hoefnagel"}},
+        {"\"Ik kom morgen,\" vertelt Wilhelmien.", {"Wilhelmien"}},
+        {"Het plan is rond, aldus Brakenhoff-Reimer.", {"Brakenhoff-Reimer"}},
+    });
+    check_no_finds("names", {"\"Het gaat goed,\" zegt hij.", "\"Dat klopt,\" zegt Reuters."});
 }
 
 }  // namespace
