@@ -194,6 +194,7 @@ public:
         drop_headings_and_scales();
         rule_letterhead_organisation();
         rule_letterhead_care_line();
+        lower_case_note();
         for (const std::uint32_t w : s_.word_tokens()) {
             const std::size_t i = w;
             const std::uint32_t rf = rf_[i];
@@ -213,19 +214,15 @@ public:
     [[gnu::always_inline]] void at_unflagged_word(std::size_t i) {
         if (s_.len(i) == 5 && s_.first(i) == U'r' && s_.cap(i + 2) && i >= 2 && s_.cap(i - 2))
             rule_organisation_with_region(i);
-        if (s_.len(i) <= 4 && s_.caps(i) && s_.cap(i + 2)) rule_club_abbreviation(i);
+        if (s_.len(i) <= 4 && s_.cap(i + 2) && s_.caps(i)) rule_club_abbreviation(i);
         if (s_.len(i) <= 3 && s_.cap(i + 2)) {
             if (s_.cap(i)) at_capital_article(i);
             else if (s_.is(i, "het")) rule_article_organisation(i);
             return;
         }
-        if (!s_.cap(i) && s_.len(i) >= 6 && s_.inline_space(i + 1) && s_.word(i + 2) && s_.len(i + 2) <= 3 &&
-            s_.lower(i + 2) && (s_.is(i + 2, "de") || s_.is(i + 2, "het")) && !claimed_[i])
-            rule_lower_case_institution(i);
-        if (!s_.cap(i) && s_.len(i) >= 4 && (s_.lex_flags(i) & LEX_PREFIX) && s_.inline_space(i + 1) && !claimed_[i])
-            rule_lower_case_listed(i);
+        if (lower_note_ == 1 && !s_.cap(i)) at_lower_case_word(i);
         if (!s_.cap(i) || claimed_[i]) return;
-        if (s_.len(i) == 5 && s_.is(i, "jeugd")) rule_youth_and_family(i);
+        if (s_.len(i) == 5 && (s_.first(i) | 0x20) == U'j' && s_.is(i, "jeugd")) rule_youth_and_family(i);
         if (s_.ch(i + 1, U',') || (s_.inline_space(i + 1) && (s_.cap(i + 2) || (s_.word(i + 2) && s_.len(i + 2) == 1)))) {
             at_capital_before_slot(i);
             if (claimed_[i]) return;
@@ -236,6 +233,16 @@ public:
             !s_.caps(i))
             rule_inner_capital_with_region(i);
         if (s_.len(i) >= 10 && lf == 0 && !claimed_[i]) rule_institution_compound(i);
+    }
+
+    // A word in lower case in a note written without capitals. Kept out of
+    // line.
+    [[gnu::noinline]] void at_lower_case_word(std::size_t i) {
+        if (claimed_[i] || !s_.inline_space(i + 1) || !s_.word(i + 2) || !s_.lower(i + 2)) return;
+        if (s_.len(i) >= 6 && s_.len(i + 2) <= 3 && (s_.is(i + 2, "de") || s_.is(i + 2, "het")))
+            rule_lower_case_institution(i);
+        else if (s_.len(i) >= 4 && (s_.lex_flags(i) & LEX_PREFIX))
+            rule_lower_case_listed(i);
     }
 
     // A short word with a capital before a capitalised word: "De" and
@@ -260,7 +267,7 @@ public:
     // A word of the recall lists: the rules its flags name.
     void at_flagged_word(std::size_t i, std::uint32_t rf) {
         if ((rf & RW_ON_BEHALF) && s_.is(i, "namens")) rule_on_behalf_organisation(i);
-        if ((rf & RW_ITEM_LABEL) && s_.lower(i) && s_.is(i, "team")) rule_adjective_team_with_name(i);
+        if ((rf & RW_ITEM_LABEL) && s_.len(i) == 4 && s_.lower(i) && s_.is(i, "team")) rule_adjective_team_with_name(i);
         if (rf & RW_INST_AFTER) rule_context_organisation(i);
         if (rf & RW_CARE_VERB) rule_care_context_organisation(i);
         if (rf & RW_ORG_TYPE) rule_extra_type_word_organisation(i);
@@ -521,8 +528,7 @@ private:
     bool work_slot_word(std::size_t i) const {
         for (std::string_view k : {"werk", "werkt", "werkte", "werkten", "werkzaam", "gewerkt", "ontslag",
                                    "ontslagen", "aanmelding", "aanmeldingen", "aangemeld", "training",
-                                   "trainingen", "traint", "trainde", "wachtlijst", "zorg", "stage",
-                                   "dienstverband", "sollicitatie", "gesolliciteerd"})
+                                   "trainingen", "traint", "trainde", "wachtlijst", "zorg"})
             if (s_.is(i, k)) return true;
         return false;
     }
@@ -794,7 +800,7 @@ private:
     // wilgenweide", "naar verpleeghuis het anker"). An ordinary frequent word
     // after the article is no name ("naar het verpleeghuis de volgende dag").
     void rule_lower_case_institution(std::size_t i) {
-        if (!s_.ctx_has(i, CW_INST_COMPOUND | CW_INST_BARE) || !lower_case_note()) return;
+        if (!s_.ctx_has(i, CW_INST_COMPOUND | CW_INST_BARE)) return;
         const std::size_t j = i + 4;
         if (!s_.inline_space(i + 3) || !s_.word(j) || !s_.lower(j) || s_.len(j) < 4 || claimed_[j]) return;
         if (s_.func(j) || (s_.ctx(j) & ~CW_STREET_SUFFIX) != 0 || rf_[j] != 0) return;
@@ -807,7 +813,7 @@ private:
     // several words written in lower case ("naar het noordelijk medisch
     // centrum"), the longest match of up to six words.
     void rule_lower_case_listed(std::size_t i) {
-        if (s_.func(i) || !lower_case_note()) return;
+        if (s_.func(i)) return;
         std::string k;
         s_.key_into(i, k);
         std::size_t best = NONE, j = i;
@@ -823,9 +829,9 @@ private:
         if (best != NONE) add(__func__, i, best, true);
     }
 
-    // Whether the note is written (nearly) without capitals: of its lines
-    // and sentences that open with a word, at most one in five opens with a
-    // capital. Counted once, on first need.
+    // Whether the note is written (nearly) without capitals: of its first
+    // lines and sentences that open with a word (at most 24), at most one in
+    // five opens with a capital. Counted once, on first need.
     bool lower_case_note() {
         if (lower_note_ == 0) {
             int starts = 0, capitals = 0;
@@ -833,6 +839,7 @@ private:
                 if (!s_.line_start(w) && !s_.sentence_start(w)) continue;
                 ++starts;
                 if (s_.cap(w)) ++capitals;
+                if (starts >= 24 || capitals * 5 > 24) break;
             }
             lower_note_ = (starts >= 3 && capitals * 5 <= starts) ? 1 : 2;
         }
@@ -884,6 +891,9 @@ private:
     // "KFC X", "SK X": a sports club written short in capitals before its
     // name, also a place or a district.
     static bool club_abbreviation(const Scan& s, std::size_t i) {
+        // The first letter tells most words apart before the comparisons.
+        const char32_t f = s.first(i) | 0x20;
+        if (f != U'f' && f != U'v' && f != U's' && f != U'h' && f != U'k' && f != U'r' && f != U'a') return false;
         for (std::string_view k : {"fc", "vv", "sv", "hc", "kv", "rksv", "kfc", "sk", "rkvv", "vvv", "svv", "afc",
                                    "ksv", "kvc"})
             if (s.is(i, k)) return true;
