@@ -1490,6 +1490,10 @@ private:
         const std::size_t e = name_run(s_, j, 4);
         if (e <= j) return;
         const bool one_place = e == j + 1 && s_.lex_has(j, LEX_PLACE);
+        // "monteur bij Oldenburg in de buurt": the town is where, not who.
+        if (one_place && s_.inline_space(e) && s_.word(e + 1) && s_.lower(e + 1) &&
+            (s_.ctx_has(e + 1, CW_PLACE_PREP) || s_.is(e + 1, "in") || s_.is(e + 1, "om")))
+            return;
         // One word that is an ordinary word is no employer by itself; a place
         // or a given name in this slot is (the slot wins: "chauffeur bij
         // Zwolle" names the employer).
