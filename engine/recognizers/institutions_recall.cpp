@@ -85,6 +85,22 @@
 // rule_public_body leaves a register's name that labels a number ("RIZIV nr.
 // 1-23456-78-901"); rule_municipality_as_payer also takes "via", "namens"
 // and an employer label before "gemeente".
+// - rule_work_slot_organisation: after work, a dismissal, a sign-up, a
+//   training, a waiting list or care ("ontslag bij X", "op de wachtlijst
+//   bij X") a place, a given name or two capitalised words of no person
+//   name the organisation; rule_company_employer likewise takes a place or
+//   a given name after an occupation, not a given name and a surname;
+// - rule_club_abbreviation: a sports club written short ("VV X", "KFC X");
+// - rule_listed_name_after_descriptor: "zorgverzekeraar CZ" leaves the
+//   descriptor outside a listed name;
+// - rule_youth_and_family: "Buurtteam Jeugd en Gezin X", "Centrum voor
+//   Jeugd en Gezin X"; rule_adjective_team_with_name: "Mobiel team X";
+//   "kerk" is a congregation's type word for rule_church_congregation;
+// - rule_lower_case_institution and rule_lower_case_listed: in a note
+//   written without capitals, "zorgcentrum de X" and a listed institution
+//   of several words in lower case;
+// - rule_listed_name_with_branch: a listed name of one word and its branch
+//   or team in no list ("Kompasgroep Reclassering").
 #include <algorithm>
 #include <utility>
 
@@ -178,6 +194,7 @@ public:
         drop_headings_and_scales();
         rule_letterhead_organisation();
         rule_letterhead_care_line();
+        lower_case_note();
         for (const std::uint32_t w : s_.word_tokens()) {
             const std::size_t i = w;
             const std::uint32_t rf = rf_[i];
@@ -189,6 +206,7 @@ public:
             else at_flagged_word(i, rf);
         }
         rule_region_extends_institution();
+        rule_listed_name_with_branch();
     }
 
     // A word of no recall list: the cheap marks first, the article before a
@@ -196,12 +214,15 @@ public:
     [[gnu::always_inline]] void at_unflagged_word(std::size_t i) {
         if (s_.len(i) == 5 && s_.first(i) == U'r' && s_.cap(i + 2) && i >= 2 && s_.cap(i - 2))
             rule_organisation_with_region(i);
+        if (s_.len(i) <= 4 && s_.cap(i + 2) && s_.caps(i)) rule_club_abbreviation(i);
         if (s_.len(i) <= 3 && s_.cap(i + 2)) {
             if (s_.cap(i)) at_capital_article(i);
             else if (s_.is(i, "het")) rule_article_organisation(i);
             return;
         }
+        if (lower_note_ == 1 && !s_.cap(i)) at_lower_case_word(i);
         if (!s_.cap(i) || claimed_[i]) return;
+        if (s_.len(i) == 5 && (s_.first(i) | 0x20) == U'j' && s_.is(i, "jeugd")) rule_youth_and_family(i);
         if (s_.ch(i + 1, U',') || (s_.inline_space(i + 1) && (s_.cap(i + 2) || (s_.word(i + 2) && s_.len(i + 2) == 1)))) {
             at_capital_before_slot(i);
             if (claimed_[i]) return;
@@ -212,6 +233,16 @@ public:
             !s_.caps(i))
             rule_inner_capital_with_region(i);
         if (s_.len(i) >= 10 && lf == 0 && !claimed_[i]) rule_institution_compound(i);
+    }
+
+    // A word in lower case in a note written without capitals. Kept out of
+    // line.
+    [[gnu::noinline]] void at_lower_case_word(std::size_t i) {
+        if (claimed_[i] || !s_.inline_space(i + 1) || !s_.word(i + 2) || !s_.lower(i + 2)) return;
+        if (s_.len(i) >= 6 && s_.len(i + 2) <= 3 && (s_.is(i + 2, "de") || s_.is(i + 2, "het")))
+            rule_lower_case_institution(i);
+        else if (s_.len(i) >= 4 && (s_.lex_flags(i) & LEX_PREFIX))
+            rule_lower_case_listed(i);
     }
 
     // A short word with a capital before a capitalised word: "De" and
@@ -236,11 +267,13 @@ public:
     // A word of the recall lists: the rules its flags name.
     void at_flagged_word(std::size_t i, std::uint32_t rf) {
         if ((rf & RW_ON_BEHALF) && s_.is(i, "namens")) rule_on_behalf_organisation(i);
+        if ((rf & RW_ITEM_LABEL) && s_.len(i) == 4 && s_.lower(i) && s_.is(i, "team")) rule_adjective_team_with_name(i);
         if (rf & RW_INST_AFTER) rule_context_organisation(i);
         if (rf & RW_CARE_VERB) rule_care_context_organisation(i);
         if (rf & RW_ORG_TYPE) rule_extra_type_word_organisation(i);
         if (rf & RW_PUBLIC_BODY) rule_public_body(i);
         if ((rf & RW_INSURER_HEAD) && !claimed_[i] && (s_.cap(i) || !s_.is(i, "de"))) rule_insurer_name(i);
+        if ((rf & RW_PLACE_ORG) && s_.len(i) == 2 && s_.caps(i)) rule_club_abbreviation(i);
         if ((rf & RW_PLACE_ORG) && !claimed_[i]) rule_type_word_with_place(i);
         if (rf & RW_LOCAL_BODY) {
             rule_church_congregation(i);
@@ -474,13 +507,55 @@ private:
             add(__func__, j, hyphen_end(s_, j + 2));
             return;
         }
-        if (!org_word(s_, j) && !slot_word(j)) return;
+        if (!org_word(s_, j) && !slot_word(j)) {
+            rule_work_slot_organisation(i, j);
+            return;
+        }
         // "aanvragen bij Wmo-loket": the first part of a compound.
         if (s_.ch(j + 1, U'-') && s_.lower(j + 2)) return;
         // "lid van de Hervormde gemeente X": the congregation, found at its
         // type word.
         if (s_.inline_space(j + 1) && rf_.has(j + 2, RW_LOCAL_BODY)) return;
         add(__func__, j, hyphen_end(s_, j));
+    }
+
+    // Rule work_slot_organisation: after work, a dismissal, a sign-up, a
+    // training, a waiting list or care ("zijn werk bij X", "ontslag bij X",
+    // "op de wachtlijst bij X", "eerder in zorg bij X") only an organisation
+    // stands, also a word that is a place or a given name, or two
+    // capitalised words of no person ("bij Open Poort"). A title, an initial,
+    // a given name before a surname or "Al-" keeps a person.
+    bool work_slot_word(std::size_t i) const {
+        for (std::string_view k : {"werk", "werkt", "werkte", "werkten", "werkzaam", "gewerkt", "ontslag",
+                                   "ontslagen", "aanmelding", "aanmeldingen", "aangemeld", "training",
+                                   "trainingen", "traint", "trainde", "wachtlijst", "zorg"})
+            if (s_.is(i, k)) return true;
+        return false;
+    }
+    bool slot_name_word(std::size_t w) const {
+        if (!s_.word(w) || !s_.cap(w) || s_.caps(w) || s_.len(w) < 3 || claimed_[w] || rf_[w] != 0) return false;
+        if (s_.ctx_has(w, CW_NOT_ORG) || s_.ch(w + 1, U':')) return false;
+        return !s_.lex_has(w, LEX_COUNTRY | LEX_MEDICAL_WORD | LEX_EPONYM | LEX_PLACE_ABROAD);
+    }
+    void rule_work_slot_organisation(std::size_t i, std::size_t j) {
+        if (!work_slot_word(i) || !slot_name_word(j) || s_.ch(j + 1, U'-')) return;
+        if (j >= 1 && s_.ch(j - 1, U'-')) return;
+        const bool two = s_.inline_space(j + 1) && s_.word(j + 2) && s_.cap(j + 2);
+        if (!two) {
+            // One word: a place or a given name; a surname alone may be the
+            // person who gives the care, and an ordinary word says how.
+            if (s_.lex_has(j, LEX_SURNAME) && !s_.lex_has(j, LEX_PLACE)) return;
+            if (s_.lex_has(j, LEX_FREQUENT_WORD | LEX_COMMON_WORD) && !s_.lex_has(j, LEX_FIRST_NAME | LEX_PLACE))
+                return;
+            add(__func__, j, j + 1, true);
+            return;
+        }
+        // Two words: neither a person's name nor a place, and no third.
+        const std::size_t k = j + 2;
+        if (!slot_name_word(k) || s_.ch(k + 1, U'-') || (s_.inline_space(k + 1) && s_.cap(k + 2))) return;
+        if (s_.lex_has(j, LEX_FIRST_NAME | LEX_SURNAME) || s_.lex_has(k, LEX_FIRST_NAME)) return;
+        if (s_.pair_flags(j, ' ', k) & (LEX_PLACE | LEX_STREET | LEX_SURNAME)) return;
+        add(__func__, j, k + 1, true);
     }
 
     // In a slot that only an organisation fills, also an ordinary word with
@@ -659,7 +734,7 @@ private:
             return;
         const std::size_t j = after_space(i);
         if (j == NONE || !name_part(s_, j) || s_.lex_has(j, LEX_COUNTRY)) return;
-        if (listed_insurer_after(j)) return;
+        if (listed_insurer_after(j) || listed_name_after_descriptor(i, j)) return;
         const std::size_t e = name_run(s_, j, 4);
         // The type word makes a place after it part of the name
         // ("woningbouwvereniging Oudewater").
@@ -703,6 +778,139 @@ private:
         bool in_context = false;
         const std::size_t e = insurer_end(s_, j, &in_context);
         return e > j + 1 && !in_context;
+    }
+
+    // Rule listed_name_after_descriptor: "zorgverzekeraar CZ", "ziekenfonds
+    // X": a descriptor in lower case before a listed insurer or institution
+    // stays outside its span; the name is found by itself.
+    bool listed_name_after_descriptor(std::size_t i, std::size_t j) const {
+        if (s_.cap(i)) return false;
+        if (!(s_.is(i, "zorgverzekeraar") || s_.is(i, "verzekeraar") || s_.is(i, "ziekenfonds") ||
+              s_.is(i, "ziektekostenverzekeraar") || s_.is(i, "mutualiteit") || s_.is(i, "ziekenkas")))
+            return false;
+        if (s_.lex_has(j, LEX_INSTITUTION)) return true;
+        if (!rf_.has(j, RW_INSURER_HEAD)) return false;
+        bool in_context = false;
+        return insurer_end(s_, j, &in_context) > j;
+    }
+
+    // Rule lower_case_institution: in a note dictated by speech recognition,
+    // written (nearly) without capitals, a type word in lower case, its
+    // article and a name are one institution ("bij zorgcentrum de
+    // wilgenweide", "naar verpleeghuis het anker"). An ordinary frequent word
+    // after the article is no name ("naar het verpleeghuis de volgende dag").
+    void rule_lower_case_institution(std::size_t i) {
+        if (!s_.ctx_has(i, CW_INST_COMPOUND | CW_INST_BARE)) return;
+        const std::size_t j = i + 4;
+        if (!s_.inline_space(i + 3) || !s_.word(j) || !s_.lower(j) || s_.len(j) < 4 || claimed_[j]) return;
+        if (s_.func(j) || (s_.ctx(j) & ~CW_STREET_SUFFIX) != 0 || rf_[j] != 0) return;
+        if (s_.lex_has(j, LEX_FREQUENT_WORD | LEX_MEDICAL_WORD | LEX_COUNTRY)) return;
+        std::size_t e = j + 1;
+        while (s_.ch(e, U'-') && s_.word(e + 1) && s_.lower(e + 1)) e += 2;
+        add(__func__, i, e, true);
+    }
+    // Rule lower_case_listed: in such a note, a listed institution of
+    // several words written in lower case ("naar het noordelijk medisch
+    // centrum"), the longest match of up to six words.
+    void rule_lower_case_listed(std::size_t i) {
+        if (s_.func(i)) return;
+        std::string k;
+        s_.key_into(i, k);
+        std::size_t best = NONE, j = i;
+        for (int words = 1; words < 6; ++words) {
+            if (!s_.inline_space(j + 1) || !s_.word(j + 2) || !s_.lower(j + 2)) break;
+            j += 2;
+            k += ' ';
+            s_.key_into(j, k);
+            const std::uint32_t f = s_.lex.lookup(k);
+            if (f & LEX_INSTITUTION) best = j + 1;
+            if (!(f & LEX_PREFIX)) break;
+        }
+        if (best != NONE) add(__func__, i, best, true);
+    }
+
+    // Whether the note is written (nearly) without capitals: of its first
+    // lines and sentences that open with a word (at most 24), at most one in
+    // five opens with a capital. Counted once, on first need.
+    bool lower_case_note() {
+        if (lower_note_ == 0) {
+            int starts = 0, capitals = 0;
+            for (const std::uint32_t w : s_.word_tokens()) {
+                if (!s_.line_start(w) && !s_.sentence_start(w)) continue;
+                ++starts;
+                if (s_.cap(w)) ++capitals;
+                if (starts >= 24 || capitals * 5 > 24) break;
+            }
+            lower_note_ = (starts >= 3 && capitals * 5 <= starts) ? 1 : 2;
+        }
+        return lower_note_ == 1;
+    }
+    int lower_note_ = 0;
+
+    // Rule youth_and_family: "Buurtteam Jeugd en Gezin Oosthaven", "Centrum
+    // voor Jeugd en Gezin X": a team or centre for youth and family and the
+    // name or place after it are one span. Token i is "Jeugd".
+    void rule_youth_and_family(std::size_t i) {
+        if (!s_.inline_space(i + 1) || !s_.is(i + 2, "en") || !s_.inline_space(i + 3) || !s_.word(i + 4) ||
+            !s_.is(i + 4, "gezin") || !s_.cap(i + 4) || i < 2 || !s_.inline_space(i - 1))
+            return;
+        std::size_t a = i - 2;
+        if (s_.word(a) && s_.is(a, "voor") && a >= 2 && s_.inline_space(a - 1)) a -= 2;
+        if (!s_.word(a) || !s_.cap(a)) return;
+        if (!(s_.is(a, "centrum") || s_.is(a, "centra") || s_.is(a, "loket") || ends_with(s_, a, "team", 0) ||
+              ends_with(s_, a, "centrum", 0)))
+            return;
+        // A capitalised adjective before the type word ("Sociaal Buurtteam").
+        a = adjective_start(a);
+        std::size_t e = i + 5;
+        if (!s_.inline_space(e)) return;
+        const std::size_t w = e + 1;
+        if (!s_.word(w) || !s_.cap(w) || s_.caps(w) || s_.ctx_has(w, CW_NOT_ORG & ~CW_DIRECTION) ||
+            s_.lex_has(w, LEX_COUNTRY))
+            return;
+        e = name_run(s_, w, 3);
+        if (e <= w) return;
+        add(__func__, a, e, true);
+    }
+
+    // Rule adjective_team_with_name: "Mobiel team Ravenhorst", "Ambulant
+    // team Zuidwest": a capitalised adjective, "team" and a name or place.
+    void rule_adjective_team_with_name(std::size_t i) {
+        if (i < 2 || !s_.inline_space(i - 1) || !s_.word(i - 2) || !s_.cap(i - 2) || s_.caps(i - 2)) return;
+        if (!adjective(i - 2) && !s_.is(i - 2, "mobiel") && !s_.is(i - 2, "flexibel") && !s_.is(i - 2, "intensief"))
+            return;
+        const std::size_t j = after_space(i);
+        if (j == NONE || !s_.word(j) || !s_.cap(j) || s_.caps(j) || s_.ch(j + 1, U':')) return;
+        if (s_.ctx_has(j, CW_NOT_ORG & ~CW_DIRECTION) || s_.lex_has(j, LEX_COUNTRY | LEX_FIRST_NAME | LEX_MEDICAL_WORD))
+            return;
+        if (s_.lex_has(j, LEX_FREQUENT_WORD) && !s_.lex_has(j, LEX_PLACE) && !s_.ctx_has(j, CW_DIRECTION)) return;
+        add(__func__, i - 2, hyphen_end(s_, j), true);
+    }
+
+    // Rule club_abbreviation: "FC Rivierwijk", "VV Heidebloem", "RKSV X",
+    // "KFC X", "SK X": a sports club written short in capitals before its
+    // name, also a place or a district.
+    static bool club_abbreviation(const Scan& s, std::size_t i) {
+        // The first letter tells most words apart before the comparisons.
+        const char32_t f = s.first(i) | 0x20;
+        if (f != U'f' && f != U'v' && f != U's' && f != U'h' && f != U'k' && f != U'r' && f != U'a') return false;
+        for (std::string_view k : {"fc", "vv", "sv", "hc", "kv", "rksv", "kfc", "sk", "rkvv", "vvv", "svv", "afc",
+                                   "ksv", "kvc"})
+            if (s.is(i, k)) return true;
+        return false;
+    }
+    void rule_club_abbreviation(std::size_t i) {
+        if (!s_.caps(i) || claimed_[i] || !s_.inline_space(i + 1) || !club_abbreviation(s_, i)) return;
+        if (s_.ch(i + 1, U'-') || (i >= 1 && s_.ch(i - 1, U'-'))) return;
+        const std::size_t j = i + 2;
+        if (!s_.word(j) || !s_.cap(j) || s_.caps(j) || s_.lex_has(j, LEX_COUNTRY) || s_.ctx_has(j, CW_NOT_ORG & ~CW_DIRECTION))
+            return;
+        std::size_t e = hyphen_end(s_, j);
+        // "FC Rivierwijk Zaterdag": a second name word in no list.
+        if (s_.inline_space(e) && s_.word(e + 1) && s_.cap(e + 1) && !s_.caps(e + 1) && s_.lex_flags(e + 1) == 0 &&
+            s_.ctx(e + 1) == 0 && rf_[e + 1] == 0)
+            e = hyphen_end(s_, e + 1);
+        add(__func__, i, e, true);
     }
 
     // "UWV", "SVB": in capitals, not part of a compound ("UWV-arts").
@@ -829,6 +1037,7 @@ private:
     // "werkt bij de gemeente Zuidwolde", "uitkering via gemeente X",
     // "Gemeente X" heading a letter; the town alone is a place otherwise.
     void rule_municipality_as_payer(std::size_t i) {
+        if (s_.is(i, "kerk")) return;  // a congregation's type word, no municipality
         const std::size_t j = after_space(i);
         if (j == NONE || !s_.word(j) || !s_.cap(j)) return;
         std::uint32_t pf = 0;
@@ -959,6 +1168,33 @@ private:
                                    "podotherapie", "kraamzorg", "ouderenzorg", "jeugdhulp", "wijkverpleging"})
             if (s_.is(q, k)) return true;
         return false;
+    }
+
+    // Rule listed_name_with_branch: a listed organisation of one word and a
+    // capitalised word in no list that names its branch or team
+    // ("Kompasgroep Reclassering", "Zorgveste Runners") are one span. A
+    // place, a person's name, a street, a specialty or a term of medicine
+    // after it stands apart, and so does a word that opens a longer name.
+    void rule_listed_name_with_branch() {
+        const std::size_t count = out_.size();
+        for (std::size_t c = 0; c < count; ++c) {
+            if (out_[c].group != Group::institutions || out_[c].end <= out_[c].start) continue;
+            const std::size_t t = s_.doc.token_at(out_[c].start);
+            if (s_.end_of(t) != out_[c].end || !s_.cap(t) || !s_.lex_has(t, LEX_INSTITUTION)) continue;
+            const std::size_t w = t + 2;
+            if (!s_.inline_space(t + 1) || !s_.word(w) || !s_.cap(w) || s_.caps(w) || claimed_[w]) continue;
+            if (s_.len(w) < 4 || s_.ch(w + 1, U'-') || s_.ch(w + 1, U':') || s_.ctx(w) != 0 || rf_[w] != 0) continue;
+            if (s_.lex_has(w, LEX_PLACE | LEX_PLACE_ABROAD | LEX_COUNTRY | LEX_FIRST_NAME | LEX_SURNAME | LEX_STREET |
+                                  LEX_MEDICAL_WORD | LEX_EPONYM | LEX_INSTITUTION))
+                continue;
+            bool specialty = false;
+            for (std::string_view e : {"logie", "kunde", "iatrie", "chirurgie", "geneeskunde", "pedie"})
+                if (ends_with(s_, w, e, 0)) specialty = true;
+            if (specialty || (s_.inline_space(w + 1) && s_.word(w + 2) && s_.cap(w + 2))) continue;
+            out_[c].end = s_.end_of(w);
+            for (std::size_t q = t + 1; q <= w; ++q) claimed_[q] = CLAIMED | HELD;
+            move_range_end(t + 1, w + 1);
+        }
     }
 
     // An institution found so far followed by words that end in a region.
@@ -1253,12 +1489,21 @@ private:
         if (!name_part(s_, j) || (s_.caps(j) && s_.len(j) <= 2)) return;
         const std::size_t e = name_run(s_, j, 4);
         if (e <= j) return;
-        // One word that is a place, a person's given name or an ordinary
-        // word is no employer by itself.
-        if (e == j + 1 && (s_.lex_has(j, LEX_PLACE | LEX_PLACE_ABROAD | LEX_COUNTRY | LEX_FIRST_NAME) ||
-                           s_.common(j) || s_.ctx_has(j, CW_NOT_ORG)))
+        const bool one_place = e == j + 1 && s_.lex_has(j, LEX_PLACE);
+        // "monteur bij Oldenburg in de buurt": the town is where, not who.
+        if (one_place && s_.inline_space(e) && s_.word(e + 1) && s_.lower(e + 1) &&
+            (s_.ctx_has(e + 1, CW_PLACE_PREP) || s_.is(e + 1, "in") || s_.is(e + 1, "om")))
             return;
-        add(__func__, j, e);
+        // One word that is an ordinary word is no employer by itself; a place
+        // or a given name in this slot is (the slot wins: "chauffeur bij
+        // Zwolle" names the employer).
+        if (e == j + 1 && (s_.lex_has(j, LEX_PLACE_ABROAD | LEX_COUNTRY) || s_.ctx_has(j, CW_NOT_ORG) ||
+                           (s_.common(j) && !s_.lex_has(j, LEX_PLACE | LEX_FIRST_NAME))))
+            return;
+        // A given name before a surname, or "Al-" and a name, is a person.
+        if (e == j + 3 && s_.lex_has(j, LEX_FIRST_NAME) && !s_.lex_has(j, LEX_INSTITUTION)) return;
+        if (rf_.has(j, RW_MULTIPART) && s_.ch(j + 1, U'-')) return;
+        add(__func__, j, e, one_place);
     }
 };
 

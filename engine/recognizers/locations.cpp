@@ -353,16 +353,26 @@ bool unlisted_street_in_address(const Scan& s, std::size_t first, std::size_t w,
 // district endings count, and no ordinary word or name.
 bool street_after_preposition(const Scan& s, std::size_t i) {
     if (!s.word(i) || !s.cap(i) || s.caps(i) || !s.ctx_has(i, CW_STREET_SUFFIX)) return false;
-    if (i < 4 || !s.inline_space(i - 1) || !s.is(i - 2, "de") || !s.inline_space(i - 3) || !s.word(i - 4))
-        return false;
+    if (i < 4 || !s.inline_space(i - 1) || !s.inline_space(i - 3) || !s.word(i - 4)) return false;
+    // Rule street_after_het: "op het Marktplein", "aan het Kerkpad", "bij het
+    // Stationsplein": a square, path or court takes "het".
+    const bool het = s.is(i - 2, "het");
+    if (!het && !s.is(i - 2, "de")) return false;
     static constexpr std::string_view preps[] = {"aan", "op", "in", "langs", "over", "via", "naar", "vanaf", "uit"};
-    if (std::none_of(std::begin(preps), std::end(preps), [&](std::string_view p) { return s.is(i - 4, p); }))
+    static constexpr std::string_view het_preps[] = {"aan", "op", "bij", "langs", "over", "via", "naar", "vanaf"};
+    if (het ? std::none_of(std::begin(het_preps), std::end(het_preps), [&](std::string_view p) { return s.is(i - 4, p); })
+            : std::none_of(std::begin(preps), std::end(preps), [&](std::string_view p) { return s.is(i - 4, p); }))
         return false;
     if (s.common(i) || s.lex_has(i, LEX_FIRST_NAME | LEX_SURNAME | LEX_COUNTRY | LEX_MEDICAL_WORD))
         return false;
     static constexpr std::string_view endings[] = {"straat", "laan",  "weg",   "plein",  "singel",    "gracht",
                                                    "kade",   "dreef", "steeg", "allee",  "boulevard", "dijk",
                                                    "buurt",  "wijk",  "hof",   "plantsoen"};
+    if (het) {
+        static constexpr std::string_view het_endings[] = {"plein", "pad", "plantsoen", "hof", "erf", "voetpad"};
+        return std::any_of(std::begin(het_endings), std::end(het_endings),
+                           [&](std::string_view e) { return ends_with(s, i, e); });
+    }
     return std::any_of(std::begin(endings), std::end(endings), [&](std::string_view e) { return ends_with(s, i, e); });
 }
 
@@ -639,7 +649,8 @@ void find_locations(const Scan& s, std::vector<Candidate>& out, EntityState& st)
     // Places from the gazetteer.
     for (std::size_t i = 0; i < n_tok; ++i) {
         if (street_after_preposition(s, i)) {
-            emit(s, out, i, i + 1, Group::locations, "street_after_preposition");
+            emit(s, out, i, i + 1, Group::locations,
+                 s.is(i - 2, "het") ? "street_after_het" : "street_after_preposition");
             st.streets.push_back({i, i + 1});
             continue;
         }

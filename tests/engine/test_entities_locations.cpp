@@ -118,5 +118,19 @@ TEST(EntityLocations, CountriesProvincesAndWardsAreNoPlaces) {
     });
 }
 
+TEST(EntityLocations, StreetAfterPrepositionAndHet) {
+    check_finds("locations", {
+        {"Zij woont op het Lindeplein.", {"Lindeplein"}},
+        {"Hij traint aan het Molenpad.", {"Molenpad"}},
+        {"Afspraak bij het Ravelijnhof om tien uur.", {"Ravelijnhof"}},
+    });
+    // Not a square or path, or no preposition before the article.
+    check_no_finds("locations", {
+        "Op het Spreekuur kwam zij samen met haar moeder.",
+        "Zij gaat vaak naar het Bos.",
+        "Het Lindeplein is druk.",
+    });
+}
+
 }  // namespace
 }  // namespace nimbrel::testing

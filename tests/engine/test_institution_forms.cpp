@@ -132,5 +132,38 @@ TEST(LocationForms, StreetsNeighbourhoodsAndDistricts) {
     }, true);
 }
 
+TEST(InstitutionForms, TypePhrasesWithAndAndBelgianAbbreviations) {
+    check_finds("institutions", {
+        {"Betrokken: Buurtteam Jeugd en Gezin Oosthaven.", {"Buurtteam Jeugd en Gezin Oosthaven"}},
+        {"Verwezen door het Centrum voor Jeugd en Gezin Steenwijk.", {"Centrum voor Jeugd en Gezin Steenwijk"}},
+        {"Oma gaat naar de Gereformeerde Kerk Zandhove.", {"Gereformeerde Kerk Zandhove"}},
+        {"Contact met het Mobiel team Ravenhorst.", {"Mobiel team Ravenhorst"}},
+        {"Hoortoestel via Klinkaert Audiologie.", {"Klinkaert Audiologie"}},
+        {"Steunzolen via Pedalo Orthopedie.", {"Pedalo Orthopedie"}},
+        {"Eerder opgenomen in PZ Heidevelde.", {"PZ Heidevelde"}},
+        {"Hij werd gezien in AZ Meulestede.", {"AZ Meulestede"}},
+    }, true);
+    // The phrase without a name, a church as a building, a specialty alone.
+    check_no_finds("institutions", {
+        "Zorgen rond Jeugd en Gezin besproken.",
+        "Zij gaat naar de kerk in Steenwijk.",
+        "Verwezen naar Orthopedie voor controle.",
+        "Het mobiel team komt morgen.",
+    }, true);
+}
+
+TEST(InstitutionForms, LowerCaseDictatedNote) {
+    const std::string dictated =
+        "dictaat van de poli.\npatient is bekend bij zorgcentrum de wilgenweide in zwolle.\n"
+        "eerder opgenomen in het leids universitair medisch centrum.\n"
+        "daarna naar het verpleeghuis de volgende dag.\ngeen bijzonderheden.\n";
+    EXPECT_EQ(finds_of(dictated, "institutions", true),
+              (std::vector<std::string>{"zorgcentrum de wilgenweide", "leids universitair medisch centrum"}));
+    // With ordinary capitals the same words in lower case are no name.
+    check_no_finds("institutions", {
+        "Dictaat van de poli.\nZij woont bij zorgcentrum de wilgenweide.\nGeen bijzonderheden.\nVerder goed.\n",
+    }, true);
+}
+
 }  // namespace
 }  // namespace nimbrel::testing

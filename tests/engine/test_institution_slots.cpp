@@ -116,5 +116,56 @@ TEST(InstitutionSlots, InsurerEdgesAndScales) {
     }, true);
 }
 
+TEST(InstitutionSlots, OrganisationAfterWorkOrCarePhrase) {
+    check_finds("institutions", {
+        {"Hij was buschauffeur bij Tramvolt tot 2021.", {"Tramvolt"}},
+        {"Na zijn werk bij Korvenda kwam hij thuis.", {"Korvenda"}},
+        {"Ontslag bij Brixalon volgde in mei.", {"Brixalon"}},
+        {"Zij staat op de wachtlijst bij Lentavo.", {"Lentavo"}},
+        {"De training bij Velquist gaat door.", {"Velquist"}},
+        {"Zij werkt als kapster bij Brixelle.", {"Brixelle"}},
+        // The slot wins over the lists: a town or a given name is the employer.
+        {"Zij werkt als schoonmaakster bij Zwolle sinds mei.", {"Zwolle"}},
+        {"Eerder in zorg bij Madelief, nu thuis.", {"Madelief"}},
+        // Two capitalised words of no person.
+        {"Aanmelding bij Open Poort is gedaan.", {"Open Poort"}},
+    }, true);
+    // A person, a specialist, an ordinary word and pain on exertion stay out.
+    check_no_finds("institutions", {
+        "Hij sprak over zijn werk bij dr. Veldkamp.",
+        "Zij werkt als kapster bij Janneke Wijnstra thuis.",
+        "Aanmelding bij Al-Khatib volgt.",
+        "In zorg bij Jansen, de wijkverpleegkundige.",
+        "Pijn bij Inspanning en bij Kou.",
+        "Hij woont bij zijn dochter in Kampen.",
+    }, true);
+}
+
+TEST(InstitutionSlots, SportsClubByAbbreviation) {
+    check_finds("institutions", {
+        {"Zij speelt hockey bij HC Duinrand.", {"HC Duinrand"}},
+        {"Hij voetbalt bij VV Heidebloem.", {"VV Heidebloem"}},
+        {"Vader traint bij RKSV Kloosterhoek.", {"RKSV Kloosterhoek"}},
+        {"Lid van KFC Meersdonk sinds 2019.", {"KFC Meersdonk"}},
+        // A town after the abbreviation belongs to the club's name.
+        {"Hij speelt bij FC Zwolle.", {"FC Zwolle"}},
+    }, true);
+    // An abbreviation that is part of a compound, or before a person.
+    check_no_finds("institutions", {
+        "Uitslag FC-bepaling volgt.",
+        "Overleg met dhr. Meersdonk over SV.",
+    }, true);
+}
+
+TEST(InstitutionSlots, DescriptorBeforeListedInsurerStaysOut) {
+    check_finds("institutions", {
+        {"Hij is verzekerd bij zorgverzekeraar CZ.", {"CZ"}},
+        {"Vergoeding via verzekeraar Menzis.", {"Menzis"}},
+        // An unlisted name keeps its type word inside the span.
+        {"Hij werkte via uitzendbureau Flexvaart.", {"uitzendbureau Flexvaart"}},
+        {"Aanvraag bij zorgverzekeraar Zeewind.", {"zorgverzekeraar Zeewind"}},
+    }, true);
+}
+
 }  // namespace
 }  // namespace nimbrel::testing
