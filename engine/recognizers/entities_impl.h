@@ -40,6 +40,10 @@ std::size_t place_phrase_end(const Scan& s, std::size_t i, std::uint32_t* flags,
 
 void find_locations(const Scan& s, std::vector<Candidate>& out, EntityState& st);
 void find_institutions(const Scan& s, std::vector<Candidate>& out, EntityState& st);
+
+// Words a and a + 2 together are a listed institution or a shop or firm
+// named like a person ("Albert Heijn").
+bool listed_institution_pair(const Scan& s, std::size_t a);
 void find_names(const Scan& s, std::vector<Candidate>& out, EntityState& st);
 
 }  // namespace nimbrel::engine::dutch

@@ -384,7 +384,7 @@ void find_employers(const Scan& s, Add&& add) {
         // After an article it is a shop or a firm ("bij de Albert Heijn").
         if (a == i + 2 && content == 2 && end == a + 3 && s.inline_space(a + 1) && s.lex_has(a, LEX_FIRST_NAME) &&
             !s.lex_has(a, LEX_INSTITUTION | LEX_COMMON_WORD) && !s.ctx_has(a + 2, CW_INST_COMPOUND) &&
-            (s.lex_has(a + 2, LEX_SURNAME) || s.lex_flags(a + 2) == 0))
+            (s.lex_has(a + 2, LEX_SURNAME) || s.lex_flags(a + 2) == 0) && !listed_institution_pair(s, a))
             continue;
         add(a, end, a, end, "institution_employer");
         next = end;
@@ -718,6 +718,19 @@ template <class Add>
 }
 
 }  // namespace
+
+// Words a and a + 2 together are a listed institution ("Albert Heijn"): a
+// shop or firm named like a person.
+bool listed_institution_pair(const Scan& s, std::size_t a) {
+    static constexpr std::string_view COMPANIES[] = {
+#include "engine/lang/nl/companies_named_like_persons.inc"
+    };
+    std::string k(s.key(a));
+    k += ' ';
+    k += s.key(a + 2);
+    return std::find(std::begin(COMPANIES), std::end(COMPANIES), k) != std::end(COMPANIES) ||
+           (s.lex.lookup(k) & LEX_INSTITUTION) != 0;
+}
 
 void find_institutions(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
     std::vector<Found> found;

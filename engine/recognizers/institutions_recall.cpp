@@ -1501,7 +1501,9 @@ private:
                            (s_.common(j) && !s_.lex_has(j, LEX_PLACE | LEX_FIRST_NAME))))
             return;
         // A given name before a surname, or "Al-" and a name, is a person.
-        if (e == j + 3 && s_.lex_has(j, LEX_FIRST_NAME) && !s_.lex_has(j, LEX_INSTITUTION)) return;
+        if (e == j + 3 && s_.lex_has(j, LEX_FIRST_NAME) && !s_.lex_has(j, LEX_INSTITUTION) &&
+            !listed_institution_pair(s_, j))
+            return;
         if (rf_.has(j, RW_MULTIPART) && s_.ch(j + 1, U'-')) return;
         add(__func__, j, e, one_place);
     }

@@ -72,6 +72,9 @@ TEST(InstitutionForms, OrganisationKnownFromItsSlot) {
         {"Eerder in zorg bij Lindepad.", {"Lindepad"}},
         {"Moeder werkt bij De Graaf Transport.", {"De Graaf Transport"}},
         {"Vader werkt bij i-Vormgroep als planner.", {"i-Vormgroep"}},
+        // A listed shop named like a person stays a shop.
+        {"Werkt als vakkenvuller bij Albert Heijn in het weekend.", {"Albert Heijn"}},
+        {"Daarnaast verkoper bij Douwe Egberts in Utrecht.", {"Douwe Egberts"}},
     }, true);
     // Persons and ordinary words in the same slots.
     check_finds("names", {
