@@ -235,6 +235,25 @@ void with_key(const Document& doc, const Token& t, F&& f) {
 
 }  // namespace
 
+namespace {
+
+// Doubles an open-addressed table and puts its slots back (a slot with id 0
+// is empty); `home(slot, mask)` is where a slot's probe starts.
+template <class Slot, class Home>
+void grow_table(std::vector<Slot>& table, Home home) {
+    std::vector<Slot> old(table.size() * 2);
+    old.swap(table);
+    const std::size_t mask = table.size() - 1;
+    for (const Slot& o : old) {
+        if (o.id == 0) continue;
+        std::size_t j = home(o, mask);
+        while (table[j].id != 0) j = (j + 1) & mask;
+        table[j] = o;
+    }
+}
+
+}  // namespace
+
 std::uint32_t Scan::memo_id(std::string_view k) const {
     std::uint64_t h = 0xcbf29ce484222325ull;
     for (unsigned char c : k) h = (h ^ c) * 0x100000001b3ull;
@@ -254,18 +273,8 @@ std::uint32_t Scan::memo_id(std::string_view k) const {
             sl.off = static_cast<std::uint32_t>(memo_keys_.size());
             sl.len = static_cast<std::uint32_t>(k.size());
             memo_keys_.append(k);
-            if (++memo_used_ * 2 > memo_.size()) {
-                // Grow and re-insert.
-                std::vector<MemoSlot> old(memo_.size() * 2);
-                old.swap(memo_);
-                mask = memo_.size() - 1;
-                for (const MemoSlot& o : old) {
-                    if (o.id == 0) continue;
-                    std::size_t j = o.hash & mask;
-                    while (memo_[j].id != 0) j = (j + 1) & mask;
-                    memo_[j] = o;
-                }
-            }
+            if (++memo_used_ * 2 > memo_.size())
+                grow_table(memo_, [](const MemoSlot& o, std::size_t m) { return o.hash & m; });
             return id;
         }
         if (sl.hash == h && sl.len == k.size() && memo_keys_.compare(sl.off, sl.len, k) == 0) return sl.id;
@@ -301,16 +310,8 @@ std::uint32_t Scan::short_add(std::size_t j, std::uint64_t lo, std::uint64_t hi,
     const std::uint32_t id = memo_id(std::string_view(buf, n));
     short_memo_[j] = ShortSlot{lo, hi, id};
     if (++short_used_ * 2 > short_memo_.size()) {
-        std::vector<ShortSlot> old(short_memo_.size() * 2);
-        old.swap(short_memo_);
-        ++short_bits_;
-        const std::size_t mask = short_memo_.size() - 1;
-        for (const ShortSlot& o : old) {
-            if (o.id == 0) continue;
-            std::size_t k = short_slot(o.lo, o.hi, short_bits_);
-            while (short_memo_[k].id != 0) k = (k + 1) & mask;
-            short_memo_[k] = o;
-        }
+        const std::size_t bits = ++short_bits_;
+        grow_table(short_memo_, [bits](const ShortSlot& o, std::size_t) { return short_slot(o.lo, o.hi, bits); });
     }
     return id;
 }
@@ -343,17 +344,8 @@ std::uint32_t Scan::raw_entry(std::size_t i) {
         with_key(doc, t, [&](std::string_view k) { id = memo_id(k); });
         sl = RawSlot{h, static_cast<std::uint32_t>(raw_letters_.size()), static_cast<std::uint32_t>(letters.size()), id};
         raw_letters_.append(letters);
-        if (++raw_used_ * 2 > raw_memo_.size()) {
-            std::vector<RawSlot> old(raw_memo_.size() * 2);
-            old.swap(raw_memo_);
-            mask = raw_memo_.size() - 1;
-            for (const RawSlot& o : old) {
-                if (o.id == 0) continue;
-                std::size_t k = o.hash & mask;
-                while (raw_memo_[k].id != 0) k = (k + 1) & mask;
-                raw_memo_[k] = o;
-            }
-        }
+        if (++raw_used_ * 2 > raw_memo_.size())
+            grow_table(raw_memo_, [](const RawSlot& o, std::size_t m) { return o.hash & m; });
         return id;
     }
 }
