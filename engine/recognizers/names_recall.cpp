@@ -1365,21 +1365,18 @@ private:
     // "cc: Okonkwo, Eijkelkamp en dr. ...": the bare names of a cc line.
     void rule_cc_line(std::size_t i) {
         if (!s_.line_start(i)) return;
-        std::size_t j = i + 1;
-        if (s_.ch(j, U':')) ++j;
-        else if (!s_.ch(j, U'.')) return;
-        else if (s_.ch(j + 1, U':')) j += 2;
-        else ++j;
+        std::size_t j = list_head_end(i);
+        if (j == NONE) return;
         while (j < s_.size()) {
             if (s_.inline_space(j, 3)) ++j;
             if (j >= s_.size() || !s_.word(j)) break;
             std::size_t e = name_chain(s_, rf_, j);
-            // "Tjon Kie Fat, R.;": surname first, initials after a comma.
-            if (e > j && s_.ch(e, U',') && s_.inline_space(e + 1)) {
-                const std::size_t ie = parse_initials(s_, e + 2);
-                if (ie > e + 2 && (ie >= s_.size() || s_.ch(ie, U';') ||
-                                   (s_.doc.is_space(ie) && (s_.shape(ie) & SHAPE_NEWLINE))))
-                    e = ie;
+            // "Tjon Kie Fat, R.;", "Tjon Kie Fat R. (MDL);": surname first,
+            // initials after a comma or a space.
+            if (e > j && (s_.ch(e, U',') || s_.doc.is_space(e)) && (s_.inline_space(e + 1) || s_.doc.is_space(e))) {
+                const std::size_t from = s_.ch(e, U',') ? e + 2 : e + 1;
+                const std::size_t ie = parse_initials(s_, from);
+                if (ie > from && initials_end_item(ie)) e = ie;
             }
             if (e > j && (e == j + 1 ? strong_name_word(s_, j) || listed_name(s_, j) : true) && !add(__func__, j, e) &&
                 name_cover_[j] != 0) {
@@ -1402,6 +1399,29 @@ private:
             }
             j = k + 1;
         }
+    }
+
+    // The first token after the head of a list line: "cc:", "Kopie.",
+    // "Aanwezig:", "Afwezig met bericht:" (up to three words before the
+    // colon). NONE when no colon or dot follows the head.
+    std::size_t list_head_end(std::size_t i) const {
+        std::size_t j = i + 1;
+        if (s_.ch(j, U'.')) return s_.ch(j + 1, U':') ? j + 2 : j + 1;
+        for (int words = 0; words <= 3; ++words) {
+            if (s_.ch(j, U':')) return j + 1;
+            if (words == 3 || !s_.inline_space(j) || !s_.word(j + 1) || s_.cap(j + 1)) return NONE;
+            j += 2;
+            if (s_.ch(j, U'.') && !s_.ch(j + 1, U':')) ++j;  // "m.k.", "m.b."
+        }
+        return NONE;
+    }
+
+    // Initials ending at token k close a list item: the end of the text or
+    // the line, or a ";", "," or "(" after them.
+    bool initials_end_item(std::size_t k) const {
+        if (k >= s_.size() || s_.ch(k, U';') || s_.ch(k, U',')) return true;
+        if (!s_.doc.is_space(k)) return false;
+        return (s_.shape(k) & SHAPE_NEWLINE) || (s_.inline_space(k) && s_.ch(k + 1, U'('));
     }
 
     // "volgens X", "ziekte van X", "syndroom van X": an eponym follows.

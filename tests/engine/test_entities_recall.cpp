@@ -69,11 +69,16 @@ TEST(RecallNames, ActionItemsAndCcLines) {
     check_finds("names", {
         {"Acties:\n- Hazelhoff: belt de apotheek\n- Okonkwo: plant MDO", {"Hazelhoff", "Okonkwo"}},
         {"cc: Verhoeckx; Drenthel", {"Verhoeckx", "Drenthel"}},
+        {"Aanwezig: Verhoeckx, Drenthel", {"Verhoeckx", "Drenthel"}},
+        {"Afwezig met bericht: Okonkwo", {"Okonkwo"}},
+        {"Kopie: Hazelhoff W. (MDL); dossier", {"Hazelhoff W."}},
     });
     check_no_finds("names", {
         "- Beleid: afwachten\n- Medicatie: ongewijzigd",
         "- Lab: Hb 7,2",
         "cc: dossier",
+        "Aanwezig: Geen",
+        "Aanwezig bij Het Overleg: ja",
     });
 }
 
