@@ -26,6 +26,9 @@
 // institution_type_with_long_place ("Thuiszorg Ouderkerk aan de Amstel")
 // and institution_generic_with_town ("Openbaar Lyceum Winsum");
 // institution_listed_pair joins two listed names by an ampersand;
+// institution_listed_phrase_apart leaves a listed name of ordinary words
+// that opens a sentence with its other words in lower case ("Kind en gezin
+// zijn ...");
 // institution_employer_person_apart leaves a person after "werkt bij";
 // institution_compass_compound keeps a hyphenated point of the compass
 // after the type word ("Centrum Noord-Oost"); institution_split_compound
@@ -246,6 +249,21 @@ bool other_abbreviation(const Scan& s, std::size_t i) {
     return nx != NONE && (s.number(nx) || (s.lower(nx) && !s.ctx_has(nx, CW_PLACE_PREP) && !introduced));
 }
 
+// Rule institution_listed_phrase_apart: a listed name of several ordinary
+// words ("Kind en Gezin", "De Lijn", "Veilig Thuis") that opens a line or a
+// sentence, its words after the first in lower case, is the words
+// themselves ("Kind en gezin zijn ...", "De lijn is ...", "Veilig thuis
+// gekomen"): the capital says nothing there, and the name writes its words
+// with capitals. Tokens a to b (exclusive) are the listed name.
+bool ordinary_phrase_at_start(const Scan& s, std::size_t a, std::size_t b) {
+    if (!s.common(a) || !(s.line_start(a) || s.sentence_start(a))) return false;
+    for (std::size_t t = a + 1; t < b; ++t) {
+        if (!s.word(t)) continue;
+        if (!s.lower(t) || !(s.common(t) || s.func(t))) return false;
+    }
+    return true;
+}
+
 // Rule institution_listed: the longest listed institution at capitalised
 // word i, also a listed name written short where the words before announce
 // an institution. Returns the end or NONE.
@@ -307,6 +325,7 @@ std::size_t listed_end(const Scan& s, std::size_t i, std::string& k,
         break;
     }
     if (best == i + 1 && other_abbreviation(s, i)) best = NONE;
+    if (best != NONE && best > i + 1 && ordinary_phrase_at_start(s, i, best)) best = NONE;
     // A listed name written short, or one that is also an ordinary
     // word, where the words before announce an institution:
     // "opgenomen in het X", "behandeld bij X".

@@ -98,7 +98,8 @@
 //   "kerk" is a congregation's type word for rule_church_congregation;
 // - rule_lower_case_institution and rule_lower_case_listed: in a note
 //   written without capitals, "zorgcentrum de X" and a listed institution
-//   of several words in lower case;
+//   of several words in lower case (one of ordinary words only, "veilig
+//   thuis", after a preposition: "melding bij veilig thuis");
 // - rule_listed_name_with_branch: a listed name of one word and its branch
 //   or team in no list ("Kompasgroep Reclassering").
 #include <algorithm>
@@ -826,7 +827,26 @@ private:
             if (f & LEX_INSTITUTION) best = j + 1;
             if (!(f & LEX_PREFIX)) break;
         }
-        if (best != NONE) add(__func__, i, best, true);
+        if (best == NONE) return;
+        // A name of ordinary words only ("veilig thuis", "eigen haard") is
+        // the words, unless a preposition, perhaps with an article, stands
+        // before it ("melding bij veilig thuis", "naar de raad voor de
+        // kinderbescherming").
+        bool ordinary = true;
+        for (std::size_t t = i; t < best && ordinary; ++t)
+            if (s_.word(t) && !s_.common(t) && !s_.func(t)) ordinary = false;
+        if (ordinary && !after_preposition(i)) return;
+        add(__func__, i, best, true);
+    }
+
+    // A preposition before word token i, perhaps with an article between.
+    bool after_preposition(std::size_t i) const {
+        std::size_t p = s_.prev(i);
+        if (p != NONE && s_.word(p) && (s_.is(p, "de") || s_.is(p, "het"))) p = s_.prev(p);
+        if (p == NONE || !s_.word(p)) return false;
+        for (std::string_view w : {"bij", "naar", "via", "door", "van", "vanuit", "met", "aan", "voor", "uit", "in"})
+            if (s_.is(p, w)) return true;
+        return false;
     }
 
     // Whether the note is written (nearly) without capitals: of its first

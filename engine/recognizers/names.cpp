@@ -22,7 +22,9 @@
 // The rules by name, in the order they are tried at each word (the first
 // that finds a name wins): name_header_form, name_after_trigger,
 // name_initials_surname, name_before_role, name_given_surname,
-// name_before_role_line, name_given_alone; then, in the second pass,
+// name_before_role_line, name_given_alone (a chain that runs into an
+// institution after "van" keeps what stands before it:
+// name_before_listed_organisation); then, in the second pass,
 // name_later_infixed, name_later_mention and name_later_genitive.
 #include <algorithm>
 #include <string>
@@ -592,6 +594,26 @@ std::vector<std::uint8_t> shielded_tokens(std::size_t n_tok, const EntityState& 
     return marks;
 }
 
+// Rule name_before_listed_organisation: a chain from token a that runs into
+// an institution found before at token t ends before "van" (and an
+// article) when at least two capitalised words stand before it: "Janneke
+// Jansen van het CDA", "Bartel Wijnstra-Weerman van de KU Leuven". Returns
+// the end of the name or NONE.
+std::size_t name_before_organisation_end(const Scan& s, std::size_t a, std::size_t t) {
+    if (t < a + 4 || !s.inline_space(t - 1)) return NONE;
+    std::size_t q = t - 2;
+    if (s.lower(q) && (s.is(q, "de") || s.is(q, "het") || s.is(q, "der") || s.is(q, "den"))) {
+        if (q < a + 4 || !s.inline_space(q - 1)) return NONE;
+        q -= 2;
+    }
+    if (!s.lower(q) || !s.is(q, "van") || !s.inline_space(q - 1) || !s.cap(q - 2)) return NONE;
+    const std::size_t end = q - 1;
+    int capitals = 0;
+    for (std::size_t w = a; w < end; ++w)
+        if (s.word(w) && s.cap(w)) ++capitals;
+    return capitals >= 2 ? end : NONE;
+}
+
 // The rules of the first pass, tried in this order at word i; the first
 // that finds a name wins. The header form and the trigger rules also take
 // lower-case and ordinary words, the others capitalised ones. Returns the
@@ -845,9 +867,15 @@ void find_names(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
     std::vector<NameFind> finds;
     auto add = [&](std::size_t a, std::size_t b, const char* rule) {
         if (b <= a) return;
-        // A chain that runs into a street or an institution is no name.
+        // A chain that runs into a street or an institution is no name,
+        // unless a given name and a surname end before "van" and the
+        // institution (rule name_before_listed_organisation).
         for (std::size_t t = a; t < b; ++t)
-            if (marks[t] & SHIELDED) return;
+            if (marks[t] & SHIELDED) {
+                b = name_before_organisation_end(s, a, t);
+                if (b == NONE) return;
+                break;
+            }
         emit(s, out, a, b, Group::names, rule);
         finds.push_back({a, b});
     };

@@ -264,3 +264,45 @@ TEST(InstitutionRecall, NamedResidenceAfterPlaceOfCare) {
 
 }  // namespace
 }  // namespace nimbrel::testing
+
+namespace nimbrel::testing {
+namespace {
+
+// A listed name of ordinary words ("Kind en Gezin", "Raad voor de
+// Kinderbescherming") that opens a sentence with its other words in lower
+// case is the words themselves; written with its capitals, or after a
+// preposition, it is the institution.
+TEST(EntityInstitutions, ListedNameOfOrdinaryWordsAtSentenceStart) {
+    check_finds("institutions", {
+        {"Afspraak bij Kind en Gezin gemaakt.", {"Kind en Gezin"}},
+        {"Kind en Gezin komt op huisbezoek.", {"Kind en Gezin"}},
+        {"Moeder zegt: Kind en Gezin belt morgen.", {"Kind en Gezin"}},
+        {"Raad voor de Kinderbescherming is ingeschakeld.", {"Raad voor de Kinderbescherming"}},
+        // A name with a word that is no ordinary word keeps its find.
+        {"Albert Schweitzer ziekenhuis belt terug.", {"Albert Schweitzer ziekenhuis"}},
+    });
+    check_no_finds("institutions", {
+        "Kind en gezin zijn in goede gezondheid.",
+        "Overdracht:\nKind en gezin slapen goed.",
+        "Moeder is moe. Kind en gezin hebben rust nodig.",
+    });
+}
+
+// In a note written without capitals, a listed name of ordinary words
+// counts after a preposition only; one with a word of its own counts
+// anywhere.
+TEST(InstitutionRecall, LowerCaseListedNameOfOrdinaryWords) {
+    const std::string head = "pt rustig geslapen.\nontbijt gegeten.\nvader belt morgen.\n";
+    check_finds("institutions", {
+        {head + "melding bij raad voor de kinderbescherming gedaan.", {"raad voor de kinderbescherming"}},
+        {head + "afspraak met kind en gezin gemaakt.", {"kind en gezin"}},
+        {head + "opgenomen in albert schweitzer ziekenhuis.", {"albert schweitzer ziekenhuis"}},
+    });
+    check_no_finds("institutions", {
+        head + "kind en gezin zijn rustig.",
+        head + "gisteren kind en gezin gezien.",
+    });
+}
+
+}  // namespace
+}  // namespace nimbrel::testing

@@ -203,3 +203,22 @@ TEST(EntityNames, NumberingKeepsOnePersonOneNumber) {
 
 }  // namespace
 }  // namespace nimbrel::testing
+
+namespace nimbrel::testing {
+namespace {
+
+// A given name and a surname before "van" and a listed organisation are
+// the person; the organisation is its own find.
+TEST(EntityNames, NameBeforeListedOrganisation) {
+    check_finds("names", {
+        {"Raadslid Janneke Jansen van het CDA wil uitstel.", {"Janneke Jansen"}},
+        {"Dat zei Peter de Vries van het UMCG gisteren.", {"Peter de Vries"}},
+        {"Volgens Karin Peeters-Lemmens van de KU Leuven is het haalbaar.", {"Karin Peeters-Lemmens"}},
+    }, true);
+    check_finds("institutions", {
+        {"Raadslid Janneke Jansen van het CDA wil uitstel.", {"CDA"}},
+    }, true);
+}
+
+}  // namespace
+}  // namespace nimbrel::testing
