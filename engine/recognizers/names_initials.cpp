@@ -133,13 +133,11 @@ public:
     }
 
     void run() {
-        for (const std::uint32_t w : s_.word_tokens()) {
-            const std::size_t i = w;
-            if (s_.cap(i)) at_capitalised_word(i);
-            else at_lower_case_word(i);
-            // A word in a table cell: "| wie |".
-            if (s_.ch(i - 1, U'|') || (s_.space(i - 1) && s_.ch(i - 2, U'|'))) rule_code_in_owner_column(i);
-        }
+        // Every rule starts at a capitalised word (a code, an initial, a
+        // surname), found eight shapes at a time; a label, a table's head or
+        // a given name before it is looked up from there.
+        const std::size_t n = s_.size();
+        for (std::size_t i = s_.next_cap(0); i < n; i = s_.next_cap(i + 1)) at_capitalised_word(i);
         const std::size_t count = out_.size();
         for (std::size_t c = 0; c < count; ++c) {
             if (out_[c].group != Group::names || out_[c].end <= out_[c].start) continue;
@@ -164,11 +162,10 @@ private:
     std::vector<std::uint8_t> claimed_;
     std::vector<std::uint32_t> name_cover_;
     std::vector<std::uint32_t>& first_token_;
-    // Seen in the walk: the close of a letter, the single capitals with a
-    // dot (for the initials said again), the capitals alone at the end of a
-    // line (for the codes said again), the letters that open a line.
-    bool after_closing_ = false;
-    std::vector<std::size_t> bare_initials_, line_end_capitals_, item_letters_, before_slash_;
+    // Seen in the walk: the single capitals with a dot (for the initials
+    // said again), the capitals alone at the end of a line (for the codes
+    // said again), the letters that open a line, the words before a slash.
+    std::vector<std::size_t> bare_initials_, line_end_capitals_, item_letters_, before_slash_, tables_done_;
     // The letters of the initials taken after a given name (bit per letter
     // A-Z), and the first such find.
     std::uint32_t initial_letters_ = 0;
@@ -273,10 +270,11 @@ private:
     }
 
     // A code at j in a strong slot: dotted initials (with or without a
-    // particle) or a code word, no role written short ("HA", "SO") or other
-    // context word. A code that is a frequent word ("OK") only where
-    // `frequent` allows. Returns the end, or j.
-    std::size_t slot_code_end(std::size_t j, bool frequent) const {
+    // particle) or a code word, no role, specialty or public body written
+    // short ("HA", "MDL", "UWV") or other context word. A code in capitals
+    // that is a frequent word ("OK") or a care abbreviation ("MRI") only
+    // where `loose` allows. Returns the end, or j.
+    std::size_t slot_code_end(std::size_t j, bool loose) const {
         if (!s_.word(j)) return j;
         std::size_t e = dotted_code_end(j);
         if (e == j) e = initials_only(s_, j);
@@ -286,8 +284,9 @@ private:
             // Written in capitals, the code may be a word or a role; with a
             // capital inside ("MeI") it is none.
             if (shape == Code::capitals) {
-                if (rf_.has(j, RW_ROLE_ABBR) || (s_.ctx(j) & ~(CW_INFIX | CW_DERIVED)) != 0) return j;
-                if (!frequent && s_.lex_has(j, LEX_FREQUENT_WORD)) return j;
+                if (rf_.has(j, RW_ROLE_ABBR | RW_SPECIALTY | RW_PUBLIC_BODY | RW_FLEMISH_TYPE)) return j;
+                if ((s_.ctx(j) & ~(CW_INFIX | CW_DERIVED)) != 0) return j;
+                if (!loose && (s_.lex_has(j, LEX_FREQUENT_WORD) || code_abbreviation(s_.key(j)))) return j;
             }
             e = j + 1;
         }
@@ -415,18 +414,32 @@ private:
 
     // ---- The walk ----
 
-    // Most words are followed by one blank and a word, and are no code or
-    // label: a few shape tests pass them over.
+    // The shapes around a capitalised word are tested before its flags:
+    // most end in a letter in lower case and are no initial or code.
     void at_capitalised_word(std::size_t i) {
         const std::size_t n = s_.len(i);
+        if (n >= 3 && lower_ascii(s_.doc.text()[s_.end_of(i) - 1])) {
+            // "d'Haese".
+            if ((s_.ch(i - 1, U'\'') || s_.ch(i - 1, U'\u2019')) && (s_.shape(i - 2) & SHAPE_LEN1) && s_.lower(i - 2))
+                rule_apostrophe_surname(i - 2);
+            return;
+        }
+        at_short_or_capital_word(i, n);
+    }
+
+    // A capitalised word of one or two letters, or one that ends in a
+    // capital: an initial, a code, a word in capitals.
+    void at_short_or_capital_word(std::size_t i, std::size_t n) {
         if (n <= 2 && s_.ch(i + 1, U'.')) {
             if (s_.inline_space(i + 2) && s_.ch(i + 3, U'(')) rule_call_name_inside_name(i);
             if (n == 1) at_single_capital(i);
-            if (n == 1 && (s_.ch(i - 1, U'/') || (s_.inline_space(i - 1) && s_.ch(i - 2, U'/'))))
-                rule_code_after_slash(i);
-            if (!s_.ch(i - 1, U'.')) rule_mixed_case_code(i);
+            if (!s_.ch(i - 1, U'.')) {
+                rule_mixed_case_code(i);
+                at_code_slot(i);
+            }
             return;
         }
+        // "D'hondt".
         if (n == 1) {
             if (s_.ch(i + 1, U'\'') || s_.ch(i + 1, U'\u2019')) rule_apostrophe_surname(i);
             return;
@@ -434,30 +447,75 @@ private:
         const bool caps = s_.caps(i);
         if (n <= 6) {
             // A code in mixed case ends in a capital.
-            if (!caps && n >= 3 && upper_letter(s_.doc.text()[s_.end_of(i) - 1])) rule_mixed_case_code(i);
-            at_code_word(i, caps);
+            const bool mixed = !caps && upper_letter(s_.doc.text()[s_.end_of(i) - 1]);
+            if (mixed && n >= 3) rule_mixed_case_code(i);
+            if ((caps && n <= 4) || mixed) at_code_word(i, caps);
         }
         if (caps && n >= 3) at_capitals_word(i);
-        if (label_soon(i)) at_label_word(i);
     }
 
-    void at_lower_case_word(std::size_t i) {
-        const std::size_t n = s_.len(i);
-        if (n == 1 && (s_.ch(i + 1, U'\'') || s_.ch(i + 1, U'\u2019'))) rule_apostrophe_surname(i);
-        if (label_soon(i)) at_label_word(i);
-        if (n >= 3 && s_.inline_space(i + 1) && s_.ch(i + 2, U'/') && s_.inline_space(i + 3) && wide_space(i - 1))
-            before_slash_.push_back(i);
-        if (!after_closing_ && n >= 5 && n <= 11 && (s_.first(i) == U'g' || s_.first(i) == U'h') &&
-            (kind(i) & IW_CLOSING))
-            after_closing_ = true;
+    // The slots a code at i may fill that are told by what stands before
+    // it: a slash, a label's colon ("Paraaf vpk:") or the dot of "get.", a
+    // table's bar.
+    void at_code_slot(std::size_t i) {
+        std::size_t p = i - 1;
+        if (s_.inline_space(p, 40)) --p;
+        if (!s_.readable(p)) return;
+        if (s_.ch(p, U'/')) {
+            rule_code_after_slash(i);
+            // "bas / KdJ": a word in lower case before the slash.
+            const std::size_t w = p - 2;
+            if (p == i - 2 && s_.inline_space(p - 1) && s_.lower(w) && s_.len(w) >= 3 && wide_space(w - 1))
+                before_slash_.push_back(w);
+        } else if (s_.ch(p, U':')) {
+            // "Paraaf:", "gevalideerd :", "Paraaf vpk:", "Paraaf dienstdoend vpk:".
+            std::size_t k = s_.inline_space(p - 1) ? p - 2 : p - 1;
+            for (int words = 0; words < 3 && s_.word(k); ++words) {
+                label_at(k);
+                if (!s_.inline_space(k - 1)) break;
+                k -= 2;
+            }
+        } else if (s_.ch(p, U'.')) {
+            if (s_.word(p - 1) && s_.len(p - 1) == 3 && s_.lower(p - 1)) label_at(p - 1);
+        } else if (s_.ch(p, U'|')) {
+            table_from_code(i);
+        }
     }
 
-    // A colon soon after word i, or the dot of a word of three letters:
-    // the word may open a label of up to three words.
-    bool label_soon(std::size_t i) const {
-        if (s_.inline_space(i + 1))
-            return s_.ch(i + 2, U':') || s_.ch(i + 3, U':') || (s_.inline_space(i + 3) && s_.ch(i + 5, U':'));
-        return s_.ch(i + 1, U':') || (s_.len(i) == 3 && s_.ch(i + 1, U'.'));
+    // Word i opens a sign-off label ("Paraaf vpk:", "get.", "door:").
+    void label_at(std::size_t i) {
+        if (rf_.has(i, RW_SIGNOFF) || (rf_.has(i, RW_STAFF_PREP) && s_.is(i, "door"))) {
+            rule_code_after_signoff(i);
+            return;
+        }
+        const char32_t f = ascii_lower(s_.first(i));
+        if ((f == U'g' || f == U'p') && (kind(i) & IW_SIGNOFF)) rule_code_after_signoff(i);
+    }
+
+    // The first token of the line of token t.
+    std::size_t line_start_token(std::size_t t) const {
+        while (t > 0 && !line_end(t - 1)) --t;
+        return t;
+    }
+
+    // A code in a cell of a table: the table's first row is found (once per
+    // table) and its head of the owner column, if any, read.
+    void table_from_code(std::size_t i) {
+        std::size_t row = line_start_token(i);
+        if (!s_.ch(row, U'|')) return;
+        for (int n = 0; n < 40 && row >= 2 && s_.doc[row - 1].newlines == 1; ++n) {
+            const std::size_t up = line_start_token(row - 1);
+            if (!s_.ch(up, U'|')) break;
+            row = up;
+        }
+        for (const std::size_t done : tables_done_)
+            if (done == row) return;
+        tables_done_.push_back(row);
+        for (std::size_t t = row; t < s_.size() && !line_end(t); ++t)
+            if (s_.word(t) && (kind(t) & IW_OWNER_HEAD) && (s_.ch(t - 1, U'|') || s_.ch(t - 2, U'|'))) {
+                rule_code_in_owner_column(t);
+                return;
+            }
     }
 
     void at_single_capital(std::size_t i) {
@@ -467,16 +525,10 @@ private:
     }
 
     void at_code_word(std::size_t i, bool caps) {
-        if (s_.ch(i - 1, U'/') || (s_.inline_space(i - 1) && s_.ch(i - 2, U'/'))) rule_code_after_slash(i);
+        at_code_slot(i);
         if (s_.ch(i + 1, U'/') && s_.line_start(i)) rule_dictation_code(i);
         if (caps && s_.ch(i - 1, U'(') && s_.ch(i + 1, U')')) rule_code_in_brackets(i);
         if (caps && s_.len(i) <= 4 && wide_space(i - 1) && line_end(i + 1)) line_end_capitals_.push_back(i);
-    }
-
-    // Words that may open a sign-off label ("Paraaf vpk:", "get.").
-    void at_label_word(std::size_t i) {
-        if (rf_.has(i, RW_SIGNOFF) || (kind(i) & IW_SIGNOFF) || (rf_.has(i, RW_STAFF_PREP) && s_.is(i, "door")))
-            rule_code_after_signoff(i);
     }
 
     // ---- Rules ----
@@ -566,15 +618,18 @@ private:
         }
         if (!(s_.ch(k, U':') || s_.ch(k, U'.'))) return;
         if (!s_.space(k + 1) || (s_.shape(k + 1) & SHAPE_NEWLINE)) return;
-        // Frequent words ("OK") count after the labels that only ever take
-        // a mark: paraaf, get., gez.
-        const bool frequent = s_.len(i) == 3 || s_.is(i, "paraaf") || ends_with(s_, i, "paraaf", 0);
+        // Abbreviations and frequent words ("OK") count after the labels
+        // that only ever take a mark: paraaf, get., gez., gevalideerd.
+        const bool frequent = (kind(i) & IW_SIGNOFF) != 0 || ends_with(s_, i, "paraaf", 0);
         std::size_t t = k + 2;
         std::vector<std::pair<std::size_t, std::size_t>> codes;
         for (int n = 0; n < 4; ++n) {
             const std::size_t e = slot_code_end(t, frequent);
-            if (e == t || claimed_[t]) return;
-            codes.emplace_back(t, e);
+            if (e == t) return;
+            // A code found already (in mixed case) is passed over.
+            if (claimed_[t] && !(find_ending_at(e - 1) != nullptr && out_[name_cover_[t] - 1].start == s_.start_of(t)))
+                return;
+            if (!claimed_[t]) codes.emplace_back(t, e);
             std::size_t q = s_.inline_space(e, 3) ? e + 1 : e;
             if (s_.ch(q, U'/') || s_.ch(q, U',') || s_.ch(q, U'&') || s_.ch(q, U'+') || (s_.word(q) && s_.is(q, "en"))) {
                 t = s_.inline_space(q + 1, 3) ? q + 2 : q + 1;
@@ -596,14 +651,18 @@ private:
         const std::size_t sl = s_.ch(i - 1, U'/') ? i - 1 : i - 2;
         const std::size_t e = slot_code_end(i, true);
         if (e == i) return;
+        // A care abbreviation counts only after an entry closed by its stop.
+        const bool abbreviation = slot_code_end(i, false) == i;
         const bool glued = sl == i - 1;
         const bool closes = line_end(e) || (wide_space(e) && line_end(e + 1));
         // Before the slash: a blank, and the entry's text ends there.
         bool ok = false;
         if (closes && sl >= 1 && s_.space(sl - 1) && !(s_.shape(sl - 1) & SHAPE_NEWLINE)) {
             const std::size_t p = s_.prev(sl);
-            ok = glued ? p != NONE && !s_.number(p) : p != NONE && (s_.ch(p, U'.') || s_.ch(p, U'!'));
+            const bool stop = p != NONE && (s_.ch(p, U'.') || s_.ch(p, U'!'));
+            ok = stop || (glued && p != NONE && !s_.number(p) && !abbreviation);
         }
+        if (!ok && abbreviation) return;
         // After a person in a shift header, or after a code found there.
         if (!ok && (closes || s_.inline_space(e)) && sl >= 2 && s_.inline_space(sl - 1)) {
             std::size_t p = sl - 2;
@@ -620,15 +679,28 @@ private:
 
     // "JB/mv", "HD/kv" alone on a line after the close of a letter.
     void rule_dictation_code(std::size_t i) {
-        if (!after_closing_ || claimed_[i]) return;
+        if (claimed_[i] || !after_closing(i)) return;
         const Code shape = code_shape(i);
         if (shape != Code::capitals && shape != Code::mixed) return;
         const std::size_t j = i + 2;
         if (!s_.word(j) || s_.len(j) < 2 || s_.len(j) > 4 || !line_end(j + 1) || claimed_[j]) return;
+        // The typist's letters are no word ("ECG/echo").
+        if (s_.lex_flags(j) != 0 || s_.ctx(j) != 0 || rf_[j] != 0 || rf_.has(i, RW_ROLE_ABBR)) return;
         for (std::size_t q = s_.start_of(j); q < s_.end_of(j); ++q)
             if (!lower_ascii(ascii_lower(s_.doc.text()[q]))) return;
         if (take(__func__, i, i + 1)) note_slot_code(i, i + 1);
         take(__func__, j, j + 1);
+    }
+
+    // The close of a letter ("Met vriendelijke groet") in the lines before
+    // token i: asked only for a dictation code, so the words are walked
+    // back, up to a few hundred.
+    bool after_closing(std::size_t i) const {
+        for (std::size_t t = i, n = 0; t > 0 && n < 600; --t, ++n) {
+            const std::size_t w = t - 1;
+            if (s_.word(w) && s_.len(w) >= 5 && s_.len(w) <= 11 && (kind(w) & IW_CLOSING)) return true;
+        }
+        return false;
     }
 
     // "J. Bakker (JB)", "Marloes de Vries (MdV)": a code in capitals in
@@ -715,9 +787,10 @@ private:
                 // a particle before the surname
             } else {
                 if (s_.len(t) < 3 || (s_.ctx_has(t, CW_NOT_NAME) && !s_.lex_has(t, LEX_SURNAME))) break;
-                if (s_.lex_has(t, LEX_COUNTRY | LEX_INSTITUTION | LEX_MEDICAL_WORD | LEX_PLACE) &&
-                    !s_.lex_has(t, LEX_SURNAME))
+                if (s_.lex_has(t, LEX_COUNTRY | LEX_INSTITUTION | LEX_MEDICAL_WORD) && !s_.lex_has(t, LEX_SURNAME))
                     break;
+                // A place only after a particle ("VAN ZUTPHEN").
+                if (s_.lex_has(t, LEX_PLACE | LEX_PLACE_ABROAD) && t == w) break;
                 // Unlisted, it must be long enough not to be an abbreviation.
                 if (!s_.lex_has(t, LEX_SURNAME) && (s_.lex_flags(t) != 0 || s_.len(t) < 5)) break;
                 if (code_abbreviation(s_.key(t))) break;
