@@ -406,10 +406,26 @@ private:
 
     // A given name written with a capital: listed as one, no context word,
     // disease or country.
-    bool given_name(std::size_t w) const {
+    // With `in_name`, after a given name or inside a compound, a month may
+    // be one too ("Hendrik Jan", "Jan-Willem").
+    bool given_name(std::size_t w, bool in_name = false) const {
         if (!s_.word(w) || !s_.cap(w) || s_.caps(w) || s_.len(w) < 2) return false;
         if (!s_.lex_has(w, LEX_FIRST_NAME) || s_.lex_has(w, LEX_MEDICAL_WORD | LEX_EPONYM | LEX_COUNTRY)) return false;
-        return !s_.ctx_has(w, CW_NOT_NAME | CW_INFIX | CW_NOT_GIVEN);
+        const std::uint32_t never = in_name ? (CW_NOT_NAME & ~CW_MONTH_DAY) : CW_NOT_NAME;
+        return !s_.ctx_has(w, never | CW_INFIX | CW_NOT_GIVEN);
+    }
+    // The first word of the hyphen compound of given names that ends at
+    // word g ("Jan-Willem", "Anne-Sofie").
+    std::size_t compound_start(std::size_t g) const {
+        while (g >= 2 && s_.ch(g - 1, U'-') && given_name(g - 2, true)) g -= 2;
+        return g;
+    }
+
+    // The bit of the letter A-Z that word token i begins with, 0 for any
+    // other letter.
+    std::uint32_t letter_bit(std::size_t i) const {
+        const char32_t c = ascii_lower(s_.first(i));
+        return c >= U'a' && c <= U'z' ? 1u << (c - U'a') : 0;
     }
 
     // ---- The walk ----
@@ -570,17 +586,18 @@ private:
             return;
         if (claimed_[i] && name_cover_[i] == 0) return;
         Candidate* c = find_ending_at(g);
+        const std::size_t a = compound_start(g);
         if (c != nullptr) {
-            if (!grow(*c, g, i + 2, __func__)) return;
+            if (!grow(*c, s_.start_of(a) < c->start ? a : g, i + 2, __func__)) return;
         } else {
             // A given name that is a word too only in a staff slot.
             const std::size_t p = s_.prev(g);
             const bool slot = s_.line_start(g) || (p != NONE && (s_.ch(p, U'-') || s_.ch(p, U'/') || s_.ch(p, U':') ||
                                                                   s_.ch(p, U'\u2013')));
             if (s_.common(g) && !slot) return;
-            if (!take(__func__, g, i + 2)) return;
+            if (!take(__func__, a, i + 2)) return;
         }
-        initial_letters_ |= 1u << (ascii_lower(s_.first(i)) - 'a');
+        initial_letters_ |= letter_bit(i);
         if (first_initial_find_ == NONE) first_initial_find_ = g;
     }
 
@@ -813,7 +830,7 @@ private:
         std::size_t e = compound_end(s_, g);
         for (int n = 0; n < 3 && s_.inline_space(e); ++n) {
             const std::size_t w = e + 1;
-            if (s_.word(w) && s_.cap(w) && !s_.caps(w) && (given_name(w) || strong_name_word(s_, w))) {
+            if (s_.word(w) && s_.cap(w) && !s_.caps(w) && (given_name(w, true) || strong_name_word(s_, w))) {
                 e = compound_end(s_, w);
                 continue;
             }
@@ -852,12 +869,13 @@ private:
         if (i < 2 || !s_.inline_space(i - 1)) return;
         const std::size_t g = i - 2;
         if (Candidate* c = find_ending_at(g); c != nullptr) {
-            grow(*c, i, e, __func__);
+            const std::size_t a = compound_start(g);
+            grow(*c, s_.start_of(a) < c->start ? a : i, e, __func__);
             return;
         }
         const std::size_t p = s_.prev(i);
-        if (given_name(g) && !s_.plain(g)) {
-            take(__func__, g, e);
+        if (given_name(g, true) && !s_.plain(g)) {
+            take(__func__, compound_start(g), e);
         } else if (p != NONE && ((s_.word(p) && s_.ctx_has(p, CW_TITLE | CW_COURTESY)) ||
                                  (s_.ch(p, U'.') && s_.word(p - 1) && s_.ctx_has(p - 1, CW_TITLE)))) {
             take(__func__, i, e);
@@ -913,7 +931,7 @@ private:
         if (initial_letters_ == 0) return;
         for (const std::size_t i : bare_initials_) {
             if (claimed_[i] || first_initial_find_ == NONE || i < first_initial_find_) continue;
-            if (!(initial_letters_ & (1u << (ascii_lower(s_.first(i)) - 'a')))) continue;
+            if (!(initial_letters_ & letter_bit(i))) continue;
             if (!s_.inline_space(i + 2) || !s_.lower(i + 3)) continue;
             const std::size_t p = s_.prev(i);
             const bool spoken = s_.sentence_start(i) ||
@@ -952,13 +970,13 @@ private:
     void drop_list_item_letters() {
         if (item_letters_.size() < 2) return;
         std::uint32_t letters = 0;
-        for (const std::size_t i : item_letters_) letters |= 1u << (ascii_lower(s_.first(i)) - 'a');
+        for (const std::size_t i : item_letters_) letters |= letter_bit(i);
         // A and B at least.
         if ((letters & 3u) != 3u) return;
         // The run of letters from A.
         const std::uint32_t run = (letters ^ (letters + 1)) >> 1;
         for (const std::size_t i : item_letters_) {
-            if (!(run & (1u << (ascii_lower(s_.first(i)) - 'a')))) continue;
+            if (!(run & letter_bit(i))) continue;
             const std::size_t w = i + 3;
             if (s_.lex_has(w, LEX_SURNAME) && !s_.common(w) && !s_.lex_has(w, LEX_MEDICAL_WORD)) continue;
             if (name_cover_[i] == 0) continue;
