@@ -2,7 +2,9 @@
 // forms of a name, run after find_names_recall. Each rule is one function
 // named after the form it finds, in the order it runs:
 //
-// In one walk over the words:
+// In one walk over the capitalised words (an initial, a code, a surname);
+// a label, a table's head or a given name before a code is looked up from
+// the code:
 // - rule_call_name_inside_name: initials, a call name in brackets and a
 //   surname are one name ("dhr. K.L. (Kees) de Wit", "mw. B. (Bep)
 //   Smit-Jansen");
@@ -41,7 +43,7 @@
 //   case before a slash and a staff code ("15.00-23.30  bas / B.vd.M");
 // - drop_list_item_letters: "A. Colon ascendens", "B. Maagmucosa": the
 //   letters of a list of items at line starts are no initials.
-#include <array>
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -637,11 +639,11 @@ private:
         if (!s_.space(k + 1) || (s_.shape(k + 1) & SHAPE_NEWLINE)) return;
         // Abbreviations and frequent words ("OK") count after the labels
         // that only ever take a mark: paraaf, get., gez., gevalideerd.
-        const bool frequent = (kind(i) & IW_SIGNOFF) != 0 || ends_with(s_, i, "paraaf", 0);
+        const bool loose = (kind(i) & IW_SIGNOFF) != 0 || ends_with(s_, i, "paraaf", 0);
         std::size_t t = k + 2;
         std::vector<std::pair<std::size_t, std::size_t>> codes;
         for (int n = 0; n < 4; ++n) {
-            const std::size_t e = slot_code_end(t, frequent);
+            const std::size_t e = slot_code_end(t, loose);
             if (e == t) return;
             // A code found already (in mixed case) is passed over.
             if (claimed_[t] && !(find_ending_at(e - 1) != nullptr && out_[name_cover_[t] - 1].start == s_.start_of(t)))

@@ -21,6 +21,7 @@ TEST(NamesInitials, GivenNameWithTheInitialOfItsSurname) {
         {"08:00 - Marieke V.\nrustige nacht", {"Marieke V."}},
         {"Laboranten: Jeroen M. / S. Lemmens", {"Jeroen M.", "S. Lemmens"}},
         {"De 38-jarige Fatima el H. werd aangehouden.", {"Fatima el H."}},
+        {"08:00 - Jan-Willem K.\nok", {"Jan-Willem K."}},
         // The bare initial said again is the same person.
         {"Ricardo M. zou de auto hebben gestolen. M. zelf ontkent alles.", {"Ricardo M.", "M."}},
     });
@@ -90,6 +91,10 @@ TEST(NamesInitials, SurnameCommaInitialsAfterTitle) {
 TEST(NamesInitials, HeaderFieldsWithSurnameInCapitals) {
     check_finds("names", {
         {"Naam : DEKKERS Johannes", {"DEKKERS Johannes"}},
+        {"Naam: BAKKER Hendrik Jan", {"BAKKER Hendrik Jan"}},
+        // A place is a surname only after a particle.
+        {"Naam: VAN ZUTPHEN Maria", {"VAN ZUTPHEN Maria"}},
+        {"Locatie: ROTTERDAM Marieke", {"Marieke"}},
         {"VANDEN BROUCKE Luc M ° 01/02/1950", {"VANDEN BROUCKE Luc M"}},
         {"Jeugdige: Laura Sophie DEKKER, geb. 2010", {"Laura Sophie DEKKER"}},
         {"Naam         OKAFOR, Chidi Emeka    M", {"OKAFOR, Chidi Emeka"}},
@@ -103,6 +108,7 @@ TEST(NamesInitials, ApostropheSurnamesAndParticleChains) {
     check_finds("names", {
         {"Koen D'hondt belde.", {"Koen D'hondt"}},
         {"Lies d'Haese komt morgen.", {"Lies d'Haese"}},
+        {"Overleg met Jan-Willem D'hooghe.", {"Jan-Willem D'hooghe"}},
         {"Gesprek met dhr. D'haene.", {"D'haene"}},
         {"Hugo Da Silva Pereira en Maria dos Santos Ferreira", {"Hugo Da Silva Pereira", "Maria dos Santos Ferreira"}},
         // A place after the chain is no part of it.
