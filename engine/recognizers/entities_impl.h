@@ -22,6 +22,9 @@ struct RecallMemo {
     std::vector<std::uint32_t> find_tokens;  // per find, the token it starts at
     std::vector<std::uint8_t> claimed;       // per token, whether finds hold it
     std::size_t claimed_finds = 0;           // the first finds, whose tokens `claimed` marks
+    // Per token, 1 + the index of the first person find over it, or 0: left
+    // with `claimed` by the names recall pass for the family after it.
+    std::vector<std::uint32_t> name_cover;
 };
 
 struct EntityState {
@@ -44,6 +47,10 @@ void find_institutions(const Scan& s, std::vector<Candidate>& out, EntityState& 
 // Words a and a + 2 together are a listed institution or a shop or firm
 // named like a person ("Albert Heijn").
 bool listed_institution_pair(const Scan& s, std::size_t a);
+// The word tokens of a hyphen compound of a name from word w: returns the
+// index after it. Parts after a hyphen may start with infixes ("Kok-van
+// Os") or be a single capital ("Lim-A-Po"); "O'Neill" is one part.
+std::size_t compound_end(const Scan& s, std::size_t w);
 void find_names(const Scan& s, std::vector<Candidate>& out, EntityState& st);
 
 }  // namespace nimbrel::engine::dutch

@@ -35,25 +35,11 @@
 
 namespace nimbrel::engine::dutch {
 
-namespace {
-
-bool is_apos(const Scan& s, std::size_t i) { return s.ch(i, U'\'') || s.ch(i, U'\u2019'); }
-
-// A word naming a person's role or profession ("verpleegkundige",
-// "kinderarts", "fysiotherapeut").
-bool role_word(const Scan& s, std::size_t i) {
-    return s.word(i) && s.ctx_has(i, CW_ROLE | CW_ROLE_SUFFIX);
-}
-
-enum class Mode { strong, medium, plain };
-
-// The word tokens of a hyphen compound start at w: returns the index after
-// the compound. Parts after a hyphen may start with infixes
-// ("Kok-van Os") or be a single capital ("Lim-A-Po").
 std::size_t compound_end(const Scan& s, std::size_t w) {
     std::size_t e = w + 1;
     // "O'Neill", "D'Souza": one letter, an apostrophe and a capitalised word.
-    if (s.len(w) == 1 && is_apos(s, e) && s.word(e + 1) && s.cap(e + 1) && s.len(e + 1) > 1) e = e + 2;
+    const bool apos = s.ch(e, U'\'') || s.ch(e, U'\u2019');
+    if (s.len(w) == 1 && apos && s.word(e + 1) && s.cap(e + 1) && s.len(e + 1) > 1) e = e + 2;
     while (s.ch(e, U'-')) {
         const std::size_t a = e + 1;
         if (s.word(a) && s.cap(a) && !(s.len(a) == 1 && s.ch(a + 1, U'.'))) {
@@ -69,6 +55,18 @@ std::size_t compound_end(const Scan& s, std::size_t w) {
     }
     return e;
 }
+
+namespace {
+
+bool is_apos(const Scan& s, std::size_t i) { return s.ch(i, U'\'') || s.ch(i, U'\u2019'); }
+
+// A word naming a person's role or profession ("verpleegkundige",
+// "kinderarts", "fysiotherapeut").
+bool role_word(const Scan& s, std::size_t i) {
+    return s.word(i) && s.ctx_has(i, CW_ROLE | CW_ROLE_SUFFIX);
+}
+
+enum class Mode { strong, medium, plain };
 
 // A word that never belongs to a person's name.
 bool never_name(const Scan& s, std::size_t w, bool after_infix = false) {
@@ -555,6 +553,25 @@ std::size_t before_role_line_end(const Scan& s, std::size_t i) {
     return NONE;
 }
 
+// A Roman numeral in capitals with a letter for its part: a segment,
+// stage or type ("IVa", "IIIb", "VII"), never a given name.
+bool roman_numeral(const Scan& s, std::size_t w) {
+    const std::size_t n = s.len(w);
+    if (n < 2 || n > 6) return false;
+    const char32_t* t = s.doc.text().data() + s.start_of(w);
+    std::size_t k = 0;
+    while (k < n && (t[k] == U'I' || t[k] == U'V' || t[k] == U'X' || t[k] == U'L' || t[k] == U'C')) ++k;
+    return k >= 2 && (k == n || (k + 1 == n && t[k] >= U'a' && t[k] <= U'd'));
+}
+
+// A short word with its dot before a number on the line: the label of a
+// field ("Geb. 01-01-2005", "Tel. 06-..."), no name.
+bool field_abbreviation(const Scan& s, std::size_t i, std::size_t e) {
+    if (!s.ch(e, U'.') || s.len(i) > 4) return false;
+    const std::size_t n = s.next(e);
+    return n != NONE && s.number(n) && s.line_start(i);
+}
+
 // Rule name_given_alone. Returns the end of the find or NONE.
 std::size_t given_alone_end(const Scan& s, std::size_t i) {
     // A known given name alone.
@@ -568,7 +585,7 @@ std::size_t given_alone_end(const Scan& s, std::size_t i) {
         bool ok = true;
         if (s.ch(e, U'-') && s.word(e + 1)) ok = false;        // "Bruce-protocol"
         if (i >= 2 && s.ch(i - 1, U'-') && s.word(i - 2)) ok = false;  // "Hawkins-Kennedy"
-        if (label_like(s, e)) ok = false;
+        if (label_like(s, e) || field_abbreviation(s, i, e) || roman_numeral(s, i)) ok = false;
         if (s.inline_space(e) && s.number(e + 1)) ok = false;  // a score: "Braden 12"
         if (ok && scale_name(s, i, e)) ok = false;
         if (e > i + 1)

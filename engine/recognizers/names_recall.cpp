@@ -39,7 +39,8 @@
 //   subject or after a preposition in a handover line ("08:00 overdracht.
 //   femke heeft ...", "lijst ligt bij jeroen");
 // - rule_surname_in_capitals_first: "ZWARTBERGEN, Femke", "KRANENBROEK, J.",
-//   also when the surname is in no list.
+//   also when the surname is in no list, at a line start or after a label
+//   (its colon, or a wide gap: "Naam      OKAFOR, Chidi Emeka").
 // - rule_title_initials_surname_in_parts: after a title and initials the
 //   whole surname in parts ("dr. K. Sem A Loy"), whatever found its parts;
 // - rule_given_word_name_pair: a given name that is also an ordinary word,
@@ -224,18 +225,6 @@ void mark_tokens(const Scan& s, const std::vector<Candidate>& out, std::vector<s
     }
 }
 
-namespace {
-
-// Lexicon flags that make a word something other than a name.
-constexpr std::uint32_t LEX_OTHER = LEX_COMMON_WORD | LEX_FREQUENT_WORD | LEX_PLACE | LEX_PLACE_ABROAD |
-                                    LEX_MEDICAL_WORD | LEX_EPONYM | LEX_COUNTRY | LEX_INSTITUTION |
-                                    LEX_STREET;
-// Context words that are never a name.
-constexpr std::uint32_t CW_NOT_NAME = CW_TITLE | CW_COURTESY | CW_RELATION | CW_ROLE | CW_LABEL |
-                                      CW_MONTH_DAY | CW_NOT_PLACE | CW_DIRECTION | CW_INST_COMPOUND |
-                                      CW_GREETING | CW_SCALE_WORD | CW_FUNCTION | CW_EPONYM_HEAD |
-                                      CW_ROLE_SUFFIX | CW_WORK_PREP | CW_PLACE_PREP;
-
 // A short word with a capital after its first letter ("MSc", "PhD").
 bool inner_capital(const Scan& s, std::size_t w) {
     if (s.len(w) > 4) return false;
@@ -411,6 +400,8 @@ std::size_t initials_only(const Scan& s, std::size_t j) {
 // The token after an inline space after i, on the same line.
 std::size_t after_space(const Scan& s, std::size_t i) { return s.inline_space(i + 1, 3) ? i + 2 : NONE; }
 
+namespace {
+
 class NameRules {
 public:
     NameRules(const Scan& s, std::vector<Candidate>& out, const RecallTokens& rf, RecallMemo& memo)
@@ -546,7 +537,12 @@ public:
     void at_capitalised_word(std::size_t i) {
         capitalised_.push_back(i);
         if (s_.len(i) == 1 && s_.is(i, "a")) lone_a_.push_back(i);
-        if (s_.caps(i) && (s_.line_start(i) || (i >= 2 && s_.ch(i - 2, U':')))) rule_surname_in_capitals_first(i);
+        // At a line start, after a label's colon, or after a label and a
+        // wide gap ("Naam        HOEKSTRA, ...").
+        if (s_.caps(i) && (s_.line_start(i) || (i >= 2 && s_.ch(i - 2, U':')) ||
+                           (i >= 2 && s_.space(i - 1) && s_.len(i - 1) >= 2 && s_.ctx_has(i - 2, CW_LABEL) &&
+                            s_.line_start(i - 2))))
+            rule_surname_in_capitals_first(i);
         if (i >= 2 && s_.inline_space(i - 1, 3) && s_.shape(i - 2) != 0xFF && !s_.word(i - 2) && !s_.number(i - 2))
             rule_action_item_name(i);
         if (s_.inline_space(i + 1)) {
@@ -2819,6 +2815,13 @@ private:
 public:
     // One byte per token: inside an institution found before.
     std::vector<std::uint8_t> in_institution_;
+
+    // Leaves the marks of the tokens to the family of rules after this one.
+    void hand_over(RecallMemo& memo) {
+        memo.claimed = std::move(claimed_);
+        memo.name_cover = std::move(name_cover_);
+        memo.claimed_finds = out_.size();
+    }
 };
 
 }  // namespace
@@ -2830,6 +2833,7 @@ void find_names_recall(const Scan& s, std::vector<Candidate>& out, EntityState& 
     for (const auto& r : st.institutions)
         for (std::size_t t = r.first; t < r.second && t < s.size(); ++t) rules.in_institution_[t] = 1;
     rules.run();
+    rules.hand_over(st.recall);
 }
 
 }  // namespace nimbrel::engine::dutch

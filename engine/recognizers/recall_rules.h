@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/recognizers/entities_impl.h"
+#include "engine/recognizers/recall_words.h"
 
 namespace nimbrel::engine::dutch {
 
@@ -15,6 +16,39 @@ namespace nimbrel::engine::dutch {
 void find_institutions_recall(const Scan& s, std::vector<Candidate>& out, EntityState& st);
 // After find_names.
 void find_names_recall(const Scan& s, std::vector<Candidate>& out, EntityState& st);
+// After find_names_recall, which leaves its marks of the tokens in
+// st.recall: names built from initials, staff codes and the header forms of
+// a name (names_initials.cpp).
+void find_names_initials(const Scan& s, std::vector<Candidate>& out, EntityState& st);
+
+// Word tests and name parts shared by the recall rules for names.
+//
+// Lexicon flags that make a word something other than a name.
+inline constexpr std::uint32_t LEX_OTHER = LEX_COMMON_WORD | LEX_FREQUENT_WORD | LEX_PLACE | LEX_PLACE_ABROAD |
+                                           LEX_MEDICAL_WORD | LEX_EPONYM | LEX_COUNTRY | LEX_INSTITUTION |
+                                           LEX_STREET;
+// Context words that are never a name.
+inline constexpr std::uint32_t CW_NOT_NAME = CW_TITLE | CW_COURTESY | CW_RELATION | CW_ROLE | CW_LABEL |
+                                             CW_MONTH_DAY | CW_NOT_PLACE | CW_DIRECTION | CW_INST_COMPOUND |
+                                             CW_GREETING | CW_SCALE_WORD | CW_FUNCTION | CW_EPONYM_HEAD |
+                                             CW_ROLE_SUFFIX | CW_WORK_PREP | CW_PLACE_PREP;
+// A short word with a capital after its first letter ("MSc", "PhD").
+bool inner_capital(const Scan& s, std::size_t w);
+// A capitalised word that can be (part of) a surname after a clear trigger:
+// listed as a name, or no ordinary word, place, drug or abbreviation.
+bool surname_word(const Scan& s, std::size_t w);
+// A capitalised word that is a name by itself: listed as a name and no
+// ordinary word, or in no list at all.
+bool strong_name_word(const Scan& s, std::size_t w);
+// Listed as a given name or a surname.
+bool listed_name(const Scan& s, std::size_t w);
+// A party, club, company or medium written like a surname.
+bool known_non_person(const Scan& s, std::size_t w);
+// Initials alone at token j ("K.v.B.", "T.S."): two or more letters each
+// with a dot, the first and last in capitals; returns the end or j.
+std::size_t initials_only(const Scan& s, std::size_t j);
+// The token after an inline space (up to three long) after i, or NONE.
+std::size_t after_space(const Scan& s, std::size_t i);
 
 // Marks per token of the finds in `out`, made in one walk over them so that
 // no rule walks all earlier finds again:

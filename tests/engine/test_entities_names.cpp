@@ -65,7 +65,8 @@ TEST(EntityNames, InitialsGivenNamesInfixesAndCompounds) {
         {"Familie: broer Evert-Jan.", {"Evert-Jan"}},
         {"Betreft: mevr. Hendrika (Riek) Smeenk-van Asselt, geb. 1940", {"Hendrika", "Riek", "Smeenk-van Asselt"}},
         {"Overdracht aan dagdienst (Lisanne, Koen).", {"Lisanne", "Koen"}},
-        {"Onderwerp: overdracht dhr. R. (Rutger) Jonker", {"R.", "Rutger", "Jonker"}},
+        // Initials, a call name in brackets and a surname are one name.
+        {"Onderwerp: overdracht dhr. R. (Rutger) Jonker", {"R. (Rutger) Jonker"}},
     });
 }
 

@@ -1,0 +1,131 @@
+// Names built from initials, staff codes and the header forms of a name
+// (names_initials.cpp), each with look-alikes that must stay unmarked.
+#include "engine_test_util.h"
+
+namespace nimbrel::testing {
+namespace {
+
+TEST(NamesInitials, CallNameBetweenInitialsAndSurname) {
+    check_finds("names", {
+        {"dhr. K.L. (Kees) de Wit kwam op controle.", {"K.L. (Kees) de Wit"}},
+        {"Cliënt: mw. H.J.M. (Riet) van Loon-Bakker, geb. 1950", {"H.J.M. (Riet) van Loon-Bakker"}},
+        {"Betreft: mw. B. (Bep) Smit-Jansen", {"B. (Bep) Smit-Jansen"}},
+        {"P.A. (Piet) Zwanenburg belde terug.", {"P.A. (Piet) Zwanenburg"}},
+    });
+    // A letter heading a part of a report before a bracket is no initial.
+    check_no_finds("names", {"Zie bijlage B. (Bloedwaarden) Totaal 12"});
+}
+
+TEST(NamesInitials, GivenNameWithTheInitialOfItsSurname) {
+    check_finds("names", {
+        {"08:00 - Marieke V.\nrustige nacht", {"Marieke V."}},
+        {"Laboranten: Jeroen M. / S. Lemmens", {"Jeroen M.", "S. Lemmens"}},
+        {"De 38-jarige Fatima el H. werd aangehouden.", {"Fatima el H."}},
+        {"08:00 - Jan-Willem K.\nok", {"Jan-Willem K."}},
+        // The bare initial said again is the same person.
+        {"Ricardo M. zou de auto hebben gestolen. M. zelf ontkent alles.", {"Ricardo M.", "M."}},
+    });
+    check_no_finds("names", {
+        "vitamine D. daarna beter.",
+        "Hepatitis B. Geen koorts.",
+        "kweek: groep A. streptokokken",
+        // No given name with its initial before: a letter alone stays.
+        "M. zelf ontkent alles.",
+    });
+}
+
+TEST(NamesInitials, MixedCaseStaffCodesStandAlone) {
+    check_finds("names", {
+        {"06.50 dochter gebeld   KdJ", {"KdJ"}},
+        {"Gaat goed. /RvD", {"RvD"}},
+        {"aandachtspunten nacht: valrisico   B.vd.M", {"B.vd.M"}},
+        {"NACHT 23.00-07.30  koen / KdJ", {"koen", "KdJ"}},
+        {"LATE 15.00-23.30  bas / B.vd.M", {"bas", "B.vd.M"}},
+    });
+    // Immunoglobulins, bodies, lab terms and degrees written the same way.
+    check_no_finds("names", {
+        "IgG en IgM negatief, EtG-urinecontrole en EtG pos.",
+        "OvJ geïnformeerd, KvK-nummer volgt, plan (PvA) volgt.",
+        "Risico op TdP bij verlengd QT.",
+        "N.v.t.; MSc in de verpleegkunde",
+    });
+}
+
+TEST(NamesInitials, CapitalCodesInStrongSlots) {
+    check_finds("names", {
+        {"Eetlust matig, ontbijt half op. /WK", {"WK"}},
+        {"Valincident gemeld. /K.S.", {"K.S."}},
+        {"Paraaf vpk: TdK      Paraaf chauffeur: MeI", {"TdK", "MeI"}},
+        {"Technisch gevalideerd : MvdH  14-03-2024 12:41", {"MvdH"}},
+        {"Paraaf apotheker: RJF", {"RJF"}},
+        {"Door: J. Bakker (JB), analist", {"J. Bakker", "JB"}},
+        {"Met vriendelijke groet,\n\ndr. A. Bakker\n\nAB/mv\n", {"A. Bakker", "AB", "mv"}},
+        {"| actie | wie | wanneer |\n| bellen huisarts | WR | 14-03 |\n| STRIP | HO / RJK | 20-03 |",
+         {"WR", "HO", "RJK"}},
+        // Found after a person in a shift header, the code is a name again
+        // at the end of an entry line.
+        {"VROEG 07.00-15.30  fatma (vpk) / FY\n- wel flatus   FY", {"fatma", "FY", "FY"}},
+    });
+    check_no_finds("names", {
+        "Afdeling Cardiologie / CCU",
+        "RR 120/80, kalium 4.1 mmol/L",
+        "Hb 6.9 L    mmol/L",
+        "Gezien: OK",
+        "DM/ht\n",
+    });
+    // A care abbreviation is a name only in its slot, not said again.
+    EXPECT_EQ(finds_of("| actie | wie |\n| bellen | MS |\nDiagnose:    MS", "names"), std::vector<std::string>{"MS"});
+}
+
+TEST(NamesInitials, SurnameCommaInitialsAfterTitle) {
+    check_finds("names", {
+        {"mw Kaplan, E. pt.nr 1234567", {"Kaplan, E."}},
+        {"| 3 | dhr van den Broek-Smit, G. | kamer 4 |", {"van den Broek-Smit, G."}},
+        {"dhr. Pietersen, J.A.\n", {"Pietersen, J.A."}},
+        // A species or another person after the comma stays apart.
+        {"mw. Bakker, E. coli positief", {"Bakker"}},
+        {"dhr. Jansen, A. Smit en B. de Wit", {"Jansen", "A. Smit", "B. de Wit"}},
+    });
+}
+
+TEST(NamesInitials, HeaderFieldsWithSurnameInCapitals) {
+    check_finds("names", {
+        {"Naam : DEKKERS Johannes", {"DEKKERS Johannes"}},
+        {"Naam: BAKKER Hendrik Jan", {"BAKKER Hendrik Jan"}},
+        // A place is a surname only after a particle.
+        {"Naam: VAN ZUTPHEN Maria", {"VAN ZUTPHEN Maria"}},
+        {"Locatie: ROTTERDAM Marieke", {"Marieke"}},
+        {"VANDEN BROUCKE Luc M ° 01/02/1950", {"VANDEN BROUCKE Luc M"}},
+        {"Jeugdige: Laura Sophie DEKKER, geb. 2010", {"Laura Sophie DEKKER"}},
+        {"Naam         OKAFOR, Chidi Emeka    M", {"OKAFOR, Chidi Emeka"}},
+        // An abbreviation in capitals is no surname.
+        {"Professionals: IHT Nienke Zomer", {"Nienke Zomer"}},
+        {"Marieke MRI gepland", {"Marieke"}},
+    });
+}
+
+TEST(NamesInitials, ApostropheSurnamesAndParticleChains) {
+    check_finds("names", {
+        {"Koen D'hondt belde.", {"Koen D'hondt"}},
+        {"Lies d'Haese komt morgen.", {"Lies d'Haese"}},
+        {"Overleg met Jan-Willem D'hooghe.", {"Jan-Willem D'hooghe"}},
+        {"Gesprek met dhr. D'haene.", {"D'haene"}},
+        {"Hugo Da Silva Pereira en Maria dos Santos Ferreira", {"Hugo Da Silva Pereira", "Maria dos Santos Ferreira"}},
+        // A place after the chain is no part of it.
+        {"Maria dos Santos Amsterdam", {"Maria dos Santos"}},
+    });
+}
+
+TEST(NamesInitials, ListLettersSegmentsAndFieldLabels) {
+    check_no_finds("names", {
+        "A. Colon ascendens, biopt: adenocarcinoom\nB. Colon descendens, biopt: geen afwijkingen",
+        "A. Maagmucosa met ontsteking\nB. Duodenum zonder afwijkingen",
+        "Geb. 01-02-1950",
+        "levermetastase segment IVa en IIIb, en VII",
+    });
+    // A list of persons at line starts keeps its names.
+    check_finds("names", {{"Aanwezig:\nA. Jansen\nB. Pietersen", {"A. Jansen", "B. Pietersen"}}});
+}
+
+}  // namespace
+}  // namespace nimbrel::testing
