@@ -703,8 +703,9 @@ private:
         if (shape != Code::capitals && shape != Code::mixed) return;
         const std::size_t j = i + 2;
         if (!s_.word(j) || s_.len(j) < 2 || s_.len(j) > 4 || !line_end(j + 1) || claimed_[j]) return;
-        // The typist's letters are no word ("ECG/echo").
-        if (s_.lex_flags(j) != 0 || s_.ctx(j) != 0 || rf_[j] != 0 || rf_.has(i, RW_ROLE_ABBR)) return;
+        // The typist's letters are no word ("ECG/echo"); being the first
+        // word of a listed name ("KV Mechelen") does not make them one.
+        if ((s_.lex_flags(j) & ~LEX_PREFIX) != 0 || s_.ctx(j) != 0 || rf_[j] != 0 || rf_.has(i, RW_ROLE_ABBR)) return;
         for (std::size_t q = s_.start_of(j); q < s_.end_of(j); ++q)
             if (!lower_ascii(ascii_lower(s_.doc.text()[q]))) return;
         if (take(__func__, i, i + 1)) note_slot_code(i, i + 1);

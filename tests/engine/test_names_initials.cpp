@@ -60,6 +60,8 @@ TEST(NamesInitials, CapitalCodesInStrongSlots) {
         {"Paraaf apotheker: RJF", {"RJF"}},
         {"Door: J. Bakker (JB), analist", {"J. Bakker", "JB"}},
         {"Met vriendelijke groet,\n\ndr. A. Bakker\n\nAB/mv\n", {"A. Bakker", "AB", "mv"}},
+        // The typist's letters may open a listed name ("KV Mechelen").
+        {"Met vriendelijke groet,\n\ndr. A. Bakker\n\nAB/kv\n", {"A. Bakker", "AB", "kv"}},
         {"| actie | wie | wanneer |\n| bellen huisarts | WR | 14-03 |\n| STRIP | HO / RJK | 20-03 |",
          {"WR", "HO", "RJK"}},
         // Found after a person in a shift header, the code is a name again
