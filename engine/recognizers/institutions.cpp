@@ -30,7 +30,8 @@
 // institution_compass_compound keeps a hyphenated point of the compass
 // after the type word ("Centrum Noord-Oost"); institution_split_compound
 // ("Zwem- en Reddingsbrigade X") and institution_phrase_in_name ("Tandzorg
-// in de Wijk X") widen a type-first find; institution_group_with_town
+// in de Wijk X") widen a type-first find; a name may open with "Gebr." and
+// the particles of a surname ("Transportbedrijf Gebr. van der Wiel"); institution_group_with_town
 // ("AZ Oostkust Brugge") and institution_type_of_region ("ROC van
 // Flevoland").
 #include <algorithm>
@@ -57,8 +58,9 @@ bool name_word(const Scan& s, std::size_t i) {
     return true;
 }
 
-// The token after the article, infixes or "Sint" that may lead a name
-// word at i ("De", "Het", "Den", "'t", "Van der", "St."), or i.
+// The token after the article, infixes, "Sint" or "Gebr." that may lead a
+// name word at i ("De", "Het", "Den", "'t", "Van der", "St.", "Gebr. van
+// der"), or i.
 std::size_t after_name_lead(const Scan& s, std::size_t i) {
     std::size_t w = i;
     if (is_apos(s, w) && s.word(w + 1) && s.is(w + 1, "t") && s.inline_space(w + 2)) w = w + 3;
@@ -68,7 +70,13 @@ std::size_t after_name_lead(const Scan& s, std::size_t i) {
     else if (s.word(w) && s.cap(w) && s.ctx_has(w, CW_INFIX) && parse_infixes(s, w) > w &&
              s.inline_space(parse_infixes(s, w)))
         w = parse_infixes(s, w) + 1;  // "Van Oort", "Van der Sluis"
-    else if (s.word(w) && s.cap(w) && (s.is(w, "st") || s.is(w, "sint"))) {
+    else if (s.word(w) && s.cap(w) && s.is(w, "gebr") && s.ch(w + 1, U'.') && s.inline_space(w + 2)) {
+        // "Gebr. van der Wiel": the brothers of a family firm and their
+        // surname with its particles.
+        w = w + 3;
+        const std::size_t f = parse_infixes(s, w);
+        if (s.lower(w) && f > w && s.inline_space(f)) w = f + 1;
+    } else if (s.word(w) && s.cap(w) && (s.is(w, "st") || s.is(w, "sint"))) {
         if (s.ch(w + 1, U'.') && s.inline_space(w + 2)) w = w + 3;
         else if (s.inline_space(w + 1) || s.ch(w + 1, U'-')) w = w + 2;
     }

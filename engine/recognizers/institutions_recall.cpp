@@ -101,6 +101,10 @@
 //   of several words in lower case;
 // - rule_listed_name_with_branch: a listed name of one word and its branch
 //   or team in no list ("Kompasgroep Reclassering").
+// - rule_company_form: a legal form after capitalised words closes a
+//   company's name and is inside its span ("Brouwer Schoonmaak B.V.",
+//   "Janssens bvba", "Den Achterhoek vzw"); a find that ends before it
+//   takes it in; rule_family_firm likewise "Smits & Zonen", "Bakker & Zn.".
 #include <algorithm>
 #include <utility>
 
@@ -117,6 +121,19 @@ namespace {
 // ("De ..."), by the word after the article, folded.
 constexpr std::string_view INSURERS_WITH_ARTICLE[] = {
 #include "engine/lang/nl/insurers_with_article.inc"
+};
+
+// Legal forms of companies after a name ("B.V.", "bvba", "vzw"), and those
+// of them that count only when written with dots.
+constexpr std::string_view LEGAL_FORMS[] = {
+#include "engine/lang/nl/legal_forms.inc"
+};
+constexpr std::string_view LEGAL_FORMS_DOTTED_ONLY[] = {
+#include "engine/lang/nl/legal_forms_dotted_only.inc"
+};
+// Words after "&" that close a family firm's name ("& Zonen").
+constexpr std::string_view FAMILY_FIRM_TAILS[] = {
+#include "engine/lang/nl/family_firm_tails.inc"
 };
 
 constexpr std::uint32_t CW_NOT_ORG = CW_TITLE | CW_COURTESY | CW_RELATION | CW_ROLE | CW_LABEL | CW_MONTH_DAY |
@@ -212,6 +229,8 @@ public:
     // A word of no recall list: the cheap marks first, the article before a
     // capital, then a capitalised word that no find holds.
     [[gnu::always_inline]] void at_unflagged_word(std::size_t i) {
+        if (s_.len(i) <= 8 && s_.inline_space(i - 1) && (s_.word(i - 2) || s_.ch(i - 2, U'&')))
+            at_word_after_space(i);
         if (s_.len(i) == 5 && s_.first(i) == U'r' && s_.cap(i + 2) && i >= 2 && s_.cap(i - 2))
             rule_organisation_with_region(i);
         if (s_.len(i) <= 4 && s_.cap(i + 2) && s_.caps(i)) rule_club_abbreviation(i);
@@ -243,6 +262,16 @@ public:
             rule_lower_case_institution(i);
         else if (s_.len(i) >= 4 && (s_.lex_flags(i) & LEX_PREFIX))
             rule_lower_case_listed(i);
+    }
+
+    // A short word after a word or "&" and a space: a legal form or a
+    // family firm's tail may close a company's name there. Kept out of line.
+    [[gnu::noinline]] void at_word_after_space(std::size_t i) {
+        if (s_.ch(i - 2, U'&') || s_.is(i - 2, "en")) {
+            if (s_.cap(i)) rule_family_firm(i);
+            return;
+        }
+        if (s_.len(i) <= 6) rule_company_form(i);
     }
 
     // A short word with a capital before a capitalised word: "De" and
@@ -282,6 +311,7 @@ public:
         if ((rf & RW_NAME_PREP) && s_.cap(i + 2) && s_.is(i, "en")) rule_organisation_in_list(i);
         if ((rf & RW_COMPANY) && s_.cap(i) && !s_.caps(i) && !claimed_[i]) rule_company_name(i);
         if (rf & (RW_OCCUPATION | RW_EMPLOYER_LABEL)) rule_company_employer(i, rf);
+        if ((rf & RW_FLEMISH_TYPE) && s_.is(i, "vzw") && s_.inline_space(i - 1)) rule_company_form(i);
         if ((rf & RW_FLEMISH_TYPE) && (s_.caps(i) || s_.is(i, "vzw")) && !claimed_[i])
             rule_flemish_type_abbreviation(i);
         if ((rf & RW_CARE_TYPE) && s_.cap(i) && !s_.caps(i)) rule_name_with_care_type(i);
@@ -373,6 +403,138 @@ private:
             return;
         }
         add(__func__, j, hyphen_end(s_, j));
+    }
+
+    // The end of a legal form of a company at word t, or t: a listed form
+    // as one word ("BV", "bvba") or as single letters with dots ("B.V.",
+    // "v.o.f."), the last dot inside.
+    std::size_t legal_form_end(std::size_t t) const {
+        if (!s_.word(t) || !s_.ascii(t)) return t;
+        if (s_.len(t) == 1) {
+            if (!s_.ch(t + 1, U'.')) return t;
+            std::string k;
+            std::size_t e = t;
+            while (k.size() < 5 && s_.word(e) && s_.len(e) == 1 && s_.ascii(e)) {
+                k += static_cast<char>(s_.first(e) | 0x20);
+                if (!s_.ch(e + 1, U'.')) {
+                    ++e;
+                    break;
+                }
+                e += 2;
+            }
+            if (k.size() < 2) return t;
+            for (std::string_view f : LEGAL_FORMS)
+                if (k == f) return e;
+            return t;
+        }
+        for (std::string_view f : LEGAL_FORMS) {
+            if (!s_.is(t, f)) continue;
+            for (std::string_view d : LEGAL_FORMS_DOTTED_ONLY)
+                if (d == f) return t;
+            return t + 1;
+        }
+        return t;
+    }
+
+    // The first word of a company's name that ends at word `last`: up to
+    // six capitalised words back on the line, with the particles of a
+    // surname between them ("Gebr. van der Wiel"), "&" between partners
+    // and "Gebr." or "Fa." before them. A title, label, month or role ends
+    // the walk; an ordinary word that opens the sentence is left out.
+    // Returns NONE when no name stands there.
+    std::size_t company_name_begin(std::size_t last) const {
+        std::size_t a = NONE, w = last;
+        for (int n = 0; n < 6; ++n) {
+            std::size_t f = w;
+            while (f >= 2 && s_.ch(f - 1, U'-') && s_.word(f - 2)) f -= 2;
+            if (!s_.word(f) || (claimed_[f] & HELD)) break;
+            if (s_.cap(f)) {
+                if (!s_.ctx_has(f, CW_INFIX) &&
+                    s_.ctx_has(f, CW_TITLE | CW_COURTESY | CW_LABEL | CW_MONTH_DAY | CW_RELATION | CW_ROLE |
+                                      CW_FUNCTION | CW_PLACE_PREP))
+                    break;
+                if (s_.lex_has(f, LEX_COUNTRY) || s_.ch(f + 1, U':')) break;
+            } else if (a == NONE || !surname_particle(f)) {
+                break;
+            }
+            a = f;
+            if (s_.line_start(f) || !s_.inline_space(f - 1)) break;
+            std::size_t p = f - 2;
+            if (s_.ch(p, U'&') && s_.inline_space(p - 1)) {
+                p -= 2;
+            } else if (s_.ch(p, U'.') && (s_.is(p - 1, "gebr") || s_.is(p - 1, "fa"))) {
+                a = p - 1;
+                break;
+            }
+            w = p;
+        }
+        // The walk may end on particles or an ordinary word opening the
+        // sentence ("Daarna Jansen BV gebeld").
+        while (a != NONE && a < last && (!s_.cap(a) || ((s_.sentence_start(a) || s_.line_start(a)) && s_.plain(a) &&
+                                                         !s_.ctx_has(a, CW_INFIX))))
+            a = s_.next(a);
+        if (a == NONE || a > last || !s_.cap(a)) return NONE;
+        // An article alone is no name.
+        if (a == last && (s_.func(a) || s_.len(a) < 2)) return NONE;
+        return a;
+    }
+    bool surname_particle(std::size_t w) const {
+        for (std::string_view k : {"van", "de", "der", "den", "het", "ter", "ten", "te", "vd", "'t"})
+            if (s_.is(w, k)) return true;
+        return false;
+    }
+
+    // The institution find over [., end_of(last)] or over token `form`
+    // takes the tokens up to `e` in. Returns whether one did.
+    bool extend_find_to(std::size_t last, std::size_t form, std::size_t e) {
+        std::uint32_t c = inst_cover_[form];
+        if (c == 0) c = inst_cover_[last];
+        if (c == 0) return false;
+        Candidate& cand = out_[c - 1];
+        if (cand.end < s_.end_of(last) || cand.end > s_.end_of(e - 1)) return false;
+        const std::size_t old_end = s_.doc.token_at(cand.end - 1) + 1;
+        if (!free(old_end, e, true)) return false;
+        cand.end = s_.end_of(e - 1);
+        for (std::size_t t = old_end; t < e; ++t) claimed_[t] = CLAIMED | HELD;
+        move_range_end(old_end, e);
+        return true;
+    }
+
+    // Rule company_form: "Brouwer Schoonmaak B.V.", "Hendriks BV", "Den
+    // Achterhoek vzw", "Transportbedrijf Gebr. Wiel B.V.": a legal form
+    // after capitalised words closes the name of a company and is inside
+    // its span; a find that ends before the form, or inside it, takes it
+    // in. Single letters with dots before a capitalised word are initials
+    // ("Jan B.V. Smit").
+    void rule_company_form(std::size_t t) {
+        const std::size_t e = legal_form_end(t);
+        if (e == t || !s_.word(t - 2)) return;
+        if (s_.len(t) == 1 && s_.inline_space(e) && s_.cap(e + 1)) return;
+        const std::size_t last = t - 2;
+        if (extend_find_to(last, t, e)) return;
+        const std::size_t a = company_name_begin(last);
+        if (a == NONE) return;
+        add(__func__, a, e, true);
+    }
+
+    // Rule family_firm: "Smits & Zonen", "Bakker & Zn.", "Vos en Zonen": a
+    // name, "&" or "en" and a word that closes a family firm's or a
+    // partnership's name. After "en" the name is no ordinary word ("Vader
+    // en Zoon").
+    void rule_family_firm(std::size_t i) {
+        bool tail = false;
+        for (std::string_view k : FAMILY_FIRM_TAILS)
+            if (s_.is(i, k)) tail = true;
+        if (!tail || claimed_[i] || !s_.inline_space(i - 3)) return;
+        const bool ampersand = s_.ch(i - 2, U'&');
+        const std::size_t last = i - 4;
+        if (!s_.word(last) || !s_.cap(last) || (!ampersand && s_.common(last))) return;
+        std::size_t e = i + 1;
+        if (s_.is(i, "zn") && s_.ch(e, U'.')) ++e;
+        if (extend_find_to(last, i, e)) return;
+        const std::size_t a = company_name_begin(last);
+        if (a == NONE) return;
+        add(__func__, a, e, true);
     }
 
     // "ligt in het Bonifatius", "naar het Wilhelmina": one capitalised word
