@@ -105,6 +105,14 @@
 //   company's name and is inside its span ("Brouwer Schoonmaak B.V.",
 //   "Janssens bvba", "Den Achterhoek vzw"); a find that ends before it
 //   takes it in; rule_family_firm likewise "Smits & Zonen", "Bakker & Zn.".
+// rule_type_word_with_place also takes crisis services, police, courts,
+// prosecutors and Flemish services ("Crisisdienst X", "FACT-team X-Zuid",
+// "parket X", "Eerstelijnszone X"), types of several words ("Sociaal Huis
+// X", "Hof van Beroep X") and a place of several words ("rechtbank Den
+// Haag"); rule_public_body_with_town ("VDAB Gent") and
+// rule_insurer_branch_town ("CM Leuven") take the town after a body or a
+// health fund; rule_extra_type_word_organisation takes an article with a
+// capital after the type ("Bewindvoering De Brug").
 #include <algorithm>
 #include <utility>
 
@@ -130,6 +138,10 @@ constexpr std::string_view LEGAL_FORMS[] = {
 };
 constexpr std::string_view LEGAL_FORMS_DOTTED_ONLY[] = {
 #include "engine/lang/nl/legal_forms_dotted_only.inc"
+};
+// Types of organisation in several words named after their town or region.
+constexpr std::string_view TYPE_PHRASES[] = {
+#include "engine/lang/nl/type_phrases.inc"
 };
 // Words after "&" that close a family firm's name ("& Zonen").
 constexpr std::string_view FAMILY_FIRM_TAILS[] = {
@@ -894,7 +906,14 @@ private:
         if (s_.is(i, "advocaten") || s_.is(i, "notarissen") || s_.is(i, "accountants") ||
             s_.is(i, "bewindvoerders"))
             return;
-        const std::size_t j = after_space(i);
+        std::size_t j = after_space(i);
+        // "Bewindvoering De Brug": an article with a capital opens the name.
+        if (j != NONE && s_.cap(j) && (s_.is(j, "de") || s_.is(j, "het") || s_.is(j, "den")) && s_.inline_space(j + 1) &&
+            name_part(s_, j + 2) && !s_.caps(j + 2)) {
+            const std::size_t e = name_run(s_, j + 2, 3);
+            if (e > j + 2) add(__func__, i, e, true);
+            return;
+        }
         if (j == NONE || !name_part(s_, j) || s_.lex_has(j, LEX_COUNTRY)) return;
         if (listed_insurer_after(j) || listed_name_after_descriptor(i, j)) return;
         const std::size_t e = name_run(s_, j, 4);
@@ -1008,6 +1027,7 @@ private:
         return lower_note_ == 1;
     }
     int lower_note_ = 0;
+    std::string key_;  // scratch for phrase keys
 
     // Rule youth_and_family: "Buurtteam Jeugd en Gezin Oosthaven", "Centrum
     // voor Jeugd en Gezin X": a team or centre for youth and family and the
@@ -1081,7 +1101,21 @@ private:
         if (s_.ch(i + 1, U'-') && s_.word(i + 2)) return;
         if (i >= 1 && s_.ch(i - 1, U'-')) return;
         if (register_label(i)) return;
-        add(__func__, i, i + 1);
+        // Rule public_body_with_town: "VDAB Gent", "UWV Zwolle": the office
+        // of the body in a town is one name.
+        const std::size_t e = town_after(i + 1);
+        add(__func__, i, e == NONE ? i + 1 : e, e != NONE);
+    }
+
+    // The end of a town right after token `end` on the line, that no other
+    // capitalised word or hyphen continues, or NONE.
+    std::size_t town_after(std::size_t end) {
+        if (!s_.inline_space(end) || !s_.cap(end + 1) || s_.caps(end + 1)) return NONE;
+        std::uint32_t pf = 0;
+        const std::size_t pe = place_phrase_end(s_, end + 1, &pf, key_);
+        if (pe == NONE || !(pf & LEX_PLACE) || (pf & LEX_COUNTRY)) return NONE;
+        if ((s_.ch(pe, U'-') && s_.word(pe + 1)) || (s_.inline_space(pe) && s_.cap(pe + 1))) return NONE;
+        return pe;
     }
 
     // "RIZIV-nummer", "RIZIV nr. 1-23456-78-901", "INAMI: 12345": the name
@@ -1112,7 +1146,10 @@ private:
             add("rule_insurer_care_office", i, e + 2);
             return;
         }
-        add(__func__, i, e);
+        // Rule insurer_branch_town: "CM Leuven", "Solidaris Antwerpen": a
+        // health fund's branch in a town is one name.
+        const std::size_t te = town_after(e);
+        add(__func__, i, te == NONE ? e : te, te != NONE);
     }
 
     // "verzekerd bij De Friesland": an insurer whose article, written with a
@@ -1145,12 +1182,19 @@ private:
     // point of the compass after it are one organisation (today the place
     // would stand alone).
     void rule_type_word_with_place(std::size_t i) {
-        if (s_.len(i) <= 3 && !s_.caps(i)) return;  // "vv", "ggd" in lower case: other words
         std::size_t type_end = i + 1;
-        if (s_.is(i, "veilig")) {
-            if (!s_.cap(i) || !s_.inline_space(i + 1) || !s_.is(i + 2, "thuis")) return;
+        bool head = false;
+        if (const std::size_t pe = type_phrase_end(i, &head); pe > i) type_end = pe;
+        else if (head) return;
+        // "vv", "ggd" in lower case: other words.
+        if (s_.len(i) <= 3 && !s_.caps(i) && type_end == i + 1) return;
+        // "FACT-team Zwolle-Zuid".
+        if (s_.is(i, "fact")) {
+            if (!s_.caps(i) || !s_.ch(i + 1, U'-') || !s_.is(i + 2, "team")) return;
             type_end = i + 3;
         }
+        // "Veilig Thuis" with its capital: "veilig thuis" is how one is.
+        if (s_.is(i, "veilig") && !s_.cap(i)) return;
         std::size_t w = after_space(type_end - 1);
         if (w == NONE) return;
         // "Thuiszorg Rivierland - wijkteam Oost": a team or branch of the
@@ -1162,9 +1206,18 @@ private:
         std::size_t end = type_end;
         for (int n = 0; n < 3; ++n) {
             if (!s_.word(w) || !s_.cap(w) || s_.caps(w)) break;
+            std::size_t e = w + 1;
+            // A place of several words ("Den Haag", "Bergen op Zoom").
+            if (!s_.lex_has(w, LEX_PLACE) && s_.lex_has(w, LEX_PREFIX)) {
+                std::uint32_t pf = 0;
+                const std::size_t pe = place_phrase_end(s_, w, &pf, key_);
+                if (pe != NONE && pe > w + 1 && (pf & LEX_PLACE) && !(pf & LEX_COUNTRY)) {
+                    end = pe;
+                    break;
+                }
+            }
             if (!(s_.lex_has(w, LEX_PLACE) || s_.ctx_has(w, CW_DIRECTION | CW_NOT_PLACE))) break;
             if (s_.lex_has(w, LEX_COUNTRY)) break;
-            std::size_t e = w + 1;
             // "Midden-Limburg", "Weert-Zuid", "Noord- en Oost-Gelderland".
             while (s_.ch(e, U'-') && s_.word(e + 1) && s_.cap(e + 1)) e += 2;
             end = e;
@@ -1173,7 +1226,7 @@ private:
         }
         // Rule team_with_name: a team or service with a name in no list
         // after it ("wijkteam Zeegras").
-        if (end == type_end && !s_.is(i, "veilig") && !s_.is(i, "consultatiebureau") && org_word(s_, w) &&
+        if (end == type_end && !s_.is(i, "consultatiebureau") && org_word(s_, w) &&
             s_.lex_flags(w) == 0 && rf_[w] == 0 && !(s_.inline_space(w + 1) && s_.cap(w + 2))) {
             add("rule_team_with_name", adjective_start(i), hyphen_end(s_, w));
             return;
@@ -1182,8 +1235,34 @@ private:
         // Rule district_after_type_word: a consultation bureau is named
         // after the district of its town ("consultatiebureau Haarlem-Zuid");
         // after the town alone the town is a place.
-        if (s_.is(i, "consultatiebureau") && end == type_end + 2 && !s_.ctx_has(type_end + 1, CW_DIRECTION)) return;
+        if (s_.is(i, "consultatiebureau")) {
+            bool district = false;
+            for (std::size_t t = type_end + 1; t < end; ++t)
+                if (s_.word(t) && s_.ctx_has(t, CW_DIRECTION)) district = true;
+            if (!district) return;
+        }
         add(__func__, adjective_start(i), end, true);
+    }
+
+    // The end of a type of several words at word i ("Veilig Thuis", "Hof
+    // van Beroep"), or i; `head` tells whether some type opens with word i.
+    std::size_t type_phrase_end(std::size_t i, bool* head) const {
+        *head = false;
+        for (std::string_view p : TYPE_PHRASES) {
+            std::size_t sp = p.find(' ');
+            if (!s_.is(i, p.substr(0, sp))) continue;
+            *head = true;
+            std::size_t t = i;
+            while (sp != std::string_view::npos) {
+                const std::size_t next = p.find(' ', sp + 1);
+                const std::string_view part = p.substr(sp + 1, next == std::string_view::npos ? next : next - sp - 1);
+                if (!s_.inline_space(t + 1) || !s_.is(t + 2, part)) break;
+                t += 2;
+                sp = next;
+            }
+            if (sp == std::string_view::npos) return t + 1;
+        }
+        return i;
     }
 
     // Rule adjective_before_type_word: "Sociaal Wijkteam Oost", "Regionaal

@@ -33,5 +33,35 @@ TEST(InstitutionShapes, LegalFormOrFamilyTailClosesTheName) {
     }, true);
 }
 
+TEST(InstitutionShapes, ServiceCourtOrOfficeWithItsTownOrRegion) {
+    check_finds("institutions", {
+        {"Gezien door de Crisisdienst Utrecht vannacht.", {"Crisisdienst Utrecht"}},
+        {"Bekend bij FACT-team Zwolle-Zuid.", {"FACT-team Zwolle-Zuid"}},
+        {"Via Politie Oost-Brabant aangemeld.", {"Politie Oost-Brabant"}},
+        {"Zitting bij de rechtbank Den Haag op dinsdag.", {"rechtbank Den Haag"}},
+        {"Het parket Antwerpen opent een onderzoek.", {"parket Antwerpen"}},
+        {"Het hof van beroep Gent bevestigde het vonnis.", {"hof van beroep Gent"}},
+        {"Aanvraag bij Sociaal Huis Kessel-Lo ingediend.", {"Sociaal Huis Kessel-Lo"}},
+        {"Overleg met Eerstelijnszone Kempen gepland.", {"Eerstelijnszone Kempen"}},
+        {"Verwezen naar CLB Mechelen.", {"CLB Mechelen"}},
+        {"Ingeschreven bij VDAB Gent als werkzoekende.", {"VDAB Gent"}},
+        {"Lid van ziekenfonds CM Leuven.", {"CM Leuven"}},
+        {"Beschermingsbewind door Bewindvoering De Brug.", {"Bewindvoering De Brug"}},
+        // A district names a consultation bureau, the town alone does not.
+        {"Gezien op consultatiebureau Haarlem-Zuid.", {"consultatiebureau Haarlem-Zuid"}},
+    }, true);
+    // The branch of an institution named before it keeps its town; a
+    // phrase head alone, a town after a lower-case "veilig", a town alone
+    // after a consultation bureau.
+    check_no_finds("institutions", {
+        "Hij voelt zich veilig thuis Utrecht is ver weg.",
+        "Het huis Utrecht staat te koop.",
+        "Gezien op consultatiebureau Nieuw-Vennep.",
+        "De politie in Utrecht is gebeld.",
+    }, true);
+    check_finds("institutions", {{"Spoedbeoordeling GGZ Drenthe, crisisdienst Assen", {"GGZ Drenthe"}}}, true);
+    check_finds("locations", {{"Gezien op consultatiebureau Nieuw-Vennep.", {"Nieuw-Vennep"}}}, true);
+}
+
 }  // namespace
 }  // namespace nimbrel::testing
