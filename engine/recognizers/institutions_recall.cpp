@@ -113,6 +113,12 @@
 // rule_insurer_branch_town ("CM Leuven") take the town after a body or a
 // health fund; rule_extra_type_word_organisation takes an article with a
 // capital after the type ("Bewindvoering De Brug").
+// - rule_via_organisation: after work, a benefit or a kind of care, "via"
+//   and the organisation ("werkt via X (interim)", "groeipakket via X",
+//   "gezinszorg via h-zorg"); rule_care_context_organisation also takes
+//   "behandeling bij X" without "in", treatment, help and debts at an
+//   organisation, and rule_arrears_organisation "huurachterstand X";
+//   rule_club_abbreviation takes the clubs of the word data.
 #include <algorithm>
 #include <utility>
 
@@ -142,6 +148,10 @@ constexpr std::string_view LEGAL_FORMS_DOTTED_ONLY[] = {
 // Types of organisation in several words named after their town or region.
 constexpr std::string_view TYPE_PHRASES[] = {
 #include "engine/lang/nl/type_phrases.inc"
+};
+// Sports clubs written short before their name ("VV X", "KSK X").
+constexpr std::string_view CLUB_ABBREVIATIONS[] = {
+#include "engine/lang/nl/club_abbreviations.inc"
 };
 // Words after "&" that close a family firm's name ("& Zonen").
 constexpr std::string_view FAMILY_FIRM_TAILS[] = {
@@ -308,6 +318,7 @@ public:
     // A word of the recall lists: the rules its flags name.
     void at_flagged_word(std::size_t i, std::uint32_t rf) {
         if ((rf & RW_ON_BEHALF) && s_.is(i, "namens")) rule_on_behalf_organisation(i);
+        if ((rf & RW_ON_BEHALF) && s_.is(i, "via")) rule_via_organisation(i);
         if ((rf & RW_ITEM_LABEL) && s_.len(i) == 4 && s_.lower(i) && s_.is(i, "team")) rule_adjective_team_with_name(i);
         if (rf & RW_INST_AFTER) rule_context_organisation(i);
         if (rf & RW_CARE_VERB) rule_care_context_organisation(i);
@@ -658,12 +669,61 @@ private:
         return false;
     }
 
+    // Rule via_organisation: "werkt via Randolia (interim)", "groeipakket
+    // via Kidslim", "gezinszorg via h-zorg": after work, a benefit, a kind
+    // of care or help, "via" and the organisation that gives it; a word
+    // in no list, an ordinary word with a capital or a coined name with a
+    // short prefix in lower case ("t-zorg").
+    void rule_via_organisation(std::size_t i) {
+        const std::size_t p = s_.prev(i);
+        if (p == NONE || !s_.word(p) || !via_context(p)) return;
+        std::size_t j = after_space(i);
+        if (j == NONE) return;
+        if (s_.word(j) && !s_.cap(j) && (s_.is(j, "de") || s_.is(j, "het"))) {
+            j = after_space(j);
+            if (j == NONE) return;
+        }
+        if (claimed_[j]) return;
+        if (const std::size_t e = prefixed_care_name_end(j); e > j) {
+            add(__func__, j, e);
+            return;
+        }
+        if (!org_word(s_, j) && !slot_word(j)) return;
+        if (s_.ch(j + 1, U'-') && s_.lower(j + 2)) return;
+        // A longer name, or the kind of care after it ("via Doriva
+        // thuiszorg"), is left to the rules for those.
+        if (s_.inline_space(j + 1) && s_.word(j + 2) && (s_.cap(j + 2) || rf_.has(j + 2, RW_CARE_TYPE))) return;
+        add(__func__, j, hyphen_end(s_, j));
+    }
+    bool via_context(std::size_t p) const {
+        if (rf_.has(p, RW_CARE_VERB | RW_CARE_TYPE | RW_PAYER | RW_OCCUPATION)) return true;
+        for (std::string_view e : {"zorg", "hulp", "huishouding", "begeleiding", "ondersteuning", "werk"})
+            if (s_.is(p, e) || ends_with(s_, p, e, 0)) return true;
+        return false;
+    }
+    // The end of a coined name of care with a short prefix in lower case at
+    // word j ("h-zorg", "t-Zorg", "i-Hulp"), or j.
+    std::size_t prefixed_care_name_end(std::size_t j) const {
+        if (!s_.word(j) || !s_.lower(j) || s_.len(j) > 2 || !s_.ch(j + 1, U'-') || !s_.word(j + 2)) return j;
+        for (std::string_view e : {"zorg", "hulp", "care", "thuiszorg", "zorggroep"})
+            if (s_.is(j + 2, e) || ends_with(s_, j + 2, e, 0)) return hyphen_end(s_, j + 2);
+        return j;
+    }
+
     // "in zorg bij X", "aangemeld bij X", "lid van X".
     void rule_care_context_organisation(std::size_t i) {
         const std::size_t b = after_space(i);
-        if (b == NONE || !s_.word(b) || !(s_.is(b, "bij") || s_.is(b, "van"))) return;
-        // "zorg" only as "in zorg" or "onder behandeling".
-        if (s_.is(i, "zorg") || s_.is(i, "behandeling") || s_.is(i, "voogdij")) {
+        if (b == NONE || !s_.word(b)) return;
+        // Rule arrears_organisation: "huurachterstand Woonveste": arrears
+        // with the one who is owed, without a preposition.
+        if (ends_with(s_, i, "achterstand", 0) && s_.cap(b) && !claimed_[b] && org_word(s_, b) &&
+            !(s_.inline_space(b + 1) && s_.cap(b + 2))) {
+            add("rule_arrears_organisation", b, hyphen_end(s_, b));
+            return;
+        }
+        if (!(s_.is(b, "bij") || s_.is(b, "van"))) return;
+        // "zorg" only as "in zorg"; "behandeling bij X" names where.
+        if (s_.is(i, "zorg") || s_.is(i, "voogdij")) {
             const std::size_t p = s_.prev(i);
             if (p == NONE || !s_.word(p) || !(s_.is(p, "in") || s_.is(p, "onder"))) return;
         }
@@ -1074,10 +1134,14 @@ private:
     // name, also a place or a district.
     static bool club_abbreviation(const Scan& s, std::size_t i) {
         // The first letter tells most words apart before the comparisons.
+        static const std::uint32_t firsts = [] {
+            std::uint32_t m = 0;
+            for (std::string_view k : CLUB_ABBREVIATIONS) m |= 1u << (k[0] - 'a');
+            return m;
+        }();
         const char32_t f = s.first(i) | 0x20;
-        if (f != U'f' && f != U'v' && f != U's' && f != U'h' && f != U'k' && f != U'r' && f != U'a') return false;
-        for (std::string_view k : {"fc", "vv", "sv", "hc", "kv", "rksv", "kfc", "sk", "rkvv", "vvv", "svv", "afc",
-                                   "ksv", "kvc"})
+        if (f < U'a' || f > U'z' || !(firsts & (1u << (f - U'a')))) return false;
+        for (std::string_view k : CLUB_ABBREVIATIONS)
             if (s.is(i, k)) return true;
         return false;
     }

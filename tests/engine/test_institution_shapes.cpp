@@ -63,5 +63,33 @@ TEST(InstitutionShapes, ServiceCourtOrOfficeWithItsTownOrRegion) {
     check_finds("locations", {{"Gezien op consultatiebureau Nieuw-Vennep.", {"Nieuw-Vennep"}}}, true);
 }
 
+TEST(InstitutionShapes, OrganisationInAWorkBenefitOrArrearsSlot) {
+    check_finds("institutions", {
+        {"Behandeling bij Moveris is afgerond.", {"Moveris"}},
+        {"Hij werkt via Randolia (interim) als planner.", {"Randolia"}},
+        {"Groeipakket via Kidslim wordt uitbetaald.", {"Kidslim"}},
+        {"Gezinszorg via h-zorg twee keer per week.", {"h-zorg"}},
+        {"Hulp in de huishouding via t-Zorg.", {"t-Zorg"}},
+        {"Er is een huurachterstand bij Woonveste.", {"Woonveste"}},
+        {"Huurachterstand Woonveste loopt op.", {"Woonveste"}},
+        {"Hij is gedetacheerd via Tempolux.", {"Tempolux"}},
+        {"Hij voetbalt bij AVV Kerkhoven.", {"AVV Kerkhoven"}},
+        {"Dochter zit op turnen bij KSK Molenbeke.", {"KSK Molenbeke"}},
+        {"KRC Genk won van RSC Anderlecht.", {"KRC Genk", "RSC Anderlecht"}},
+    }, true);
+    // A disease, a person, a town, a channel, a drug and a month in the same slots.
+    check_no_finds("institutions", {
+        "Behandeling bij Parkinson is gestart.",
+        "Schulden bij Jansen en bij de bank.",
+        "Zorg via Utrecht geregeld.",
+        "Thuiszorg via e-mail geregeld.",
+        "Gezinszorg via e-health.",
+        "Hulp via Paracetamol.",
+        "Huurachterstand Januari 2024.",
+        "Achterstand Nederlands op school.",
+        "Hij werkt via Jan aan zijn conditie.",
+    }, true);
+}
+
 }  // namespace
 }  // namespace nimbrel::testing
