@@ -119,6 +119,12 @@
 //   "behandeling bij X" without "in", treatment, help and debts at an
 //   organisation, and rule_arrears_organisation "huurachterstand X";
 //   rule_club_abbreviation takes the clubs of the word data.
+// - rule_inner_capital_in_slot: a word written like a brand ("WoonGoed",
+//   "VluchtelingenWerk") after a preposition, a role, a label or in
+//   brackets; no app, drug or device;
+// - rule_descriptor_before_brand: the organisation after a kind of care in
+//   lower case or written short, the kind outside ("gezinszorg
+//   Familiehulp", "wijkverpl. X", "de thuiszorg (X)").
 #include <algorithm>
 #include <utility>
 
@@ -152,6 +158,18 @@ constexpr std::string_view TYPE_PHRASES[] = {
 // Sports clubs written short before their name ("VV X", "KSK X").
 constexpr std::string_view CLUB_ABBREVIATIONS[] = {
 #include "engine/lang/nl/club_abbreviations.inc"
+};
+// Words with a capital inside that name no organisation (apps, programs),
+// and the second parts that make one a drug or a device.
+constexpr std::string_view INNER_CAPITAL_NON_ORGANISATIONS[] = {
+#include "engine/lang/nl/inner_capital_non_organisations.inc"
+};
+constexpr std::string_view INNER_CAPITAL_DEVICE_TAILS[] = {
+#include "engine/lang/nl/inner_capital_device_tails.inc"
+};
+// Kinds of care written short with a dot ("wijkverpl.").
+constexpr std::string_view CARE_ABBREVIATIONS[] = {
+#include "engine/lang/nl/care_abbreviations.inc"
 };
 // Words after "&" that close a family firm's name ("& Zonen").
 constexpr std::string_view FAMILY_FIRM_TAILS[] = {
@@ -262,7 +280,12 @@ public:
             return;
         }
         if (lower_note_ == 1 && !s_.cap(i)) at_lower_case_word(i);
+        if (s_.ch(i + 1, U'.') || ((s_.ctx(i) & CW_INST_COMPOUND) && s_.inline_space(i + 1)))
+            rule_descriptor_before_brand(i);
         if (!s_.cap(i) || claimed_[i]) return;
+        if (s_.len(i) >= 6 && !s_.caps(i) &&
+            !s_.lex_has(i, LEX_FIRST_NAME | LEX_SURNAME | LEX_PLACE | LEX_STREET | LEX_MEDICAL_WORD | LEX_COUNTRY))
+            rule_inner_capital_in_slot(i);
         if (s_.len(i) == 5 && (s_.first(i) | 0x20) == U'j' && s_.is(i, "jeugd")) rule_youth_and_family(i);
         if (s_.ch(i + 1, U',') || (s_.inline_space(i + 1) && (s_.cap(i + 2) || (s_.word(i + 2) && s_.len(i + 2) == 1)))) {
             at_capital_before_slot(i);
@@ -337,6 +360,8 @@ public:
         if ((rf & RW_FLEMISH_TYPE) && s_.is(i, "vzw") && s_.inline_space(i - 1)) rule_company_form(i);
         if ((rf & RW_FLEMISH_TYPE) && (s_.caps(i) || s_.is(i, "vzw")) && !claimed_[i])
             rule_flemish_type_abbreviation(i);
+        if ((rf & (RW_CARE_TYPE | RW_PLACE_ORG | RW_ORG_TYPE | RW_EMPLOYER_LABEL)) && s_.inline_space(i + 1))
+            rule_descriptor_before_brand(i);
         if ((rf & RW_CARE_TYPE) && s_.cap(i) && !s_.caps(i)) rule_name_with_care_type(i);
         else if ((rf & RW_CARE_TYPE) && !s_.cap(i) && i >= 2 && s_.cap(i - 2)) rule_name_before_care_word(i);
     }
@@ -708,6 +733,107 @@ private:
         for (std::string_view e : {"zorg", "hulp", "care", "thuiszorg", "zorggroep"})
             if (s_.is(j + 2, e) || ends_with(s_, j + 2, e, 0)) return hyphen_end(s_, j + 2);
         return j;
+    }
+
+    // Whether word w is written like a brand: a capital inside it after at
+    // least three letters, the first of a part in lower case ("WoonGoed",
+    // "VluchtelingenWerk"); not after a particle ("VanDijk", "McBride"), not
+    // a single capital at the end ("DigiD"), no app or program, no drug or
+    // device ("NovoRapid", "FlexPen").
+    bool brand_word(std::size_t w) const {
+        if (!s_.word(w) || !s_.cap(w) || s_.caps(w) || s_.len(w) < 6) return false;
+        const Text& text = s_.doc.text();
+        const std::size_t a = s_.start_of(w), b = s_.end_of(w);
+        std::size_t inner = 0;
+        for (std::size_t c = a + 3; c + 1 < b && inner == 0; ++c)
+            if (is_uppercase_letter(text[c]) && !is_uppercase_letter(text[c - 1]) && !is_uppercase_letter(text[c + 1]))
+                inner = c;
+        if (inner == 0) return false;
+        const std::string k = s_.key(w);
+        const std::string_view head = std::string_view(k).substr(0, inner - a);
+        const std::string_view tail = std::string_view(k).substr(inner - a);
+        for (std::string_view p : {"van", "vander", "vanden", "vande", "mac", "der", "den", "ter", "ten", "del", "della"})
+            if (head == p) return false;
+        for (std::string_view t : INNER_CAPITAL_DEVICE_TAILS)
+            if (tail == t) return false;
+        for (std::string_view n : INNER_CAPITAL_NON_ORGANISATIONS)
+            if (k == n) return false;
+        return !s_.lex_has(w, LEX_MEDICAL_WORD);
+    }
+
+    // Rule inner_capital_in_slot: "woning van WoonGoed", "begeleider
+    // VluchtelingenWerk", "mw. Smit (ZorgPlus)", "Werkgever: FlitsMaal": a
+    // word written like a brand after a preposition of belonging or
+    // contact, a role, a label or an opening bracket names an
+    // organisation.
+    void rule_inner_capital_in_slot(std::size_t i) {
+        if (s_.ctx(i) != 0 || (s_.ch(i + 1, U'-') && s_.word(i + 2)) || s_.ch(i - 1, U'-')) return;
+        const std::size_t p = s_.prev(i);
+        if (p == NONE) return;
+        // In brackets the word stands alone ("(ZorgPlus)", "(ZorgPlus, ...)"),
+        // not before the score of a test ("(ScreeLing fonologie 18/24)").
+        bool slot = (s_.ch(p, U'(') && (s_.ch(i + 1, U')') || s_.ch(i + 1, U','))) || s_.ch(p, U':');
+        if (!slot && s_.word(p) && !s_.cap(p))
+            for (std::string_view k : {"bij", "via", "vanuit", "namens", "door", "van", "voor", "aan", "naar"})
+                if (s_.is(p, k)) slot = true;
+        if (!slot && s_.word(p) &&
+            (s_.ctx_has(p, CW_ROLE | CW_LABEL) || rf_.has(p, RW_EMPLOYER_LABEL | RW_ROLE_WORD | RW_OCCUPATION)))
+            slot = true;
+        if (!slot || !brand_word(i)) return;
+        // "omgezet naar NovoMix": after "naar" only where no number follows.
+        if (s_.is(p, "naar") && s_.inline_space(i + 1) && s_.number(i + 2)) return;
+        add(__func__, i, i + 1);
+    }
+
+    // Word w and the kind of care at i after it are a listed name ("thuiszorg
+    // (Aafje)" for "Aafje Thuiszorg").
+    bool listed_with_kind(std::size_t w, std::size_t i) {
+        if (!s_.lex_has(w, LEX_PREFIX)) return false;
+        key_.clear();
+        s_.key_into(w, key_);
+        key_ += ' ';
+        s_.key_into(i, key_);
+        return (s_.lex.lookup(key_) & LEX_INSTITUTION) != 0;
+    }
+
+    // Rule descriptor_before_brand: "gezinszorg Familiehulp", "thuiszorg
+    // ZorgThuis", "wijkverpl. Carinova", "de thuiszorg (Aafje)": a kind of
+    // care in lower case, or written short with a dot, before the name of
+    // the organisation that gives it; the kind stays outside. After the
+    // full word the name is written like a brand or ends in a type of
+    // organisation; in brackets, a listed name will do.
+    void rule_descriptor_before_brand(std::size_t i) {
+        if (claimed_[i] || s_.caps(i)) return;
+        if (s_.ch(i + 1, U'.')) {
+            if (!s_.inline_space(i + 2) || !s_.cap(i + 3) || claimed_[i + 3]) return;
+            bool abbreviation = false;
+            for (std::string_view k : CARE_ABBREVIATIONS)
+                if (s_.is(i, k)) abbreviation = true;
+            const std::size_t w = i + 3;
+            if (!abbreviation || !(org_word(s_, w) || slot_word(w) || brand_word(w))) return;
+            if (s_.inline_space(w + 1) && s_.cap(w + 2)) return;
+            add(__func__, w, hyphen_end(s_, w));
+            return;
+        }
+        if (!s_.inline_space(i + 1) || (s_.cap(i) && !s_.ch(i + 2, U'('))) return;
+        if (s_.ch(i + 2, U'(') && s_.word(i + 3) && s_.cap(i + 3) && s_.ch(i + 4, U')') && !claimed_[i + 3]) {
+            const std::size_t w = i + 3;
+            if (!care_kind_word(i) && !rf_.has(i, RW_CARE_TYPE | RW_PLACE_ORG | RW_ORG_TYPE | RW_EMPLOYER_LABEL)) return;
+            if (s_.lex_has(w, LEX_INSTITUTION) || org_word(s_, w) || brand_word(w) || listed_with_kind(w, i))
+                add(__func__, w, w + 1);
+            return;
+        }
+        const std::size_t w = i + 2;
+        if (!s_.cap(w) || claimed_[w] || s_.ch(w + 1, U'-') || (s_.inline_space(w + 1) && s_.cap(w + 2))) return;
+        if (!(s_.ctx(i) & CW_INST_COMPOUND) && !rf_.has(i, RW_CARE_TYPE)) return;
+        // A capitalised compound of a type inside a sentence is a name
+        // here, also where it is a word ("Familiehulp"); so is a listed name
+        // that is a word too ("thuiszorg Buurtzorg").
+        const bool typed = s_.ctx_has(w, CW_INST_COMPOUND) && !s_.ctx_has(w, CW_INST_BARE) &&
+                           !s_.lex_has(w, LEX_PLACE | LEX_FIRST_NAME | LEX_SURNAME | LEX_STREET | LEX_MEDICAL_WORD |
+                                              LEX_FREQUENT_WORD);
+        const bool listed = s_.lex_has(w, LEX_INSTITUTION) && !s_.lex_has(w, LEX_FREQUENT_WORD | LEX_PLACE);
+        if (typed || listed || brand_word(w)) add(__func__, w, w + 1);
     }
 
     // "in zorg bij X", "aangemeld bij X", "lid van X".

@@ -91,5 +91,31 @@ TEST(InstitutionShapes, OrganisationInAWorkBenefitOrArrearsSlot) {
     }, true);
 }
 
+TEST(InstitutionShapes, BrandLikeNameInASlotOrAfterAKindOfCare) {
+    check_finds("institutions", {
+        {"Huurder van een woning van WoonGoed in de wijk.", {"WoonGoed"}},
+        {"Begeleider: mw. P. Smit (ZorgPlus), tel. volgt.", {"ZorgPlus"}},
+        {"Begeleider VluchtelingenWerk is aanwezig.", {"VluchtelingenWerk"}},
+        {"Pt reed als bezorger (werkgever FlitsMaal B.V., eigen scooter).", {"FlitsMaal B.V."}},
+        {"Hij krijgt gezinszorg Familiehulp twee keer per week.", {"Familiehulp"}},
+        {"Wijkverpl. Carinova komt 1x per dag.", {"Carinova"}},
+        {"Ontslag naar huis met thuiszorg van ThuisVerder.", {"ThuisVerder"}},
+    }, true);
+    // Apps, programs, drugs, devices and tests written with a capital
+    // inside; a person in brackets after a kind of care; a weekday.
+    check_no_finds("institutions", {
+        "Start met NovoRapid 3x daags.",
+        "Omgezet naar NovoMix 30.",
+        "Insuline via FlexPen.",
+        "Verwezen via ZorgDomein.",
+        "Contact via WhatsApp.",
+        "Inloggen met DigiD.",
+        "Brief van VanDijk ontvangen.",
+        "Afasie (ScreeLing fonologie 18/24).",
+        "De thuiszorg (Els) komt om 8 uur.",
+        "De thuiszorg Maandag niet.",
+    }, true);
+}
+
 }  // namespace
 }  // namespace nimbrel::testing
