@@ -21,8 +21,9 @@
 // institution_employer; place_after_institution (a location);
 // institution_short_mention. Within these: institution_listed_town_apart
 // (a listed name that ends in its town leaves the town out),
-// institution_department_apart (a clinic or centre named by ordinary words
-// is no institution), institution_type_with_year ("Centrum '68"),
+// institution_department_apart (a clinic, centre, department or section
+// named by ordinary words is no institution), institution_code_apart (a code
+// after a type word), institution_type_with_year ("Centrum '68"),
 // institution_type_with_long_place ("Thuiszorg Ouderkerk aan de Amstel")
 // and institution_generic_with_town ("Openbaar Lyceum Winsum");
 // institution_listed_pair joins two listed names by an ampersand;
@@ -518,6 +519,16 @@ bool department_words(const Scan& s, std::size_t a, std::size_t b) {
     return any;
 }
 
+// A type word that also names a unit of a larger institution: "Kliniek",
+// "Centrum", "Vakgroep", "Afdeling", "Sectie", "Dienst" (a Flemish
+// hospital's department).
+bool department_type(const Scan& s, std::size_t i) {
+    for (std::string_view k : {"kliniek", "centrum", "polikliniek", "unit", "vakgroep", "afdeling", "sectie",
+                               "divisie", "dienst", "zorgeenheid", "eenheid", "cluster"})
+        if (s.is(i, k)) return true;
+    return false;
+}
+
 // An apostrophe and a year in two digits at token t: "'45".
 bool year_name(const Scan& s, std::size_t t) {
     return is_apos(s, t) && s.number(t + 1) && s.len(t + 1) == 2 && !s.word(t + 2) &&
@@ -697,6 +708,9 @@ template <class Add>
         }
     }
     if (content == 0) return i;
+    // Rule institution_code_apart: "jeugdhulp JH-24-10021": a code in
+    // capitals and digits after a type word is no name.
+    if (end == i + 3 && s.caps(i + 2) && s.len(i + 2) <= 4 && s.ch(end, U'-') && s.number(end + 1)) return i;
     // Rule institution_split_compound: "Zwem- en Reddingsbrigade X", "Reuma-
     // en Pijnkliniek X": the first part of a compound cut short before "en".
     if (begin == i && i >= 5 && s.inline_space(i - 1) && s.word(i - 2) && s.is(i - 2, "en") &&
@@ -718,9 +732,7 @@ template <class Add>
     // Rule institution_department_apart: "Kliniek Senioren", "Centrum
     // Chronische Klachten": a unit named by ordinary words only (whom or what it
     // treats) is a department, no institution.
-    if (begin == i && (s.is(i, "kliniek") || s.is(i, "centrum") || s.is(i, "polikliniek") || s.is(i, "unit")) &&
-        department_words(s, i + 2, end))
-        return i;
+    if (begin == i && department_type(s, i) && department_words(s, i + 2, end)) return i;
     add(begin, end, i + 2, end, "institution_type_before_name");
     return end - 1;
 }

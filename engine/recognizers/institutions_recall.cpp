@@ -125,6 +125,10 @@
 // - rule_descriptor_before_brand: the organisation after a kind of care in
 //   lower case or written short, the kind outside ("gezinszorg
 //   Familiehulp", "wijkverpl. X", "de thuiszorg (X)").
+// rule_name_with_care_type and rule_name_before_care_word leave an
+// adjective of kind or origin before a kind of care ("Neurologische
+// Revalidatie", "Hindoestaanse dagbesteding"); rule_line_above_address
+// leaves a heading in capitals made of words ("INZETADRES").
 #include <algorithm>
 #include <utility>
 
@@ -653,6 +657,8 @@ private:
     void rule_line_above_address(std::size_t i) {
         std::size_t e = i + 1;
         if (!org_word(s_, i) || s_.lex_flags(i) != 0 || s_.ctx(i) != 0 || rf_[i] != 0) return;
+        // "INZETADRES", "BEZOEKADRES": a heading in capitals made of words.
+        if (s_.caps(i) && ordinary_compound(s_, i)) return;
         e = hyphen_end(s_, i);
         if (s_.inline_space(e) && ((org_word(s_, e + 1) && s_.lex_flags(e + 1) == 0) ||
                                    (s_.cap(e + 1) && s_.ctx_has(e + 1, CW_DIRECTION))))
@@ -1062,6 +1068,11 @@ private:
         // An adjective in its ordinary sense ("Interklinisch Transport").
         if (a + 2 == i && adjective(a) && !s_.lex_has(a, LEX_FIRST_NAME | LEX_SURNAME | LEX_PLACE)) return;
         add(__func__, a, i + 1);
+    }
+    // An adjective that says what kind of care or for whom: "Neurologische",
+    // "Hindoestaanse", "Turkse", "Geriatrische".
+    bool kind_adjective(std::size_t w) const {
+        return s_.word(w) && !s_.lex_has(w, LEX_INSTITUTION) && (adjective(w) || ends_with(s_, w, "se", 2));
     }
     bool adjective(std::size_t w) const {
         for (std::string_view e : {"isch", "ische", "lijk", "lijke", "aal", "ale", "eel", "ele", "ief", "ieve",
@@ -1509,6 +1520,8 @@ private:
         if (!s_.inline_space(i - 1) || !s_.word(w) || claimed_[w] || claimed_[i]) return;
         if (s_.caps(w) || s_.len(w) < 4 || s_.lex_flags(w) != 0 || s_.ctx(w) != 0 || rf_[w] != 0) return;
         if ((w >= 1 && s_.ch(w - 1, U'-')) || ordinary_compound(s_, w)) return;
+        // "Hindoestaanse dagbesteding": for whom, not who.
+        if (kind_adjective(w)) return;
         // A person's name ahead: "mevr. Velmora thuiszorg ..." is no name of a body.
         const std::size_t p = s_.prev(w);
         if (p != NONE && s_.ch(p, U'.')) return;
@@ -1713,8 +1726,9 @@ private:
             }
             return;
         }
-        // Type word last: "Linde Thuiszorg".
-        if (i >= 2 && s_.inline_space(i - 1) && free(i - 2, i - 1, true) &&
+        // Type word last: "Linde Thuiszorg"; an adjective before it names a
+        // department ("Neurologische Revalidatie").
+        if (i >= 2 && s_.inline_space(i - 1) && free(i - 2, i - 1, true) && !kind_adjective(i - 2) &&
             (care_name_word(i - 2) || care_name_or_place(i - 2))) {
             add(__func__, i - 2, i + 1, true);
             return;

@@ -117,5 +117,21 @@ TEST(InstitutionShapes, BrandLikeNameInASlotOrAfterAKindOfCare) {
     }, true);
 }
 
+TEST(InstitutionShapes, UnitsKindsOfCareHeadingsAndCodesAreNoOrganisation) {
+    check_no_finds("institutions", {
+        "Opname op de Neurologische Revalidatie voor drie weken.",
+        "Zij bezoekt de Hindoestaanse dagbesteding twee dagen per week.",
+        "Turkse thuiszorg is geregeld.",
+        "Beschikking jeugdhulp JH-24-10021 afgegeven.",
+        "Vakgroep Heelkunde\nAfdeling Interne Geneeskunde\n",
+        "INZETADRES\nKerkstraat 12, 1234 AB Zwolle\n",
+    }, true);
+    // A coined name before the same kinds of care stays an organisation.
+    check_finds("institutions", {
+        {"Hulp via Doriva thuiszorg sinds maart.", {"Doriva thuiszorg"}},
+        {"Revalidatie bij Lindeborg Revalidatie.", {"Lindeborg Revalidatie"}},
+    }, true);
+}
+
 }  // namespace
 }  // namespace nimbrel::testing
