@@ -101,6 +101,10 @@
 //   of several words in lower case;
 // - rule_listed_name_with_branch: a listed name of one word and its branch
 //   or team in no list ("Kompasgroep Reclassering").
+// rule_lower_case_institution also takes a name without the article that
+// is no ordinary word ("tandartspraktijk molenhof"), after the types of the
+// recall lists too; rule_lower_case_name_first ("rivierland ziekenhuis")
+// and rule_lower_case_saint ("st. jozef ziekenhuis") likewise;
 // - rule_company_form: a legal form after capitalised words closes a
 //   company's name and is inside its span ("Brouwer Schoonmaak B.V.",
 //   "Janssens bvba", "Den Achterhoek vzw"); a find that ends before it
@@ -306,11 +310,19 @@ public:
     // A word in lower case in a note written without capitals. Kept out of
     // line.
     [[gnu::noinline]] void at_lower_case_word(std::size_t i) {
-        if (claimed_[i] || !s_.inline_space(i + 1) || !s_.word(i + 2) || !s_.lower(i + 2)) return;
-        if (s_.len(i) >= 6 && s_.len(i + 2) <= 3 && (s_.is(i + 2, "de") || s_.is(i + 2, "het")))
+        if (claimed_[i]) return;
+        if ((s_.is(i, "st") || s_.is(i, "sint")) && (s_.ch(i + 1, U'.') || s_.inline_space(i + 1))) {
+            rule_lower_case_saint(i);
+            return;
+        }
+        if (!s_.inline_space(i + 1) || !s_.word(i + 2) || !s_.lower(i + 2)) return;
+        const bool type = s_.ctx_has(i, CW_INST_COMPOUND) || rf_.has(i, RW_PLACE_ORG);
+        if (s_.len(i) >= 6 && type) {
             rule_lower_case_institution(i);
-        else if (s_.len(i) >= 4 && (s_.lex_flags(i) & LEX_PREFIX))
-            rule_lower_case_listed(i);
+            if (claimed_[i]) return;
+        }
+        if (s_.len(i) >= 4 && (s_.lex_flags(i) & LEX_PREFIX)) rule_lower_case_listed(i);
+        if (!claimed_[i] && s_.len(i) >= 4 && s_.ctx_has(i + 2, CW_INST_COMPOUND)) rule_lower_case_name_first(i);
     }
 
     // A short word after a word or "&" and a space: a legal form or a
@@ -344,6 +356,7 @@ public:
 
     // A word of the recall lists: the rules its flags name.
     void at_flagged_word(std::size_t i, std::uint32_t rf) {
+        if (lower_note_ == 1 && !s_.cap(i) && (rf & RW_PLACE_ORG)) at_lower_case_word(i);
         if ((rf & RW_ON_BEHALF) && s_.is(i, "namens")) rule_on_behalf_organisation(i);
         if ((rf & RW_ON_BEHALF) && s_.is(i, "via")) rule_via_organisation(i);
         if ((rf & RW_ITEM_LABEL) && s_.len(i) == 4 && s_.lower(i) && s_.is(i, "team")) rule_adjective_team_with_name(i);
@@ -1178,14 +1191,49 @@ private:
     // wilgenweide", "naar verpleeghuis het anker"). An ordinary frequent word
     // after the article is no name ("naar het verpleeghuis de volgende dag").
     void rule_lower_case_institution(std::size_t i) {
-        if (!s_.ctx_has(i, CW_INST_COMPOUND | CW_INST_BARE)) return;
-        const std::size_t j = i + 4;
-        if (!s_.inline_space(i + 3) || !s_.word(j) || !s_.lower(j) || s_.len(j) < 4 || claimed_[j]) return;
+        // Without the article the name is no ordinary word ("tandartspraktijk
+        // molenhof", "apotheek zelhem").
+        const bool article = s_.is(i + 2, "de") || s_.is(i + 2, "het");
+        const std::size_t j = article ? i + 4 : i + 2;
+        if (article && !s_.inline_space(i + 3)) return;
+        if (!s_.word(j) || !s_.lower(j) || s_.len(j) < 4 || claimed_[j]) return;
         if (s_.func(j) || (s_.ctx(j) & ~CW_STREET_SUFFIX) != 0 || rf_[j] != 0) return;
         if (s_.lex_has(j, LEX_FREQUENT_WORD | LEX_MEDICAL_WORD | LEX_COUNTRY)) return;
+        if (!article && s_.lex_has(j, LEX_COMMON_WORD | LEX_FIRST_NAME | LEX_SURNAME)) return;
         std::size_t e = j + 1;
         while (s_.ch(e, U'-') && s_.word(e + 1) && s_.lower(e + 1)) e += 2;
         add(__func__, i, e, true);
+    }
+    // Rule lower_case_name_first: in such a note, a name and the type word
+    // after it ("rivierland ziekenhuis", "opgenomen in het maasduin
+    // gasthuis"); the name is no ordinary word.
+    void rule_lower_case_name_first(std::size_t i) {
+        const std::size_t t = i + 2;
+        if (s_.func(i) || s_.ctx(i) != 0 || rf_[i] != 0 || claimed_[t]) return;
+        if (s_.lex_has(i, LEX_COMMON_WORD | LEX_FREQUENT_WORD | LEX_MEDICAL_WORD | LEX_COUNTRY | LEX_FIRST_NAME)) return;
+        if (s_.ch(t + 1, U'-') && s_.word(t + 2)) return;
+        add(__func__, i, t + 1, true);
+    }
+    // Rule lower_case_saint: in such a note, "st." or "sint", a name and a
+    // type word ("st. jozef ziekenhuis", "sint anna gasthuis").
+    void rule_lower_case_saint(std::size_t i) {
+        std::size_t j = s_.ch(i + 1, U'.') ? i + 2 : i + 1;
+        if (!s_.inline_space(j)) return;
+        ++j;
+        // "sint maartenskliniek": the type inside the name.
+        if (s_.word(j) && s_.lower(j) && !claimed_[j] && s_.ctx_has(j, CW_INST_COMPOUND) && !s_.ctx_has(j, CW_INST_BARE)) {
+            add(__func__, i, j + 1, true);
+            return;
+        }
+        for (int n = 0; n < 2; ++n) {
+            if (!s_.word(j) || !s_.lower(j) || claimed_[j] || s_.func(j) || !s_.inline_space(j + 1)) return;
+            const std::size_t t = j + 2;
+            if (s_.word(t) && s_.ctx_has(t, CW_INST_COMPOUND) && !claimed_[t]) {
+                add(__func__, i, t + 1, true);
+                return;
+            }
+            j = t;
+        }
     }
     // Rule lower_case_listed: in such a note, a listed institution of
     // several words written in lower case ("naar het noordelijk medisch

@@ -133,5 +133,17 @@ TEST(InstitutionShapes, UnitsKindsOfCareHeadingsAndCodesAreNoOrganisation) {
     }, true);
 }
 
+TEST(InstitutionShapes, DictatedNoteWithoutCapitals) {
+    const std::string dictated =
+        "pt gezien op de poli.\nnaar het ziekenhuis gebracht door dochter.\n"
+        "huisartsenpraktijk gebeld over de uitslag.\nopgenomen in st. jozef ziekenhuis na val.\n"
+        "verwezen naar rivierland ziekenhuis.\ncontrole bij tandartspraktijk molenhof.\n"
+        "afspraak bij apotheek de vijzel.\nopgenomen in het dichtstbijzijnde ziekenhuis.\n"
+        "naar de sint maartenskliniek verwezen.\napotheek morgen bellen.\n";
+    EXPECT_EQ(finds_of(dictated, "institutions", true),
+              (std::vector<std::string>{"st. jozef ziekenhuis", "rivierland ziekenhuis", "tandartspraktijk molenhof",
+                                        "apotheek de vijzel", "sint maartenskliniek"}));
+}
+
 }  // namespace
 }  // namespace nimbrel::testing
