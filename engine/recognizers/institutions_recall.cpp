@@ -129,11 +129,16 @@
 // - rule_descriptor_before_brand: the organisation after a kind of care in
 //   lower case or written short, the kind outside ("gezinszorg
 //   Familiehulp", "wijkverpl. X", "de thuiszorg (X)").
+// - rule_party_after_person: after an office and a person's name, the
+//   party in brackets ("Wethouder X Y (partij)"); rule_party_before_office:
+//   a party or club before an office with a hyphen ("VVD-fractievoorzitter",
+//   "D66-woordvoerder", "Westerlo-trainer").
 // rule_name_with_care_type and rule_name_before_care_word leave an
 // adjective of kind or origin before a kind of care ("Neurologische
 // Revalidatie", "Hindoestaanse dagbesteding"); rule_line_above_address
 // leaves a heading in capitals made of words ("INZETADRES").
 #include <algorithm>
+#include <span>
 #include <utility>
 
 #include "base/unicode.h"
@@ -178,6 +183,18 @@ constexpr std::string_view INNER_CAPITAL_DEVICE_TAILS[] = {
 // Kinds of care written short with a dot ("wijkverpl.").
 constexpr std::string_view CARE_ABBREVIATIONS[] = {
 #include "engine/lang/nl/care_abbreviations.inc"
+};
+// Offices after which a party follows a person's name, roles in a club
+// written after it with a hyphen, and words before an office that are no
+// party ("oud-minister").
+constexpr std::string_view POLITICAL_FUNCTIONS[] = {
+#include "engine/lang/nl/political_functions.inc"
+};
+constexpr std::string_view CLUB_FUNCTIONS[] = {
+#include "engine/lang/nl/club_functions.inc"
+};
+constexpr std::string_view OFFICE_PREFIXES[] = {
+#include "engine/lang/nl/office_prefixes.inc"
 };
 // Words after "&" that close a family firm's name ("& Zonen").
 constexpr std::string_view FAMILY_FIRM_TAILS[] = {
@@ -277,6 +294,7 @@ public:
     // A word of no recall list: the cheap marks first, the article before a
     // capital, then a capitalised word that no find holds.
     [[gnu::always_inline]] void at_unflagged_word(std::size_t i) {
+        if (s_.ch(i - 1, U'(') || s_.ch(i - 1, U'-')) at_word_after_mark(i);
         if (s_.len(i) <= 8 && s_.inline_space(i - 1) && (s_.word(i - 2) || s_.ch(i - 2, U'&')))
             at_word_after_space(i);
         if (s_.len(i) == 5 && s_.first(i) == U'r' && s_.cap(i + 2) && i >= 2 && s_.cap(i - 2))
@@ -325,6 +343,18 @@ public:
         if (!claimed_[i] && s_.len(i) >= 4 && s_.ctx_has(i + 2, CW_INST_COMPOUND)) rule_lower_case_name_first(i);
     }
 
+    // A word right after an opening bracket or a hyphen: a party after a
+    // person's name, or a party or club before an office. Kept out of line.
+    [[gnu::noinline]] void at_word_after_mark(std::size_t i) {
+        if (s_.ch(i - 1, U'(')) {
+            if (s_.cap(i) && !claimed_[i]) rule_party_after_person(i);
+        } else if (s_.len(i) >= 4 && s_.word(i - 2) && s_.cap(i - 2)) {
+            rule_party_before_office(i, i - 2);
+        } else if (s_.len(i) >= 4 && s_.number(i - 2) && s_.word(i - 3) && s_.cap(i - 3) && (s_.caps(i - 3) || s_.len(i - 3) == 1)) {
+            rule_party_before_office(i, i - 3);  // "D66-woordvoerder", "JA21-Kamerlid"
+        }
+    }
+
     // A short word after a word or "&" and a space: a legal form or a
     // family firm's tail may close a company's name there. Kept out of line.
     [[gnu::noinline]] void at_word_after_space(std::size_t i) {
@@ -356,6 +386,7 @@ public:
 
     // A word of the recall lists: the rules its flags name.
     void at_flagged_word(std::size_t i, std::uint32_t rf) {
+        if (s_.ch(i - 1, U'(') || s_.ch(i - 1, U'-')) at_word_after_mark(i);
         if (lower_note_ == 1 && !s_.cap(i) && (rf & RW_PLACE_ORG)) at_lower_case_word(i);
         if ((rf & RW_ON_BEHALF) && s_.is(i, "namens")) rule_on_behalf_organisation(i);
         if ((rf & RW_ON_BEHALF) && s_.is(i, "via")) rule_via_organisation(i);
@@ -853,6 +884,97 @@ private:
                                               LEX_FREQUENT_WORD);
         const bool listed = s_.lex_has(w, LEX_INSTITUTION) && !s_.lex_has(w, LEX_FREQUENT_WORD | LEX_PLACE);
         if (typed || listed || brand_word(w)) add(__func__, w, w + 1);
+    }
+
+    // Whether word w is one of `list` or a compound ending in one
+    // ("oppositieraadslid").
+    bool in_or_ends_with(std::size_t w, std::span<const std::string_view> list) const {
+        for (std::string_view k : list)
+            if (s_.is(w, k) || ends_with(s_, w, k, 3)) return true;
+        return false;
+    }
+
+    // Rule party_after_person: "Wethouder Karel Verhoeven (CD&V)", "Minister
+    // van Wonen Hans de Haas (VVD)", "Jan Peeters (Open Vld)": after an
+    // office and a person's name of two words or more, the party in
+    // brackets; a listed organisation there needs no office. A role,
+    // specialty, relation, place or month in brackets stays what it is.
+    void rule_party_after_person(std::size_t i) {
+        // The words in the brackets: up to three, joined by spaces, "&" or
+        // hyphens.
+        std::size_t e = i;
+        int words = 0;
+        while (e < i + 8 && !s_.ch(e, U')')) {
+            if (s_.word(e) || s_.number(e)) ++words;
+            else if (!(s_.ch(e, U'&') || s_.ch(e, U'-') || s_.inline_space(e))) return;
+            ++e;
+        }
+        if (!s_.ch(e, U')') || words == 0 || words > 3 || !free(i, e)) return;
+        if (rf_.has(i, RW_ROLE_ABBR | RW_SPECIALTY | RW_ROLE_WORD | RW_FUNCTION) ||
+            (words == 1 && rf_.has(i, RW_LANGUAGE)) ||
+            s_.ctx_has(i, CW_ROLE | CW_RELATION | CW_LABEL | CW_MONTH_DAY | CW_TITLE | CW_FUNCTION))
+            return;
+        if (s_.lex_has(i, LEX_PLACE | LEX_PLACE_ABROAD | LEX_COUNTRY | LEX_MEDICAL_WORD | LEX_FIRST_NAME) &&
+            !s_.lex_has(i, LEX_INSTITUTION))
+            return;
+        // The person: name words before the bracket.
+        if (!s_.inline_space(i - 2) || !s_.word(i - 3) || !s_.cap(i - 3)) return;
+        std::size_t a = i - 3, names = 1;
+        while (a >= 2 && s_.ch(a - 1, U'-') && s_.word(a - 2)) a -= 2;  // "Mertens-Wouters"
+        for (int n = 0; n < 5 && a >= 2 && s_.inline_space(a - 1); ++n) {
+            std::size_t f = a - 2;
+            while (f >= 2 && s_.ch(f - 1, U'-') && s_.word(f - 2)) f -= 2;
+            if (!s_.word(f) || s_.ctx_has(f, CW_TITLE | CW_COURTESY)) break;
+            if (!s_.cap(f) && !surname_particle(f)) break;
+            if (s_.cap(f) && (s_.ctx_has(f, CW_FUNCTION | CW_LABEL | CW_ROLE) && !s_.ctx_has(f, CW_INFIX))) break;
+            if (in_or_ends_with(f, POLITICAL_FUNCTIONS)) break;
+            a = f;
+            if (s_.cap(f)) ++names;
+        }
+        if (names < 2) return;
+        bool office = s_.lex_has(i, LEX_INSTITUTION) && words == 1;
+        // An office before the name in the same sentence, with at most a
+        // portfolio between ("Minister van Wonen").
+        std::size_t q = a;
+        for (int back = 0; back < 6 && !office; ++back) {
+            q = s_.prev(q);
+            if (q == NONE || !s_.word(q)) break;
+            if (in_or_ends_with(q, POLITICAL_FUNCTIONS)) office = true;
+        }
+        if (office) add(__func__, i, e);
+    }
+
+    // Rule party_before_office: "VVD-fractievoorzitter", "GroenLinks-PvdA-
+    // Kamerlid", "Groen-fractieleider", "Westerlo-trainer": a party or a club
+    // written before an office or a role in it with a hyphen. A club may
+    // bear its town's name; a prefix ("oud-", "vice-") is no party.
+    void rule_party_before_office(std::size_t i, std::size_t last) {
+        const bool political = in_or_ends_with(i, POLITICAL_FUNCTIONS);
+        const bool club = !political && in_or_ends_with(i, CLUB_FUNCTIONS);
+        if (!political && !club) return;
+        if (last + 2 != i) {
+            // A party written with digits is one name.
+            if (!free(last, i - 1) || s_.ch(last - 1, U'-')) return;
+            add(__func__, last, i - 1);
+            return;
+        }
+        std::size_t a = i - 2;
+        while (a >= 2 && s_.ch(a - 1, U'-') && s_.word(a - 2) && s_.cap(a - 2)) a -= 2;
+        if (s_.ch(a - 1, U'-') || claimed_[i - 2]) return;
+        for (std::size_t w = a; w < i; w += 2) {
+            if (!free(w, w + 1)) return;
+            for (std::string_view k : OFFICE_PREFIXES)
+                if (s_.is(w, k)) return;
+            if (s_.lex_has(w, LEX_INSTITUTION)) continue;
+            if (rf_[w] != 0 || s_.ctx(w) != 0 || s_.lex_has(w, LEX_MEDICAL_WORD | LEX_COUNTRY | LEX_FIRST_NAME))
+                return;
+            if (s_.lex_has(w, LEX_SURNAME) && !(political && s_.common(w))) return;
+            if (s_.caps(w) || brand_word(w) || s_.lex_flags(w) == 0) continue;
+            if (club && s_.lex_has(w, LEX_PLACE)) continue;
+            if (political && s_.common(w) && !s_.lex_has(w, LEX_PLACE)) continue;
+            return;
+        }
+        add(__func__, a, i - 1);
     }
 
     // "in zorg bij X", "aangemeld bij X", "lid van X".

@@ -145,5 +145,28 @@ TEST(InstitutionShapes, DictatedNoteWithoutCapitals) {
                                         "apotheek de vijzel", "sint maartenskliniek"}));
 }
 
+TEST(InstitutionShapes, PartyAfterAPersonOrBeforeAnOffice) {
+    check_finds("institutions", {
+        {"Burgemeester Frank Mertens-Wouters (Vooruit) relativeert.", {"Vooruit"}},
+        {"Oppositieraadslid Wendy De Smet (Vlaams Belang) wil een volksraadpleging.", {"Vlaams Belang"}},
+        {"Minister van Wonen Hans de Haas (VVD) reageert.", {"VVD"}},
+        {"Wethouder Karel Verhoeven (CD&V) is tevreden.", {"CD&V"}},
+        {"Groen-fractieleider Jonas Vande Velde vindt het niets.", {"Groen"}},
+        {"D66-woordvoerder Priya Ramdin wilde het weten.", {"D66"}},
+        {"VVD-fractievoorzitter Tom Bakker reageerde.", {"VVD"}},
+    }, true);
+    // A role, a place or a relation in brackets after a name, a name
+    // without an office, a prefix before an office, a unit before a role.
+    check_no_finds("institutions", {
+        "Jan Jansen (SPV) belt morgen terug.",
+        "Wethouder Jan Smit (SPV) belt.",
+        "Minister Jan Smit (Den Haag) sprak.",
+        "Kees de Vries (EVV) en Anja Smit (MW) waren aanwezig.",
+        "Oud-minister Jan Smit sprak.",
+        "MDO-voorzitter: dr. Smit.",
+        "Vice-voorzitter Jan Smit opende.",
+    }, true);
+}
+
 }  // namespace
 }  // namespace nimbrel::testing
