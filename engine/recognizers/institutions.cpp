@@ -613,6 +613,62 @@ bool hospital_compound_find(const Scan& s, std::size_t i, Add& add) {
     return more > 0 ? e2 : NONE;
 }
 
+// The type-first rules at the type word i, with `begin` the first of its
+// qualifiers (institution_type_of_region, institution_type_before_name and
+// the rules within it): returns the last token taken, or i.
+template <class Add>
+std::size_t type_first_institution(const Scan& s, std::size_t i, std::size_t begin, Add& add) {
+    if (!s.inline_space(i + 1)) return i;
+    // Rule institution_type_of_region: "ROC van Flevoland", "GGD van
+    // Zeeland": a type written short in capitals, "van" and the region or
+    // town it serves.
+    if (begin == i && s.len(i + 2) == 3 && s.caps(i)) {
+        if (const std::size_t pe = type_of_region_end(s, i); pe != NONE) {
+            add(i, pe, i + 4, pe, "institution_type_of_region");
+            return pe - 1;
+        }
+    }
+    int content = 0;
+    std::size_t end = parse_name_after(s, i + 2, &content);
+    // Rule institution_phrase_in_name: "Tandzorg in de Wijk X", "Kraamzorg
+    // aan de Rivier": a capitalised type word and a phrase with a
+    // capitalised noun that is no place.
+    if (content == 0 && begin == i && s.cap(i) && s.len(i + 2) <= 3 && s.word(i + 2)) {
+        if (const std::size_t e2 = phrase_in_name_end(s, i); e2 != NONE) {
+            add(begin, e2, i + 2, e2, "institution_phrase_in_name");
+            return e2 - 1;
+        }
+    }
+    if (content == 0) return i;
+    // Rule institution_code_apart: "jeugdhulp JH-24-10021": a code in
+    // capitals and digits after a type word is no name.
+    if (end == i + 3 && s.caps(i + 2) && s.len(i + 2) <= 4 && s.ch(end, U'-') && s.number(end + 1)) return i;
+    // Rule institution_split_compound: "Zwem- en Reddingsbrigade X", "Reuma-
+    // en Pijnkliniek X": the first part of a compound cut short before "en".
+    if (begin == i && i >= 5 && s.inline_space(i - 1) && s.word(i - 2) && s.is(i - 2, "en") &&
+        s.inline_space(i - 3) && s.ch(i - 4, U'-') && s.word(i - 5) && s.cap(i - 5))
+        begin = i - 5;
+    // Rule institution_type_with_long_place: "Thuiszorg Ouderkerk aan de Amstel": a
+    // place of several words names the branch.
+    if (s.cap(i) && content == 1 && end == i + 3 && s.inline_space(end) && s.word(end + 1) && s.lower(end + 1)) {
+        std::string k;
+        std::uint32_t pf = 0;
+        const std::size_t pe = place_phrase_end(s, i + 2, &pf, k);
+        if (pe != NONE && pe > end && (pf & LEX_PLACE) && !(pf & LEX_COUNTRY)) {
+            add(begin, pe, i + 2, pe, "institution_type_with_long_place");
+            return pe - 1;
+        }
+    }
+    // "consultatiebureau Woudrichem": a lower-case type word before a place only is no name.
+    if (!s.cap(i) && begin == i && end == i + 3 && s.lex_has(i + 2, LEX_PLACE)) return i;
+    // Rule institution_department_apart: "Kliniek Senioren", "Centrum
+    // Chronische Klachten": a unit named by ordinary words only (whom or what it
+    // treats) is a department, no institution.
+    if (begin == i && department_type(s, i) && department_words(s, i + 2, end)) return i;
+    add(begin, end, i + 2, end, "institution_type_before_name");
+    return end - 1;
+}
+
 // The rules on a type word at word i (institution_hospital_compound,
 // institution_name_before_type, institution_type_before_name): returns the
 // last token taken, or i.
@@ -686,55 +742,7 @@ template <class Add>
         return end - 1;
     }
     // Type-first (possibly after a qualifier): the name follows.
-    if (!s.inline_space(i + 1)) return i;
-    // Rule institution_type_of_region: "ROC van Flevoland", "GGD van
-    // Zeeland": a type written short in capitals, "van" and the region or
-    // town it serves.
-    if (begin == i && s.len(i + 2) == 3 && s.caps(i)) {
-        if (const std::size_t pe = type_of_region_end(s, i); pe != NONE) {
-            add(i, pe, i + 4, pe, "institution_type_of_region");
-            return pe - 1;
-        }
-    }
-    int content = 0;
-    std::size_t end = parse_name_after(s, i + 2, &content);
-    // Rule institution_phrase_in_name: "Tandzorg in de Wijk X", "Kraamzorg
-    // aan de Rivier": a capitalised type word and a phrase with a
-    // capitalised noun that is no place.
-    if (content == 0 && begin == i && s.cap(i) && s.len(i + 2) <= 3 && s.word(i + 2)) {
-        if (const std::size_t e2 = phrase_in_name_end(s, i); e2 != NONE) {
-            add(begin, e2, i + 2, e2, "institution_phrase_in_name");
-            return e2 - 1;
-        }
-    }
-    if (content == 0) return i;
-    // Rule institution_code_apart: "jeugdhulp JH-24-10021": a code in
-    // capitals and digits after a type word is no name.
-    if (end == i + 3 && s.caps(i + 2) && s.len(i + 2) <= 4 && s.ch(end, U'-') && s.number(end + 1)) return i;
-    // Rule institution_split_compound: "Zwem- en Reddingsbrigade X", "Reuma-
-    // en Pijnkliniek X": the first part of a compound cut short before "en".
-    if (begin == i && i >= 5 && s.inline_space(i - 1) && s.word(i - 2) && s.is(i - 2, "en") &&
-        s.inline_space(i - 3) && s.ch(i - 4, U'-') && s.word(i - 5) && s.cap(i - 5))
-        begin = i - 5;
-    // Rule institution_type_with_long_place: "Thuiszorg Ouderkerk aan de Amstel": a
-    // place of several words names the branch.
-    if (s.cap(i) && content == 1 && end == i + 3 && s.inline_space(end) && s.word(end + 1) && s.lower(end + 1)) {
-        std::string k;
-        std::uint32_t pf = 0;
-        const std::size_t pe = place_phrase_end(s, i + 2, &pf, k);
-        if (pe != NONE && pe > end && (pf & LEX_PLACE) && !(pf & LEX_COUNTRY)) {
-            add(begin, pe, i + 2, pe, "institution_type_with_long_place");
-            return pe - 1;
-        }
-    }
-    // "consultatiebureau Woudrichem": a lower-case type word before a place only is no name.
-    if (!s.cap(i) && begin == i && end == i + 3 && s.lex_has(i + 2, LEX_PLACE)) return i;
-    // Rule institution_department_apart: "Kliniek Senioren", "Centrum
-    // Chronische Klachten": a unit named by ordinary words only (whom or what it
-    // treats) is a department, no institution.
-    if (begin == i && department_type(s, i) && department_words(s, i + 2, end)) return i;
-    add(begin, end, i + 2, end, "institution_type_before_name");
-    return end - 1;
+    return type_first_institution(s, i, begin, add);
 }
 
 }  // namespace
