@@ -15,7 +15,8 @@
 // - An employer after "werkt ... bij".
 // - A name part found with a type word, later written alone.
 //
-// The rules by name, in the order they run: institution_listed,
+// The rules by name, in the order they run: institution_listed (a name as
+// the label of its number, "X-nr", is none: institution_number_label),
 // institution_hospital_compound, institution_name_before_type and
 // institution_type_before_name (tried in this order at each word);
 // institution_employer; place_after_institution (a location);
@@ -529,6 +530,12 @@ bool department_type(const Scan& s, std::size_t i) {
     return false;
 }
 
+// Word t labels a number ("nr", "nummer", "id", "code").
+bool number_label(const Scan& s, std::size_t t) {
+    return s.word(t) && (s.is(t, "nr") || s.is(t, "nummer") || s.is(t, "no") || s.is(t, "id") || s.is(t, "code") ||
+                         s.is(t, "pasnummer") || s.is(t, "dossiernummer") || s.is(t, "patiëntnummer"));
+}
+
 // An apostrophe and a year in two digits at token t: "'45".
 bool year_name(const Scan& s, std::size_t t) {
     return is_apos(s, t) && s.number(t + 1) && s.len(t + 1) == 2 && !s.word(t + 2) &&
@@ -781,7 +788,15 @@ void find_institutions(const Scan& s, std::vector<Candidate>& out, EntityState& 
 
         // Listed institutions, longest match.
         if (capital) {
-            const std::size_t best = listed_end(s, i, k, short_forms);
+            std::size_t best = listed_end(s, i, k, short_forms);
+            // Rule institution_number_label: "Lentis-nr: ...": the name as the
+            // label of its own number names no one's institution.
+            if (best != NONE && s.ch(best, U'-') && number_label(s, best + 1)) {
+                next = best + 2;
+                continue;
+            }
+            // "Maastricht UMC+": a plus that belongs to the name.
+            if (best != NONE && s.ch(best, U'+') && !s.word(best + 1) && !s.number(best + 1)) ++best;
             if (best != NONE) {
                 // "St. Anna Ziekenhuis": the saint's abbreviation with its dot.
                 if (i >= 3 && s.inline_space(i - 1) && s.ch(i - 2, U'.') && s.word(i - 3) && s.cap(i - 3) &&

@@ -138,8 +138,12 @@
 // Revalidatie", "Hindoestaanse dagbesteding"); rule_line_above_address
 // leaves a heading in capitals made of words ("INZETADRES").
 #include <algorithm>
+#include <array>
 #include <span>
+#include <string>
+#include <unordered_set>
 #include <utility>
+#include <vector>
 
 #include "base/unicode.h"
 
@@ -295,8 +299,7 @@ public:
     // capital, then a capitalised word that no find holds.
     [[gnu::always_inline]] void at_unflagged_word(std::size_t i) {
         if (s_.ch(i - 1, U'(') || s_.ch(i - 1, U'-')) at_word_after_mark(i);
-        if (s_.len(i) <= 8 && s_.inline_space(i - 1) && (s_.word(i - 2) || s_.ch(i - 2, U'&')))
-            at_word_after_space(i);
+        if (s_.len(i) <= 6 && s_.inline_space(i - 1) && s_.cap(i - 2) && legal_form_shape(i)) rule_company_form(i);
         if (s_.len(i) == 5 && s_.first(i) == U'r' && s_.cap(i + 2) && i >= 2 && s_.cap(i - 2))
             rule_organisation_with_region(i);
         if (s_.len(i) <= 4 && s_.cap(i + 2) && s_.caps(i)) rule_club_abbreviation(i);
@@ -306,9 +309,13 @@ public:
             return;
         }
         if (lower_note_ == 1 && !s_.cap(i)) at_lower_case_word(i);
-        if (s_.ch(i + 1, U'.') || ((s_.ctx(i) & CW_INST_COMPOUND) && s_.inline_space(i + 1)))
+        // A kind of care before a name, or written short before one: no
+        // ordinary word ends a sentence there.
+        if ((s_.ch(i + 1, U'.') && s_.inline_space(i + 2) && s_.cap(i + 3) && !s_.common(i)) ||
+            (s_.inline_space(i + 1) && (s_.cap(i + 2) || s_.ch(i + 2, U'(')) && (s_.ctx(i) & CW_INST_COMPOUND)))
             rule_descriptor_before_brand(i);
         if (!s_.cap(i) || claimed_[i]) return;
+        if (s_.inline_space(i - 1) && (s_.ch(i - 2, U'&') || s_.is(i - 2, "en"))) rule_family_firm(i);
         if (s_.len(i) >= 6 && !s_.caps(i) &&
             !s_.lex_has(i, LEX_FIRST_NAME | LEX_SURNAME | LEX_PLACE | LEX_STREET | LEX_MEDICAL_WORD | LEX_COUNTRY))
             rule_inner_capital_in_slot(i);
@@ -355,14 +362,29 @@ public:
         }
     }
 
-    // A short word after a word or "&" and a space: a legal form or a
-    // family firm's tail may close a company's name there. Kept out of line.
-    [[gnu::noinline]] void at_word_after_space(std::size_t i) {
-        if (s_.ch(i - 2, U'&') || s_.is(i - 2, "en")) {
-            if (s_.cap(i)) rule_family_firm(i);
-            return;
-        }
-        if (s_.len(i) <= 6) rule_company_form(i);
+    // Whether word i may open a legal form by its first letter and length
+    // (a single letter before a dot, or the length of a listed form with
+    // that first letter): most words are turned away here.
+    bool legal_form_shape(std::size_t i) const {
+        // Per first letter and length, the second letters of the forms.
+        struct Table {
+            std::array<std::array<std::uint32_t, 8>, 26> second{};
+        };
+        static const Table table = [] {
+            Table t;
+            for (std::string_view f : LEGAL_FORMS)
+                if (f.size() >= 2 && f.size() < 8 && f[1] >= 'a' && f[1] <= 'z')
+                    t.second[static_cast<std::size_t>(f[0] - 'a')][f.size()] |= 1u << (f[1] - 'a');
+            return t;
+        }();
+        const char32_t f = s_.first(i) | 0x20;
+        if (f < U'a' || f > U'z' || !s_.ascii(i)) return false;
+        const std::size_t n = s_.len(i);
+        if (n == 1) return s_.ch(i + 1, U'.') && s_.cap(i);
+        const std::uint32_t seconds = table.second[f - U'a'][n];
+        if (seconds == 0) return false;
+        const char32_t c = s_.doc.text()[s_.start_of(i) + 1] | 0x20;
+        return c >= U'a' && c <= U'z' && ((seconds >> (c - U'a')) & 1u);
     }
 
     // A short word with a capital before a capitalised word: "De" and
@@ -790,14 +812,20 @@ private:
     // "VluchtelingenWerk"); not after a particle ("VanDijk", "McBride"), not
     // a single capital at the end ("DigiD"), no app or program, no drug or
     // device ("NovoRapid", "FlexPen").
-    bool brand_word(std::size_t w) const {
-        if (!s_.word(w) || !s_.cap(w) || s_.caps(w) || s_.len(w) < 6) return false;
+    // The offset of the capital inside word w that makes it look like a
+    // brand, or 0.
+    std::size_t inner_capital_at(std::size_t w) const {
         const Text& text = s_.doc.text();
         const std::size_t a = s_.start_of(w), b = s_.end_of(w);
-        std::size_t inner = 0;
-        for (std::size_t c = a + 3; c + 1 < b && inner == 0; ++c)
+        for (std::size_t c = a + 3; c + 1 < b; ++c)
             if (is_uppercase_letter(text[c]) && !is_uppercase_letter(text[c - 1]) && !is_uppercase_letter(text[c + 1]))
-                inner = c;
+                return c;
+        return 0;
+    }
+    bool brand_word(std::size_t w) const {
+        if (!s_.word(w) || !s_.cap(w) || s_.caps(w) || s_.len(w) < 6) return false;
+        const std::size_t a = s_.start_of(w);
+        const std::size_t inner = inner_capital_at(w);
         if (inner == 0) return false;
         const std::string k = s_.key(w);
         const std::string_view head = std::string_view(k).substr(0, inner - a);
@@ -818,6 +846,7 @@ private:
     // organisation.
     void rule_inner_capital_in_slot(std::size_t i) {
         if (s_.ctx(i) != 0 || (s_.ch(i + 1, U'-') && s_.word(i + 2)) || s_.ch(i - 1, U'-')) return;
+        if (inner_capital_at(i) == 0) return;
         const std::size_t p = s_.prev(i);
         if (p == NONE) return;
         // In brackets the word stands alone ("(ZorgPlus)", "(ZorgPlus, ...)"),
@@ -888,10 +917,39 @@ private:
 
     // Whether word w is one of `list` or a compound ending in one
     // ("oppositieraadslid").
-    bool in_or_ends_with(std::size_t w, std::span<const std::string_view> list) const {
-        for (std::string_view k : list)
-            if (s_.is(w, k) || ends_with(s_, w, k, 3)) return true;
+    struct WordEnds {
+        std::unordered_set<std::string_view> words;
+        std::vector<std::size_t> lengths;  // distinct, longest first
+        std::uint32_t last_letters = 0;    // of the ASCII words
+        explicit WordEnds(std::span<const std::string_view> list) : words(list.begin(), list.end()) {
+            for (std::string_view k : list) {
+                if (std::find(lengths.begin(), lengths.end(), k.size()) == lengths.end()) lengths.push_back(k.size());
+                const char c = k.back();
+                last_letters |= (c >= 'a' && c <= 'z') ? 1u << (c - 'a') : 0xFFFFFFFFu;
+            }
+            std::sort(lengths.rbegin(), lengths.rend());
+        }
+    };
+    bool in_or_ends_with(std::size_t w, const WordEnds& list) const {
+        const std::size_t n = s_.len(w);
+        if (n < 4 || n > 40) return false;
+        // The last letter turns most words away.
+        const char32_t last = s_.doc.text()[s_.end_of(w) - 1] | 0x20;
+        if (last >= U'a' && last <= U'z' && !((list.last_letters >> (last - U'a')) & 1u)) return false;
+        const std::string k = s_.key(w);
+        for (const std::size_t l : list.lengths) {
+            if (l > k.size() || (l < k.size() && k.size() - l < 4)) continue;
+            if (list.words.count(std::string_view(k).substr(k.size() - l))) return true;
+        }
         return false;
+    }
+    static const WordEnds& political_functions() {
+        static const WordEnds w{std::span<const std::string_view>(POLITICAL_FUNCTIONS)};
+        return w;
+    }
+    static const WordEnds& club_functions() {
+        static const WordEnds w{std::span<const std::string_view>(CLUB_FUNCTIONS)};
+        return w;
     }
 
     // Rule party_after_person: "Wethouder Karel Verhoeven (CD&V)", "Minister
@@ -927,7 +985,7 @@ private:
             if (!s_.word(f) || s_.ctx_has(f, CW_TITLE | CW_COURTESY)) break;
             if (!s_.cap(f) && !surname_particle(f)) break;
             if (s_.cap(f) && (s_.ctx_has(f, CW_FUNCTION | CW_LABEL | CW_ROLE) && !s_.ctx_has(f, CW_INFIX))) break;
-            if (in_or_ends_with(f, POLITICAL_FUNCTIONS)) break;
+            if (in_or_ends_with(f, political_functions())) break;
             a = f;
             if (s_.cap(f)) ++names;
         }
@@ -939,7 +997,7 @@ private:
         for (int back = 0; back < 6 && !office; ++back) {
             q = s_.prev(q);
             if (q == NONE || !s_.word(q)) break;
-            if (in_or_ends_with(q, POLITICAL_FUNCTIONS)) office = true;
+            if (in_or_ends_with(q, political_functions())) office = true;
         }
         if (office) add(__func__, i, e);
     }
@@ -949,8 +1007,8 @@ private:
     // written before an office or a role in it with a hyphen. A club may
     // bear its town's name; a prefix ("oud-", "vice-") is no party.
     void rule_party_before_office(std::size_t i, std::size_t last) {
-        const bool political = in_or_ends_with(i, POLITICAL_FUNCTIONS);
-        const bool club = !political && in_or_ends_with(i, CLUB_FUNCTIONS);
+        const bool political = in_or_ends_with(i, political_functions());
+        const bool club = !political && in_or_ends_with(i, club_functions());
         if (!political && !club) return;
         if (last + 2 != i) {
             // A party written with digits is one name.
@@ -1598,7 +1656,7 @@ private:
         // Rule team_with_name: a team or service with a name in no list
         // after it ("wijkteam Zeegras").
         if (end == type_end && !s_.is(i, "consultatiebureau") && org_word(s_, w) &&
-            s_.lex_flags(w) == 0 && rf_[w] == 0 && !(s_.inline_space(w + 1) && s_.cap(w + 2))) {
+            (s_.lex_flags(w) & ~LEX_PREFIX) == 0 && rf_[w] == 0 && !(s_.inline_space(w + 1) && s_.cap(w + 2))) {
             add("rule_team_with_name", adjective_start(i), hyphen_end(s_, w));
             return;
         }

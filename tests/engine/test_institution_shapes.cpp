@@ -168,5 +168,14 @@ TEST(InstitutionShapes, PartyAfterAPersonOrBeforeAnOffice) {
     }, true);
 }
 
+TEST(InstitutionShapes, EdgesOfListedNamesAndRegions) {
+    check_finds("institutions", {
+        {"CT abdomen Maastricht UMC+ (ingelezen).", {"Maastricht UMC+"}},
+        {"Melding bij Veilig Thuis Haaglanden gedaan.", {"Veilig Thuis Haaglanden"}},
+    }, true);
+    // A listed name as the label of its own number.
+    check_no_finds("institutions", {"Lentis-nr: L0881263\n"}, true);
+}
+
 }  // namespace
 }  // namespace nimbrel::testing
