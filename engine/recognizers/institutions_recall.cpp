@@ -133,6 +133,8 @@
 //   party in brackets ("Wethouder X Y (partij)"); rule_party_before_office:
 //   a party or club before an office with a hyphen ("VVD-fractievoorzitter",
 //   "D66-woordvoerder", "Westerlo-trainer").
+// - rule_recall_later_mention: a one-word organisation found by these
+//   rules, written again with its capital.
 // rule_name_with_care_type and rule_name_before_care_word leave an
 // adjective of kind or origin before a kind of care ("Neurologische
 // Revalidatie", "Hindoestaanse dagbesteding"); rule_line_above_address
@@ -265,7 +267,7 @@ std::size_t region_end(const Scan& s, std::size_t w) {
 class InstitutionRules {
 public:
     InstitutionRules(const Scan& s, std::vector<Candidate>& out, EntityState& st, const RecallTokens& rf)
-        : s_(s), out_(out), st_(st), rf_(rf) {
+        : s_(s), out_(out), st_(st), rf_(rf), first_find_(out.size()) {
         mark_tokens(s_, out_, claimed_, Group::institutions, &inst_cover_, st.recall);
     }
 
@@ -293,6 +295,7 @@ public:
         }
         rule_region_extends_institution();
         rule_listed_name_with_branch();
+        rule_recall_later_mention();
     }
 
     // A word of no recall list: the cheap marks first, the article before a
@@ -441,6 +444,7 @@ private:
     std::vector<Candidate>& out_;
     EntityState& st_;
     const RecallTokens& rf_;
+    std::size_t first_find_;  // the first find of these rules in out_
     // Per token: CLAIMED where any find holds it, HELD where a find that is
     // no place holds it (a municipality may take its town into its span).
     std::vector<std::uint8_t> claimed_;
@@ -1866,6 +1870,34 @@ private:
             out_[c].end = s_.end_of(w);
             for (std::size_t q = t + 1; q <= w; ++q) claimed_[q] = CLAIMED | HELD;
             move_range_end(t + 1, w + 1);
+        }
+    }
+
+    // Rule recall_later_mention: a one-word organisation found by these
+    // rules ("gezinszorg Familiehulp") is the same organisation where the
+    // word comes again with its capital ("overleg met Familiehulp"); an
+    // ordinary word only inside a sentence. Places and persons' names are
+    // left to their own rules.
+    void rule_recall_later_mention() {
+        std::vector<std::uint32_t> ids;
+        for (std::size_t c = first_find_; c < out_.size(); ++c) {
+            const Candidate& cand = out_[c];
+            if (cand.group != Group::institutions || cand.end <= cand.start) continue;
+            const std::size_t t = s_.doc.token_at(cand.start);
+            if (s_.end_of(t) != cand.end || !s_.cap(t) || s_.len(t) < 3) continue;
+            // A compound of a type counts ("Familiehulp"), a type word itself not.
+            if (s_.lex_has(t, LEX_PLACE | LEX_PLACE_ABROAD | LEX_FIRST_NAME | LEX_SURNAME | LEX_STREET | LEX_COUNTRY) ||
+                (s_.ctx(t) & ~(CW_INST_COMPOUND | CW_STREET_SUFFIX)) != 0 || s_.ctx_has(t, CW_INST_BARE))
+                continue;
+            ids.push_back(s_.word_id(t));
+        }
+        if (ids.empty()) return;
+        std::sort(ids.begin(), ids.end());
+        for (std::size_t i = s_.next_cap(0); i < s_.size(); i = s_.next_cap(i + 1)) {
+            if (claimed_[i] || !std::binary_search(ids.begin(), ids.end(), s_.word_id(i))) continue;
+            if ((s_.ch(i + 1, U'-') && s_.word(i + 2)) || s_.ch(i - 1, U'-')) continue;
+            if (s_.common(i) && (s_.sentence_start(i) || s_.line_start(i))) continue;
+            add(__func__, i, i + 1);
         }
     }
 

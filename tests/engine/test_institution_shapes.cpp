@@ -177,5 +177,16 @@ TEST(InstitutionShapes, EdgesOfListedNamesAndRegions) {
     check_no_finds("institutions", {"Lentis-nr: L0881263\n"}, true);
 }
 
+TEST(InstitutionShapes, LaterMentionOfAnOrganisationFoundBySlot) {
+    check_finds("institutions", {
+        {"Hulp: gezinszorg Familiehulp ma-wo-vr. Overleg met Dr. Cuppens, Familiehulp en het OCMW.",
+         {"Familiehulp", "Familiehulp"}},
+        {"Begeleider VluchtelingenWerk belt. Daarna mailt VluchtelingenWerk de stukken.",
+         {"VluchtelingenWerk", "VluchtelingenWerk"}},
+    }, true);
+    // A person's name or a place found in a slot is not taken again alone.
+    check_finds("institutions", {{"Dagbesteding bij Madelief, locatie Zuid. Madelief belt.", {"Madelief"}}}, true);
+}
+
 }  // namespace
 }  // namespace nimbrel::testing
