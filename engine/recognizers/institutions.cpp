@@ -15,14 +15,16 @@
 // - An employer after "werkt ... bij".
 // - A name part found with a type word, later written alone.
 //
-// The rules by name, in the order they run: institution_listed,
+// The rules by name, in the order they run: institution_listed (a name as
+// the label of its number, "X-nr", is none: institution_number_label),
 // institution_hospital_compound, institution_name_before_type and
 // institution_type_before_name (tried in this order at each word);
 // institution_employer; place_after_institution (a location);
 // institution_short_mention. Within these: institution_listed_town_apart
 // (a listed name that ends in its town leaves the town out),
-// institution_department_apart (a clinic or centre named by ordinary words
-// is no institution), institution_type_with_year ("Centrum '68"),
+// institution_department_apart (a clinic, centre, department or section
+// named by ordinary words is no institution), institution_code_apart (a code
+// after a type word), institution_type_with_year ("Centrum '68"),
 // institution_type_with_long_place ("Thuiszorg Ouderkerk aan de Amstel")
 // and institution_generic_with_town ("Openbaar Lyceum Winsum");
 // institution_listed_pair joins two listed names by an ampersand;
@@ -33,7 +35,8 @@
 // institution_compass_compound keeps a hyphenated point of the compass
 // after the type word ("Centrum Noord-Oost"); institution_split_compound
 // ("Zwem- en Reddingsbrigade X") and institution_phrase_in_name ("Tandzorg
-// in de Wijk X") widen a type-first find; institution_group_with_town
+// in de Wijk X") widen a type-first find; a name may open with "Gebr." and
+// the particles of a surname ("Transportbedrijf Gebr. van der Wiel"); institution_group_with_town
 // ("AZ Oostkust Brugge") and institution_type_of_region ("ROC van
 // Flevoland").
 #include <algorithm>
@@ -60,8 +63,9 @@ bool name_word(const Scan& s, std::size_t i) {
     return true;
 }
 
-// The token after the article, infixes or "Sint" that may lead a name
-// word at i ("De", "Het", "Den", "'t", "Van der", "St."), or i.
+// The token after the article, infixes, "Sint" or "Gebr." that may lead a
+// name word at i ("De", "Het", "Den", "'t", "Van der", "St.", "Gebr. van
+// der"), or i.
 std::size_t after_name_lead(const Scan& s, std::size_t i) {
     std::size_t w = i;
     if (is_apos(s, w) && s.word(w + 1) && s.is(w + 1, "t") && s.inline_space(w + 2)) w = w + 3;
@@ -71,7 +75,13 @@ std::size_t after_name_lead(const Scan& s, std::size_t i) {
     else if (s.word(w) && s.cap(w) && s.ctx_has(w, CW_INFIX) && parse_infixes(s, w) > w &&
              s.inline_space(parse_infixes(s, w)))
         w = parse_infixes(s, w) + 1;  // "Van Oort", "Van der Sluis"
-    else if (s.word(w) && s.cap(w) && (s.is(w, "st") || s.is(w, "sint"))) {
+    else if (s.word(w) && s.cap(w) && s.is(w, "gebr") && s.ch(w + 1, U'.') && s.inline_space(w + 2)) {
+        // "Gebr. van der Wiel": the brothers of a family firm and their
+        // surname with its particles.
+        w = w + 3;
+        const std::size_t f = parse_infixes(s, w);
+        if (s.lower(w) && f > w && s.inline_space(f)) w = f + 1;
+    } else if (s.word(w) && s.cap(w) && (s.is(w, "st") || s.is(w, "sint"))) {
         if (s.ch(w + 1, U'.') && s.inline_space(w + 2)) w = w + 3;
         else if (s.inline_space(w + 1) || s.ch(w + 1, U'-')) w = w + 2;
     }
@@ -529,6 +539,22 @@ bool department_words(const Scan& s, std::size_t a, std::size_t b) {
     return any;
 }
 
+// A type word that also names a unit of a larger institution: "Kliniek",
+// "Centrum", "Vakgroep", "Afdeling", "Sectie", "Dienst" (a Flemish
+// hospital's department).
+bool department_type(const Scan& s, std::size_t i) {
+    for (std::string_view k : {"kliniek", "centrum", "polikliniek", "unit", "vakgroep", "afdeling", "sectie",
+                               "divisie", "dienst", "zorgeenheid", "eenheid", "cluster"})
+        if (s.is(i, k)) return true;
+    return false;
+}
+
+// Word t labels a number ("nr", "nummer", "id", "code").
+bool number_label(const Scan& s, std::size_t t) {
+    return s.word(t) && (s.is(t, "nr") || s.is(t, "nummer") || s.is(t, "no") || s.is(t, "id") || s.is(t, "code") ||
+                         s.is(t, "pasnummer") || s.is(t, "dossiernummer") || s.is(t, "patiëntnummer"));
+}
+
 // An apostrophe and a year in two digits at token t: "'45".
 bool year_name(const Scan& s, std::size_t t) {
     return is_apos(s, t) && s.number(t + 1) && s.len(t + 1) == 2 && !s.word(t + 2) &&
@@ -613,6 +639,62 @@ bool hospital_compound_find(const Scan& s, std::size_t i, Add& add) {
     return more > 0 ? e2 : NONE;
 }
 
+// The type-first rules at the type word i, with `begin` the first of its
+// qualifiers (institution_type_of_region, institution_type_before_name and
+// the rules within it): returns the last token taken, or i.
+template <class Add>
+std::size_t type_first_institution(const Scan& s, std::size_t i, std::size_t begin, Add& add) {
+    if (!s.inline_space(i + 1)) return i;
+    // Rule institution_type_of_region: "ROC van Flevoland", "GGD van
+    // Zeeland": a type written short in capitals, "van" and the region or
+    // town it serves.
+    if (begin == i && s.len(i + 2) == 3 && s.caps(i)) {
+        if (const std::size_t pe = type_of_region_end(s, i); pe != NONE) {
+            add(i, pe, i + 4, pe, "institution_type_of_region");
+            return pe - 1;
+        }
+    }
+    int content = 0;
+    std::size_t end = parse_name_after(s, i + 2, &content);
+    // Rule institution_phrase_in_name: "Tandzorg in de Wijk X", "Kraamzorg
+    // aan de Rivier": a capitalised type word and a phrase with a
+    // capitalised noun that is no place.
+    if (content == 0 && begin == i && s.cap(i) && s.len(i + 2) <= 3 && s.word(i + 2)) {
+        if (const std::size_t e2 = phrase_in_name_end(s, i); e2 != NONE) {
+            add(begin, e2, i + 2, e2, "institution_phrase_in_name");
+            return e2 - 1;
+        }
+    }
+    if (content == 0) return i;
+    // Rule institution_code_apart: "jeugdhulp JH-24-10021": a code in
+    // capitals and digits after a type word is no name.
+    if (end == i + 3 && s.caps(i + 2) && s.len(i + 2) <= 4 && s.ch(end, U'-') && s.number(end + 1)) return i;
+    // Rule institution_split_compound: "Zwem- en Reddingsbrigade X", "Reuma-
+    // en Pijnkliniek X": the first part of a compound cut short before "en".
+    if (begin == i && i >= 5 && s.inline_space(i - 1) && s.word(i - 2) && s.is(i - 2, "en") &&
+        s.inline_space(i - 3) && s.ch(i - 4, U'-') && s.word(i - 5) && s.cap(i - 5))
+        begin = i - 5;
+    // Rule institution_type_with_long_place: "Thuiszorg Ouderkerk aan de Amstel": a
+    // place of several words names the branch.
+    if (s.cap(i) && content == 1 && end == i + 3 && s.inline_space(end) && s.word(end + 1) && s.lower(end + 1)) {
+        std::string k;
+        std::uint32_t pf = 0;
+        const std::size_t pe = place_phrase_end(s, i + 2, &pf, k);
+        if (pe != NONE && pe > end && (pf & LEX_PLACE) && !(pf & LEX_COUNTRY)) {
+            add(begin, pe, i + 2, pe, "institution_type_with_long_place");
+            return pe - 1;
+        }
+    }
+    // "consultatiebureau Woudrichem": a lower-case type word before a place only is no name.
+    if (!s.cap(i) && begin == i && end == i + 3 && s.lex_has(i + 2, LEX_PLACE)) return i;
+    // Rule institution_department_apart: "Kliniek Senioren", "Centrum
+    // Chronische Klachten": a unit named by ordinary words only (whom or what it
+    // treats) is a department, no institution.
+    if (begin == i && department_type(s, i) && department_words(s, i + 2, end)) return i;
+    add(begin, end, i + 2, end, "institution_type_before_name");
+    return end - 1;
+}
+
 // The rules on a type word at word i (institution_hospital_compound,
 // institution_name_before_type, institution_type_before_name): returns the
 // last token taken, or i.
@@ -686,54 +768,7 @@ template <class Add>
         return end - 1;
     }
     // Type-first (possibly after a qualifier): the name follows.
-    if (!s.inline_space(i + 1)) return i;
-    // Rule institution_type_of_region: "ROC van Flevoland", "GGD van
-    // Zeeland": a type written short in capitals, "van" and the region or
-    // town it serves.
-    if (begin == i && s.len(i + 2) == 3 && s.caps(i)) {
-        if (const std::size_t pe = type_of_region_end(s, i); pe != NONE) {
-            add(i, pe, i + 4, pe, "institution_type_of_region");
-            return pe - 1;
-        }
-    }
-    int content = 0;
-    std::size_t end = parse_name_after(s, i + 2, &content);
-    // Rule institution_phrase_in_name: "Tandzorg in de Wijk X", "Kraamzorg
-    // aan de Rivier": a capitalised type word and a phrase with a
-    // capitalised noun that is no place.
-    if (content == 0 && begin == i && s.cap(i) && s.len(i + 2) <= 3 && s.word(i + 2)) {
-        if (const std::size_t e2 = phrase_in_name_end(s, i); e2 != NONE) {
-            add(begin, e2, i + 2, e2, "institution_phrase_in_name");
-            return e2 - 1;
-        }
-    }
-    if (content == 0) return i;
-    // Rule institution_split_compound: "Zwem- en Reddingsbrigade X", "Reuma-
-    // en Pijnkliniek X": the first part of a compound cut short before "en".
-    if (begin == i && i >= 5 && s.inline_space(i - 1) && s.word(i - 2) && s.is(i - 2, "en") &&
-        s.inline_space(i - 3) && s.ch(i - 4, U'-') && s.word(i - 5) && s.cap(i - 5))
-        begin = i - 5;
-    // Rule institution_type_with_long_place: "Thuiszorg Ouderkerk aan de Amstel": a
-    // place of several words names the branch.
-    if (s.cap(i) && content == 1 && end == i + 3 && s.inline_space(end) && s.word(end + 1) && s.lower(end + 1)) {
-        std::string k;
-        std::uint32_t pf = 0;
-        const std::size_t pe = place_phrase_end(s, i + 2, &pf, k);
-        if (pe != NONE && pe > end && (pf & LEX_PLACE) && !(pf & LEX_COUNTRY)) {
-            add(begin, pe, i + 2, pe, "institution_type_with_long_place");
-            return pe - 1;
-        }
-    }
-    // "consultatiebureau Woudrichem": a lower-case type word before a place only is no name.
-    if (!s.cap(i) && begin == i && end == i + 3 && s.lex_has(i + 2, LEX_PLACE)) return i;
-    // Rule institution_department_apart: "Kliniek Senioren", "Centrum
-    // Chronische Klachten": a unit named by ordinary words only (whom or what it
-    // treats) is a department, no institution.
-    if (begin == i && (s.is(i, "kliniek") || s.is(i, "centrum") || s.is(i, "polikliniek") || s.is(i, "unit")) &&
-        department_words(s, i + 2, end))
-        return i;
-    add(begin, end, i + 2, end, "institution_type_before_name");
-    return end - 1;
+    return type_first_institution(s, i, begin, add);
 }
 
 }  // namespace
@@ -772,7 +807,15 @@ void find_institutions(const Scan& s, std::vector<Candidate>& out, EntityState& 
 
         // Listed institutions, longest match.
         if (capital) {
-            const std::size_t best = listed_end(s, i, k, short_forms);
+            std::size_t best = listed_end(s, i, k, short_forms);
+            // Rule institution_number_label: "Lentis-nr: ...": the name as the
+            // label of its own number names no one's institution.
+            if (best != NONE && s.ch(best, U'-') && number_label(s, best + 1)) {
+                next = best + 2;
+                continue;
+            }
+            // "Maastricht UMC+": a plus that belongs to the name.
+            if (best != NONE && s.ch(best, U'+') && !s.word(best + 1) && !s.number(best + 1)) ++best;
             if (best != NONE) {
                 // "St. Anna Ziekenhuis": the saint's abbreviation with its dot.
                 if (i >= 3 && s.inline_space(i - 1) && s.ch(i - 2, U'.') && s.word(i - 3) && s.cap(i - 3) &&

@@ -102,8 +102,51 @@
 //   thuis", after a preposition: "melding bij veilig thuis");
 // - rule_listed_name_with_branch: a listed name of one word and its branch
 //   or team in no list ("Kompasgroep Reclassering").
+// rule_lower_case_institution also takes a name without the article that
+// is no ordinary word ("tandartspraktijk molenhof"), after the types of the
+// recall lists too; rule_lower_case_name_first ("rivierland ziekenhuis")
+// and rule_lower_case_saint ("st. jozef ziekenhuis") likewise;
+// - rule_company_form: a legal form after capitalised words closes a
+//   company's name and is inside its span ("Brouwer Schoonmaak B.V.",
+//   "Janssens bvba", "Den Achterhoek vzw"); a find that ends before it
+//   takes it in; rule_family_firm likewise "Smits & Zonen", "Bakker & Zn.".
+// rule_type_word_with_place also takes crisis services, police, courts,
+// prosecutors and Flemish services ("Crisisdienst X", "FACT-team X-Zuid",
+// "parket X", "Eerstelijnszone X"), types of several words ("Sociaal Huis
+// X", "Hof van Beroep X") and a place of several words ("rechtbank Den
+// Haag"); rule_public_body_with_town ("VDAB Gent") and
+// rule_insurer_branch_town ("CM Leuven") take the town after a body or a
+// health fund; rule_extra_type_word_organisation takes an article with a
+// capital after the type ("Bewindvoering De Brug").
+// - rule_via_organisation: after work, a benefit or a kind of care, "via"
+//   and the organisation ("werkt via X (interim)", "groeipakket via X",
+//   "gezinszorg via h-zorg"); rule_care_context_organisation also takes
+//   "behandeling bij X" without "in", treatment, help and debts at an
+//   organisation, and rule_arrears_organisation "huurachterstand X";
+//   rule_club_abbreviation takes the clubs of the word data.
+// - rule_inner_capital_in_slot: a word written like a brand ("WoonGoed",
+//   "VluchtelingenWerk") after a preposition, a role, a label or in
+//   brackets; no app, drug or device;
+// - rule_descriptor_before_brand: the organisation after a kind of care in
+//   lower case or written short, the kind outside ("gezinszorg
+//   Familiehulp", "wijkverpl. X", "de thuiszorg (X)").
+// - rule_party_after_person: after an office and a person's name, the
+//   party in brackets ("Wethouder X Y (partij)"); rule_party_before_office:
+//   a party or club before an office with a hyphen ("VVD-fractievoorzitter",
+//   "D66-woordvoerder", "Westerlo-trainer").
+// - rule_recall_later_mention: a one-word organisation found by these
+//   rules, written again with its capital.
+// rule_name_with_care_type and rule_name_before_care_word leave an
+// adjective of kind or origin before a kind of care ("Neurologische
+// Revalidatie", "Hindoestaanse dagbesteding"); rule_line_above_address
+// leaves a heading in capitals made of words ("INZETADRES").
 #include <algorithm>
+#include <array>
+#include <span>
+#include <string>
+#include <unordered_set>
 #include <utility>
+#include <vector>
 
 #include "base/unicode.h"
 
@@ -118,6 +161,51 @@ namespace {
 // ("De ..."), by the word after the article, folded.
 constexpr std::string_view INSURERS_WITH_ARTICLE[] = {
 #include "engine/lang/nl/insurers_with_article.inc"
+};
+
+// Legal forms of companies after a name ("B.V.", "bvba", "vzw"), and those
+// of them that count only when written with dots.
+constexpr std::string_view LEGAL_FORMS[] = {
+#include "engine/lang/nl/legal_forms.inc"
+};
+constexpr std::string_view LEGAL_FORMS_DOTTED_ONLY[] = {
+#include "engine/lang/nl/legal_forms_dotted_only.inc"
+};
+// Types of organisation in several words named after their town or region.
+constexpr std::string_view TYPE_PHRASES[] = {
+#include "engine/lang/nl/type_phrases.inc"
+};
+// Sports clubs written short before their name ("VV X", "KSK X").
+constexpr std::string_view CLUB_ABBREVIATIONS[] = {
+#include "engine/lang/nl/club_abbreviations.inc"
+};
+// Words with a capital inside that name no organisation (apps, programs),
+// and the second parts that make one a drug or a device.
+constexpr std::string_view INNER_CAPITAL_NON_ORGANISATIONS[] = {
+#include "engine/lang/nl/inner_capital_non_organisations.inc"
+};
+constexpr std::string_view INNER_CAPITAL_DEVICE_TAILS[] = {
+#include "engine/lang/nl/inner_capital_device_tails.inc"
+};
+// Kinds of care written short with a dot ("wijkverpl.").
+constexpr std::string_view CARE_ABBREVIATIONS[] = {
+#include "engine/lang/nl/care_abbreviations.inc"
+};
+// Offices after which a party follows a person's name, roles in a club
+// written after it with a hyphen, and words before an office that are no
+// party ("oud-minister").
+constexpr std::string_view POLITICAL_FUNCTIONS[] = {
+#include "engine/lang/nl/political_functions.inc"
+};
+constexpr std::string_view CLUB_FUNCTIONS[] = {
+#include "engine/lang/nl/club_functions.inc"
+};
+constexpr std::string_view OFFICE_PREFIXES[] = {
+#include "engine/lang/nl/office_prefixes.inc"
+};
+// Words after "&" that close a family firm's name ("& Zonen").
+constexpr std::string_view FAMILY_FIRM_TAILS[] = {
+#include "engine/lang/nl/family_firm_tails.inc"
 };
 
 constexpr std::uint32_t CW_NOT_ORG = CW_TITLE | CW_COURTESY | CW_RELATION | CW_ROLE | CW_LABEL | CW_MONTH_DAY |
@@ -180,7 +268,7 @@ std::size_t region_end(const Scan& s, std::size_t w) {
 class InstitutionRules {
 public:
     InstitutionRules(const Scan& s, std::vector<Candidate>& out, EntityState& st, const RecallTokens& rf)
-        : s_(s), out_(out), st_(st), rf_(rf) {
+        : s_(s), out_(out), st_(st), rf_(rf), first_find_(out.size()) {
         mark_tokens(s_, out_, claimed_, Group::institutions, &inst_cover_, st.recall);
     }
 
@@ -208,11 +296,14 @@ public:
         }
         rule_region_extends_institution();
         rule_listed_name_with_branch();
+        rule_recall_later_mention();
     }
 
     // A word of no recall list: the cheap marks first, the article before a
     // capital, then a capitalised word that no find holds.
     [[gnu::always_inline]] void at_unflagged_word(std::size_t i) {
+        if (s_.ch(i - 1, U'(') || s_.ch(i - 1, U'-')) at_word_after_mark(i);
+        if (s_.len(i) <= 6 && s_.inline_space(i - 1) && s_.cap(i - 2) && legal_form_shape(i)) rule_company_form(i);
         if (s_.len(i) == 5 && s_.first(i) == U'r' && s_.cap(i + 2) && i >= 2 && s_.cap(i - 2))
             rule_organisation_with_region(i);
         if (s_.len(i) <= 4 && s_.cap(i + 2) && s_.caps(i)) rule_club_abbreviation(i);
@@ -222,7 +313,16 @@ public:
             return;
         }
         if (lower_note_ == 1 && !s_.cap(i)) at_lower_case_word(i);
+        // A kind of care before a name, or written short before one: no
+        // ordinary word ends a sentence there.
+        if ((s_.ch(i + 1, U'.') && s_.inline_space(i + 2) && s_.cap(i + 3) && !s_.common(i)) ||
+            (s_.inline_space(i + 1) && (s_.cap(i + 2) || s_.ch(i + 2, U'(')) && (s_.ctx(i) & CW_INST_COMPOUND)))
+            rule_descriptor_before_brand(i);
         if (!s_.cap(i) || claimed_[i]) return;
+        if (s_.inline_space(i - 1) && (s_.ch(i - 2, U'&') || s_.is(i - 2, "en"))) rule_family_firm(i);
+        if (s_.len(i) >= 6 && !s_.caps(i) &&
+            !s_.lex_has(i, LEX_FIRST_NAME | LEX_SURNAME | LEX_PLACE | LEX_STREET | LEX_MEDICAL_WORD | LEX_COUNTRY))
+            rule_inner_capital_in_slot(i);
         if (s_.len(i) == 5 && (s_.first(i) | 0x20) == U'j' && s_.is(i, "jeugd")) rule_youth_and_family(i);
         if (s_.ch(i + 1, U',') || (s_.inline_space(i + 1) && (s_.cap(i + 2) || (s_.word(i + 2) && s_.len(i + 2) == 1)))) {
             at_capital_before_slot(i);
@@ -239,11 +339,56 @@ public:
     // A word in lower case in a note written without capitals. Kept out of
     // line.
     [[gnu::noinline]] void at_lower_case_word(std::size_t i) {
-        if (claimed_[i] || !s_.inline_space(i + 1) || !s_.word(i + 2) || !s_.lower(i + 2)) return;
-        if (s_.len(i) >= 6 && s_.len(i + 2) <= 3 && (s_.is(i + 2, "de") || s_.is(i + 2, "het")))
+        if (claimed_[i]) return;
+        if ((s_.is(i, "st") || s_.is(i, "sint")) && (s_.ch(i + 1, U'.') || s_.inline_space(i + 1))) {
+            rule_lower_case_saint(i);
+            return;
+        }
+        if (!s_.inline_space(i + 1) || !s_.word(i + 2) || !s_.lower(i + 2)) return;
+        const bool type = s_.ctx_has(i, CW_INST_COMPOUND) || rf_.has(i, RW_PLACE_ORG);
+        if (s_.len(i) >= 6 && type) {
             rule_lower_case_institution(i);
-        else if (s_.len(i) >= 4 && (s_.lex_flags(i) & LEX_PREFIX))
-            rule_lower_case_listed(i);
+            if (claimed_[i]) return;
+        }
+        if (s_.len(i) >= 4 && (s_.lex_flags(i) & LEX_PREFIX)) rule_lower_case_listed(i);
+        if (!claimed_[i] && s_.len(i) >= 4 && s_.ctx_has(i + 2, CW_INST_COMPOUND)) rule_lower_case_name_first(i);
+    }
+
+    // A word right after an opening bracket or a hyphen: a party after a
+    // person's name, or a party or club before an office. Kept out of line.
+    [[gnu::noinline]] void at_word_after_mark(std::size_t i) {
+        if (s_.ch(i - 1, U'(')) {
+            if (s_.cap(i) && !claimed_[i]) rule_party_after_person(i);
+        } else if (s_.len(i) >= 4 && s_.word(i - 2) && s_.cap(i - 2)) {
+            rule_party_before_office(i, i - 2);
+        } else if (s_.len(i) >= 4 && s_.number(i - 2) && s_.word(i - 3) && s_.cap(i - 3) && (s_.caps(i - 3) || s_.len(i - 3) == 1)) {
+            rule_party_before_office(i, i - 3);  // "D66-woordvoerder", "JA21-Kamerlid"
+        }
+    }
+
+    // Whether word i may open a legal form by its first letter and length
+    // (a single letter before a dot, or the length of a listed form with
+    // that first letter): most words are turned away here.
+    bool legal_form_shape(std::size_t i) const {
+        // Per first letter and length, the second letters of the forms.
+        struct Table {
+            std::array<std::array<std::uint32_t, 8>, 26> second{};
+        };
+        static const Table table = [] {
+            Table t;
+            for (std::string_view f : LEGAL_FORMS)
+                if (f.size() >= 2 && f.size() < 8 && f[1] >= 'a' && f[1] <= 'z')
+                    t.second[static_cast<std::size_t>(f[0] - 'a')][f.size()] |= 1u << (f[1] - 'a');
+            return t;
+        }();
+        const char32_t f = s_.first(i) | 0x20;
+        if (f < U'a' || f > U'z' || !s_.ascii(i)) return false;
+        const std::size_t n = s_.len(i);
+        if (n == 1) return s_.ch(i + 1, U'.') && s_.cap(i);
+        const std::uint32_t seconds = table.second[f - U'a'][n];
+        if (seconds == 0) return false;
+        const char32_t c = s_.doc.text()[s_.start_of(i) + 1] | 0x20;
+        return c >= U'a' && c <= U'z' && ((seconds >> (c - U'a')) & 1u);
     }
 
     // A short word with a capital before a capitalised word: "De" and
@@ -267,7 +412,10 @@ public:
 
     // A word of the recall lists: the rules its flags name.
     void at_flagged_word(std::size_t i, std::uint32_t rf) {
+        if (s_.ch(i - 1, U'(') || s_.ch(i - 1, U'-')) at_word_after_mark(i);
+        if (lower_note_ == 1 && !s_.cap(i) && (rf & RW_PLACE_ORG)) at_lower_case_word(i);
         if ((rf & RW_ON_BEHALF) && s_.is(i, "namens")) rule_on_behalf_organisation(i);
+        if ((rf & RW_ON_BEHALF) && s_.is(i, "via")) rule_via_organisation(i);
         if ((rf & RW_ITEM_LABEL) && s_.len(i) == 4 && s_.lower(i) && s_.is(i, "team")) rule_adjective_team_with_name(i);
         if (rf & RW_INST_AFTER) rule_context_organisation(i);
         if (rf & RW_CARE_VERB) rule_care_context_organisation(i);
@@ -283,8 +431,11 @@ public:
         if ((rf & RW_NAME_PREP) && s_.cap(i + 2) && s_.is(i, "en")) rule_organisation_in_list(i);
         if ((rf & RW_COMPANY) && s_.cap(i) && !s_.caps(i) && !claimed_[i]) rule_company_name(i);
         if (rf & (RW_OCCUPATION | RW_EMPLOYER_LABEL)) rule_company_employer(i, rf);
+        if ((rf & RW_FLEMISH_TYPE) && s_.is(i, "vzw") && s_.inline_space(i - 1)) rule_company_form(i);
         if ((rf & RW_FLEMISH_TYPE) && (s_.caps(i) || s_.is(i, "vzw")) && !claimed_[i])
             rule_flemish_type_abbreviation(i);
+        if ((rf & (RW_CARE_TYPE | RW_PLACE_ORG | RW_ORG_TYPE | RW_EMPLOYER_LABEL)) && s_.inline_space(i + 1))
+            rule_descriptor_before_brand(i);
         if ((rf & RW_CARE_TYPE) && s_.cap(i) && !s_.caps(i)) rule_name_with_care_type(i);
         else if ((rf & RW_CARE_TYPE) && !s_.cap(i) && i >= 2 && s_.cap(i - 2)) rule_name_before_care_word(i);
     }
@@ -294,6 +445,7 @@ private:
     std::vector<Candidate>& out_;
     EntityState& st_;
     const RecallTokens& rf_;
+    std::size_t first_find_;  // the first find of these rules in out_
     // Per token: CLAIMED where any find holds it, HELD where a find that is
     // no place holds it (a municipality may take its town into its span).
     std::vector<std::uint8_t> claimed_;
@@ -376,6 +528,138 @@ private:
         add(__func__, j, hyphen_end(s_, j));
     }
 
+    // The end of a legal form of a company at word t, or t: a listed form
+    // as one word ("BV", "bvba") or as single letters with dots ("B.V.",
+    // "v.o.f."), the last dot inside.
+    std::size_t legal_form_end(std::size_t t) const {
+        if (!s_.word(t) || !s_.ascii(t)) return t;
+        if (s_.len(t) == 1) {
+            if (!s_.ch(t + 1, U'.')) return t;
+            std::string k;
+            std::size_t e = t;
+            while (k.size() < 5 && s_.word(e) && s_.len(e) == 1 && s_.ascii(e)) {
+                k += static_cast<char>(s_.first(e) | 0x20);
+                if (!s_.ch(e + 1, U'.')) {
+                    ++e;
+                    break;
+                }
+                e += 2;
+            }
+            if (k.size() < 2) return t;
+            for (std::string_view f : LEGAL_FORMS)
+                if (k == f) return e;
+            return t;
+        }
+        for (std::string_view f : LEGAL_FORMS) {
+            if (!s_.is(t, f)) continue;
+            for (std::string_view d : LEGAL_FORMS_DOTTED_ONLY)
+                if (d == f) return t;
+            return t + 1;
+        }
+        return t;
+    }
+
+    // The first word of a company's name that ends at word `last`: up to
+    // six capitalised words back on the line, with the particles of a
+    // surname between them ("Gebr. van der Wiel"), "&" between partners
+    // and "Gebr." or "Fa." before them. A title, label, month or role ends
+    // the walk; an ordinary word that opens the sentence is left out.
+    // Returns NONE when no name stands there.
+    std::size_t company_name_begin(std::size_t last) const {
+        std::size_t a = NONE, w = last;
+        for (int n = 0; n < 6; ++n) {
+            std::size_t f = w;
+            while (f >= 2 && s_.ch(f - 1, U'-') && s_.word(f - 2)) f -= 2;
+            if (!s_.word(f) || (claimed_[f] & HELD)) break;
+            if (s_.cap(f)) {
+                if (!s_.ctx_has(f, CW_INFIX) &&
+                    s_.ctx_has(f, CW_TITLE | CW_COURTESY | CW_LABEL | CW_MONTH_DAY | CW_RELATION | CW_ROLE |
+                                      CW_FUNCTION | CW_PLACE_PREP))
+                    break;
+                if (s_.lex_has(f, LEX_COUNTRY) || s_.ch(f + 1, U':')) break;
+            } else if (a == NONE || !surname_particle(f)) {
+                break;
+            }
+            a = f;
+            if (s_.line_start(f) || !s_.inline_space(f - 1)) break;
+            std::size_t p = f - 2;
+            if (s_.ch(p, U'&') && s_.inline_space(p - 1)) {
+                p -= 2;
+            } else if (s_.ch(p, U'.') && (s_.is(p - 1, "gebr") || s_.is(p - 1, "fa"))) {
+                a = p - 1;
+                break;
+            }
+            w = p;
+        }
+        // The walk may end on particles or an ordinary word opening the
+        // sentence ("Daarna Jansen BV gebeld").
+        while (a != NONE && a < last && (!s_.cap(a) || ((s_.sentence_start(a) || s_.line_start(a)) && s_.plain(a) &&
+                                                         !s_.ctx_has(a, CW_INFIX))))
+            a = s_.next(a);
+        if (a == NONE || a > last || !s_.cap(a)) return NONE;
+        // An article alone is no name.
+        if (a == last && (s_.func(a) || s_.len(a) < 2)) return NONE;
+        return a;
+    }
+    bool surname_particle(std::size_t w) const {
+        for (std::string_view k : {"van", "de", "der", "den", "het", "ter", "ten", "te", "vd", "'t"})
+            if (s_.is(w, k)) return true;
+        return false;
+    }
+
+    // The institution find over [., end_of(last)] or over token `form`
+    // takes the tokens up to `e` in. Returns whether one did.
+    bool extend_find_to(std::size_t last, std::size_t form, std::size_t e) {
+        std::uint32_t c = inst_cover_[form];
+        if (c == 0) c = inst_cover_[last];
+        if (c == 0) return false;
+        Candidate& cand = out_[c - 1];
+        if (cand.end < s_.end_of(last) || cand.end > s_.end_of(e - 1)) return false;
+        const std::size_t old_end = s_.doc.token_at(cand.end - 1) + 1;
+        if (!free(old_end, e, true)) return false;
+        cand.end = s_.end_of(e - 1);
+        for (std::size_t t = old_end; t < e; ++t) claimed_[t] = CLAIMED | HELD;
+        move_range_end(old_end, e);
+        return true;
+    }
+
+    // Rule company_form: "Brouwer Schoonmaak B.V.", "Hendriks BV", "Den
+    // Achterhoek vzw", "Transportbedrijf Gebr. Wiel B.V.": a legal form
+    // after capitalised words closes the name of a company and is inside
+    // its span; a find that ends before the form, or inside it, takes it
+    // in. Single letters with dots before a capitalised word are initials
+    // ("Jan B.V. Smit").
+    void rule_company_form(std::size_t t) {
+        const std::size_t e = legal_form_end(t);
+        if (e == t || !s_.word(t - 2)) return;
+        if (s_.len(t) == 1 && s_.inline_space(e) && s_.cap(e + 1)) return;
+        const std::size_t last = t - 2;
+        if (extend_find_to(last, t, e)) return;
+        const std::size_t a = company_name_begin(last);
+        if (a == NONE) return;
+        add(__func__, a, e, true);
+    }
+
+    // Rule family_firm: "Smits & Zonen", "Bakker & Zn.", "Vos en Zonen": a
+    // name, "&" or "en" and a word that closes a family firm's or a
+    // partnership's name. After "en" the name is no ordinary word ("Vader
+    // en Zoon").
+    void rule_family_firm(std::size_t i) {
+        bool tail = false;
+        for (std::string_view k : FAMILY_FIRM_TAILS)
+            if (s_.is(i, k)) tail = true;
+        if (!tail || claimed_[i] || !s_.inline_space(i - 3)) return;
+        const bool ampersand = s_.ch(i - 2, U'&');
+        const std::size_t last = i - 4;
+        if (!s_.word(last) || !s_.cap(last) || (!ampersand && s_.common(last))) return;
+        std::size_t e = i + 1;
+        if (s_.is(i, "zn") && s_.ch(e, U'.')) ++e;
+        if (extend_find_to(last, i, e)) return;
+        const std::size_t a = company_name_begin(last);
+        if (a == NONE) return;
+        add(__func__, a, e, true);
+    }
+
     // "ligt in het Bonifatius", "naar het Wilhelmina": one capitalised word
     // after a preposition and "het". Persons and towns take no article, so
     // a word that is no ordinary word, place, region, street, language or
@@ -444,6 +728,8 @@ private:
     void rule_line_above_address(std::size_t i) {
         std::size_t e = i + 1;
         if (!org_word(s_, i) || s_.lex_flags(i) != 0 || s_.ctx(i) != 0 || rf_[i] != 0) return;
+        // "INZETADRES", "BEZOEKADRES": a heading in capitals made of words.
+        if (s_.caps(i) && ordinary_compound(s_, i)) return;
         e = hyphen_end(s_, i);
         if (s_.inline_space(e) && ((org_word(s_, e + 1) && s_.lex_flags(e + 1) == 0) ||
                                    (s_.cap(e + 1) && s_.ctx_has(e + 1, CW_DIRECTION))))
@@ -485,12 +771,289 @@ private:
         return false;
     }
 
+    // Rule via_organisation: "werkt via Randolia (interim)", "groeipakket
+    // via Kidslim", "gezinszorg via h-zorg": after work, a benefit, a kind
+    // of care or help, "via" and the organisation that gives it; a word
+    // in no list, an ordinary word with a capital or a coined name with a
+    // short prefix in lower case ("t-zorg").
+    void rule_via_organisation(std::size_t i) {
+        const std::size_t p = s_.prev(i);
+        if (p == NONE || !s_.word(p) || !via_context(p)) return;
+        std::size_t j = after_space(i);
+        if (j == NONE) return;
+        if (s_.word(j) && !s_.cap(j) && (s_.is(j, "de") || s_.is(j, "het"))) {
+            j = after_space(j);
+            if (j == NONE) return;
+        }
+        if (claimed_[j]) return;
+        if (const std::size_t e = prefixed_care_name_end(j); e > j) {
+            add(__func__, j, e);
+            return;
+        }
+        if (!org_word(s_, j) && !slot_word(j)) return;
+        if (s_.ch(j + 1, U'-') && s_.lower(j + 2)) return;
+        // A longer name, or the kind of care after it ("via Doriva
+        // thuiszorg"), is left to the rules for those.
+        if (s_.inline_space(j + 1) && s_.word(j + 2) && (s_.cap(j + 2) || rf_.has(j + 2, RW_CARE_TYPE))) return;
+        add(__func__, j, hyphen_end(s_, j));
+    }
+    bool via_context(std::size_t p) const {
+        if (rf_.has(p, RW_CARE_VERB | RW_CARE_TYPE | RW_PAYER | RW_OCCUPATION)) return true;
+        for (std::string_view e : {"zorg", "hulp", "huishouding", "begeleiding", "ondersteuning", "werk"})
+            if (s_.is(p, e) || ends_with(s_, p, e, 0)) return true;
+        return false;
+    }
+    // The end of a coined name of care with a short prefix in lower case at
+    // word j ("h-zorg", "t-Zorg", "i-Hulp"), or j.
+    std::size_t prefixed_care_name_end(std::size_t j) const {
+        if (!s_.word(j) || !s_.lower(j) || s_.len(j) > 2 || !s_.ch(j + 1, U'-') || !s_.word(j + 2)) return j;
+        for (std::string_view e : {"zorg", "hulp", "care", "thuiszorg", "zorggroep"})
+            if (s_.is(j + 2, e) || ends_with(s_, j + 2, e, 0)) return hyphen_end(s_, j + 2);
+        return j;
+    }
+
+    // Whether word w is written like a brand: a capital inside it after at
+    // least three letters, the first of a part in lower case ("WoonGoed",
+    // "VluchtelingenWerk"); not after a particle ("VanDijk", "McBride"), not
+    // a single capital at the end ("DigiD"), no app or program, no drug or
+    // device ("NovoRapid", "FlexPen").
+    // The offset of the capital inside word w that makes it look like a
+    // brand, or 0.
+    std::size_t inner_capital_at(std::size_t w) const {
+        const Text& text = s_.doc.text();
+        const std::size_t a = s_.start_of(w), b = s_.end_of(w);
+        for (std::size_t c = a + 3; c + 1 < b; ++c)
+            if (is_uppercase_letter(text[c]) && !is_uppercase_letter(text[c - 1]) && !is_uppercase_letter(text[c + 1]))
+                return c;
+        return 0;
+    }
+    bool brand_word(std::size_t w) const {
+        if (!s_.word(w) || !s_.cap(w) || s_.caps(w) || s_.len(w) < 6) return false;
+        const std::size_t a = s_.start_of(w);
+        const std::size_t inner = inner_capital_at(w);
+        if (inner == 0) return false;
+        const std::string k = s_.key(w);
+        const std::string_view head = std::string_view(k).substr(0, inner - a);
+        const std::string_view tail = std::string_view(k).substr(inner - a);
+        for (std::string_view p : {"van", "vander", "vanden", "vande", "mac", "der", "den", "ter", "ten", "del", "della"})
+            if (head == p) return false;
+        for (std::string_view t : INNER_CAPITAL_DEVICE_TAILS)
+            if (tail == t) return false;
+        for (std::string_view n : INNER_CAPITAL_NON_ORGANISATIONS)
+            if (k == n) return false;
+        return !s_.lex_has(w, LEX_MEDICAL_WORD);
+    }
+
+    // Rule inner_capital_in_slot: "woning van WoonGoed", "begeleider
+    // VluchtelingenWerk", "mw. Smit (ZorgPlus)", "Werkgever: FlitsMaal": a
+    // word written like a brand after a preposition of belonging or
+    // contact, a role, a label or an opening bracket names an
+    // organisation.
+    void rule_inner_capital_in_slot(std::size_t i) {
+        if (s_.ctx(i) != 0 || (s_.ch(i + 1, U'-') && s_.word(i + 2)) || s_.ch(i - 1, U'-')) return;
+        if (inner_capital_at(i) == 0) return;
+        const std::size_t p = s_.prev(i);
+        if (p == NONE) return;
+        // In brackets the word stands alone ("(ZorgPlus)", "(ZorgPlus, ...)"),
+        // not before the score of a test ("(ScreeLing fonologie 18/24)").
+        bool slot = (s_.ch(p, U'(') && (s_.ch(i + 1, U')') || s_.ch(i + 1, U','))) || s_.ch(p, U':');
+        if (!slot && s_.word(p) && !s_.cap(p))
+            for (std::string_view k : {"bij", "via", "vanuit", "namens", "door", "van", "voor", "aan", "naar"})
+                if (s_.is(p, k)) slot = true;
+        if (!slot && s_.word(p) &&
+            (s_.ctx_has(p, CW_ROLE | CW_LABEL) || rf_.has(p, RW_EMPLOYER_LABEL | RW_ROLE_WORD | RW_OCCUPATION)))
+            slot = true;
+        if (!slot || !brand_word(i)) return;
+        // "omgezet naar NovoMix": after "naar" only where no number follows.
+        if (s_.is(p, "naar") && s_.inline_space(i + 1) && s_.number(i + 2)) return;
+        add(__func__, i, i + 1);
+    }
+
+    // Word w and the kind of care at i after it are a listed name ("thuiszorg
+    // (Aafje)" for "Aafje Thuiszorg").
+    bool listed_with_kind(std::size_t w, std::size_t i) {
+        if (!s_.lex_has(w, LEX_PREFIX)) return false;
+        key_.clear();
+        s_.key_into(w, key_);
+        key_ += ' ';
+        s_.key_into(i, key_);
+        return (s_.lex.lookup(key_) & LEX_INSTITUTION) != 0;
+    }
+
+    // Rule descriptor_before_brand: "gezinszorg Familiehulp", "thuiszorg
+    // ZorgThuis", "wijkverpl. Carinova", "de thuiszorg (Aafje)": a kind of
+    // care in lower case, or written short with a dot, before the name of
+    // the organisation that gives it; the kind stays outside. After the
+    // full word the name is written like a brand or ends in a type of
+    // organisation; in brackets, a listed name will do.
+    void rule_descriptor_before_brand(std::size_t i) {
+        if (claimed_[i] || s_.caps(i)) return;
+        if (s_.ch(i + 1, U'.')) {
+            if (!s_.inline_space(i + 2) || !s_.cap(i + 3) || claimed_[i + 3]) return;
+            bool abbreviation = false;
+            for (std::string_view k : CARE_ABBREVIATIONS)
+                if (s_.is(i, k)) abbreviation = true;
+            const std::size_t w = i + 3;
+            if (!abbreviation || !(org_word(s_, w) || slot_word(w) || brand_word(w))) return;
+            if (s_.inline_space(w + 1) && s_.cap(w + 2)) return;
+            add(__func__, w, hyphen_end(s_, w));
+            return;
+        }
+        if (!s_.inline_space(i + 1) || (s_.cap(i) && !s_.ch(i + 2, U'('))) return;
+        if (s_.ch(i + 2, U'(') && s_.word(i + 3) && s_.cap(i + 3) && s_.ch(i + 4, U')') && !claimed_[i + 3]) {
+            const std::size_t w = i + 3;
+            if (!care_kind_word(i) && !rf_.has(i, RW_CARE_TYPE | RW_PLACE_ORG | RW_ORG_TYPE | RW_EMPLOYER_LABEL)) return;
+            if (s_.lex_has(w, LEX_INSTITUTION) || org_word(s_, w) || brand_word(w) || listed_with_kind(w, i))
+                add(__func__, w, w + 1);
+            return;
+        }
+        const std::size_t w = i + 2;
+        if (!s_.cap(w) || claimed_[w] || s_.ch(w + 1, U'-') || (s_.inline_space(w + 1) && s_.cap(w + 2))) return;
+        if (!(s_.ctx(i) & CW_INST_COMPOUND) && !rf_.has(i, RW_CARE_TYPE)) return;
+        // A capitalised compound of a type inside a sentence is a name
+        // here, also where it is a word ("Familiehulp"); so is a listed name
+        // that is a word too ("thuiszorg Buurtzorg").
+        const bool typed = s_.ctx_has(w, CW_INST_COMPOUND) && !s_.ctx_has(w, CW_INST_BARE) &&
+                           !s_.lex_has(w, LEX_PLACE | LEX_FIRST_NAME | LEX_SURNAME | LEX_STREET | LEX_MEDICAL_WORD |
+                                              LEX_FREQUENT_WORD);
+        const bool listed = s_.lex_has(w, LEX_INSTITUTION) && !s_.lex_has(w, LEX_FREQUENT_WORD | LEX_PLACE);
+        if (typed || listed || brand_word(w)) add(__func__, w, w + 1);
+    }
+
+    // Whether word w is one of `list` or a compound ending in one
+    // ("oppositieraadslid").
+    struct WordEnds {
+        std::unordered_set<std::string_view> words;
+        std::vector<std::size_t> lengths;  // distinct, longest first
+        std::uint32_t last_letters = 0;    // of the ASCII words
+        explicit WordEnds(std::span<const std::string_view> list) : words(list.begin(), list.end()) {
+            for (std::string_view k : list) {
+                if (std::find(lengths.begin(), lengths.end(), k.size()) == lengths.end()) lengths.push_back(k.size());
+                const char c = k.back();
+                last_letters |= (c >= 'a' && c <= 'z') ? 1u << (c - 'a') : 0xFFFFFFFFu;
+            }
+            std::sort(lengths.rbegin(), lengths.rend());
+        }
+    };
+    bool in_or_ends_with(std::size_t w, const WordEnds& list) const {
+        const std::size_t n = s_.len(w);
+        if (n < 4 || n > 40) return false;
+        // The last letter turns most words away.
+        const char32_t last = s_.doc.text()[s_.end_of(w) - 1] | 0x20;
+        if (last >= U'a' && last <= U'z' && !((list.last_letters >> (last - U'a')) & 1u)) return false;
+        const std::string k = s_.key(w);
+        for (const std::size_t l : list.lengths) {
+            if (l > k.size() || (l < k.size() && k.size() - l < 4)) continue;
+            if (list.words.count(std::string_view(k).substr(k.size() - l))) return true;
+        }
+        return false;
+    }
+    static const WordEnds& political_functions() {
+        static const WordEnds w{std::span<const std::string_view>(POLITICAL_FUNCTIONS)};
+        return w;
+    }
+    static const WordEnds& club_functions() {
+        static const WordEnds w{std::span<const std::string_view>(CLUB_FUNCTIONS)};
+        return w;
+    }
+
+    // Rule party_after_person: "Wethouder Karel Verhoeven (CD&V)", "Minister
+    // van Wonen Hans de Haas (VVD)", "Jan Peeters (Open Vld)": after an
+    // office and a person's name of two words or more, the party in
+    // brackets; a listed organisation there needs no office. A role,
+    // specialty, relation, place or month in brackets stays what it is.
+    void rule_party_after_person(std::size_t i) {
+        // The words in the brackets: up to three, joined by spaces, "&" or
+        // hyphens.
+        std::size_t e = i;
+        int words = 0;
+        while (e < i + 8 && !s_.ch(e, U')')) {
+            if (s_.word(e) || s_.number(e)) ++words;
+            else if (!(s_.ch(e, U'&') || s_.ch(e, U'-') || s_.inline_space(e))) return;
+            ++e;
+        }
+        if (!s_.ch(e, U')') || words == 0 || words > 3 || !free(i, e)) return;
+        if (rf_.has(i, RW_ROLE_ABBR | RW_SPECIALTY | RW_ROLE_WORD | RW_FUNCTION) ||
+            (words == 1 && rf_.has(i, RW_LANGUAGE)) ||
+            s_.ctx_has(i, CW_ROLE | CW_RELATION | CW_LABEL | CW_MONTH_DAY | CW_TITLE | CW_FUNCTION))
+            return;
+        if (s_.lex_has(i, LEX_PLACE | LEX_PLACE_ABROAD | LEX_COUNTRY | LEX_MEDICAL_WORD | LEX_FIRST_NAME) &&
+            !s_.lex_has(i, LEX_INSTITUTION))
+            return;
+        // The person: name words before the bracket.
+        if (!s_.inline_space(i - 2) || !s_.word(i - 3) || !s_.cap(i - 3)) return;
+        std::size_t a = i - 3, names = 1;
+        while (a >= 2 && s_.ch(a - 1, U'-') && s_.word(a - 2)) a -= 2;  // "Mertens-Wouters"
+        for (int n = 0; n < 5 && a >= 2 && s_.inline_space(a - 1); ++n) {
+            std::size_t f = a - 2;
+            while (f >= 2 && s_.ch(f - 1, U'-') && s_.word(f - 2)) f -= 2;
+            if (!s_.word(f) || s_.ctx_has(f, CW_TITLE | CW_COURTESY)) break;
+            if (!s_.cap(f) && !surname_particle(f)) break;
+            if (s_.cap(f) && (s_.ctx_has(f, CW_FUNCTION | CW_LABEL | CW_ROLE) && !s_.ctx_has(f, CW_INFIX))) break;
+            if (in_or_ends_with(f, political_functions())) break;
+            a = f;
+            if (s_.cap(f)) ++names;
+        }
+        if (names < 2) return;
+        bool office = s_.lex_has(i, LEX_INSTITUTION) && words == 1;
+        // An office before the name in the same sentence, with at most a
+        // portfolio between ("Minister van Wonen").
+        std::size_t q = a;
+        for (int back = 0; back < 6 && !office; ++back) {
+            q = s_.prev(q);
+            if (q == NONE || !s_.word(q)) break;
+            if (in_or_ends_with(q, political_functions())) office = true;
+        }
+        if (office) add(__func__, i, e);
+    }
+
+    // Rule party_before_office: "VVD-fractievoorzitter", "GroenLinks-PvdA-
+    // Kamerlid", "Groen-fractieleider", "Westerlo-trainer": a party or a club
+    // written before an office or a role in it with a hyphen. A club may
+    // bear its town's name; a prefix ("oud-", "vice-") is no party.
+    void rule_party_before_office(std::size_t i, std::size_t last) {
+        const bool political = in_or_ends_with(i, political_functions());
+        const bool club = !political && in_or_ends_with(i, club_functions());
+        if (!political && !club) return;
+        if (last + 2 != i) {
+            // A party written with digits is one name.
+            if (!free(last, i - 1) || s_.ch(last - 1, U'-')) return;
+            add(__func__, last, i - 1);
+            return;
+        }
+        std::size_t a = i - 2;
+        while (a >= 2 && s_.ch(a - 1, U'-') && s_.word(a - 2) && s_.cap(a - 2)) a -= 2;
+        if (s_.ch(a - 1, U'-') || claimed_[i - 2]) return;
+        for (std::size_t w = a; w < i; w += 2) {
+            if (!free(w, w + 1)) return;
+            for (std::string_view k : OFFICE_PREFIXES)
+                if (s_.is(w, k)) return;
+            if (s_.lex_has(w, LEX_INSTITUTION)) continue;
+            if (rf_[w] != 0 || s_.ctx(w) != 0 || s_.lex_has(w, LEX_MEDICAL_WORD | LEX_COUNTRY | LEX_FIRST_NAME))
+                return;
+            if (s_.lex_has(w, LEX_SURNAME) && !(political && s_.common(w))) return;
+            if (s_.caps(w) || brand_word(w) || s_.lex_flags(w) == 0) continue;
+            if (club && s_.lex_has(w, LEX_PLACE)) continue;
+            if (political && s_.common(w) && !s_.lex_has(w, LEX_PLACE)) continue;
+            return;
+        }
+        add(__func__, a, i - 1);
+    }
+
     // "in zorg bij X", "aangemeld bij X", "lid van X".
     void rule_care_context_organisation(std::size_t i) {
         const std::size_t b = after_space(i);
-        if (b == NONE || !s_.word(b) || !(s_.is(b, "bij") || s_.is(b, "van"))) return;
-        // "zorg" only as "in zorg" or "onder behandeling".
-        if (s_.is(i, "zorg") || s_.is(i, "behandeling") || s_.is(i, "voogdij")) {
+        if (b == NONE || !s_.word(b)) return;
+        // Rule arrears_organisation: "huurachterstand Woonveste": arrears
+        // with the one who is owed, without a preposition.
+        if (ends_with(s_, i, "achterstand", 0) && s_.cap(b) && !claimed_[b] && org_word(s_, b) &&
+            !(s_.inline_space(b + 1) && s_.cap(b + 2))) {
+            add("rule_arrears_organisation", b, hyphen_end(s_, b));
+            return;
+        }
+        if (!(s_.is(b, "bij") || s_.is(b, "van"))) return;
+        // "zorg" only as "in zorg"; "behandeling bij X" names where.
+        if (s_.is(i, "zorg") || s_.is(i, "voogdij")) {
             const std::size_t p = s_.prev(i);
             if (p == NONE || !s_.word(p) || !(s_.is(p, "in") || s_.is(p, "onder"))) return;
         }
@@ -704,6 +1267,11 @@ private:
         if (a + 2 == i && adjective(a) && !s_.lex_has(a, LEX_FIRST_NAME | LEX_SURNAME | LEX_PLACE)) return;
         add(__func__, a, i + 1);
     }
+    // An adjective that says what kind of care or for whom: "Neurologische",
+    // "Hindoestaanse", "Turkse", "Geriatrische".
+    bool kind_adjective(std::size_t w) const {
+        return s_.word(w) && !s_.lex_has(w, LEX_INSTITUTION) && (adjective(w) || ends_with(s_, w, "se", 2));
+    }
     bool adjective(std::size_t w) const {
         for (std::string_view e : {"isch", "ische", "lijk", "lijke", "aal", "ale", "eel", "ele", "ief", "ieve",
                                    "baar", "bare", "ig", "ige", "ende"})
@@ -733,7 +1301,14 @@ private:
         if (s_.is(i, "advocaten") || s_.is(i, "notarissen") || s_.is(i, "accountants") ||
             s_.is(i, "bewindvoerders"))
             return;
-        const std::size_t j = after_space(i);
+        std::size_t j = after_space(i);
+        // "Bewindvoering De Brug": an article with a capital opens the name.
+        if (j != NONE && s_.cap(j) && (s_.is(j, "de") || s_.is(j, "het") || s_.is(j, "den")) && s_.inline_space(j + 1) &&
+            name_part(s_, j + 2) && !s_.caps(j + 2)) {
+            const std::size_t e = name_run(s_, j + 2, 3);
+            if (e > j + 2) add(__func__, i, e, true);
+            return;
+        }
         if (j == NONE || !name_part(s_, j) || s_.lex_has(j, LEX_COUNTRY)) return;
         if (listed_insurer_after(j) || listed_name_after_descriptor(i, j)) return;
         const std::size_t e = name_run(s_, j, 4);
@@ -801,14 +1376,49 @@ private:
     // wilgenweide", "naar verpleeghuis het anker"). An ordinary frequent word
     // after the article is no name ("naar het verpleeghuis de volgende dag").
     void rule_lower_case_institution(std::size_t i) {
-        if (!s_.ctx_has(i, CW_INST_COMPOUND | CW_INST_BARE)) return;
-        const std::size_t j = i + 4;
-        if (!s_.inline_space(i + 3) || !s_.word(j) || !s_.lower(j) || s_.len(j) < 4 || claimed_[j]) return;
+        // Without the article the name is no ordinary word ("tandartspraktijk
+        // molenhof", "apotheek zelhem").
+        const bool article = s_.is(i + 2, "de") || s_.is(i + 2, "het");
+        const std::size_t j = article ? i + 4 : i + 2;
+        if (article && !s_.inline_space(i + 3)) return;
+        if (!s_.word(j) || !s_.lower(j) || s_.len(j) < 4 || claimed_[j]) return;
         if (s_.func(j) || (s_.ctx(j) & ~CW_STREET_SUFFIX) != 0 || rf_[j] != 0) return;
         if (s_.lex_has(j, LEX_FREQUENT_WORD | LEX_MEDICAL_WORD | LEX_COUNTRY)) return;
+        if (!article && s_.lex_has(j, LEX_COMMON_WORD | LEX_FIRST_NAME | LEX_SURNAME)) return;
         std::size_t e = j + 1;
         while (s_.ch(e, U'-') && s_.word(e + 1) && s_.lower(e + 1)) e += 2;
         add(__func__, i, e, true);
+    }
+    // Rule lower_case_name_first: in such a note, a name and the type word
+    // after it ("rivierland ziekenhuis", "opgenomen in het maasduin
+    // gasthuis"); the name is no ordinary word.
+    void rule_lower_case_name_first(std::size_t i) {
+        const std::size_t t = i + 2;
+        if (s_.func(i) || s_.ctx(i) != 0 || rf_[i] != 0 || claimed_[t]) return;
+        if (s_.lex_has(i, LEX_COMMON_WORD | LEX_FREQUENT_WORD | LEX_MEDICAL_WORD | LEX_COUNTRY | LEX_FIRST_NAME)) return;
+        if (s_.ch(t + 1, U'-') && s_.word(t + 2)) return;
+        add(__func__, i, t + 1, true);
+    }
+    // Rule lower_case_saint: in such a note, "st." or "sint", a name and a
+    // type word ("st. jozef ziekenhuis", "sint anna gasthuis").
+    void rule_lower_case_saint(std::size_t i) {
+        std::size_t j = s_.ch(i + 1, U'.') ? i + 2 : i + 1;
+        if (!s_.inline_space(j)) return;
+        ++j;
+        // "sint maartenskliniek": the type inside the name.
+        if (s_.word(j) && s_.lower(j) && !claimed_[j] && s_.ctx_has(j, CW_INST_COMPOUND) && !s_.ctx_has(j, CW_INST_BARE)) {
+            add(__func__, i, j + 1, true);
+            return;
+        }
+        for (int n = 0; n < 2; ++n) {
+            if (!s_.word(j) || !s_.lower(j) || claimed_[j] || s_.func(j) || !s_.inline_space(j + 1)) return;
+            const std::size_t t = j + 2;
+            if (s_.word(t) && s_.ctx_has(t, CW_INST_COMPOUND) && !claimed_[t]) {
+                add(__func__, i, t + 1, true);
+                return;
+            }
+            j = t;
+        }
     }
     // Rule lower_case_listed: in such a note, a listed institution of
     // several words written in lower case ("naar het noordelijk medisch
@@ -866,6 +1476,7 @@ private:
         return lower_note_ == 1;
     }
     int lower_note_ = 0;
+    std::string key_;  // scratch for phrase keys
 
     // Rule youth_and_family: "Buurtteam Jeugd en Gezin Oosthaven", "Centrum
     // voor Jeugd en Gezin X": a team or centre for youth and family and the
@@ -912,10 +1523,14 @@ private:
     // name, also a place or a district.
     static bool club_abbreviation(const Scan& s, std::size_t i) {
         // The first letter tells most words apart before the comparisons.
+        static const std::uint32_t firsts = [] {
+            std::uint32_t m = 0;
+            for (std::string_view k : CLUB_ABBREVIATIONS) m |= 1u << (k[0] - 'a');
+            return m;
+        }();
         const char32_t f = s.first(i) | 0x20;
-        if (f != U'f' && f != U'v' && f != U's' && f != U'h' && f != U'k' && f != U'r' && f != U'a') return false;
-        for (std::string_view k : {"fc", "vv", "sv", "hc", "kv", "rksv", "kfc", "sk", "rkvv", "vvv", "svv", "afc",
-                                   "ksv", "kvc"})
+        if (f < U'a' || f > U'z' || !(firsts & (1u << (f - U'a')))) return false;
+        for (std::string_view k : CLUB_ABBREVIATIONS)
             if (s.is(i, k)) return true;
         return false;
     }
@@ -939,7 +1554,21 @@ private:
         if (s_.ch(i + 1, U'-') && s_.word(i + 2)) return;
         if (i >= 1 && s_.ch(i - 1, U'-')) return;
         if (register_label(i)) return;
-        add(__func__, i, i + 1);
+        // Rule public_body_with_town: "VDAB Gent", "UWV Zwolle": the office
+        // of the body in a town is one name.
+        const std::size_t e = town_after(i + 1);
+        add(__func__, i, e == NONE ? i + 1 : e, e != NONE);
+    }
+
+    // The end of a town right after token `end` on the line, that no other
+    // capitalised word or hyphen continues, or NONE.
+    std::size_t town_after(std::size_t end) {
+        if (!s_.inline_space(end) || !s_.cap(end + 1) || s_.caps(end + 1)) return NONE;
+        std::uint32_t pf = 0;
+        const std::size_t pe = place_phrase_end(s_, end + 1, &pf, key_);
+        if (pe == NONE || !(pf & LEX_PLACE) || (pf & LEX_COUNTRY)) return NONE;
+        if ((s_.ch(pe, U'-') && s_.word(pe + 1)) || (s_.inline_space(pe) && s_.cap(pe + 1))) return NONE;
+        return pe;
     }
 
     // "RIZIV-nummer", "RIZIV nr. 1-23456-78-901", "INAMI: 12345": the name
@@ -970,7 +1599,10 @@ private:
             add("rule_insurer_care_office", i, e + 2);
             return;
         }
-        add(__func__, i, e);
+        // Rule insurer_branch_town: "CM Leuven", "Solidaris Antwerpen": a
+        // health fund's branch in a town is one name.
+        const std::size_t te = town_after(e);
+        add(__func__, i, te == NONE ? e : te, te != NONE);
     }
 
     // "verzekerd bij De Friesland": an insurer whose article, written with a
@@ -1003,12 +1635,19 @@ private:
     // point of the compass after it are one organisation (today the place
     // would stand alone).
     void rule_type_word_with_place(std::size_t i) {
-        if (s_.len(i) <= 3 && !s_.caps(i)) return;  // "vv", "ggd" in lower case: other words
         std::size_t type_end = i + 1;
-        if (s_.is(i, "veilig")) {
-            if (!s_.cap(i) || !s_.inline_space(i + 1) || !s_.is(i + 2, "thuis")) return;
+        bool head = false;
+        if (const std::size_t pe = type_phrase_end(i, &head); pe > i) type_end = pe;
+        else if (head) return;
+        // "vv", "ggd" in lower case: other words.
+        if (s_.len(i) <= 3 && !s_.caps(i) && type_end == i + 1) return;
+        // "FACT-team Zwolle-Zuid".
+        if (s_.is(i, "fact")) {
+            if (!s_.caps(i) || !s_.ch(i + 1, U'-') || !s_.is(i + 2, "team")) return;
             type_end = i + 3;
         }
+        // "Veilig Thuis" with its capital: "veilig thuis" is how one is.
+        if (s_.is(i, "veilig") && !s_.cap(i)) return;
         std::size_t w = after_space(type_end - 1);
         if (w == NONE) return;
         // "Thuiszorg Rivierland - wijkteam Oost": a team or branch of the
@@ -1020,9 +1659,18 @@ private:
         std::size_t end = type_end;
         for (int n = 0; n < 3; ++n) {
             if (!s_.word(w) || !s_.cap(w) || s_.caps(w)) break;
+            std::size_t e = w + 1;
+            // A place of several words ("Den Haag", "Bergen op Zoom").
+            if (!s_.lex_has(w, LEX_PLACE) && s_.lex_has(w, LEX_PREFIX)) {
+                std::uint32_t pf = 0;
+                const std::size_t pe = place_phrase_end(s_, w, &pf, key_);
+                if (pe != NONE && pe > w + 1 && (pf & LEX_PLACE) && !(pf & LEX_COUNTRY)) {
+                    end = pe;
+                    break;
+                }
+            }
             if (!(s_.lex_has(w, LEX_PLACE) || s_.ctx_has(w, CW_DIRECTION | CW_NOT_PLACE))) break;
             if (s_.lex_has(w, LEX_COUNTRY)) break;
-            std::size_t e = w + 1;
             // "Midden-Limburg", "Weert-Zuid", "Noord- en Oost-Gelderland".
             while (s_.ch(e, U'-') && s_.word(e + 1) && s_.cap(e + 1)) e += 2;
             end = e;
@@ -1031,8 +1679,8 @@ private:
         }
         // Rule team_with_name: a team or service with a name in no list
         // after it ("wijkteam Zeegras").
-        if (end == type_end && !s_.is(i, "veilig") && !s_.is(i, "consultatiebureau") && org_word(s_, w) &&
-            s_.lex_flags(w) == 0 && rf_[w] == 0 && !(s_.inline_space(w + 1) && s_.cap(w + 2))) {
+        if (end == type_end && !s_.is(i, "consultatiebureau") && org_word(s_, w) &&
+            (s_.lex_flags(w) & ~LEX_PREFIX) == 0 && rf_[w] == 0 && !(s_.inline_space(w + 1) && s_.cap(w + 2))) {
             add("rule_team_with_name", adjective_start(i), hyphen_end(s_, w));
             return;
         }
@@ -1040,8 +1688,34 @@ private:
         // Rule district_after_type_word: a consultation bureau is named
         // after the district of its town ("consultatiebureau Haarlem-Zuid");
         // after the town alone the town is a place.
-        if (s_.is(i, "consultatiebureau") && end == type_end + 2 && !s_.ctx_has(type_end + 1, CW_DIRECTION)) return;
+        if (s_.is(i, "consultatiebureau")) {
+            bool district = false;
+            for (std::size_t t = type_end + 1; t < end; ++t)
+                if (s_.word(t) && s_.ctx_has(t, CW_DIRECTION)) district = true;
+            if (!district) return;
+        }
         add(__func__, adjective_start(i), end, true);
+    }
+
+    // The end of a type of several words at word i ("Veilig Thuis", "Hof
+    // van Beroep"), or i; `head` tells whether some type opens with word i.
+    std::size_t type_phrase_end(std::size_t i, bool* head) const {
+        *head = false;
+        for (std::string_view p : TYPE_PHRASES) {
+            std::size_t sp = p.find(' ');
+            if (!s_.is(i, p.substr(0, sp))) continue;
+            *head = true;
+            std::size_t t = i;
+            while (sp != std::string_view::npos) {
+                const std::size_t next = p.find(' ', sp + 1);
+                const std::string_view part = p.substr(sp + 1, next == std::string_view::npos ? next : next - sp - 1);
+                if (!s_.inline_space(t + 1) || !s_.is(t + 2, part)) break;
+                t += 2;
+                sp = next;
+            }
+            if (sp == std::string_view::npos) return t + 1;
+        }
+        return i;
     }
 
     // Rule adjective_before_type_word: "Sociaal Wijkteam Oost", "Regionaal
@@ -1098,6 +1772,8 @@ private:
         if (!s_.inline_space(i - 1) || !s_.word(w) || claimed_[w] || claimed_[i]) return;
         if (s_.caps(w) || s_.len(w) < 4 || s_.lex_flags(w) != 0 || s_.ctx(w) != 0 || rf_[w] != 0) return;
         if ((w >= 1 && s_.ch(w - 1, U'-')) || ordinary_compound(s_, w)) return;
+        // "Hindoestaanse dagbesteding": for whom, not who.
+        if (kind_adjective(w)) return;
         // A person's name ahead: "mevr. Velmora thuiszorg ..." is no name of a body.
         const std::size_t p = s_.prev(w);
         if (p != NONE && s_.ch(p, U'.')) return;
@@ -1217,6 +1893,34 @@ private:
         }
     }
 
+    // Rule recall_later_mention: a one-word organisation found by these
+    // rules ("gezinszorg Familiehulp") is the same organisation where the
+    // word comes again with its capital ("overleg met Familiehulp"); an
+    // ordinary word only inside a sentence. Places and persons' names are
+    // left to their own rules.
+    void rule_recall_later_mention() {
+        std::vector<std::uint32_t> ids;
+        for (std::size_t c = first_find_; c < out_.size(); ++c) {
+            const Candidate& cand = out_[c];
+            if (cand.group != Group::institutions || cand.end <= cand.start) continue;
+            const std::size_t t = s_.doc.token_at(cand.start);
+            if (s_.end_of(t) != cand.end || !s_.cap(t) || s_.len(t) < 3) continue;
+            // A compound of a type counts ("Familiehulp"), a type word itself not.
+            if (s_.lex_has(t, LEX_PLACE | LEX_PLACE_ABROAD | LEX_FIRST_NAME | LEX_SURNAME | LEX_STREET | LEX_COUNTRY) ||
+                (s_.ctx(t) & ~(CW_INST_COMPOUND | CW_STREET_SUFFIX)) != 0 || s_.ctx_has(t, CW_INST_BARE))
+                continue;
+            ids.push_back(s_.word_id(t));
+        }
+        if (ids.empty()) return;
+        std::sort(ids.begin(), ids.end());
+        for (std::size_t i = s_.next_cap(0); i < s_.size(); i = s_.next_cap(i + 1)) {
+            if (claimed_[i] || !std::binary_search(ids.begin(), ids.end(), s_.word_id(i))) continue;
+            if ((s_.ch(i + 1, U'-') && s_.word(i + 2)) || s_.ch(i - 1, U'-')) continue;
+            if (s_.common(i) && (s_.sentence_start(i) || s_.line_start(i))) continue;
+            add(__func__, i, i + 1);
+        }
+    }
+
     // An institution found so far followed by words that end in a region.
     void rule_region_extends_institution() {
         const std::size_t count = out_.size();
@@ -1302,8 +2006,9 @@ private:
             }
             return;
         }
-        // Type word last: "Linde Thuiszorg".
-        if (i >= 2 && s_.inline_space(i - 1) && free(i - 2, i - 1, true) &&
+        // Type word last: "Linde Thuiszorg"; an adjective before it names a
+        // department ("Neurologische Revalidatie").
+        if (i >= 2 && s_.inline_space(i - 1) && free(i - 2, i - 1, true) && !kind_adjective(i - 2) &&
             (care_name_word(i - 2) || care_name_or_place(i - 2))) {
             add(__func__, i - 2, i + 1, true);
             return;

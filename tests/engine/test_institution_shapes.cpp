@@ -1,0 +1,192 @@
+// Institution recall rules for the shape of a name: legal forms and family
+// firms after a name. Each table holds the forms a rule must find and the
+// look-alikes it must leave alone.
+#include "engine_test_util.h"
+
+namespace nimbrel::testing {
+namespace {
+
+TEST(InstitutionShapes, LegalFormOrFamilyTailClosesTheName) {
+    check_finds("institutions", {
+        // A find cut short inside the form, or ending before it, takes it in.
+        {"Werkzaam bij Brouwer Schoonmaak B.V. als schoonmaker.", {"Brouwer Schoonmaak B.V."}},
+        {"Werkt als monteur bij Van Dijk Techniek B.V., al jaren.", {"Van Dijk Techniek B.V."}},
+        {"Werkgever: Transportbedrijf Gebr. van der Wiel B.V., Veghel", {"Transportbedrijf Gebr. van der Wiel B.V."}},
+        // The form alone names the company, also after a surname.
+        {"Zij is eigenaar van Hendriks BV.", {"Hendriks BV"}},
+        {"Aandelen in Rabonet N.V. verkocht.", {"Rabonet N.V."}},
+        {"Hij werkte bij Janssens bvba in de bouw.", {"Janssens bvba"}},
+        {"Vrijwilliger bij Den Achterhoek vzw sinds mei.", {"Den Achterhoek vzw"}},
+        {"Daarna Kortman BV gebeld.", {"Kortman BV"}},
+        {"Werkt bij Smits & Zonen als timmerman.", {"Smits & Zonen"}},
+        {"Werkgever: Bakkerij Verbeek & Zn. in Oss", {"Bakkerij Verbeek & Zn."}},
+        {"In dienst bij Kessels en Zonen B.V. sinds 2019.", {"Kessels en Zonen B.V."}},
+    }, true);
+    // Initials with dots, a form without a name, an ordinary pair with "en".
+    check_no_finds("institutions", {
+        "Gesprek met Jan B.V. Smit over de zorg.",
+        "Mevr. A.B.V. Smit belt terug.",
+        "BV opgericht in 2010.",
+        "De relatie tussen Vader en Zoon is goed.",
+        "Het CV is bijgevoegd.",
+        "Oorzaak: SA-blok.",
+    }, true);
+}
+
+TEST(InstitutionShapes, ServiceCourtOrOfficeWithItsTownOrRegion) {
+    check_finds("institutions", {
+        {"Gezien door de Crisisdienst Utrecht vannacht.", {"Crisisdienst Utrecht"}},
+        {"Bekend bij FACT-team Zwolle-Zuid.", {"FACT-team Zwolle-Zuid"}},
+        {"Via Politie Oost-Brabant aangemeld.", {"Politie Oost-Brabant"}},
+        {"Zitting bij de rechtbank Den Haag op dinsdag.", {"rechtbank Den Haag"}},
+        {"Het parket Antwerpen opent een onderzoek.", {"parket Antwerpen"}},
+        {"Het hof van beroep Gent bevestigde het vonnis.", {"hof van beroep Gent"}},
+        {"Aanvraag bij Sociaal Huis Kessel-Lo ingediend.", {"Sociaal Huis Kessel-Lo"}},
+        {"Overleg met Eerstelijnszone Kempen gepland.", {"Eerstelijnszone Kempen"}},
+        {"Verwezen naar CLB Mechelen.", {"CLB Mechelen"}},
+        {"Ingeschreven bij VDAB Gent als werkzoekende.", {"VDAB Gent"}},
+        {"Lid van ziekenfonds CM Leuven.", {"CM Leuven"}},
+        {"Beschermingsbewind door Bewindvoering De Brug.", {"Bewindvoering De Brug"}},
+        // A district names a consultation bureau, the town alone does not.
+        {"Gezien op consultatiebureau Haarlem-Zuid.", {"consultatiebureau Haarlem-Zuid"}},
+    }, true);
+    // The branch of an institution named before it keeps its town; a
+    // phrase head alone, a town after a lower-case "veilig", a town alone
+    // after a consultation bureau.
+    check_no_finds("institutions", {
+        "Hij voelt zich veilig thuis Utrecht is ver weg.",
+        "Het huis Utrecht staat te koop.",
+        "Gezien op consultatiebureau Nieuw-Vennep.",
+        "De politie in Utrecht is gebeld.",
+    }, true);
+    check_finds("institutions", {{"Spoedbeoordeling GGZ Drenthe, crisisdienst Assen", {"GGZ Drenthe"}}}, true);
+    check_finds("locations", {{"Gezien op consultatiebureau Nieuw-Vennep.", {"Nieuw-Vennep"}}}, true);
+}
+
+TEST(InstitutionShapes, OrganisationInAWorkBenefitOrArrearsSlot) {
+    check_finds("institutions", {
+        {"Behandeling bij Moveris is afgerond.", {"Moveris"}},
+        {"Hij werkt via Randolia (interim) als planner.", {"Randolia"}},
+        {"Groeipakket via Kidslim wordt uitbetaald.", {"Kidslim"}},
+        {"Gezinszorg via h-zorg twee keer per week.", {"h-zorg"}},
+        {"Hulp in de huishouding via t-Zorg.", {"t-Zorg"}},
+        {"Er is een huurachterstand bij Woonveste.", {"Woonveste"}},
+        {"Huurachterstand Woonveste loopt op.", {"Woonveste"}},
+        {"Hij is gedetacheerd via Tempolux.", {"Tempolux"}},
+        {"Hij voetbalt bij AVV Kerkhoven.", {"AVV Kerkhoven"}},
+        {"Dochter zit op turnen bij KSK Molenbeke.", {"KSK Molenbeke"}},
+        {"KRC Genk won van RSC Anderlecht.", {"KRC Genk", "RSC Anderlecht"}},
+    }, true);
+    // A disease, a person, a town, a channel, a drug and a month in the same slots.
+    check_no_finds("institutions", {
+        "Behandeling bij Parkinson is gestart.",
+        "Schulden bij Jansen en bij de bank.",
+        "Zorg via Utrecht geregeld.",
+        "Thuiszorg via e-mail geregeld.",
+        "Gezinszorg via e-health.",
+        "Hulp via Paracetamol.",
+        "Huurachterstand Januari 2024.",
+        "Achterstand Nederlands op school.",
+        "Hij werkt via Jan aan zijn conditie.",
+    }, true);
+}
+
+TEST(InstitutionShapes, BrandLikeNameInASlotOrAfterAKindOfCare) {
+    check_finds("institutions", {
+        {"Huurder van een woning van WoonGoed in de wijk.", {"WoonGoed"}},
+        {"Begeleider: mw. P. Smit (ZorgPlus), tel. volgt.", {"ZorgPlus"}},
+        {"Begeleider VluchtelingenWerk is aanwezig.", {"VluchtelingenWerk"}},
+        {"Pt reed als bezorger (werkgever FlitsMaal B.V., eigen scooter).", {"FlitsMaal B.V."}},
+        {"Hij krijgt gezinszorg Familiehulp twee keer per week.", {"Familiehulp"}},
+        {"Wijkverpl. Carinova komt 1x per dag.", {"Carinova"}},
+        {"Ontslag naar huis met thuiszorg van ThuisVerder.", {"ThuisVerder"}},
+    }, true);
+    // Apps, programs, drugs, devices and tests written with a capital
+    // inside; a person in brackets after a kind of care; a weekday.
+    check_no_finds("institutions", {
+        "Start met NovoRapid 3x daags.",
+        "Omgezet naar NovoMix 30.",
+        "Insuline via FlexPen.",
+        "Verwezen via ZorgDomein.",
+        "Contact via WhatsApp.",
+        "Inloggen met DigiD.",
+        "Brief van VanDijk ontvangen.",
+        "Afasie (ScreeLing fonologie 18/24).",
+        "De thuiszorg (Els) komt om 8 uur.",
+        "De thuiszorg Maandag niet.",
+    }, true);
+}
+
+TEST(InstitutionShapes, UnitsKindsOfCareHeadingsAndCodesAreNoOrganisation) {
+    check_no_finds("institutions", {
+        "Opname op de Neurologische Revalidatie voor drie weken.",
+        "Zij bezoekt de Hindoestaanse dagbesteding twee dagen per week.",
+        "Turkse thuiszorg is geregeld.",
+        "Beschikking jeugdhulp JH-24-10021 afgegeven.",
+        "Vakgroep Heelkunde\nAfdeling Interne Geneeskunde\n",
+        "INZETADRES\nKerkstraat 12, 1234 AB Zwolle\n",
+    }, true);
+    // A coined name before the same kinds of care stays an organisation.
+    check_finds("institutions", {
+        {"Hulp via Doriva thuiszorg sinds maart.", {"Doriva thuiszorg"}},
+        {"Revalidatie bij Lindeborg Revalidatie.", {"Lindeborg Revalidatie"}},
+    }, true);
+}
+
+TEST(InstitutionShapes, DictatedNoteWithoutCapitals) {
+    const std::string dictated =
+        "pt gezien op de poli.\nnaar het ziekenhuis gebracht door dochter.\n"
+        "huisartsenpraktijk gebeld over de uitslag.\nopgenomen in st. jozef ziekenhuis na val.\n"
+        "verwezen naar rivierland ziekenhuis.\ncontrole bij tandartspraktijk molenhof.\n"
+        "afspraak bij apotheek de vijzel.\nopgenomen in het dichtstbijzijnde ziekenhuis.\n"
+        "naar de sint maartenskliniek verwezen.\napotheek morgen bellen.\n";
+    EXPECT_EQ(finds_of(dictated, "institutions", true),
+              (std::vector<std::string>{"st. jozef ziekenhuis", "rivierland ziekenhuis", "tandartspraktijk molenhof",
+                                        "apotheek de vijzel", "sint maartenskliniek"}));
+}
+
+TEST(InstitutionShapes, PartyAfterAPersonOrBeforeAnOffice) {
+    check_finds("institutions", {
+        {"Burgemeester Frank Mertens-Wouters (Vooruit) relativeert.", {"Vooruit"}},
+        {"Oppositieraadslid Wendy De Smet (Vlaams Belang) wil een volksraadpleging.", {"Vlaams Belang"}},
+        {"Minister van Wonen Hans de Haas (VVD) reageert.", {"VVD"}},
+        {"Wethouder Karel Verhoeven (CD&V) is tevreden.", {"CD&V"}},
+        {"Groen-fractieleider Jonas Vande Velde vindt het niets.", {"Groen"}},
+        {"D66-woordvoerder Priya Ramdin wilde het weten.", {"D66"}},
+        {"VVD-fractievoorzitter Tom Bakker reageerde.", {"VVD"}},
+    }, true);
+    // A role, a place or a relation in brackets after a name, a name
+    // without an office, a prefix before an office, a unit before a role.
+    check_no_finds("institutions", {
+        "Jan Jansen (SPV) belt morgen terug.",
+        "Wethouder Jan Smit (SPV) belt.",
+        "Minister Jan Smit (Den Haag) sprak.",
+        "Kees de Vries (EVV) en Anja Smit (MW) waren aanwezig.",
+        "Oud-minister Jan Smit sprak.",
+        "MDO-voorzitter: dr. Smit.",
+        "Vice-voorzitter Jan Smit opende.",
+    }, true);
+}
+
+TEST(InstitutionShapes, EdgesOfListedNamesAndRegions) {
+    check_finds("institutions", {
+        {"CT abdomen Maastricht UMC+ (ingelezen).", {"Maastricht UMC+"}},
+        {"Melding bij Veilig Thuis Haaglanden gedaan.", {"Veilig Thuis Haaglanden"}},
+    }, true);
+    // A listed name as the label of its own number.
+    check_no_finds("institutions", {"Lentis-nr: L0881263\n"}, true);
+}
+
+TEST(InstitutionShapes, LaterMentionOfAnOrganisationFoundBySlot) {
+    check_finds("institutions", {
+        {"Hulp: gezinszorg Familiehulp ma-wo-vr. Overleg met Dr. Cuppens, Familiehulp en het OCMW.",
+         {"Familiehulp", "Familiehulp"}},
+        {"Begeleider VluchtelingenWerk belt. Daarna mailt VluchtelingenWerk de stukken.",
+         {"VluchtelingenWerk", "VluchtelingenWerk"}},
+    }, true);
+    // A person's name or a place found in a slot is not taken again alone.
+    check_finds("institutions", {{"Dagbesteding bij Madelief, locatie Zuid. Madelief belt.", {"Madelief"}}}, true);
+}
+
+}  // namespace
+}  // namespace nimbrel::testing
