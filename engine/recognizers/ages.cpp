@@ -11,7 +11,12 @@
 // and "3 jaar en 7 maanden". Limits and norms are no age: "80 jaar en ouder",
 // "vanaf de leeftijd van 18 jaar", "ouder dan 70 jaar", "4-12 jaar".
 //
-// Rules: age-unit, age-label, age-person, age-years-months, age-threshold.
+// Rules: age-unit, age-label, age-person, age-years-months, age-threshold;
+// with names of their own (the name each find carries):
+// rule_age_letter_j ("68j", "(63 j.)", "| 81j |"), rule_age_hours_old (a
+// newborn "6 uur oud"), rule_years_of_a_thing ("40-jarig huwelijk", "25-jarig
+// jubileum": no age) and rule_period_word_before ("wachtlijst ca. 1 jaar":
+// a duration).
 #include "engine/recognizers/pattern_recognizers.h"
 #include "engine/recognizers/pattern_util.h"
 
@@ -23,7 +28,7 @@ namespace {
 
 constexpr long MAX_AGE = 125;
 
-enum class Unit { none, jarige, years, letter_j, small };
+enum class Unit { none, jarige, years, letter_j, small, hours };
 
 // The unit of word token u, folded as lower() does ("jaar", "Jr", "mnd"),
 // from its packed form: nearly every number is followed by some word, and
@@ -40,6 +45,8 @@ Unit unit_at(const Document& d, std::size_t u) {
         case pack("week"): case pack("wk"): case pack("wkn"): case pack("dagen"): case pack("dag"):
         case pack("dgn"): case pack("dg"):
             return Unit::small;
+        case pack("uur"): case pack("uren"):
+            return Unit::hours;
         default:
             return Unit::none;
     }
@@ -81,6 +88,24 @@ bool is_duration_word_after(std::string_view w) {
                   "x", "maal", "keer"});
 }
 
+// Word data of the rules with names of their own.
+const std::string_view PERIOD_WORDS[] = {
+#include "engine/lang/nl/age_period_words.inc"
+};
+const std::string_view THINGS_WITH_YEARS[] = {
+#include "engine/lang/nl/age_things_with_years.inc"
+};
+
+// rule_period_word_before: a word for a period or a wait right before a
+// number of years (adverbs between) makes it a duration ("wachtlijst ca. 1
+// jaar", "looptijd 2 jaar", "behandelduur ruim 1 jaar").
+bool rule_period_word_before(std::string_view w) { return is_period_noun(w) || matches_entry(w, PERIOD_WORDS); }
+
+// rule_years_of_a_thing: "-jarig(e)" before a word for an anniversary or a
+// span of time gives that thing's age, never a person's ("40-jarig
+// huwelijk", "25-jarig jubileum", "10-jarig bestaan").
+bool rule_years_of_a_thing(std::string_view w) { return matches_entry(w, THINGS_WITH_YEARS); }
+
 // Child words before "van" + months, weeks or days ("een baby van 6 weken").
 bool is_child_word(std::string_view w) {
     return in(w, {"baby", "babytje", "zuigeling", "meisje", "meisjes", "jongen", "jongetje", "jongentje", "kind",
@@ -105,13 +130,15 @@ bool is_age_word(std::string_view w) { return in(w, {"leeftijd", "lft", "lt", "a
 
 struct Ages {
     static void at_number(const Document& d, std::size_t i, std::vector<Candidate>& out) {
-        const std::size_t end = age_end(d, i, 0);
-        if (end) emit(out, d[i].start, end, Group::ages);
+        const char* rule = "";
+        const std::size_t end = age_end(d, i, 0, &rule);
+        if (end) emit(out, d[i].start, end, Group::ages, rule);
     }
 
     // When the number at token i is an age: the end of its span (after the
-    // unit, if any), else 0. `depth` bounds the look at enumerations.
-    static std::size_t age_end(const Document& d, std::size_t i, int depth) {
+    // unit, if any), else 0. `depth` bounds the look at enumerations. A rule
+    // with a name of its own that made the age sets `rule`.
+    static std::size_t age_end(const Document& d, std::size_t i, int depth, const char** rule = nullptr) {
         const std::size_t nd = ndigits(d, i);
         if (nd == 0 || nd > 3 || value(d, i) > MAX_AGE || !stands_alone(d, i)) return 0;
         const std::size_t num_end = number_end(d, i);
@@ -123,7 +150,7 @@ struct Ages {
             ++u;
         const Unit unit = d.is_word(u) ? unit_at(d, u) : Unit::none;
         if (unit == Unit::none) return age_without_unit(d, i, num_end, u, depth);
-        return age_with_unit(d, i, u, unit);
+        return age_with_unit(d, i, u, unit, rule);
     }
 
     // The number at token i is not part of a longer number, a range (2-3
@@ -183,21 +210,31 @@ struct Ages {
 
     // age-unit: the number at i with its unit at token u, unless the words
     // around make it a duration, a quantity or a limit.
-    static std::size_t age_with_unit(const Document& d, std::size_t i, std::size_t u, Unit unit) {
-        // "(34 j)": the bare letter counts only right before a bracket or comma.
+    static std::size_t age_with_unit(const Document& d, std::size_t i, std::size_t u, Unit unit,
+                                     const char** rule) {
+        // "(34 j)": the bare letter counts right before a bracket or comma,
+        // and in the forms of rule_age_letter_j.
         if (unit == Unit::letter_j && !punct_is(d, u + 1, [](char32_t c) { return c == U')' || c == U','; }))
-            return 0;
+            return rule_age_letter_j(d, i, u, rule);
         // A dash joins only "-jarige".
         if (punct_is(d, u - 1, is_dash) && unit != Unit::jarige) return 0;
         const std::size_t end = d[u].end;
-        if (unit == Unit::jarige) return end;
+        if (unit == Unit::jarige) return thing_after(d, u) ? 0 : end;
 
         std::size_t after = next_solid(d, u);
         if (after != NPOS && punct_is(d, after, [](char32_t c) { return c == U'.'; }) && d.is_word(after + 1) == false)
             after = next_solid(d, after);
         WordBuf ab;
         const std::string_view next_word = after != NPOS ? lower(d, after, ab) : std::string_view{};
-        if (next_word == "oud" || next_word == "oude") return end;
+        if (next_word == "oud" || next_word == "oude") {
+            if (unit != Unit::hours) return end;
+            if (duration_before(d, i)) return 0;
+            if (rule) *rule = "rule_age_hours_old";
+            return end;
+        }
+        // rule_age_hours_old: hours are an age only with "oud" after ("een
+        // pasgeborene van 6 uur oud", "6 uur oude zuigeling").
+        if (unit == Unit::hours) return 0;
         if (unit == Unit::years && or_older_after(d, u)) return 0;
         if (age_word_before(d, i)) {
             if (limit_label_before(d, i)) return 0;
@@ -210,6 +247,36 @@ struct Ages {
         if (duration_before(d, i)) return 0;
         if (limit_label_before(d, i)) return 0;
         return with_months(d, u, end);
+    }
+
+    // rule_age_letter_j: the letter j for years, glued to the number or
+    // after a space, with or without its dot, where a table cell, a bracket,
+    // a list item, the sentence or the line ends ("68j", "| 81j |", "(63
+    // j.)", "°14/02/1961 86 j.", "81j/V") or before "oud"; the dot stays
+    // outside the span. A
+    // duration or a limit before it ("sinds 3 j.") is no age.
+    static std::size_t rule_age_letter_j(const Document& d, std::size_t i, std::size_t u, const char** rule) {
+        if (punct_is(d, u - 1, is_dash)) return 0;
+        std::size_t j = next_solid(d, u);
+        const bool dot = j == u + 1 && punct_is(d, j, [](char32_t c) { return c == U'.'; });
+        if (dot) j = next_solid(d, j);
+        // After the dot a capital starts the next sentence ("86 j. Woont
+        // alleen").
+        const bool ends = j == NPOS || (dot && d.is_capitalized(j)) || punct_is(d, j, [](char32_t c) {
+                              return c == U')' || c == U',' || c == U';' || c == U'|' || c == U'/' || c == U']';
+                          });
+        if (!ends && !word_in(d, j, {"oud"})) return 0;
+        if (duration_before(d, i) || limit_label_before(d, i)) return 0;
+        if (rule) *rule = "rule_age_letter_j";
+        return d[u].end;
+    }
+
+    // rule_years_of_a_thing at the unit "-jarig(e)" at token u: the word
+    // after it names a thing of that many years.
+    static bool thing_after(const Document& d, std::size_t u) {
+        const std::size_t j = next_solid(d, u);
+        WordBuf b;
+        return j != NPOS && d.is_word(j) && rule_years_of_a_thing(lower(d, j, b));
     }
 
     // age-person: months, weeks or days are an age only of a child or a
@@ -399,6 +466,7 @@ struct Ages {
                     WordBuf b2;
                     return k != NPOS && is_period_noun(lower(d, k, b2));
                 }
+                if (rule_period_word_before(w)) return true;
                 if (!is_adverb(w)) return false;
             } else if (punct_is(d, j, [](char32_t c) { return c == U'\u00B1' || c == U'~' || c == U'>' || c == U'<' ||
                                                               c == U'\u2265' || c == U'\u2264'; })) {

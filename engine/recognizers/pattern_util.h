@@ -178,6 +178,25 @@ inline bool in(std::string_view w, std::initializer_list<std::string_view> words
     return false;
 }
 
+// True when the folded word w matches an entry of a word list of the
+// language data: the entry itself, "-tail" for tail and every word that
+// ends in it, "head-" for head and every word that starts with it.
+template <std::size_t N>
+bool matches_entry(std::string_view w, const std::string_view (&list)[N]) {
+    if (w.empty()) return false;
+    for (std::string_view e : list) {
+        if (e.size() > 1 && e.front() == '-') {
+            const std::string_view tail = e.substr(1);
+            if (ends_with(w, tail)) return true;
+        } else if (e.size() > 1 && e.back() == '-') {
+            if (w.starts_with(e.substr(0, e.size() - 1))) return true;
+        } else if (w == e) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Calendar checks.
 inline bool is_leap(long y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
 // Day d of month m is valid; y < 0 means the year is unknown (29 Feb allowed).
@@ -191,6 +210,12 @@ inline bool valid_day(long d, long m, long y = -1) {
 
 inline void emit(std::vector<Candidate>& out, std::size_t start, std::size_t end, Group g) {
     if (end > start) out.push_back(Candidate{start, end, g});
+}
+
+// The same for a find of the rule named `rule` (static text), which the
+// find then carries instead of its matcher's name.
+inline void emit(std::vector<Candidate>& out, std::size_t start, std::size_t end, Group g, const char* rule) {
+    if (end > start) out.push_back(Candidate{start, end, g, rule});
 }
 
 }  // namespace nimbrel::engine::pat
