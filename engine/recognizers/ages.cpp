@@ -89,22 +89,24 @@ bool is_duration_word_after(std::string_view w) {
 }
 
 // Word data of the rules with names of their own.
-const std::string_view PERIOD_WORDS[] = {
+constexpr std::string_view PERIOD_WORDS[] = {
 #include "engine/lang/nl/age_period_words.inc"
 };
-const std::string_view THINGS_WITH_YEARS[] = {
+constexpr std::string_view THINGS_WITH_YEARS[] = {
 #include "engine/lang/nl/age_things_with_years.inc"
 };
 
 // rule_period_word_before: a word for a period or a wait right before a
 // number of years (adverbs between) makes it a duration ("wachtlijst ca. 1
 // jaar", "looptijd 2 jaar", "behandelduur ruim 1 jaar").
-bool rule_period_word_before(std::string_view w) { return is_period_noun(w) || matches_entry(w, PERIOD_WORDS); }
+constexpr EntryList PERIOD_LIST(PERIOD_WORDS);
+bool rule_period_word_before(std::string_view w) { return is_period_noun(w) || PERIOD_LIST.contains(w); }
 
 // rule_years_of_a_thing: "-jarig(e)" before a word for an anniversary or a
 // span of time gives that thing's age, never a person's ("40-jarig
 // huwelijk", "25-jarig jubileum", "10-jarig bestaan").
-bool rule_years_of_a_thing(std::string_view w) { return matches_entry(w, THINGS_WITH_YEARS); }
+constexpr EntryList THINGS_LIST(THINGS_WITH_YEARS);
+bool rule_years_of_a_thing(std::string_view w) { return THINGS_LIST.contains(w); }
 
 // Child words before "van" + months, weeks or days ("een baby van 6 weken").
 bool is_child_word(std::string_view w) {

@@ -265,12 +265,13 @@ bool is_unit_word(std::string_view w) {
 
 // Word data of rule_fraction_of_portion: words of a meal or an amount
 // after a proper fraction, and of eating right before it.
-const std::string_view PORTION_WORDS[] = {
+constexpr std::string_view PORTION_WORDS[] = {
 #include "engine/lang/nl/date_portion_words.inc"
 };
-const std::string_view EATING_WORDS[] = {
+constexpr std::string_view EATING_WORDS[] = {
 #include "engine/lang/nl/date_eating_words.inc"
 };
+constexpr EntryList PORTION_LIST(PORTION_WORDS), EATING_LIST(EATING_WORDS);
 
 // Dosage units after three numbers that make them a scheme rather than a
 // date with a two-digit year (insuline 6-8-10 E, 2-4-2 mg).
@@ -527,7 +528,7 @@ struct Dates {
         WordBuf wb;
         if (j != NPOS && d.is_word(j)) {
             const auto w = lower(d, j, wb);
-            if (matches_entry(w, PORTION_WORDS)) return true;
+            if (PORTION_LIST.contains(w)) return true;
             if (w == "op") {
                 const std::size_t k = next_solid(d, j);
                 if (k == NPOS || punct_is(d, k, [](char32_t c) {
@@ -538,7 +539,7 @@ struct Dates {
         }
         const std::size_t p = prev_solid(d, i);
         WordBuf pb;
-        return p != NPOS && d.is_word(p) && matches_entry(lower(d, p, pb), EATING_WORDS);
+        return p != NPOS && d.is_word(p) && EATING_LIST.contains(lower(d, p, pb));
     }
 
     // Dates around a month word at token i.

@@ -69,15 +69,17 @@ bool is_id_word(std::string_view w) {
 // rule_id_record_word: words for a tube, a culture, a file or a contract
 // name an identifying number after them ("Buizen: 40331871", "kweek
 // M24-0217-118", "dicteerbestand DIC-240412-0087").
-const std::string_view RECORD_WORDS[] = {
+constexpr std::string_view RECORD_WORDS[] = {
 #include "engine/lang/nl/id_record_words.inc"
 };
-bool rule_id_record_word(std::string_view w) { return matches_entry(w, RECORD_WORDS); }
+constexpr EntryList RECORD_LIST(RECORD_WORDS);
+bool rule_id_record_word(std::string_view w) { return RECORD_LIST.contains(w); }
 
 // Words for a bank account (rule_iban_after_account_word).
-const std::string_view ACCOUNT_WORDS[] = {
+constexpr std::string_view ACCOUNT_WORDS[] = {
 #include "engine/lang/nl/id_account_words.inc"
 };
+constexpr EntryList ACCOUNT_LIST(ACCOUNT_WORDS);
 
 // Stems before "nummer"/"nr" that do not make a personal number.
 bool is_excluded_stem(std::string_view s) {
@@ -337,17 +339,18 @@ public:
     InsurerNames() {
         for (std::string_view n : INSURER_NAMES) {
             Name name{from_utf8(n), true};
+            if (name.text.empty()) continue;
             for (char32_t c : name.text) name.exact = name.exact && !is_ascii_lower(c) && !(c >= 0xDF && c <= 0xFF);
-            if (!name.text.empty()) last_ |= bit(name.text.back());
-            names_.push_back(std::move(name));
+            by_last_[slot(name.text.back())].push_back(std::move(name));
         }
     }
 
     // A listed name ends right before code point `end` of the text, with no
-    // letter or digit right before it.
+    // letter or digit right before it. The names are kept by their last
+    // code point, so that a text asks only those that end like it.
     bool ends_at(const Text& t, std::size_t end) const {
-        if (end == 0 || !(last_ & bit(t[end - 1]))) return false;
-        for (const Name& n : names_) {
+        if (end == 0) return false;
+        for (const Name& n : by_last_[slot(t[end - 1])]) {
             const std::size_t k = n.text.size();
             if (k > end) continue;
             const std::size_t b = end - k;
@@ -367,10 +370,9 @@ private:
         Text text;
         bool exact;  // written in capitals: must match as written
     };
-    // A filter on the last code point: a bit per value modulo 64.
-    static std::uint64_t bit(char32_t c) { return std::uint64_t(1) << (simple_fold(c) & 63); }
-    std::vector<Name> names_;
-    std::uint64_t last_ = 0;
+    // ASCII by its lower case; every other code point in slot 0.
+    static std::size_t slot(char32_t c) { return c < 0x80 ? static_cast<std::size_t>(ascii_lower(c)) : 0; }
+    std::vector<Name> by_last_[128];
 };
 
 // Whether an insurer's or fund's name ends right before code point `end`.
@@ -746,7 +748,7 @@ struct Identifiers {
             ++words;
             WordBuf b;
             const auto w = lower(d, j, b);
-            if (matches_entry(w, ACCOUNT_WORDS)) return true;
+            if (ACCOUNT_LIST.contains(w)) return true;
         }
         return false;
     }

@@ -43,10 +43,10 @@ namespace nimbrel::engine::dutch {
 namespace {
 
 // Word data of the street rules with names of their own.
-const std::string_view STREET_ENDINGS_ALONE[] = {
+constexpr std::string_view STREET_ENDINGS_ALONE[] = {
 #include "engine/lang/nl/street_endings_alone.inc"
 };
-const std::string_view STREET_ENDINGS_FLEMISH[] = {
+constexpr std::string_view STREET_ENDINGS_FLEMISH[] = {
 #include "engine/lang/nl/street_endings_flemish.inc"
 };
 const std::string_view STREET_PREPOSITIONS[] = {
@@ -66,11 +66,36 @@ bool ends_in_one_of(const Scan& s, std::size_t i, const std::string_view (&endin
     return std::any_of(std::begin(endings), std::end(endings), [&](std::string_view e) { return ends_with(s, i, e); });
 }
 
+// The last two letters of a list of endings, as a bitmap over the pairs of
+// ASCII letters: a word is asked about the endings only when it ends in one
+// of these pairs.
+struct EndingPairs {
+    std::uint64_t bits[26 * 26 / 64 + 1] = {};
+    template <std::size_t N>
+    explicit constexpr EndingPairs(const std::string_view (&endings)[N]) {
+        for (std::string_view e : endings) {
+            const std::size_t k = std::size_t(e[e.size() - 2] - 'a') * 26 + std::size_t(e.back() - 'a');
+            bits[k / 64] |= std::uint64_t(1) << (k % 64);
+        }
+    }
+    // Word token w ends in one of the pairs.
+    bool may_end(const Scan& s, std::size_t w) const {
+        if (s.len(w) < 2) return false;
+        const char32_t* e = s.doc.text().data() + s.end_of(w);
+        const char32_t a = ascii_lower(e[-2]), b = ascii_lower(e[-1]);
+        if (a < U'a' || a > U'z' || b < U'a' || b > U'z') return false;
+        const std::size_t k = std::size_t(a - U'a') * 26 + std::size_t(b - U'a');
+        return (bits[k / 64] >> (k % 64)) & 1u;
+    }
+};
+
 // Rule rule_flemish_street_word: word token w ends like a Flemish street
 // ("Vlaamsekaai", "Frankrijklei", "Zuidervest") with three letters or more
 // before the ending.
+constexpr EndingPairs FLEMISH_ENDING_PAIRS(STREET_ENDINGS_FLEMISH), ALONE_ENDING_PAIRS(STREET_ENDINGS_ALONE);
 bool rule_flemish_street_word(const Scan& s, std::size_t w) {
-    return s.word(w) && s.len(w) >= 6 && ends_in_one_of(s, w, STREET_ENDINGS_FLEMISH);
+    return s.word(w) && s.len(w) >= 6 && FLEMISH_ENDING_PAIRS.may_end(s, w) &&
+           ends_in_one_of(s, w, STREET_ENDINGS_FLEMISH);
 }
 
 // Rule rule_apostrophe_street: "'s-" or "'t-" opens the street whose first
@@ -78,7 +103,7 @@ bool rule_flemish_street_word(const Scan& s, std::size_t w) {
 // "'s-Heerenbergseweg"): returns the apostrophe's token, or NONE. `first`
 // is the token of the "s" or "t".
 std::size_t rule_apostrophe_street(const Scan& s, std::size_t first) {
-    if (first < 1 || !(s.is(first, "s") || s.is(first, "t")) || !s.ch(first + 1, U'-')) return NONE;
+    if (first < 1 || !s.ch(first + 1, U'-') || !(s.is(first, "s") || s.is(first, "t"))) return NONE;
     if (!(s.ch(first - 1, U'\'') || s.ch(first - 1, U'\u2019'))) return NONE;
     if (!s.cap(first + 2)) return NONE;
     return first - 1;
@@ -497,7 +522,7 @@ bool listed_street(const Scan& s, std::size_t begin, std::size_t i) {
 }
 
 std::size_t rule_street_named_alone(const Scan& s, std::size_t i) {
-    if (s.caps(i) || !(ends_in_one_of(s, i, STREET_ENDINGS_ALONE))) return NONE;
+    if (s.caps(i) || !ALONE_ENDING_PAIRS.may_end(s, i) || !ends_in_one_of(s, i, STREET_ENDINGS_ALONE)) return NONE;
     if (s.lex_has(i, LEX_FREQUENT_WORD | LEX_MEDICAL_WORD | LEX_EPONYM | LEX_COUNTRY)) return NONE;
     if (s.ctx_has(i, CW_TITLE | CW_LABEL | CW_ROLE | CW_RELATION | CW_INST_TYPE)) return NONE;
     if ((s.inline_space(i + 1) && s.number(i + 2)) || (s.ch(i + 1, U'-') && s.word(i + 2))) return NONE;
@@ -850,11 +875,11 @@ void find_locations(const Scan& s, std::vector<Candidate>& out, EntityState& st)
             st.streets.push_back({i, i + 1});
             continue;
         }
-        if (take_street_named_alone(s, i, out, st)) continue;
         const bool apos = (s.ch(i, U'\'') || s.ch(i, U'\u2019')) && s.word(i + 1) &&
                           (s.is(i + 1, "s") || s.is(i + 1, "t"));
         const bool lower_place = !apos && lower_place_at(s, i);
         if (!apos && !lower_place && !(s.word(i) && s.cap(i))) continue;
+        if (take_street_named_alone(s, i, out, st)) continue;
         // Rule neighbourhood_word, asked at the name before the word for a
         // neighbourhood; its length and first letter turn nearly every
         // word away.

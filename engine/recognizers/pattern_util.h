@@ -181,10 +181,10 @@ inline bool in(std::string_view w, std::initializer_list<std::string_view> words
 // True when the folded word w matches an entry of a word list of the
 // language data: the entry itself, "-tail" for tail and every word that
 // ends in it, "head-" for head and every word that starts with it.
-template <std::size_t N>
-bool matches_entry(std::string_view w, const std::string_view (&list)[N]) {
+inline bool matches_entry(std::string_view w, const std::string_view* list, std::size_t n) {
     if (w.empty()) return false;
-    for (std::string_view e : list) {
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::string_view e = list[i];
         if (e.size() > 1 && e.front() == '-') {
             const std::string_view tail = e.substr(1);
             if (ends_with(w, tail)) return true;
@@ -196,6 +196,55 @@ bool matches_entry(std::string_view w, const std::string_view (&list)[N]) {
     }
     return false;
 }
+
+template <std::size_t N>
+bool matches_entry(std::string_view w, const std::string_view (&list)[N]) {
+    return matches_entry(w, list, N);
+}
+
+// A word list of the language data, read as matches_entry() reads it, with
+// a filter in front: the last two letters of its words and tails, and the
+// first letters of its heads. Most words are turned away by one look at
+// the filter; a list is asked about for many words.
+class EntryList {
+public:
+    template <std::size_t N>
+    explicit constexpr EntryList(const std::string_view (&list)[N]) : list_(list), n_(N) {
+        for (std::string_view e : list) {
+            if (e.size() > 1 && e.back() == '-') {
+                heads_ |= first_bit(e[0]);
+                continue;
+            }
+            const std::string_view x = e.size() > 1 && e.front() == '-' ? e.substr(1) : e;
+            const std::size_t k = x.size() >= 2 ? pair_slot(x[x.size() - 2], x.back()) : OTHER;
+            tails_[k / 64] |= std::uint64_t(1) << (k % 64);
+        }
+    }
+
+    bool contains(std::string_view w) const {
+        if (w.empty()) return false;
+        const std::size_t k = w.size() >= 2 ? pair_slot(w[w.size() - 2], w.back()) : OTHER;
+        const bool tail = ((tails_[k / 64] >> (k % 64)) & 1u) || ((tails_[OTHER / 64] >> (OTHER % 64)) & 1u);
+        if (!tail && !(heads_ & first_bit(w[0]))) return false;
+        return matches(w);
+    }
+
+private:
+    static constexpr std::size_t OTHER = 26 * 26;  // a pair outside a-z, or a word of one letter
+    static constexpr std::size_t pair_slot(char a, char b) {
+        return a >= 'a' && a <= 'z' && b >= 'a' && b <= 'z' ? std::size_t(a - 'a') * 26 + std::size_t(b - 'a')
+                                                            : OTHER;
+    }
+    static constexpr std::uint64_t first_bit(char c) { return std::uint64_t(1) << (static_cast<unsigned char>(c) & 63); }
+    bool matches(std::string_view w) const;
+
+    const std::string_view* list_;
+    std::size_t n_;
+    std::uint64_t tails_[OTHER / 64 + 1] = {};
+    std::uint64_t heads_ = 0;
+};
+
+inline bool EntryList::matches(std::string_view w) const { return matches_entry(w, list_, n_); }
 
 // Calendar checks.
 inline bool is_leap(long y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
