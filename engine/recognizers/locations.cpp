@@ -192,8 +192,10 @@ std::size_t house_number_at(const Scan& s, std::size_t n) {
     if ((s.ch(e, U',') || s.ch(e, U'.')) && s.number(e + 1)) return n;
     if (s.ch(e, U'/') || s.ch(e, U'%')) return n;
     if (s.word(e)) {
-        // Glued letters: "12a", "12A", "12hs", "12bis"; not a unit ("12mg").
-        // Only words of up to three code points can fold to these keys.
+        // Glued letters: "12a", "12A", "12hs", "12bis"; not a unit ("12mg")
+        // nor a count of times ("2x/week", "3x per dag"). Only words of up
+        // to three code points can fold to these keys.
+        if (s.len(e) == 1 && s.is(e, "x")) return n;
         if (s.len(e) == 1 || (s.len(e) <= 3 && [&] {
                 const std::string k = s.key(e);
                 return k == "hs" || k == "bis" || k == "ab";

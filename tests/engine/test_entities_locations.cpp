@@ -148,6 +148,7 @@ TEST(EntityLocations, StreetsNamedAloneAndInAddressLines) {
         "De Weg naar herstel",
         "Dhr. Vandijk kwam langs.",
         "Het Zorgpad volgt.",
+        "kine bij Kinepraktijk Zwartberg 2x/week",
     });
     // The street in an institution's name belongs to the institution.
     check_finds("institutions", {
