@@ -15,8 +15,9 @@
 // with names of their own (the name each find carries):
 // rule_age_letter_j ("68j", "(63 j.)", "| 81j |"), rule_age_hours_old (a
 // newborn "6 uur oud"), rule_years_of_a_thing ("40-jarig huwelijk", "25-jarig
-// jubileum": no age) and rule_period_word_before ("wachtlijst ca. 1 jaar":
-// a duration).
+// jubileum": no age), rule_period_word_before ("wachtlijst ca. 1 jaar": a
+// duration), rule_age_after_birth_date ("geb. 12-03-1943 (81)") and
+// rule_age_milestone ("liep los met 13 maanden").
 #include "engine/recognizers/pattern_recognizers.h"
 #include "engine/recognizers/pattern_util.h"
 
@@ -106,6 +107,10 @@ bool rule_period_word_before(std::string_view w) { return is_period_noun(w) || P
 // span of time gives that thing's age, never a person's ("40-jarig
 // huwelijk", "25-jarig jubileum", "10-jarig bestaan").
 constexpr EntryList THINGS_LIST(THINGS_WITH_YEARS);
+constexpr std::string_view MILESTONE_WORDS[] = {
+#include "engine/lang/nl/age_milestone_words.inc"
+};
+constexpr EntryList MILESTONE_LIST(MILESTONE_WORDS);
 bool rule_years_of_a_thing(std::string_view w) { return THINGS_LIST.contains(w); }
 
 // Child words before "van" + months, weeks or days ("een baby van 6 weken").
@@ -151,7 +156,7 @@ struct Ages {
         if (u < d.size() && ((d.is_space(u) && d[u].newlines == 0 && len(d[u]) <= 2) || punct_is(d, u, is_dash)))
             ++u;
         const Unit unit = d.is_word(u) ? unit_at(d, u) : Unit::none;
-        if (unit == Unit::none) return age_without_unit(d, i, num_end, u, depth);
+        if (unit == Unit::none) return age_without_unit(d, i, num_end, u, depth, rule);
         return age_with_unit(d, i, u, unit, rule);
     }
 
@@ -184,7 +189,7 @@ struct Ages {
     // an age after a label, in brackets after a person, after "een vrouw
     // van", or as the first of an enumeration of ages.
     static std::size_t age_without_unit(const Document& d, std::size_t i, std::size_t num_end, std::size_t u,
-                                        int depth) {
+                                        int depth, const char** rule) {
         if (num_end != i + 1 || d.is_word(num_end)) return 0;
         // age-label: "leeftijd 45", "leeftijd: 45". Without a colon a small
         // number after "leeftijd" is more often the points of a score item
@@ -194,6 +199,10 @@ struct Ages {
         // age-person: "dhr. Jansen (34)"
         if (punct_is(d, i + 1, [](char32_t c) { return c == U')'; }) && bracketed_after_person(d, i))
             return d[i].end;
+        if (punct_is(d, i + 1, [](char32_t c) { return c == U')'; }) && rule_age_after_birth_date(d, i)) {
+            if (rule) *rule = "rule_age_after_birth_date";
+            return d[i].end;
+        }
         // "een vrouw van 45 met ...", "een man van 80."
         if (value(d, i) >= 2 && adult_van_before(d, i) && bare_number_ends(d, i)) return d[i].end;
         if (depth < 4 && first_of_enumeration(d, i, depth)) return d[i].end;
@@ -242,7 +251,12 @@ struct Ages {
             if (limit_label_before(d, i)) return 0;
             return unit == Unit::years ? with_months(d, u, end) : end;
         }
-        if (unit == Unit::small) return small_unit_age(d, i, after) ? end : 0;
+        if (unit == Unit::small) {
+            if (small_unit_age(d, i, after)) return end;
+            if (!rule_age_milestone(d, i, u)) return 0;
+            if (rule) *rule = "rule_age_milestone";
+            return end;
+        }
         if (is_duration_word_after(next_word)) return 0;
         if (next_word == "in" && in_service_after(d, after)) return 0;  // "22 jaar in dienst"
         if (quantity_after(d, u)) return 0;
@@ -271,6 +285,70 @@ struct Ages {
         if (duration_before(d, i) || limit_label_before(d, i)) return 0;
         if (rule) *rule = "rule_age_letter_j";
         return d[u].end;
+    }
+
+    // rule_age_after_birth_date: a bare number in brackets right after a
+    // date of birth ("geb. 12-03-1943 (81)", "°14/02/1961 (63)",
+    // "Geboortedatum: 02-11-1957 (66)"): the person's age, when the year and
+    // the age add up to a year in which the note can have been written.
+    static bool rule_age_after_birth_date(const Document& d, std::size_t i) {
+        if (i < 8 || !punct_is(d, i - 1, [](char32_t c) { return c == U'('; })) return false;
+        std::size_t y = i - 2;
+        if (is_inline_space(d, y)) --y;
+        const long year = ndigits(d, y) == 4 ? value(d, y) : -1;
+        auto sep = [](char32_t c) { return is_dash(c) || c == U'/' || c == U'.'; };
+        // d-m-yyyy: the day, the month and the year with their separators.
+        if (year < 1880 || !punct_is(d, y - 1, sep) || ndigits(d, y - 2) == 0 || ndigits(d, y - 2) > 2 ||
+            !punct_is(d, y - 3, sep) || ndigits(d, y - 4) == 0 || ndigits(d, y - 4) > 2)
+            return false;
+        const long written = year + value(d, i);
+        return written >= 1995 && written <= 2040 && birth_label_before(d, y - 4);
+    }
+
+    // A mark or label of a date of birth right before token `date` on its
+    // line: "°", "geb.", "geboren", "Geboortedatum:", "Geb.datum |", "DOB".
+    static bool birth_label_before(const Document& d, std::size_t date) {
+        std::size_t j = prev_solid(d, date);
+        for (int marks = 0; j != NPOS && marks < 3 && !d.is_word(j); ++marks) {
+            if (punct_is(d, j, [](char32_t c) { return c == U'\u00B0'; })) return true;
+            if (!punct_is(d, j, [](char32_t c) { return c == U':' || c == U'.' || c == U'|' || c == U'='; }))
+                return false;
+            j = prev_solid(d, j);
+        }
+        if (j == NPOS || !d.is_word(j)) return false;
+        if (word_in(d, j, {"geb", "geboren", "geboortedatum", "gebdatum", "dob", "gebd", "geboortedag"})) return true;
+        // "Geb.datum", "geb. datum"
+        if (!word_in(d, j, {"datum"})) return false;
+        const std::size_t dot = prev_solid(d, j);
+        if (dot == NPOS || !punct_is(d, dot, [](char32_t c) { return c == U'.'; })) return false;
+        const std::size_t geb = prev_solid(d, dot);
+        return geb != NPOS && word_in(d, geb, {"geb"});
+    }
+
+    // rule_age_milestone: months (or weeks, days) after "met", "rond" or
+    // "op" in a clause about a child's milestone ("liep los met 13 maanden",
+    // "eerste woordjes rond 11 maanden", "met 7 maanden zitten") are the
+    // child's age then. The milestone word stands among the five words
+    // before or the three after, within the clause. `u` is the unit.
+    static bool rule_age_milestone(const Document& d, std::size_t i, std::size_t u) {
+        const std::size_t p = prev_solid(d, i);
+        if (p == NPOS || !word_in(d, p, {"met", "rond", "rondom", "omstreeks", "op", "bij"})) return false;
+        auto clause_mark = [](char32_t c) { return c == U'.' || c == U',' || c == U';' || c == U':' || c == U'('; };
+        std::size_t j = p;
+        for (int words = 0; words < 5; ++words) {
+            j = prev_solid(d, j);
+            if (j == NPOS || !d.is_word(j)) break;
+            WordBuf b;
+            if (MILESTONE_LIST.contains(lower(d, j, b))) return true;
+        }
+        j = u;
+        for (int words = 0; words < 3; ++words) {
+            j = next_solid(d, j);
+            if (j == NPOS || punct_is(d, j, clause_mark) || !d.is_word(j)) break;
+            WordBuf b;
+            if (MILESTONE_LIST.contains(lower(d, j, b))) return true;
+        }
+        return false;
     }
 
     // rule_years_of_a_thing at the unit "-jarig(e)" at token u: the word

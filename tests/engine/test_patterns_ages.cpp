@@ -96,6 +96,27 @@ TEST(PatternAges, LetterJHoursAndThingsOfYears) {
     });
 }
 
+// A bare number in brackets after a date of birth, and months after "met"
+// or "rond" in a clause about a child's milestones.
+TEST(PatternAges, AfterBirthDatesAndAtMilestones) {
+    check_finds("ages", {
+        {"geb. 12-03-1943 (81)", {"81"}},
+        {"Geboortedatum: 02-11-1957 (66)", {"66"}},
+        {"Geb.datum | 02-11-1957 (66) |", {"66"}},
+        {"Liep los met 13 maanden, eerste woordjes rond 11 maanden.", {"13 maanden", "11 maanden"}},
+        {"met 7 maanden zitten, met 10 maanden kruipen", {"7 maanden", "10 maanden"}},
+    });
+    check_no_finds("ages", {
+        "sinds 12-03-2019 (5)",
+        "Datum: 12-03-2019 (5)",
+        "geb. 12-03-1943 (3x)",
+        "geb. 12-03-1943 (12)",
+        "kwam met 3 maanden terug",
+        "loopt al 3 maanden met krukken",
+        "controle over 3 maanden",
+    });
+}
+
 TEST(PatternAges, Durations) {
     check_no_finds("ages", {
         "sinds 3 jaar klachten",
