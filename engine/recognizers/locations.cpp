@@ -52,6 +52,9 @@ constexpr std::string_view STREET_ENDINGS_FLEMISH[] = {
 const std::string_view STREET_PREPOSITIONS[] = {
 #include "engine/lang/nl/street_prepositions.inc"
 };
+const std::string_view STREET_HEADS[] = {
+#include "engine/lang/nl/street_heads.inc"
+};
 const std::string_view ADDRESS_LABELS[] = {
 #include "engine/lang/nl/address_labels.inc"
 };
@@ -493,17 +496,25 @@ bool rule_street_in_address_line(const Scan& s, std::size_t begin, std::size_t w
 // token `begin` and ends at word i: 2 after a preposition and an article or
 // after an address label, 1 as an item of a line, 0 else.
 int street_alone_context(const Scan& s, std::size_t begin, std::size_t i) {
-    const std::size_t p = s.prev(begin);
+    std::size_t p = s.prev(begin);
     if (p == NONE) return 0;
-    if ((s.is(p, "de") || s.is(p, "het")) && !s.cap(p)) {
+    const bool article = (s.is(p, "de") || s.is(p, "het")) && !s.cap(p);
+    if (article) {
         const std::size_t q = s.prev(p);
-        const bool het = s.is(p, "het");
-        if (q != NONE && s.word(q) && is_one_of(s, q, STREET_PREPOSITIONS) &&
-            (!het || ends_with(s, i, "plein") || ends_with(s, i, "plantsoen") || ends_with(s, i, "markt")))
-            return 2;
-        return 0;
+        if (s.is(p, "het") && !(ends_with(s, i, "plein") || ends_with(s, i, "plantsoen") || ends_with(s, i, "markt")))
+            return 0;
+        if (q != NONE && s.word(q) && is_one_of(s, q, STREET_PREPOSITIONS)) return 2;
+        p = q;
+        if (p == NONE || !s.is(p, "en")) return 0;
     }
-    if (s.is(p, "richting") || s.is(p, "via") || address_label_before(s, begin)) return 2;
+    // The second of two streets: "de Kerkstraat en de Molenweg", "hoek
+    // Kerkstraat/Molenweg", "kruising Beukenlaan - Eikenlaan".
+    if (s.is(p, "en") || s.is(p, "of") || s.ch(p, U'/') || s.ch(p, U'-') || s.ch(p, U'&')) {
+        const std::size_t q = s.prev(p);
+        if (q != NONE && s.cap(q) && (s.ctx_has(q, CW_STREET_SUFFIX) || rule_flemish_street_word(s, q))) return 2;
+        if (article) return 0;
+    }
+    if (is_one_of(s, p, STREET_HEADS) || address_label_before(s, begin)) return 2;
     if (!s.sentence_start(begin) &&
         (s.ch(p, U',') || s.ch(p, U'(') || s.ch(p, U'/') || s.ch(p, U'|') || s.ch(p, U';')))
         return 1;

@@ -132,6 +132,9 @@ TEST(EntityLocations, StreetsNamedAloneAndInAddressLines) {
         {"ter hoogte van de Kastanjedreef", {"Kastanjedreef"}},
         {"bij dhr. Jansen aan de Lindelaan", {"Lindelaan"}},
         {"Bezoek van dhr. Pietersen van de Kerkstraat.", {"Kerkstraat"}},
+        {"op de hoek van de Kerkstraat en de Molenweg", {"Kerkstraat", "Molenweg"}},
+        {"aanrijding hoek Kerkstraat/Molenweg", {"Kerkstraat", "Molenweg"}},
+        {"kruising Beukenlaan - Eikenlaan", {"Beukenlaan", "Eikenlaan"}},
         {"Adres: Marterlaan (3-hoog)", {"Marterlaan"}},
         {"Mw. C. de Wit, 91 jaar, Briljantlaan", {"Briljantlaan"}},
         {"Vlaamsekaai 25, Gent", {"Vlaamsekaai 25", "Gent"}},
@@ -149,6 +152,8 @@ TEST(EntityLocations, StreetsNamedAloneAndInAddressLines) {
         "Dhr. Vandijk kwam langs.",
         "Het Zorgpad volgt.",
         "kine bij Kinepraktijk Zwartberg 2x/week",
+        "Jansen en de Lindelaan",
+        "koffie en de Snelweg",
     });
     // The street in an institution's name belongs to the institution.
     check_finds("institutions", {
