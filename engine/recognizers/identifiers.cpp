@@ -204,16 +204,23 @@ std::size_t leader_start(const Document& d, std::size_t j) {
 
 // The strongest cue among the words just before token `start` on its line:
 // up to two other words and some punctuation may come between ("Polisnr.
-// zorgverzekering: 1234567", "Cliëntnr JGZ: 1234567"); a dotted leader
-// counts as one mark. When given, `rule` is set to the name of the rule
+// zorgverzekering: 1234567", "Cliëntnr JGZ: 1234567", "Dossiernummer
+// (EPD): 1234567"); a dotted leader counts as one mark. When given, `rule` is set to the name of the rule
 // with a name of its own that made the cue, if one did.
 Cue cue_before(const Document& d, std::size_t start, const char** rule = nullptr) {
     std::size_t j = start;
     int words = 0;
-    bool leader = false;
+    bool leader = false, bracket = false;
     for (int steps = 0; steps < 8; ++steps) {
         j = prev_solid(d, j);
         if (j == NPOS) return Cue::none;
+        // A word in brackets names a system or a kind of number; a room, a
+        // phone or the like there ("Nr (kamer): 123456") names none.
+        if (punct_is(d, j, [](char32_t c) { return c == U')' || c == U'('; })) bracket = d.text()[d[j].start] == U')';
+        if (bracket && d.is_word(j)) {
+            WordBuf b;
+            if (is_excluded_stem(lower(d, j, b))) return Cue::none;
+        }
         if (punct_is(d, j, is_leader_char)) {
             const std::size_t b = leader_start(d, j);
             leader = leader || b != j || !punct_is(d, j, [](char32_t c) { return c == U'.'; });
@@ -228,8 +235,8 @@ Cue cue_before(const Document& d, std::size_t start, const char** rule = nullptr
             }
             if (++words > 2) return Cue::none;
         } else if (!punct_is(d, j, [](char32_t c) {
-                       return c == U':' || c == U'.' || c == U'#' || is_dash(c) || c == U'(' || c == U'=' ||
-                              c == U'/' || c == U'\u00B0';
+                       return c == U':' || c == U'.' || c == U'#' || is_dash(c) || c == U'(' || c == U')' ||
+                              c == U'=' || c == U'/' || c == U'\u00B0';
                    })) {
             return Cue::none;
         }

@@ -134,6 +134,7 @@ TEST(PatternIdentifiers, InsurersLeadersRecordsAndGroups) {
         {"Patiëntnr. : 00 4471 9920", {"00 4471 9920"}},
         {"IBAN: NL47 RABO 0318 2274 91", {"NL47 RABO 0318 2274 91"}},
         {"rekening BE68 5390 0754 7035", {"BE68 5390 0754 7035"}},
+        {"Dossiernummer (EPD): 1234567", {"1234567"}},
     });
     check_no_finds("identifiers", {
         "Menzis 2024",
@@ -152,6 +153,7 @@ TEST(PatternIdentifiers, InsurersLeadersRecordsAndGroups) {
         "lidnr 1234 12 maart",
         "Patiëntnr: 44 12 maart",
         "BE68 5390 0754 7035",
+        "Nr (kamer): 123456",
     });
 }
 
