@@ -639,10 +639,21 @@ bool rule_street_in_address_line(const Scan& s, std::size_t begin, std::size_t w
     return place != NONE && s.cap(place) && s.lex_has(place, LEX_PLACE);
 }
 
+// Rule rule_called_name_in_brackets: the word [i, last] in brackets right
+// after initials ("J.C.M. (Jo) Verhoeven", "mw. A. (Bep) de Wit") is the
+// name a person is called by, no place.
+bool rule_called_name_in_brackets(const Scan& s, std::size_t i, std::size_t last) {
+    if (!s.ch(i - 1, U'(') || !s.ch(last + 1, U')')) return false;
+    const std::size_t dot = s.prev(i - 1);
+    if (dot == NONE || !s.ch(dot, U'.')) return false;
+    return s.word(dot - 1) && s.len(dot - 1) == 1 && s.cap(dot - 1);
+}
+
 // Whether the place phrase [i, best_end) stands as a place: not part of a
 // compound, a ward or a region. May extend `best_end` over a part of town.
 // `apos` tells whether it starts with "'s" or "'t".
 bool place_shape_ok(const Scan& s, std::size_t i, bool apos, std::size_t& best_end) {
+    if (rule_called_name_in_brackets(s, i, best_end - 1)) return false;
     bool ok = true;
     const std::size_t single = (best_end - 1 == i) ? i : NONE;
     if (single != NONE) {

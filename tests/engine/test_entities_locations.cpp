@@ -153,6 +153,7 @@ TEST(EntityLocations, StreetsNamedAloneAndInAddressLines) {
         "Het Zorgpad volgt.",
         "kine bij Kinepraktijk Zwartberg 2x/week",
         "Jansen en de Lindelaan",
+        "Cliënt: mw. J.C.M. (Jo) Verhoeven-Mertens",
         "koffie en de Snelweg",
     });
     // The street in an institution's name belongs to the institution.
