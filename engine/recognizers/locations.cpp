@@ -33,7 +33,9 @@
 // house number after a preposition and an article, after an address label
 // or as an item of a line: "ter hoogte van de Burgemeester van
 // Haarenlaan", "over de 's-Heerenbergseweg", "op de Botermarkt", "91 jaar,
-// Briljantlaan", "Marterlaan (3-hoog)").
+// Briljantlaan", "Marterlaan (3-hoog)", "hoek Kerkstraat/Molenweg"). Within
+// place_listed, rule_called_name_in_brackets ("J.C.M. (Jo) Verhoeven": no
+// place).
 #include <algorithm>
 #include "engine/recognizers/entities_impl.h"
 #include "engine/recognizers/recall_words.h"
