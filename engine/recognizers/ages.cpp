@@ -11,7 +11,13 @@
 // and "3 jaar en 7 maanden". Limits and norms are no age: "80 jaar en ouder",
 // "vanaf de leeftijd van 18 jaar", "ouder dan 70 jaar", "4-12 jaar".
 //
-// Rules: age-unit, age-label, age-person, age-years-months, age-threshold.
+// Rules: age-unit, age-label, age-person, age-years-months, age-threshold;
+// with names of their own (the name each find carries):
+// rule_age_letter_j ("68j", "(63 j.)", "| 81j |"), rule_age_hours_old (a
+// newborn "6 uur oud"), rule_years_of_a_thing ("40-jarig huwelijk", "25-jarig
+// jubileum": no age), rule_period_word_before ("wachtlijst ca. 1 jaar": a
+// duration), rule_age_after_birth_date ("geb. 12-03-1943 (81)") and
+// rule_age_milestone ("liep los met 13 maanden").
 #include "engine/recognizers/pattern_recognizers.h"
 #include "engine/recognizers/pattern_util.h"
 
@@ -23,7 +29,7 @@ namespace {
 
 constexpr long MAX_AGE = 125;
 
-enum class Unit { none, jarige, years, letter_j, small };
+enum class Unit { none, jarige, years, letter_j, small, hours };
 
 // The unit of word token u, folded as lower() does ("jaar", "Jr", "mnd"),
 // from its packed form: nearly every number is followed by some word, and
@@ -40,6 +46,8 @@ Unit unit_at(const Document& d, std::size_t u) {
         case pack("week"): case pack("wk"): case pack("wkn"): case pack("dagen"): case pack("dag"):
         case pack("dgn"): case pack("dg"):
             return Unit::small;
+        case pack("uur"): case pack("uren"):
+            return Unit::hours;
         default:
             return Unit::none;
     }
@@ -81,6 +89,30 @@ bool is_duration_word_after(std::string_view w) {
                   "x", "maal", "keer"});
 }
 
+// Word data of the rules with names of their own.
+constexpr std::string_view PERIOD_WORDS[] = {
+#include "engine/lang/nl/age_period_words.inc"
+};
+constexpr std::string_view THINGS_WITH_YEARS[] = {
+#include "engine/lang/nl/age_things_with_years.inc"
+};
+
+// rule_period_word_before: a word for a period or a wait right before a
+// number of years (adverbs between) makes it a duration ("wachtlijst ca. 1
+// jaar", "looptijd 2 jaar", "behandelduur ruim 1 jaar").
+constexpr EntryList PERIOD_LIST(PERIOD_WORDS);
+bool rule_period_word_before(std::string_view w) { return is_period_noun(w) || PERIOD_LIST.contains(w); }
+
+// rule_years_of_a_thing: "-jarig(e)" before a word for an anniversary or a
+// span of time gives that thing's age, never a person's ("40-jarig
+// huwelijk", "25-jarig jubileum", "10-jarig bestaan").
+constexpr EntryList THINGS_LIST(THINGS_WITH_YEARS);
+constexpr std::string_view MILESTONE_WORDS[] = {
+#include "engine/lang/nl/age_milestone_words.inc"
+};
+constexpr EntryList MILESTONE_LIST(MILESTONE_WORDS);
+bool rule_years_of_a_thing(std::string_view w) { return THINGS_LIST.contains(w); }
+
 // Child words before "van" + months, weeks or days ("een baby van 6 weken").
 bool is_child_word(std::string_view w) {
     return in(w, {"baby", "babytje", "zuigeling", "meisje", "meisjes", "jongen", "jongetje", "jongentje", "kind",
@@ -105,13 +137,15 @@ bool is_age_word(std::string_view w) { return in(w, {"leeftijd", "lft", "lt", "a
 
 struct Ages {
     static void at_number(const Document& d, std::size_t i, std::vector<Candidate>& out) {
-        const std::size_t end = age_end(d, i, 0);
-        if (end) emit(out, d[i].start, end, Group::ages);
+        const char* rule = "";
+        const std::size_t end = age_end(d, i, 0, &rule);
+        if (end) emit(out, d[i].start, end, Group::ages, rule);
     }
 
     // When the number at token i is an age: the end of its span (after the
-    // unit, if any), else 0. `depth` bounds the look at enumerations.
-    static std::size_t age_end(const Document& d, std::size_t i, int depth) {
+    // unit, if any), else 0. `depth` bounds the look at enumerations. A rule
+    // with a name of its own that made the age sets `rule`.
+    static std::size_t age_end(const Document& d, std::size_t i, int depth, const char** rule = nullptr) {
         const std::size_t nd = ndigits(d, i);
         if (nd == 0 || nd > 3 || value(d, i) > MAX_AGE || !stands_alone(d, i)) return 0;
         const std::size_t num_end = number_end(d, i);
@@ -122,8 +156,8 @@ struct Ages {
         if (u < d.size() && ((d.is_space(u) && d[u].newlines == 0 && len(d[u]) <= 2) || punct_is(d, u, is_dash)))
             ++u;
         const Unit unit = d.is_word(u) ? unit_at(d, u) : Unit::none;
-        if (unit == Unit::none) return age_without_unit(d, i, num_end, u, depth);
-        return age_with_unit(d, i, u, unit);
+        if (unit == Unit::none) return age_without_unit(d, i, num_end, u, depth, rule);
+        return age_with_unit(d, i, u, unit, rule);
     }
 
     // The number at token i is not part of a longer number, a range (2-3
@@ -155,7 +189,7 @@ struct Ages {
     // an age after a label, in brackets after a person, after "een vrouw
     // van", or as the first of an enumeration of ages.
     static std::size_t age_without_unit(const Document& d, std::size_t i, std::size_t num_end, std::size_t u,
-                                        int depth) {
+                                        int depth, const char** rule) {
         if (num_end != i + 1 || d.is_word(num_end)) return 0;
         // age-label: "leeftijd 45", "leeftijd: 45". Without a colon a small
         // number after "leeftijd" is more often the points of a score item
@@ -165,6 +199,10 @@ struct Ages {
         // age-person: "dhr. Jansen (34)"
         if (punct_is(d, i + 1, [](char32_t c) { return c == U')'; }) && bracketed_after_person(d, i))
             return d[i].end;
+        if (punct_is(d, i + 1, [](char32_t c) { return c == U')'; }) && rule_age_after_birth_date(d, i)) {
+            if (rule) *rule = "rule_age_after_birth_date";
+            return d[i].end;
+        }
         // "een vrouw van 45 met ...", "een man van 80."
         if (value(d, i) >= 2 && adult_van_before(d, i) && bare_number_ends(d, i)) return d[i].end;
         if (depth < 4 && first_of_enumeration(d, i, depth)) return d[i].end;
@@ -183,33 +221,142 @@ struct Ages {
 
     // age-unit: the number at i with its unit at token u, unless the words
     // around make it a duration, a quantity or a limit.
-    static std::size_t age_with_unit(const Document& d, std::size_t i, std::size_t u, Unit unit) {
-        // "(34 j)": the bare letter counts only right before a bracket or comma.
+    static std::size_t age_with_unit(const Document& d, std::size_t i, std::size_t u, Unit unit,
+                                     const char** rule) {
+        // "(34 j)": the bare letter counts right before a bracket or comma,
+        // and in the forms of rule_age_letter_j.
         if (unit == Unit::letter_j && !punct_is(d, u + 1, [](char32_t c) { return c == U')' || c == U','; }))
-            return 0;
+            return rule_age_letter_j(d, i, u, rule);
         // A dash joins only "-jarige".
         if (punct_is(d, u - 1, is_dash) && unit != Unit::jarige) return 0;
         const std::size_t end = d[u].end;
-        if (unit == Unit::jarige) return end;
+        if (unit == Unit::jarige) return thing_after(d, u) ? 0 : end;
 
         std::size_t after = next_solid(d, u);
         if (after != NPOS && punct_is(d, after, [](char32_t c) { return c == U'.'; }) && d.is_word(after + 1) == false)
             after = next_solid(d, after);
         WordBuf ab;
         const std::string_view next_word = after != NPOS ? lower(d, after, ab) : std::string_view{};
-        if (next_word == "oud" || next_word == "oude") return end;
+        if (next_word == "oud" || next_word == "oude") {
+            if (unit != Unit::hours) return end;
+            if (duration_before(d, i)) return 0;
+            if (rule) *rule = "rule_age_hours_old";
+            return end;
+        }
+        // rule_age_hours_old: hours are an age only with "oud" after ("een
+        // pasgeborene van 6 uur oud", "6 uur oude zuigeling").
+        if (unit == Unit::hours) return 0;
         if (unit == Unit::years && or_older_after(d, u)) return 0;
         if (age_word_before(d, i)) {
             if (limit_label_before(d, i)) return 0;
             return unit == Unit::years ? with_months(d, u, end) : end;
         }
-        if (unit == Unit::small) return small_unit_age(d, i, after) ? end : 0;
+        if (unit == Unit::small) {
+            if (small_unit_age(d, i, after)) return end;
+            if (!rule_age_milestone(d, i, u)) return 0;
+            if (rule) *rule = "rule_age_milestone";
+            return end;
+        }
         if (is_duration_word_after(next_word)) return 0;
         if (next_word == "in" && in_service_after(d, after)) return 0;  // "22 jaar in dienst"
         if (quantity_after(d, u)) return 0;
         if (duration_before(d, i)) return 0;
         if (limit_label_before(d, i)) return 0;
         return with_months(d, u, end);
+    }
+
+    // rule_age_letter_j: the letter j for years, glued to the number or
+    // after a space, with or without its dot, where a table cell, a bracket,
+    // a list item, the sentence or the line ends ("68j", "| 81j |", "(63
+    // j.)", "°14/02/1961 86 j.", "81j/V") or before "oud"; the dot stays
+    // outside the span. A
+    // duration or a limit before it ("sinds 3 j.") is no age.
+    static std::size_t rule_age_letter_j(const Document& d, std::size_t i, std::size_t u, const char** rule) {
+        if (punct_is(d, u - 1, is_dash)) return 0;
+        std::size_t j = next_solid(d, u);
+        const bool dot = j == u + 1 && punct_is(d, j, [](char32_t c) { return c == U'.'; });
+        if (dot) j = next_solid(d, j);
+        // After the dot a capital starts the next sentence ("86 j. Woont
+        // alleen").
+        const bool ends = j == NPOS || (dot && d.is_capitalized(j)) || punct_is(d, j, [](char32_t c) {
+                              return c == U')' || c == U',' || c == U';' || c == U'|' || c == U'/' || c == U']';
+                          });
+        if (!ends && !word_in(d, j, {"oud"})) return 0;
+        if (duration_before(d, i) || limit_label_before(d, i)) return 0;
+        if (rule) *rule = "rule_age_letter_j";
+        return d[u].end;
+    }
+
+    // rule_age_after_birth_date: a bare number in brackets right after a
+    // date of birth ("geb. 12-03-1943 (81)", "°14/02/1961 (63)",
+    // "Geboortedatum: 02-11-1957 (66)"): the person's age, when the year and
+    // the age add up to a year in which the note can have been written.
+    static bool rule_age_after_birth_date(const Document& d, std::size_t i) {
+        if (i < 8 || !punct_is(d, i - 1, [](char32_t c) { return c == U'('; })) return false;
+        std::size_t y = i - 2;
+        if (is_inline_space(d, y)) --y;
+        const long year = ndigits(d, y) == 4 ? value(d, y) : -1;
+        auto sep = [](char32_t c) { return is_dash(c) || c == U'/' || c == U'.'; };
+        // d-m-yyyy: the day, the month and the year with their separators.
+        if (year < 1880 || !punct_is(d, y - 1, sep) || ndigits(d, y - 2) == 0 || ndigits(d, y - 2) > 2 ||
+            !punct_is(d, y - 3, sep) || ndigits(d, y - 4) == 0 || ndigits(d, y - 4) > 2)
+            return false;
+        const long written = year + value(d, i);
+        return written >= 1995 && written <= 2040 && birth_label_before(d, y - 4);
+    }
+
+    // A mark or label of a date of birth right before token `date` on its
+    // line: "°", "geb.", "geboren", "Geboortedatum:", "Geb.datum |", "DOB".
+    static bool birth_label_before(const Document& d, std::size_t date) {
+        std::size_t j = prev_solid(d, date);
+        for (int marks = 0; j != NPOS && marks < 3 && !d.is_word(j); ++marks) {
+            if (punct_is(d, j, [](char32_t c) { return c == U'\u00B0'; })) return true;
+            if (!punct_is(d, j, [](char32_t c) { return c == U':' || c == U'.' || c == U'|' || c == U'='; }))
+                return false;
+            j = prev_solid(d, j);
+        }
+        if (j == NPOS || !d.is_word(j)) return false;
+        if (word_in(d, j, {"geb", "geboren", "geboortedatum", "gebdatum", "dob", "gebd", "geboortedag"})) return true;
+        // "Geb.datum", "geb. datum"
+        if (!word_in(d, j, {"datum"})) return false;
+        const std::size_t dot = prev_solid(d, j);
+        if (dot == NPOS || !punct_is(d, dot, [](char32_t c) { return c == U'.'; })) return false;
+        const std::size_t geb = prev_solid(d, dot);
+        return geb != NPOS && word_in(d, geb, {"geb"});
+    }
+
+    // rule_age_milestone: months (or weeks, days) after "met", "rond" or
+    // "op" in a clause about a child's milestone ("liep los met 13 maanden",
+    // "eerste woordjes rond 11 maanden", "met 7 maanden zitten") are the
+    // child's age then. The milestone word stands among the five words
+    // before or the three after, within the clause. `u` is the unit.
+    static bool rule_age_milestone(const Document& d, std::size_t i, std::size_t u) {
+        const std::size_t p = prev_solid(d, i);
+        if (p == NPOS || !word_in(d, p, {"met", "rond", "rondom", "omstreeks", "op", "bij"})) return false;
+        auto clause_mark = [](char32_t c) { return c == U'.' || c == U',' || c == U';' || c == U':' || c == U'('; };
+        std::size_t j = p;
+        for (int words = 0; words < 5; ++words) {
+            j = prev_solid(d, j);
+            if (j == NPOS || !d.is_word(j)) break;
+            WordBuf b;
+            if (MILESTONE_LIST.contains(lower(d, j, b))) return true;
+        }
+        j = u;
+        for (int words = 0; words < 3; ++words) {
+            j = next_solid(d, j);
+            if (j == NPOS || punct_is(d, j, clause_mark) || !d.is_word(j)) break;
+            WordBuf b;
+            if (MILESTONE_LIST.contains(lower(d, j, b))) return true;
+        }
+        return false;
+    }
+
+    // rule_years_of_a_thing at the unit "-jarig(e)" at token u: the word
+    // after it names a thing of that many years.
+    static bool thing_after(const Document& d, std::size_t u) {
+        const std::size_t j = next_solid(d, u);
+        WordBuf b;
+        return j != NPOS && d.is_word(j) && rule_years_of_a_thing(lower(d, j, b));
     }
 
     // age-person: months, weeks or days are an age only of a child or a
@@ -399,6 +546,7 @@ struct Ages {
                     WordBuf b2;
                     return k != NPOS && is_period_noun(lower(d, k, b2));
                 }
+                if (rule_period_word_before(w)) return true;
                 if (!is_adverb(w)) return false;
             } else if (punct_is(d, j, [](char32_t c) { return c == U'\u00B1' || c == U'~' || c == U'>' || c == U'<' ||
                                                               c == U'\u2265' || c == U'\u2264'; })) {

@@ -9,7 +9,10 @@
 // maart tot mei", "jaarlijks in november", "iedere december").
 //
 // Rules: date-numeric, date-named, date-month-alone, date-range-start,
-// date-recurring-month.
+// date-recurring-month; with names of their own: rule_night_span (the two
+// days of one night before their month, "11/12-3", "30/31 december", one
+// span) and rule_fraction_of_portion (a part of a meal or an amount, "eet
+// 1/2 portie", "3/4 op", "1/3 van de maaltijd": no date).
 //
 // Left alone: dosage schemes (1-0-1), blood pressures (RR 140/90), scores
 // (VAS 7/10), ranges with a unit (2-3 dagen, 3-4dd), times (14.30, 14:30)
@@ -260,6 +263,16 @@ bool is_unit_word(std::string_view w) {
                   "punten", "jarige", "jarigen", "van"});
 }
 
+// Word data of rule_fraction_of_portion: words of a meal or an amount
+// after a proper fraction, and of eating right before it.
+constexpr std::string_view PORTION_WORDS[] = {
+#include "engine/lang/nl/date_portion_words.inc"
+};
+constexpr std::string_view EATING_WORDS[] = {
+#include "engine/lang/nl/date_eating_words.inc"
+};
+constexpr EntryList PORTION_LIST(PORTION_WORDS), EATING_LIST(EATING_WORDS);
+
 // Dosage units after three numbers that make them a scheme rather than a
 // date with a two-digit year (insuline 6-8-10 E, 2-4-2 mg).
 bool dose_unit_after(const Document& d, std::size_t end) {
@@ -451,8 +464,10 @@ struct Dates {
     // joined by a dash when `dash` is set, else by a slash.
     static void day_and_month(const Document& d, std::size_t i, bool dash, std::vector<Candidate>& out) {
         const long a = value(d, i), b = value(d, i + 2);
+        if (!dash && rule_night_span(d, i, out)) return;
         if (continues_after(d, i + 3)) return;
         if (!valid_day(a, b)) return;
+        if (!dash && rule_fraction_of_portion(d, i)) return;
         if (a == 24 && b == 7 && !dash) return;  // "24/7": day and night
         if (score_context(d, i) || unit_after(d, i + 3)) return;
         if (!dash && !date_context_before(d, i) && !date_context_after(d, i + 3) && score_run_context(d, i)) return;
@@ -464,6 +479,67 @@ struct Dates {
         }
         emit(out, d[i].start, d[i + 2].end, Group::dates);
         range_start(d, i, b, a, out);
+    }
+
+    // rule_night_span at tokens i (first day), i + 2 (the next day), i + 4
+    // (the month): "11/12-3", "30/31-12-2023", "nacht 28/29-02": the two days
+    // of one night written before their month are one date. The second day
+    // follows the first, in the same month or on the first of the month
+    // after it; units or a score around it make it no date ("1/2-1
+    // tablet").
+    static bool rule_night_span(const Document& d, std::size_t i, std::vector<Candidate>& out) {
+        if (!punct_is(d, i + 3, is_dash) || ndigits(d, i + 4) == 0 || ndigits(d, i + 4) > 2) return false;
+        const long a = value(d, i), b = value(d, i + 2), m = value(d, i + 4);
+        if (!consecutive_days(a, b, m)) return false;
+        std::size_t end_tok = i + 5;
+        // With a year: "-2023", "-23".
+        if (punct_is(d, end_tok, is_dash) && (four_digit_year(d, end_tok + 1) || ndigits(d, end_tok + 1) == 2))
+            end_tok += 2;
+        if (continues_after(d, end_tok)) return false;
+        if (score_context(d, i) || unit_after(d, end_tok)) return false;
+        emit(out, d[i].start, d[end_tok - 1].end, Group::dates, "rule_night_span");
+        return true;
+    }
+
+    // Day b follows day a in month m, or b is the first of month m and a
+    // the last day of the month before.
+    static bool consecutive_days(long a, long b, long m) {
+        if (b == a + 1) return valid_day(b, m);
+        const long before = m == 1 ? 12 : m - 1;
+        return b == 1 && m >= 1 && m <= 12 && valid_day(a, before) && !valid_day(a + 1, before);
+    }
+
+    // rule_night_span before a month word, asked at the second day's token
+    // day2 ("11/12 maart", "30/31 dec."): the first day's token, or NPOS.
+    static std::size_t night_before_month(const Document& d, std::size_t day2, long month) {
+        if (day2 < 2 || !punct_is(d, day2 - 1, [](char32_t c) { return c == U'/'; }) || ndigits(d, day2 - 2) == 0 ||
+            ndigits(d, day2 - 2) > 2 || continues_before(d, day2 - 2))
+            return NPOS;
+        return consecutive_days(value(d, day2 - 2), value(d, day2), month) ? day2 - 2 : NPOS;
+    }
+
+    // rule_fraction_of_portion at a slash pair at token i: a proper fraction
+    // (1/2, 3/4, 2/3) before a word of a meal or an amount, before "op" at
+    // the end of a clause ("3/4 op."), or after a word of eating.
+    static bool rule_fraction_of_portion(const Document& d, std::size_t i) {
+        const long a = value(d, i), b = value(d, i + 2);
+        if (a < 1 || a >= b || b > 8) return false;
+        const std::size_t j = next_solid(d, i + 2);
+        WordBuf wb;
+        if (j != NPOS && d.is_word(j)) {
+            const auto w = lower(d, j, wb);
+            if (PORTION_LIST.contains(w)) return true;
+            if (w == "op") {
+                const std::size_t k = next_solid(d, j);
+                if (k == NPOS || punct_is(d, k, [](char32_t c) {
+                        return c == U'.' || c == U',' || c == U';' || c == U')' || c == U'!';
+                    }) || word_in(d, k, {"en", "maar"}))
+                    return true;
+            }
+        }
+        const std::size_t p = prev_solid(d, i);
+        WordBuf pb;
+        return p != NPOS && d.is_word(p) && EATING_LIST.contains(lower(d, p, pb));
     }
 
     // Dates around a month word at token i.
@@ -479,11 +555,19 @@ struct Dates {
         std::size_t k = i;
         if (k > 0 && (d.is_space(k - 1) && d[k - 1].newlines == 0 && len(d[k - 1]) <= 2)) --k;
         else if (k > 0 && punct_is(d, k - 1, [](char32_t c) { return is_dash(c) || c == U'.'; })) --k;
+        const char* rule = "";
         if (k > 0 && ndigits(d, k - 1) >= 1 && ndigits(d, k - 1) <= 2 && !decimal_before(d, k - 1)) {
             day = value(d, k - 1);
             if (valid_day(day, mw->month)) {
                 start = d[k - 1].start;
                 has_day = true;
+            }
+        } else if (k > 0 && k < i && ndigits(d, k - 1) >= 1 && ndigits(d, k - 1) <= 2) {
+            if (const std::size_t first = night_before_month(d, k - 1, mw->month); first != NPOS) {
+                start = d[first].start;
+                day = value(d, k - 1);
+                has_day = true;
+                rule = "rule_night_span";
             }
         }
 
@@ -526,8 +610,8 @@ struct Dates {
         if (!has_day && !has_year) {
             if (!month_alone(d, i, *mw) || recurring_month(d, i)) return;
         }
-        emit(out, start, end, Group::dates);
-        if (has_day) range_start(d, k - 1, mw->month, day, out);
+        emit(out, start, end, Group::dates, rule);
+        if (has_day && *rule == '\0') range_start(d, k - 1, mw->month, day, out);
     }
 
     // The day of the month 2 to 31 written as a word, or 0. "een" (also

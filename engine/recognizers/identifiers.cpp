@@ -7,10 +7,25 @@
 // the span. Room, bed and vehicle numbers and ATC or ICD codes are left alone.
 //
 // Rules: id-bsn, id-after-label, id-letters-before-number,
-// id-listed-after-label, id-grouped-after-label, id-iban.
+// id-listed-after-label, id-grouped-after-label, id-iban; with names of
+// their own (the name each find carries): rule_id_after_insurer (a number
+// right after an insurer's or fund's name, "Verz: Menzis 190084572"),
+// rule_id_mixed_groups ("lidnr. 0912 44 781", "Patiëntnr.: 00 4471 9920"),
+// rule_iban_after_account_word (an account number of the Dutch or Belgian
+// shape after its word, whatever its check digits). Rules that shape the
+// others: rule_id_dotted_leader (a dotted leader between a label and its
+// number, "BSN ........: 123456782"), rule_id_record_word (tube, culture,
+// file and contract words name a number: "Buizen: 40331871", "kweek
+// M24-0217-118", "dicteerbestand DIC-240412-0087"), rule_id_contact_code (a
+// code with letters after "contactnr", "Contactnr. HAP-2403-22918"; digits
+// alone there are a phone number), rule_id_never_mobile (a mobile number,
+// 06 and eight digits, is never an identifier) and the insurer's name
+// before a number staying out of the identifier's span.
 #include <algorithm>
 #include <vector>
 
+#include "base/text.h"
+#include "base/unicode.h"
 #include "engine/recognizers/pattern_recognizers.h"
 #include "engine/recognizers/pattern_util.h"
 
@@ -51,6 +66,21 @@ bool is_id_word(std::string_view w) {
     return words.contains(w);
 }
 
+// rule_id_record_word: words for a tube, a culture, a file or a contract
+// name an identifying number after them ("Buizen: 40331871", "kweek
+// M24-0217-118", "dicteerbestand DIC-240412-0087").
+constexpr std::string_view RECORD_WORDS[] = {
+#include "engine/lang/nl/id_record_words.inc"
+};
+constexpr EntryList RECORD_LIST(RECORD_WORDS);
+bool rule_id_record_word(std::string_view w) { return RECORD_LIST.contains(w); }
+
+// Words for a bank account (rule_iban_after_account_word).
+constexpr std::string_view ACCOUNT_WORDS[] = {
+#include "engine/lang/nl/id_account_words.inc"
+};
+constexpr EntryList ACCOUNT_LIST(ACCOUNT_WORDS);
+
 // Stems before "nummer"/"nr" that do not make a personal number.
 bool is_excluded_stem(std::string_view s) {
     static const WordSet words{"tel", "telefoon", "telefonisch", "fax", "mobiel", "mobiele", "mob", "gsm", "toestel", "huis", "kamer",
@@ -76,15 +106,22 @@ bool is_id_stem(std::string_view w) {
     return words.contains(w);
 }
 
-// weak: a bare "nr"; strong: a word for an identifying number; staff: a
-// staff number's word ("personeelsnr", "medewerkernummer"), after which
-// four digits count.
-enum class Cue { none, weak, strong, staff };
+// coded: "contactnr", after which only a code with letters is an
+// identifier (rule_id_contact_code); weak: a bare "nr"; strong: a word for
+// an identifying number; staff: a staff number's word ("personeelsnr",
+// "medewerkernummer"), after which four digits count.
+enum class Cue { none, coded, weak, strong, staff };
+
+// rule_id_contact_code: the stem of "contactnr" or "contactnummer" names a
+// phone number, unless a code with letters follows (the number of a
+// contact at a service, "Contactnr. HAP-2403-22918").
+bool is_contact_stem(std::string_view s) { return s == "contact" || s == "contacten"; }
 
 // Stems of "nr"/"nummer" that name a staff number.
 bool is_staff_stem(std::string_view s) {
     if (s.size() > 1 && s.back() == 's') s.remove_suffix(1);
-    return s == "personeel" || s == "medewerker" || s == "werknemer" || s == "pers" || s == "mdw";
+    return s == "personeel" || s == "medewerker" || s == "werknemer" || s == "pers" || s == "mdw" ||
+           s == "medew" || s == "werkn" || s == "mdwr" || s == "empl";
 }
 
 // The cue strength of word token k: "patiëntnr", "dossiernummer", "BSN",
@@ -98,11 +135,13 @@ Cue cue_at(const Document& d, std::size_t k) {
     if (w == "gebruiker" || w == "gebruikersnaam" || w == "gebruikerscode") return Cue::staff;
     // A file of some kind: "verzuimdossier", "cliëntdossier".
     if (w.size() > 7 && ends_with(w, "dossier")) return Cue::strong;
+    if (rule_id_record_word(w)) return Cue::strong;
     std::string_view stem;
     if (ends_with(w, "nummer")) stem = w.substr(0, w.size() - 6);
     else if (ends_with(w, "nr")) stem = w.substr(0, w.size() - 2);
     else if (w == "no") stem = {};
     else if (!ends_with(w, "no")) return Cue::none;
+    if (is_contact_stem(stem)) return Cue::coded;
     if (stem.size() > 1 && stem.back() == 's') {
         // "personeelsnr", "onderzoeksnummer": also test without the s.
         if (is_excluded_stem(stem.substr(0, stem.size() - 1))) return Cue::none;
@@ -126,6 +165,7 @@ Cue cue_at(const Document& d, std::size_t k) {
     if (j > 0 && d.is_word(j - 1)) {
         WordBuf pb;
         const auto p = lower(d, j - 1, pb);
+        if (is_contact_stem(p)) return Cue::coded;
         if (is_excluded_stem(p)) return Cue::none;
         if (is_staff_stem(p)) return Cue::staff;  // "mdw.nr", "pers. nr"
         if (is_id_stem(p) || is_id_word(p))
@@ -136,22 +176,67 @@ Cue cue_at(const Document& d, std::size_t k) {
     return Cue::weak;
 }
 
+// The name of the rule with a name of its own that made the cue `c` of
+// word token j, or "" when the cue is an identifier word of the first
+// rules. `leader`: a dotted leader stood between.
+const char* cue_rule(const Document& d, std::size_t j, Cue c, bool leader) {
+    if (c == Cue::coded) return "rule_id_contact_code";
+    WordBuf b;
+    if (rule_id_record_word(lower(d, j, b))) return "rule_id_record_word";
+    return leader ? "rule_id_dotted_leader" : "";
+}
+
+// rule_id_dotted_leader: a character of a dotted leader between a label
+// and its field ("BSN ..........: 123456782", "Cliëntnummer ……: AB-20417").
+bool is_leader_char(char32_t c) { return c == U'.' || c == U'\u2026' || c == U'_'; }
+
+// The first token of the leader that ends at punctuation token j: a run of
+// leader characters, also with single spaces between (". . . ."). Returns
+// j when no other leader character stands right before it.
+std::size_t leader_start(const Document& d, std::size_t j) {
+    for (;;) {
+        std::size_t p = j;
+        if (p > 0 && is_inline_space(d, p - 1) && len(d[p - 1]) == 1) --p;
+        if (p == 0 || !punct_is(d, p - 1, is_leader_char)) return j;
+        j = p - 1;
+    }
+}
+
 // The strongest cue among the words just before token `start` on its line:
 // up to two other words and some punctuation may come between ("Polisnr.
-// zorgverzekering: 1234567", "Cliëntnr JGZ: 1234567").
-Cue cue_before(const Document& d, std::size_t start) {
+// zorgverzekering: 1234567", "Cliëntnr JGZ: 1234567", "Dossiernummer
+// (EPD): 1234567"); a dotted leader counts as one mark. When given, `rule` is set to the name of the rule
+// with a name of its own that made the cue, if one did.
+Cue cue_before(const Document& d, std::size_t start, const char** rule = nullptr) {
     std::size_t j = start;
     int words = 0;
+    bool leader = false, bracket = false;
     for (int steps = 0; steps < 8; ++steps) {
         j = prev_solid(d, j);
         if (j == NPOS) return Cue::none;
+        // A word in brackets names a system or a kind of number; a room, a
+        // phone or the like there ("Nr (kamer): 123456") names none.
+        if (punct_is(d, j, [](char32_t c) { return c == U')' || c == U'('; })) bracket = d.text()[d[j].start] == U')';
+        if (bracket && d.is_word(j)) {
+            WordBuf b;
+            if (is_excluded_stem(lower(d, j, b))) return Cue::none;
+        }
+        if (punct_is(d, j, is_leader_char)) {
+            const std::size_t b = leader_start(d, j);
+            leader = leader || b != j || !punct_is(d, j, [](char32_t c) { return c == U'.'; });
+            j = b;
+            continue;
+        }
         if (d.is_word(j)) {
             const Cue c = cue_at(d, j);
-            if (c != Cue::none) return c;
+            if (c != Cue::none) {
+                if (rule) *rule = cue_rule(d, j, c, leader);
+                return c;
+            }
             if (++words > 2) return Cue::none;
         } else if (!punct_is(d, j, [](char32_t c) {
-                       return c == U':' || c == U'.' || c == U'#' || is_dash(c) || c == U'(' || c == U'=' ||
-                              c == U'/' || c == U'\u00B0';
+                       return c == U':' || c == U'.' || c == U'#' || is_dash(c) || c == U'(' || c == U')' ||
+                              c == U'=' || c == U'/' || c == U'\u00B0';
                    })) {
             return Cue::none;
         }
@@ -212,9 +297,20 @@ bool looks_like_phone(const Code& c) {
     return c.letters == 0 && c.digits >= 8 && c.digits <= 11 && c.first[0] == '0' && c.first[1] != '0';
 }
 
-// Three groups of digits shaped like d-m-y: a date, not a number.
+// rule_id_never_mobile: a mobile number (06 and eight digits, in any
+// grouping) is a phone number, never an identifier, whatever word stands
+// before it.
+bool looks_like_mobile(const Code& c, std::size_t digits) {
+    return c.letters == 0 && digits == 10 && c.first[0] == '0' && c.first[1] == '6';
+}
+
+// Three groups of digits shaped like d-m-y or an ISO date (2024-03-05): a
+// date, not a number.
 bool looks_like_date(const Code& c) {
-    return c.letters == 0 && c.groups == 3 && c.group_size[0] <= 2 && c.group_size[1] <= 2;
+    if (c.letters != 0 || c.groups != 3) return false;
+    if (c.group_size[0] <= 2 && c.group_size[1] <= 2) return true;
+    return c.group_size[0] == 4 && c.group_size[1] == 2 && c.digits == 8 &&
+           ((c.first[0] == '1' && c.first[1] == '9') || (c.first[0] == '2' && c.first[1] == '0'));
 }
 
 // The length of an IBAN per country code, in a table by its two letters:
@@ -237,6 +333,60 @@ struct IbanLengths {
     }
 };
 constexpr IbanLengths IBAN_LENGTHS;
+
+// The names of health insurers and funds (rule_id_after_insurer), as
+// written. A name in capitals ("VGZ") counts only in capitals; others in
+// any case.
+const std::string_view INSURER_NAMES[] = {
+#include "engine/lang/nl/insurers.inc"
+};
+
+class InsurerNames {
+public:
+    InsurerNames() {
+        for (std::string_view n : INSURER_NAMES) {
+            Name name{from_utf8(n), true};
+            if (name.text.empty()) continue;
+            for (char32_t c : name.text) name.exact = name.exact && !is_ascii_lower(c) && !(c >= 0xDF && c <= 0xFF);
+            by_last_[slot(name.text.back())].push_back(std::move(name));
+        }
+    }
+
+    // A listed name ends right before code point `end` of the text, with no
+    // letter or digit right before it. The names are kept by their last
+    // code point, so that a text asks only those that end like it.
+    bool ends_at(const Text& t, std::size_t end) const {
+        if (end == 0) return false;
+        for (const Name& n : by_last_[slot(t[end - 1])]) {
+            const std::size_t k = n.text.size();
+            if (k > end) continue;
+            const std::size_t b = end - k;
+            if (b > 0 && (is_ascii_alnum(t[b - 1]) || t[b - 1] >= 0xC0)) continue;
+            bool same = true;
+            for (std::size_t q = 0; q < k && same; ++q) {
+                const char32_t a = t[b + q], c = n.text[q];
+                same = n.exact ? a == c : simple_fold(a) == simple_fold(c);
+            }
+            if (same) return true;
+        }
+        return false;
+    }
+
+private:
+    struct Name {
+        Text text;
+        bool exact;  // written in capitals: must match as written
+    };
+    // ASCII by its lower case; every other code point in slot 0.
+    static std::size_t slot(char32_t c) { return c < 0x80 ? static_cast<std::size_t>(ascii_lower(c)) : 0; }
+    std::vector<Name> by_last_[128];
+};
+
+// Whether an insurer's or fund's name ends right before code point `end`.
+bool insurer_name_ends_at(const Document& d, std::size_t end) {
+    static const InsurerNames names;
+    return names.ends_at(d.text(), end);
+}
 
 struct Identifiers {
     static void at(const Document& d, std::size_t i, std::vector<Candidate>& out) {
@@ -300,15 +450,82 @@ struct Identifiers {
         const bool spaced = c.letters == 0 && c.end_tok == i + 1 && is_inline_space(d, c.end_tok) &&
                             is_digits(d, c.end_tok + 1);
         if (c.digits < MIN_DIGITS_STAFF && !spaced) return false;
-        const Cue cue = cue_before(d, i);
-        if (cue == Cue::none) return false;
+        const char* rule = "";
+        const Cue cue = cue_before(d, i, &rule);
+        if (cue == Cue::none) return rule_id_after_insurer(d, i, c, out);
+        if (cue == Cue::coded && c.letters == 0) return false;
         std::size_t end_tok = c.end_tok, digits = c.digits;
         if (cue >= Cue::strong && spaced) spaced_groups(d, i, end_tok, digits);
+        if (cue >= Cue::strong && spaced && end_tok == c.end_tok && rule_id_mixed_groups(d, i, end_tok, digits))
+            rule = "rule_id_mixed_groups";
         if (digits < min_digits(cue)) return false;
         if (cue == Cue::weak && looks_like_phone(c)) return false;
+        if (looks_like_mobile(c, digits)) return false;
         if (end_tok == c.end_tok && looks_like_date(c)) return false;
-        emit(out, d[i].start, d[end_tok - 1].end, Group::identifiers);
+        emit(out, d[i].start, d[end_tok - 1].end, Group::identifiers, rule);
         listed_codes(d, end_tok, c, out);
+        return true;
+    }
+
+    // rule_id_after_insurer: a number right after the name of a health
+    // insurer or fund ("Verz: Menzis 190084572", "Zilveren Kruis
+    // 164428351", "VGZ: 301178456"): the policy or membership number, the
+    // name not in its span. Six digits or more, not a phone number, a date
+    // or two years, and no amount ("Menzis 250000 euro").
+    static bool rule_id_after_insurer(const Document& d, std::size_t i, const Code& c,
+                                      std::vector<Candidate>& out) {
+        if (c.digits < MIN_DIGITS || c.letters != 0 || looks_like_phone(c) || looks_like_date(c)) return false;
+        if (c.groups <= 2 && c.group_size[0] <= 4 && c.group_size[1] <= 4) return false;
+        if (c.end_tok < d.size() && (d.is_word(c.end_tok) || d.is_number(c.end_tok))) return false;
+        if (!insurer_before(d, i)) return false;
+        if (const std::size_t j = next_solid(d, c.end_tok - 1);
+            j != NPOS && word_in(d, j, {"euro", "eur", "verzekerden", "klanten", "leden", "mensen"}))
+            return false;
+        emit(out, d[i].start, d[c.end_tok - 1].end, Group::identifiers, "rule_id_after_insurer");
+        return true;
+    }
+
+    // An insurer's or fund's name ends right before token i, with a blank
+    // and at most a colon, comma, dash or slash between.
+    static bool insurer_before(const Document& d, std::size_t i) {
+        if (i < 2 || !is_inline_space(d, i - 1) || len(d[i - 1]) > 2) return false;
+        std::size_t e = i - 1;  // the token after the name
+        if (punct_is(d, e - 1, [](char32_t c) { return c == U':' || c == U',' || is_dash(c) || c == U'/'; })) {
+            e -= 1;
+            if (e >= 1 && is_inline_space(d, e - 1) && len(d[e - 1]) == 1) e -= 1;
+        }
+        if (e == 0 || !(d.is_word(e - 1) || punct_is(d, e - 1, [](char32_t c) { return c == U'.'; }))) return false;
+        return insurer_name_ends_at(d, d[e - 1].end);
+    }
+
+    // rule_id_mixed_groups: a number after a word for a personal number in
+    // groups of two to four digits with single spaces, where the groups of
+    // id-grouped-after-label do not fit ("lidnr. 0912 44 781", "Patiëntnr.
+    // : 00 4471 9920"): at least two groups and one of three digits or more;
+    // a group of two only before another group or the end of the phrase.
+    // Moves `end_tok` past the groups and counts their digits.
+    static bool rule_id_mixed_groups(const Document& d, std::size_t first, std::size_t& end_tok,
+                                     std::size_t& digits) {
+        std::size_t k = first, n = 0, groups = 0, longest = 0, last = first;
+        for (;;) {
+            const std::size_t g = ndigits(d, k);
+            if (g < 2 || g > 4) break;
+            const std::size_t e = k + 1;
+            if (e < d.size() && (d.is_word(e) || d.is_number(e) ||
+                                 (punct_is(d, e, is_code_connector) && e + 1 < d.size() && d.is_number(e + 1))))
+                break;
+            const bool more = is_inline_space(d, e) && len(d[e]) == 1 && ndigits(d, e + 1) >= 2;
+            if (!more && g < 3) {
+                const std::size_t after = next_solid(d, k);
+                if (after != NPOS && (d.is_word(after) || d.is_number(after))) break;
+            }
+            n += g, ++groups, longest = std::max(longest, g), last = e;
+            if (!more) break;
+            k = e + 1;
+        }
+        if (groups < 2 || longest < 3) return false;
+        end_tok = last;
+        digits = n;
         return true;
     }
 
@@ -320,12 +537,15 @@ struct Identifiers {
         for (std::size_t p = d[i].start; p < d[i].end; ++p)
             if (!is_ascii_upper(d.text()[p])) return;
         if (cue_at(d, i) != Cue::none) return;
+        // An insurer's letters are its name, not part of the number
+        // (rule_id_after_insurer): "Verz.nr. VGZ 7028841" keeps "VGZ" out.
+        if (insurer_name_ends_at(d, d[i].end)) return;
         const Cue cue = cue_before(d, i);
-        if (cue == Cue::none) return;
+        if (cue == Cue::none || cue == Cue::coded) return;
         const Code c = read_code(d, i + 2);
         if (c.letters != 0 || c.digits < min_digits(cue)) return;
         if (c.end_tok < d.size() && (d.is_word(c.end_tok) || d.is_number(c.end_tok))) return;
-        if (looks_like_phone(c) || looks_like_date(c)) return;
+        if (looks_like_phone(c) || looks_like_date(c) || looks_like_mobile(c, c.digits)) return;
         emit(out, d[i].start, d[c.end_tok - 1].end, Group::identifiers);
     }
 
@@ -498,16 +718,46 @@ struct Identifiers {
             for (std::size_t k = 4; k < want; ++k) digits += is_ascii_digit(static_cast<unsigned char>(buf[k]));
             if (2 * digits < want - 4) return false;
         }
-        // Move the first four characters to the end; letters count 10..35.
+        if (iban_remainder(buf, want) == 1) {
+            emit(out, p0, p, Group::identifiers);
+            return true;
+        }
+        // rule_iban_after_account_word: the national shape of the two home
+        // countries (checked above) after a word for an account is an
+        // account number, whatever its check digits.
+        if (!(c0 == U'N' && c1 == U'L') && !(c0 == U'B' && c1 == U'E')) return false;
+        if (!account_word_before(d, i)) return false;
+        emit(out, p0, p, Group::identifiers, "rule_iban_after_account_word");
+        return true;
+    }
+
+    // ISO 7064 mod 97 of the `want` characters of an IBAN: the first four
+    // moved to the end, letters counting 10..35.
+    static int iban_remainder(const char* buf, std::size_t want) {
         int rem = 0;
         for (std::size_t k = 0; k < want; ++k) {
             const char c = buf[(k + 4) % want];
             if (c >= '0' && c <= '9') rem = (rem * 10 + (c - '0')) % 97;
             else rem = (rem * 100 + (c - 'A' + 10)) % 97;
         }
-        if (rem != 1) return false;
-        emit(out, p0, p, Group::identifiers);
-        return true;
+        return rem;
+    }
+
+    // A word for a bank account among the three words before token i on
+    // its line ("IBAN:", "rekeningnr.", "bankrekening", "op rekening", "rek.
+    // nr.").
+    static bool account_word_before(const Document& d, std::size_t i) {
+        std::size_t j = i;
+        for (int words = 0, steps = 0; words < 3 && steps < 8; ++steps) {
+            j = prev_solid(d, j);
+            if (j == NPOS) return false;
+            if (!d.is_word(j)) continue;
+            ++words;
+            WordBuf b;
+            const auto w = lower(d, j, b);
+            if (ACCOUNT_LIST.contains(w)) return true;
+        }
+        return false;
     }
 
     // The length of an IBAN of the country with code c0 c1, or 0 for a

@@ -23,6 +23,19 @@
 // "regio Oost" a region, no place); after them neighbourhood_word ("Rivieren Buurt",
 // "Spoor-kwartier") and place_of_origin (a capitalised word in no list
 // after "geboren in", "opgegroeid in", "jeugd in").
+//
+// Rules with names of their own that widen these: rule_apostrophe_street
+// ("'s-Gravelandseweg 12"), rule_flemish_street_word ("Vlaamsekaai 25",
+// "Zuidervest 3"), rule_street_in_address_line (a street of no known form,
+// also one named like a place, before a house number in an address line:
+// "Adres | De Wiek 62 |", "Ruddershove 10, 8000 Brugge"), and, after
+// street_after_preposition, rule_street_named_alone (a street without a
+// house number after a preposition and an article, after an address label
+// or as an item of a line: "ter hoogte van de Burgemeester van
+// Haarenlaan", "over de 's-Heerenbergseweg", "op de Botermarkt", "91 jaar,
+// Briljantlaan", "Marterlaan (3-hoog)", "hoek Kerkstraat/Molenweg"). Within
+// place_listed, rule_called_name_in_brackets ("J.C.M. (Jo) Verhoeven": no
+// place).
 #include <algorithm>
 #include "engine/recognizers/entities_impl.h"
 #include "engine/recognizers/recall_words.h"
@@ -30,6 +43,86 @@
 namespace nimbrel::engine::dutch {
 
 namespace {
+
+// Word data of the street rules with names of their own.
+constexpr std::string_view STREET_ENDINGS_ALONE[] = {
+#include "engine/lang/nl/street_endings_alone.inc"
+};
+constexpr std::string_view STREET_ENDINGS_FLEMISH[] = {
+#include "engine/lang/nl/street_endings_flemish.inc"
+};
+const std::string_view STREET_PREPOSITIONS[] = {
+#include "engine/lang/nl/street_prepositions.inc"
+};
+const std::string_view STREET_HEADS[] = {
+#include "engine/lang/nl/street_heads.inc"
+};
+const std::string_view ADDRESS_LABELS[] = {
+#include "engine/lang/nl/address_labels.inc"
+};
+
+template <std::size_t N>
+bool is_one_of(const Scan& s, std::size_t i, const std::string_view (&words)[N]) {
+    return std::any_of(std::begin(words), std::end(words), [&](std::string_view w) { return s.is(i, w); });
+}
+
+template <std::size_t N>
+bool ends_in_one_of(const Scan& s, std::size_t i, const std::string_view (&endings)[N]) {
+    return std::any_of(std::begin(endings), std::end(endings), [&](std::string_view e) { return ends_with(s, i, e); });
+}
+
+// The last two letters of a list of endings, as a bitmap over the pairs of
+// ASCII letters: a word is asked about the endings only when it ends in one
+// of these pairs.
+struct EndingPairs {
+    std::uint64_t bits[26 * 26 / 64 + 1] = {};
+    template <std::size_t N>
+    explicit constexpr EndingPairs(const std::string_view (&endings)[N]) {
+        for (std::string_view e : endings) {
+            const std::size_t k = std::size_t(e[e.size() - 2] - 'a') * 26 + std::size_t(e.back() - 'a');
+            bits[k / 64] |= std::uint64_t(1) << (k % 64);
+        }
+    }
+    // Word token w ends in one of the pairs.
+    bool may_end(const Scan& s, std::size_t w) const {
+        if (s.len(w) < 2) return false;
+        const char32_t* e = s.doc.text().data() + s.end_of(w);
+        const char32_t a = ascii_lower(e[-2]), b = ascii_lower(e[-1]);
+        if (a < U'a' || a > U'z' || b < U'a' || b > U'z') return false;
+        const std::size_t k = std::size_t(a - U'a') * 26 + std::size_t(b - U'a');
+        return (bits[k / 64] >> (k % 64)) & 1u;
+    }
+};
+
+// Rule rule_flemish_street_word: word token w ends like a Flemish street
+// ("Vlaamsekaai", "Frankrijklei", "Zuidervest") with three letters or more
+// before the ending.
+constexpr EndingPairs FLEMISH_ENDING_PAIRS(STREET_ENDINGS_FLEMISH), ALONE_ENDING_PAIRS(STREET_ENDINGS_ALONE);
+bool rule_flemish_street_word(const Scan& s, std::size_t w) {
+    return s.word(w) && s.len(w) >= 6 && FLEMISH_ENDING_PAIRS.may_end(s, w) &&
+           ends_in_one_of(s, w, STREET_ENDINGS_FLEMISH);
+}
+
+// Rule rule_apostrophe_street: "'s-" or "'t-" opens the street whose first
+// word after the hyphen is at token w + 2 ("'s-Gravelandseweg",
+// "'s-Heerenbergseweg"): returns the apostrophe's token, or NONE. `first`
+// is the token of the "s" or "t".
+std::size_t rule_apostrophe_street(const Scan& s, std::size_t first) {
+    if (first < 1 || !s.ch(first + 1, U'-') || !(s.is(first, "s") || s.is(first, "t"))) return NONE;
+    if (!(s.ch(first - 1, U'\'') || s.ch(first - 1, U'\u2019'))) return NONE;
+    if (!s.cap(first + 2)) return NONE;
+    return first - 1;
+}
+
+// An address label ends right before token `begin` on its line, with at
+// most a colon, a table bar, a dash or an equals sign between ("Adres: De
+// Wiek 62", "Straat | Kloosterbrink 4", "Woonadres - ...").
+bool address_label_before(const Scan& s, std::size_t begin) {
+    std::size_t p = s.prev(begin);
+    if (p != NONE && (s.ch(p, U':') || s.ch(p, U'|') || s.ch(p, U'-') || s.ch(p, U'='))) p = s.prev(p);
+    if (p == NONE || !s.word(p)) return false;
+    return ends_with(s, p, "adres", 0) || s.is(p, "adres") || is_one_of(s, p, ADDRESS_LABELS);
+}
 
 bool is_year_like(const Scan& s, std::size_t n) {
     if (s.len(n) != 4) return false;
@@ -104,8 +197,10 @@ std::size_t house_number_at(const Scan& s, std::size_t n) {
     if ((s.ch(e, U',') || s.ch(e, U'.')) && s.number(e + 1)) return n;
     if (s.ch(e, U'/') || s.ch(e, U'%')) return n;
     if (s.word(e)) {
-        // Glued letters: "12a", "12A", "12hs", "12bis"; not a unit ("12mg").
-        // Only words of up to three code points can fold to these keys.
+        // Glued letters: "12a", "12A", "12hs", "12bis"; not a unit ("12mg")
+        // nor a count of times ("2x/week", "3x per dag"). Only words of up
+        // to three code points can fold to these keys.
+        if (s.len(e) == 1 && s.is(e, "x")) return n;
         if (s.len(e) == 1 || (s.len(e) <= 3 && [&] {
                 const std::string k = s.key(e);
                 return k == "hs" || k == "bis" || k == "ab";
@@ -269,8 +364,10 @@ namespace {
 // The first token of a street whose last word starts at `first`, extended
 // backwards over qualifiers, names and infixes on the same line ("Burgemeester
 // Haspelslaan", "Dokter van Lierweg"). Sets `street_word` when a street type
-// word is among them.
-std::size_t street_qualifiers_begin(const Scan& s, std::size_t first, bool& street_word) {
+// word is among them. With `name_infixes` only the infixes of a name lead
+// on ("Burgemeester van Haarenlaan"), not a preposition ("Jansen aan de
+// Lindelaan" names no street "Jansen ...").
+std::size_t street_qualifiers_begin(const Scan& s, std::size_t first, bool& street_word, bool name_infixes = false) {
     std::size_t begin = first;
     std::size_t j = first;
     for (int guard = 0; guard < 5; ++guard) {
@@ -292,6 +389,9 @@ std::size_t street_qualifiers_begin(const Scan& s, std::size_t first, bool& stre
         }
         if (!s.word(p)) break;
         if (!s.cap(p) && (s.ctx_has(p, CW_INFIX) || s.is(p, "t"))) {
+            if (name_infixes && !(s.is(p, "van") || s.is(p, "de") || s.is(p, "der") || s.is(p, "den") ||
+                                  s.is(p, "ter") || s.is(p, "ten") || s.is(p, "het") || s.is(p, "t")))
+                break;
             if (s.is(p, "t") && p >= 1 && (s.ch(p - 1, U'\'') || s.ch(p - 1, U'\u2019'))) p -= 1;
             j = p;
             continue;
@@ -376,6 +476,91 @@ bool street_after_preposition(const Scan& s, std::size_t i) {
     return std::any_of(std::begin(endings), std::end(endings), [&](std::string_view e) { return ends_with(s, i, e); });
 }
 
+bool rule_street_in_address_line(const Scan& s, std::size_t begin, std::size_t w, std::size_t he);
+
+// Rule rule_street_named_alone at word i, the last word of a street named
+// without a house number ("Lindelaan", "Burgemeester van Haarenlaan",
+// "'s-Heerenbergseweg", "Sint-Pietersnieuwstraat"): returns the street's
+// first token, or NONE. The word ends in a street ending of its own
+// (straat, laan, weg, kade, dreef, markt, kaai, lei, ...), and the street
+// stands
+// - after a preposition and "de" or "het" ("ter hoogte van de
+//   Kastanjedreef", "over de Rijnkade", "op de Botermarkt"),
+// - after an address label ("Adres: Marterlaan (3-hoog)"), or
+// - as an item of a line, after a comma, a bracket, a slash or a table
+//   bar ("Mw. C. de Wit, 91 jaar, Briljantlaan").
+// A word that is also an ordinary word or a name counts only as a listed
+// street and after a preposition or a label; one of the most frequent
+// words never ("over de Snelweg"). A street named after an institution's
+// type word belongs to the institution ("apotheek Kastanjelaan"); a house
+// number after it is street_with_number's.
+// The context of a street named without a house number that begins at
+// token `begin` and ends at word i: 2 after a preposition and an article or
+// after an address label, 1 as an item of a line, 0 else.
+int street_alone_context(const Scan& s, std::size_t begin, std::size_t i) {
+    std::size_t p = s.prev(begin);
+    if (p == NONE) return 0;
+    const bool article = (s.is(p, "de") || s.is(p, "het")) && !s.cap(p);
+    if (article) {
+        const std::size_t q = s.prev(p);
+        if (s.is(p, "het") && !(ends_with(s, i, "plein") || ends_with(s, i, "plantsoen") || ends_with(s, i, "markt")))
+            return 0;
+        if (q != NONE && s.word(q) && is_one_of(s, q, STREET_PREPOSITIONS)) return 2;
+        p = q;
+        if (p == NONE || !s.is(p, "en")) return 0;
+    }
+    // The second of two streets: "de Kerkstraat en de Molenweg", "hoek
+    // Kerkstraat/Molenweg", "kruising Beukenlaan - Eikenlaan".
+    if (s.is(p, "en") || s.is(p, "of") || s.ch(p, U'/') || s.ch(p, U'-') || s.ch(p, U'&')) {
+        const std::size_t q = s.prev(p);
+        if (q != NONE && s.cap(q) && (s.ctx_has(q, CW_STREET_SUFFIX) || rule_flemish_street_word(s, q))) return 2;
+        if (article) return 0;
+    }
+    if (is_one_of(s, p, STREET_HEADS) || address_label_before(s, begin)) return 2;
+    if (!s.sentence_start(begin) &&
+        (s.ch(p, U',') || s.ch(p, U'(') || s.ch(p, U'/') || s.ch(p, U'|') || s.ch(p, U';')))
+        return 1;
+    return 0;
+}
+
+// Whether the street [begin, i] is a listed street, as its last word or as
+// a whole ("laan van meerdervoort").
+bool listed_street(const Scan& s, std::size_t begin, std::size_t i) {
+    if (s.lex_has(i, LEX_STREET)) return true;
+    if (begin == i) return false;
+    std::string k;
+    for (std::size_t t = begin; t <= i; ++t) {
+        if (s.doc.is_space(t)) k += ' ';
+        else k += s.word(t) ? std::string(s.key(t)) : to_utf8(Text(s.doc.view(s.doc[t])));
+    }
+    return (s.lex.lookup(k) & LEX_STREET) != 0;
+}
+
+std::size_t rule_street_named_alone(const Scan& s, std::size_t i) {
+    if (s.caps(i) || !ALONE_ENDING_PAIRS.may_end(s, i) || !ends_in_one_of(s, i, STREET_ENDINGS_ALONE)) return NONE;
+    if (s.lex_has(i, LEX_FREQUENT_WORD | LEX_MEDICAL_WORD | LEX_EPONYM | LEX_COUNTRY)) return NONE;
+    if (s.ctx_has(i, CW_TITLE | CW_LABEL | CW_ROLE | CW_RELATION | CW_INST_TYPE)) return NONE;
+    if ((s.inline_space(i + 1) && s.number(i + 2)) || (s.ch(i + 1, U'-') && s.word(i + 2))) return NONE;
+    std::size_t first = i;
+    while (first >= 2 && s.ch(first - 1, U'-') && s.word(first - 2) && s.cap(first - 2)) first -= 2;
+    if (first >= 3 && s.ch(first - 1, U'-')) {
+        if (const std::size_t a = rule_apostrophe_street(s, first - 2); a != NONE) first = a;
+    }
+    bool street_word = true;
+    std::size_t begin = street_qualifiers_begin(s, first, street_word, true);
+    int context = street_alone_context(s, begin, i);
+    // Without context the qualifiers may be a person's name before the
+    // street ("dhr. Pietersen van de Kerkstraat"): the street alone then.
+    if (context == 0 && begin != first) context = street_alone_context(s, begin = first, i);
+    if (context == 0) return NONE;
+    if (const std::size_t p = s.prev(begin); p != NONE && s.ctx_has(p, CW_INST_TYPE | CW_INST_COMPOUND)) return NONE;
+    // An ordinary word or a name is a street only when listed as one and
+    // after a preposition or a label.
+    const bool word_or_name = s.common(i) || s.lex_has(i, LEX_FIRST_NAME | LEX_SURNAME | LEX_PLACE);
+    if (word_or_name && !(context == 2 && listed_street(s, begin, i))) return NONE;
+    return begin;
+}
+
 // Rule street_with_number at number token i: returns the first token of the
 // street, or NONE, and sets `he` to the end of the house number.
 std::size_t street_begin(const Scan& s, std::size_t i, std::size_t& he) {
@@ -394,12 +579,14 @@ std::size_t street_begin(const Scan& s, std::size_t i, std::size_t& he) {
     // The street's last word may be a hyphen compound ("Ringweg-Noord").
     std::size_t first = w;
     while (first >= 2 && s.ch(first - 1, U'-') && s.word(first - 2)) first -= 2;
-    if (!s.cap(first)) return NONE;
+    // Rule rule_apostrophe_street: "'s-Gravelandseweg 12".
+    const std::size_t apostrophe = s.cap(first) ? NONE : rule_apostrophe_street(s, first);
+    if (!s.cap(first) && apostrophe == NONE) return NONE;
     he = house_number_at(s, i);
     if (he == i) return NONE;
     bool street_word = false, listed = false, listed_common = false;
     for (std::size_t t = first; t <= w; t += 2) {
-        if (s.ctx_has(t, CW_STREET_SUFFIX | CW_STREET_TYPE)) street_word = true;
+        if (s.ctx_has(t, CW_STREET_SUFFIX | CW_STREET_TYPE) || rule_flemish_street_word(s, t)) street_word = true;
     }
     if (s.lex_has(w, LEX_MEDICAL_WORD | LEX_EPONYM) && !s.lex_has(w, LEX_STREET)) return NONE;
     if (s.lex_has(first, LEX_STREET) || s.lex_has(w, LEX_STREET)) {
@@ -407,7 +594,7 @@ std::size_t street_begin(const Scan& s, std::size_t i, std::size_t& he) {
         listed_common = s.common(w) || s.lex_has(w, LEX_FIRST_NAME | LEX_SURNAME | LEX_PLACE);
     }
     // Extend backwards over qualifiers, names and infixes on the same line.
-    const std::size_t begin = street_qualifiers_begin(s, first, street_word);
+    const std::size_t begin = street_qualifiers_begin(s, apostrophe != NONE ? apostrophe : first, street_word);
     // A multi-word street from the list ("laan van meerdervoort").
     if (!listed && begin < first) {
         std::string k;
@@ -420,16 +607,55 @@ std::size_t street_begin(const Scan& s, std::size_t i, std::size_t& he) {
     // A street name of no known form stands only in an address, before a
     // postal code ("Kloosterbrink 4, 9000 Gent" or with a Dutch code).
     if (!street_word && !listed)
-        return unlisted_street_in_address(s, first, w, he) ? begin : NONE;
+        return unlisted_street_in_address(s, first, w, he) || rule_street_in_address_line(s, begin, w, he) ? begin
+                                                                                                         : NONE;
     // An ordinary word that is also a street: only in an address.
-    if (!street_word && listed_common && !in_address(s, begin, he)) return NONE;
+    if (!street_word && listed_common && !in_address(s, begin, he) && !rule_street_in_address_line(s, begin, w, he))
+        return NONE;
     return begin;
+}
+
+// Rule rule_street_in_address_line: the street [begin, w] with its house
+// number ending at `he` stands in an address line: after an address label
+// ("Adres | De Wiek 62 |", "Straat: Kloosterbrink 4"), or before a comma, a
+// postal code and a capitalised place ("Ruddershove 10, 8000 Brugge"),
+// where even a word that names a place is the street. Ordinary words,
+// given names, titles and labels are no street.
+bool rule_street_in_address_line(const Scan& s, std::size_t begin, std::size_t w, std::size_t he) {
+    if (s.func(w) || s.lex_has(w, LEX_COUNTRY | LEX_MEDICAL_WORD) ||
+        s.ctx_has(w, CW_TITLE | CW_LABEL | CW_ROLE | CW_MONTH_DAY | CW_RELATION | CW_INST_TYPE))
+        return false;
+    if (address_label_before(s, begin)) return true;
+    if (s.common(w) || s.lex_has(w, LEX_FIRST_NAME)) return false;
+    std::size_t p = s.next(he - 1, false);
+    if (p == NONE || !s.ch(p, U',')) return false;
+    p = s.next(p, false);
+    if (p == NONE || !s.number(p)) return false;
+    std::size_t pe = postal_code_at(s, p, nullptr);
+    if (pe == p) {
+        std::string k;
+        pe = belgian_postal_code_at(s, p, k);
+    }
+    if (pe == p) return false;
+    const std::size_t place = s.next(pe - 1, false);
+    return place != NONE && s.cap(place) && s.lex_has(place, LEX_PLACE);
+}
+
+// Rule rule_called_name_in_brackets: the word [i, last] in brackets right
+// after initials ("J.C.M. (Jo) Verhoeven", "mw. A. (Bep) de Wit") is the
+// name a person is called by, no place.
+bool rule_called_name_in_brackets(const Scan& s, std::size_t i, std::size_t last) {
+    if (!s.ch(i - 1, U'(') || !s.ch(last + 1, U')')) return false;
+    const std::size_t dot = s.prev(i - 1);
+    if (dot == NONE || !s.ch(dot, U'.')) return false;
+    return s.word(dot - 1) && s.len(dot - 1) == 1 && s.cap(dot - 1);
 }
 
 // Whether the place phrase [i, best_end) stands as a place: not part of a
 // compound, a ward or a region. May extend `best_end` over a part of town.
 // `apos` tells whether it starts with "'s" or "'t".
 bool place_shape_ok(const Scan& s, std::size_t i, bool apos, std::size_t& best_end) {
+    if (rule_called_name_in_brackets(s, i, best_end - 1)) return false;
     bool ok = true;
     const std::size_t single = (best_end - 1 == i) ? i : NONE;
     if (single != NONE) {
@@ -596,15 +822,13 @@ bool place_context(const Scan& s, std::size_t i, std::size_t last, std::uint32_t
     return e;
 }
 
-}  // namespace
-
-void find_locations(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
+// Postal codes and streets with a house number, in one walk over the
+// numbers. Marks the tokens that end a postal code (`postal_last`) and those
+// that follow a postal code or an address (`after_postal`).
+void find_postal_codes_and_streets(const Scan& s, std::vector<Candidate>& out, EntityState& st,
+                                   std::vector<std::uint8_t>& after_postal, std::vector<std::uint8_t>& postal_last,
+                                   std::string& k) {
     const std::size_t n_tok = s.size();
-    std::vector<std::uint8_t> after_postal(n_tok + 2, 0);  // token follows a postal code
-    std::vector<std::uint8_t> postal_last(n_tok + 2, 0);   // token ends a postal code
-    std::string k;
-
-    // Postal codes and streets with a house number.
     for (std::size_t i = 0; i < n_tok; ++i) {
         if (!s.number(i)) continue;
         bool strong = false;
@@ -646,6 +870,29 @@ void find_locations(const Scan& s, std::vector<Candidate>& out, EntityState& st)
         i = he - 1;
     }
 
+}
+
+// Rule rule_street_named_alone with its find, asked at a capitalised word
+// with a street ending (a flag of the word, cached).
+bool take_street_named_alone(const Scan& s, std::size_t i, std::vector<Candidate>& out, EntityState& st) {
+    if (!s.cap(i) || !(s.ctx_has(i, CW_STREET_SUFFIX) || rule_flemish_street_word(s, i))) return false;
+    const std::size_t b = rule_street_named_alone(s, i);
+    if (b == NONE) return false;
+    emit(s, out, b, i + 1, Group::locations, "rule_street_named_alone");
+    st.streets.push_back({b, i + 1});
+    return true;
+}
+
+}  // namespace
+
+void find_locations(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
+    const std::size_t n_tok = s.size();
+    std::vector<std::uint8_t> after_postal(n_tok + 2, 0);  // token follows a postal code
+    std::vector<std::uint8_t> postal_last(n_tok + 2, 0);   // token ends a postal code
+    std::string k;
+
+    find_postal_codes_and_streets(s, out, st, after_postal, postal_last, k);
+
     // Places from the gazetteer.
     for (std::size_t i = 0; i < n_tok; ++i) {
         if (street_after_preposition(s, i)) {
@@ -658,6 +905,7 @@ void find_locations(const Scan& s, std::vector<Candidate>& out, EntityState& st)
                           (s.is(i + 1, "s") || s.is(i + 1, "t"));
         const bool lower_place = !apos && lower_place_at(s, i);
         if (!apos && !lower_place && !(s.word(i) && s.cap(i))) continue;
+        if (take_street_named_alone(s, i, out, st)) continue;
         // Rule neighbourhood_word, asked at the name before the word for a
         // neighbourhood; its length and first letter turn nearly every
         // word away.

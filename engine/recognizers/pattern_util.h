@@ -178,6 +178,74 @@ inline bool in(std::string_view w, std::initializer_list<std::string_view> words
     return false;
 }
 
+// True when the folded word w matches an entry of a word list of the
+// language data: the entry itself, "-tail" for tail and every word that
+// ends in it, "head-" for head and every word that starts with it.
+inline bool matches_entry(std::string_view w, const std::string_view* list, std::size_t n) {
+    if (w.empty()) return false;
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::string_view e = list[i];
+        if (e.size() > 1 && e.front() == '-') {
+            const std::string_view tail = e.substr(1);
+            if (ends_with(w, tail)) return true;
+        } else if (e.size() > 1 && e.back() == '-') {
+            if (w.starts_with(e.substr(0, e.size() - 1))) return true;
+        } else if (w == e) {
+            return true;
+        }
+    }
+    return false;
+}
+
+template <std::size_t N>
+bool matches_entry(std::string_view w, const std::string_view (&list)[N]) {
+    return matches_entry(w, list, N);
+}
+
+// A word list of the language data, read as matches_entry() reads it, with
+// a filter in front: the last two letters of its words and tails, and the
+// first letters of its heads. Most words are turned away by one look at
+// the filter; a list is asked about for many words.
+class EntryList {
+public:
+    template <std::size_t N>
+    explicit constexpr EntryList(const std::string_view (&list)[N]) : list_(list), n_(N) {
+        for (std::string_view e : list) {
+            if (e.size() > 1 && e.back() == '-') {
+                heads_ |= first_bit(e[0]);
+                continue;
+            }
+            const std::string_view x = e.size() > 1 && e.front() == '-' ? e.substr(1) : e;
+            const std::size_t k = x.size() >= 2 ? pair_slot(x[x.size() - 2], x.back()) : OTHER;
+            tails_[k / 64] |= std::uint64_t(1) << (k % 64);
+        }
+    }
+
+    bool contains(std::string_view w) const {
+        if (w.empty()) return false;
+        const std::size_t k = w.size() >= 2 ? pair_slot(w[w.size() - 2], w.back()) : OTHER;
+        const bool tail = ((tails_[k / 64] >> (k % 64)) & 1u) || ((tails_[OTHER / 64] >> (OTHER % 64)) & 1u);
+        if (!tail && !(heads_ & first_bit(w[0]))) return false;
+        return matches(w);
+    }
+
+private:
+    static constexpr std::size_t OTHER = 26 * 26;  // a pair outside a-z, or a word of one letter
+    static constexpr std::size_t pair_slot(char a, char b) {
+        return a >= 'a' && a <= 'z' && b >= 'a' && b <= 'z' ? std::size_t(a - 'a') * 26 + std::size_t(b - 'a')
+                                                            : OTHER;
+    }
+    static constexpr std::uint64_t first_bit(char c) { return std::uint64_t(1) << (static_cast<unsigned char>(c) & 63); }
+    bool matches(std::string_view w) const;
+
+    const std::string_view* list_;
+    std::size_t n_;
+    std::uint64_t tails_[OTHER / 64 + 1] = {};
+    std::uint64_t heads_ = 0;
+};
+
+inline bool EntryList::matches(std::string_view w) const { return matches_entry(w, list_, n_); }
+
 // Calendar checks.
 inline bool is_leap(long y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
 // Day d of month m is valid; y < 0 means the year is unknown (29 Feb allowed).
@@ -191,6 +259,12 @@ inline bool valid_day(long d, long m, long y = -1) {
 
 inline void emit(std::vector<Candidate>& out, std::size_t start, std::size_t end, Group g) {
     if (end > start) out.push_back(Candidate{start, end, g});
+}
+
+// The same for a find of the rule named `rule` (static text), which the
+// find then carries instead of its matcher's name.
+inline void emit(std::vector<Candidate>& out, std::size_t start, std::size_t end, Group g, const char* rule) {
+    if (end > start) out.push_back(Candidate{start, end, g, rule});
 }
 
 }  // namespace nimbrel::engine::pat

@@ -14,7 +14,10 @@
 // an extension (sein 4127, tst. 3390, toestel 512, pieper: 2260, doorkies
 // 1845); only the number is the span.
 //
-// Rules: phone-national, phone-international, phone-extension.
+// Rules: phone-national, phone-international, phone-extension;
+// rule_phone_not_in_account: the digits of an account number written in
+// groups ("NL47 RABO 0318 2274 90") are no phone number, also where the
+// account number's check digits fail.
 #include "engine/recognizers/pattern_recognizers.h"
 #include "engine/recognizers/pattern_util.h"
 
@@ -130,7 +133,8 @@ struct Phones {
     static void at(const Document& d, std::size_t i, std::vector<Candidate>& out) {
         const Token& t = d[i];
         if (t.kind == TokenKind::number) {
-            if (d.text()[t.start] == U'0' && clean_start(d, i)) national_or_00(d, i, d[i].start, out);
+            if (d.text()[t.start] == U'0' && clean_start(d, i) && !rule_phone_not_in_account(d, i))
+                national_or_00(d, i, d[i].start, out);
             if (len(t) >= 3 && len(t) <= 5 && i >= 2 && clean_start(d, i)) extension(d, i, out);
         } else if (t.kind == TokenKind::punct) {
             const char32_t c = d.text()[t.start];
@@ -139,6 +143,20 @@ struct Phones {
             else if (c == U'(' && punct_is(d, i + 1, [](char32_t x) { return x == U'+'; }) && is_digits(d, i + 2))
                 bracketed_country(d, i, out);
         }
+    }
+
+    // rule_phone_not_in_account: the number at token i follows a country
+    // code with two check digits and a bank code of four capitals, each
+    // with one blank after it ("NL47 RABO 0318 ...").
+    static bool rule_phone_not_in_account(const Document& d, std::size_t i) {
+        if (i < 5 || !is_inline_space(d, i - 1) || len(d[i - 1]) != 1 || !d.is_word(i - 2) || len(d[i - 2]) != 4)
+            return false;
+        for (std::size_t p = d[i - 2].start; p < d[i - 2].end; ++p)
+            if (!is_ascii_upper(d.text()[p])) return false;
+        if (!is_inline_space(d, i - 3) || len(d[i - 3]) != 1 || ndigits(d, i - 4) != 2 || !d.is_word(i - 5) ||
+            len(d[i - 5]) != 2)
+            return false;
+        return is_ascii_upper(d.text()[d[i - 5].start]) && is_ascii_upper(d.text()[d[i - 5].start + 1]);
     }
 
     // 010-1234567, 06 12 34 56 78, 0800-1234, 0031 6 1234 5678.

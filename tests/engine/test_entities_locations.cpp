@@ -118,6 +118,55 @@ TEST(EntityLocations, CountriesProvincesAndWardsAreNoPlaces) {
     });
 }
 
+// Streets named without a house number after a preposition and an
+// article, after an address label or as an item of a line, with their
+// qualifiers and "'s-"; streets with a number of Flemish endings, with
+// "'s-" or of no known form in an address line. Ordinary compounds, words
+// in lower case, institutions and eponyms are left alone.
+TEST(EntityLocations, StreetsNamedAloneAndInAddressLines) {
+    check_finds("locations", {
+        {"Woont aan de Lindelaan sinds 2019.", {"Lindelaan"}},
+        {"Stond op de Botermarkt te roepen.", {"Botermarkt"}},
+        {"Fietste over de 's-Heerenbergseweg en viel.", {"'s-Heerenbergseweg"}},
+        {"Ter hoogte van de Burgemeester de Vlugtlaan aangereden.", {"Burgemeester de Vlugtlaan"}},
+        {"ter hoogte van de Kastanjedreef", {"Kastanjedreef"}},
+        {"bij dhr. Jansen aan de Lindelaan", {"Lindelaan"}},
+        {"Bezoek van dhr. Pietersen van de Kerkstraat.", {"Kerkstraat"}},
+        {"op de hoek van de Kerkstraat en de Molenweg", {"Kerkstraat", "Molenweg"}},
+        {"aanrijding hoek Kerkstraat/Molenweg", {"Kerkstraat", "Molenweg"}},
+        {"kruising Beukenlaan - Eikenlaan", {"Beukenlaan", "Eikenlaan"}},
+        {"Adres: Marterlaan (3-hoog)", {"Marterlaan"}},
+        {"Mw. C. de Wit, 91 jaar, Briljantlaan", {"Briljantlaan"}},
+        {"Vlaamsekaai 25, Gent", {"Vlaamsekaai 25", "Gent"}},
+        {"Sint-Pietersnieuwstraat 41 bus 3", {"Sint-Pietersnieuwstraat 41 bus 3"}},
+        {"woont 's-Gravelandseweg 12", {"'s-Gravelandseweg 12"}},
+        {"Adres | De Wiek 62 |", {"De Wiek 62"}},
+        {"Ruddershove 10, 8000 Brugge", {"Ruddershove 10", "8000", "Brugge"}},
+    });
+    check_no_finds("locations", {
+        "Reed over de snelweg naar huis.",
+        "Via de Snelweg naar huis.",
+        "Slijm in de luchtweg.",
+        "Het marktplein was druk.",
+        "De Weg naar herstel",
+        "Dhr. Vandijk kwam langs.",
+        "Het Zorgpad volgt.",
+        "kine bij Kinepraktijk Zwartberg 2x/week",
+        "Jansen en de Lindelaan",
+        "Cliënt: mw. J.C.M. (Jo) Verhoeven-Mertens",
+        "koffie en de Snelweg",
+    });
+    // The street in an institution's name belongs to the institution.
+    check_finds("institutions", {
+        {"Huisartsenpraktijk Lindelaan, Utrecht", {"Huisartsenpraktijk Lindelaan"}},
+        {"apotheek Kastanjelaan", {"apotheek Kastanjelaan"}},
+    }, true);
+    check_no_finds("locations", {
+        "Huisartsenpraktijk Lindelaan belt terug.",
+        "via apotheek Kastanjelaan",
+    }, true);
+}
+
 TEST(EntityLocations, StreetAfterPrepositionAndHet) {
     check_finds("locations", {
         {"Zij woont op het Lindeplein.", {"Lindeplein"}},

@@ -65,6 +65,58 @@ TEST(PatternAges, YearsWithMonthsAndThresholds) {
     });
 }
 
+// The letter j for years in tables and Flemish headers, and the hours of a
+// newborn; an anniversary or a wait is no person's age.
+TEST(PatternAges, LetterJHoursAndThingsOfYears) {
+    check_finds("ages", {
+        {"Dhr. P. Smit, 72j, COPD", {"72j"}},
+        {"Leeftijd | 68j | M", {"68j"}},
+        {"Mw. de Groot (81 j.) opgenomen", {"81 j"}},
+        {"geb. 02/03/1950 - 74 j.", {"74 j"}},
+        {"M/81j", {"81j"}},
+        {"Mw. is 86 j. Woont alleen.", {"86 j"}},
+        {"pasgeborene, 6 uur oud, drinkt goed", {"6 uur"}},
+        {"een 12 uur oude zuigeling", {"12 uur"}},
+        {"een 3-jarig jongetje", {"3-jarig"}},
+        {"de 40-jarige man", {"40-jarige"}},
+    });
+    check_no_finds("ages", {
+        "sinds 3 j. klachten",
+        "3 j. geleden",
+        "Sinds 3 j. Daarna beter.",
+        "om 6 uur",
+        "na 6 uur oud brood",
+        "vieren hun 40-jarig huwelijk",
+        "hun 25-jarig huwelijksjubileum",
+        "het 10-jarig bestaan van de praktijk",
+        "na een 15-jarige relatie",
+        "wachtlijst ca. 1 jaar",
+        "wachttijd ongeveer 2 jaar",
+        "behandelduur ruim 1 jaar",
+    });
+}
+
+// A bare number in brackets after a date of birth, and months after "met"
+// or "rond" in a clause about a child's milestones.
+TEST(PatternAges, AfterBirthDatesAndAtMilestones) {
+    check_finds("ages", {
+        {"geb. 12-03-1943 (81)", {"81"}},
+        {"Geboortedatum: 02-11-1957 (66)", {"66"}},
+        {"Geb.datum | 02-11-1957 (66) |", {"66"}},
+        {"Liep los met 13 maanden, eerste woordjes rond 11 maanden.", {"13 maanden", "11 maanden"}},
+        {"met 7 maanden zitten, met 10 maanden kruipen", {"7 maanden", "10 maanden"}},
+    });
+    check_no_finds("ages", {
+        "sinds 12-03-2019 (5)",
+        "Datum: 12-03-2019 (5)",
+        "geb. 12-03-1943 (3x)",
+        "geb. 12-03-1943 (12)",
+        "kwam met 3 maanden terug",
+        "loopt al 3 maanden met krukken",
+        "controle over 3 maanden",
+    });
+}
+
 TEST(PatternAges, Durations) {
     check_no_finds("ages", {
         "sinds 3 jaar klachten",

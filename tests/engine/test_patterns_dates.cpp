@@ -142,6 +142,32 @@ TEST(PatternDates, RecurringMonths) {
     });
 }
 
+// The two days of a night before their month are one date; a part of a
+// meal or an amount is no date.
+TEST(PatternDates, NightsAndPortions) {
+    check_finds("dates", {
+        {"--- NACHT 11/12-3 23.00-07.30", {"11/12-3"}},
+        {"nacht 28/29-02-2024 onrustig", {"28/29-02-2024"}},
+        {"nacht 31/1-2 rustig", {"31/1-2"}},
+        {"nacht van 10/11 maart", {"10/11 maart"}},
+        {"Controle 3/4 op de poli", {"3/4"}},
+        {"eet sinds 3/4 slecht", {"3/4"}},
+    });
+    check_no_finds("dates", {
+        "eet 1/2 portie",
+        "at 3/4 van het bord",
+        "ontbijt 1/2 op, lunch 3/4 op",
+        "warm gegeten, 3/4 op. Morgen weer.",
+        "2/3 gegeten",
+        "1/4 beker yoghurt",
+        "intake 1/2 van normaal",
+        "nacht 30/1-2",
+        "1/2-1 tablet",
+        "2/3-4 x per dag",
+        "VAS 3/4-5",
+    });
+}
+
 TEST(PatternDates, LookAlikes) {
     check_no_finds("dates", {
         "paracetamol 1-0-1",

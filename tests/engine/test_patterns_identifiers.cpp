@@ -63,9 +63,9 @@ TEST(PatternIdentifiers, NumbersOfEveryKindAfterTheirWord) {
         {"dictaat 12-03-2024 gebruiker KNO0381", {"KNO0381"}},
         {"patiëntnummer 4 8 1 5 0 2 7 punt", {"4 8 1 5 0 2 7"}},
         // A fund's letters before the number belong to it; an identifier
-        // word does not.
+        // word does not, nor an insurer's name (an institution of its own).
         {"Polisnr.: ZK 40817263", {"ZK 40817263"}},
-        {"verzekerd, nr. VGZ 7028841-3.", {"VGZ 7028841-3"}},
+        {"verzekerd, nr. VGZ 7028841-3.", {"7028841-3"}},
         {"BSN 628194821", {"628194821"}},
         // Codes listed with a remark in brackets after each.
         {"Monsternr: 55312044 (bloed), 55312045 (urine)", {"55312044", "55312045"}},
@@ -107,6 +107,53 @@ TEST(PatternIdentifiers, NumbersOfEveryKindAfterTheirWord) {
         "IBAN DE47 3704 0044 0532 0130 78",
         "GB29 NWBK 6016 1331 9268",
         "XY47 3704 0044 0532 0130 77",
+    });
+}
+
+// Numbers after an insurer's name, a dotted leader, a tube, culture, file
+// or contract word, digits in mixed groups, and account numbers of the
+// home countries after their word whatever their check digits. A mobile
+// number is never an identifier.
+TEST(PatternIdentifiers, InsurersLeadersRecordsAndGroups) {
+    check_finds("identifiers", {
+        {"Verz: Menzis 190084572", {"190084572"}},
+        {"Zilveren Kruis, 164428351", {"164428351"}},
+        {"DSW - 301178456", {"301178456"}},
+        {"Verzekeraar: CZ 123456789", {"123456789"}},
+        {"BSN ...........: 123456789", {"123456789"}},
+        {"Cliëntnummer . . . . . : AB-20417", {"AB-20417"}},
+        {"Patiëntnr……: 4471203", {"4471203"}},
+        {"Buizen: 40331871 (LH), 40331872 (EDTA)", {"40331871", "40331872"}},
+        {"kweek M24-0217-118", {"M24-0217-118"}},
+        {"bloedkweek 2403-1187", {"2403-1187"}},
+        {"dicteerbestand DIC-240412-0087", {"DIC-240412-0087"}},
+        {"huurcontract 400-88172-03", {"400-88172-03"}},
+        {"Contactnr. HAP-2403-22918", {"HAP-2403-22918"}},
+        {"analist, medew.nr 4471.", {"4471"}},
+        {"lidnr. 0912 44 781", {"0912 44 781"}},
+        {"Patiëntnr. : 00 4471 9920", {"00 4471 9920"}},
+        {"IBAN: NL47 RABO 0318 2274 91", {"NL47 RABO 0318 2274 91"}},
+        {"rekening BE68 5390 0754 7035", {"BE68 5390 0754 7035"}},
+        {"Dossiernummer (EPD): 1234567", {"1234567"}},
+    });
+    check_no_finds("identifiers", {
+        "Menzis 2024",
+        "Menzis 250000 euro",
+        "VGZ 2023-2024",
+        "Contactnr. 010-1234567",
+        "Relatienr: 06-14872930",
+        "Pat.nr 0612345678",
+        "Dossiernr: 06 1487 2930",
+        "ID zoon Wim (06-14872930)",
+        "Buizen: 2 x EDTA",
+        "kweek 24-03-2024",
+        "Afname: 2024-03-05",
+        "huurcontract 2024",
+        "medew.nr 12",
+        "lidnr 1234 12 maart",
+        "Patiëntnr: 44 12 maart",
+        "BE68 5390 0754 7035",
+        "Nr (kamer): 123456",
     });
 }
 

@@ -87,6 +87,21 @@ TEST(PatternPhones, PagerAndExtensionNumbers) {
     });
 }
 
+// With every group on, a mobile number after a word for a number stays a
+// phone number, and the digits of an account number are none.
+TEST(PatternPhones, MobileNumbersAndAccountNumbers) {
+    check_finds("phone_numbers", {
+        {"Zoon Wim (06-14872930)", {"06-14872930"}},
+        {"Relatienr: 06-14872930", {"06-14872930"}},
+        {"Pat.nr 0612345678", {"0612345678"}},
+        {"tel 0318 2274 90", {"0318 2274 90"}},
+    }, true);
+    check_no_finds("phone_numbers", {
+        "NL47 RABO 0318 2274 90",
+        "IBAN NL47 RABO 0318 2274 90",
+    }, true);
+}
+
 TEST(PatternPhones, LookAlikes) {
     check_no_finds("phone_numbers", {
         "geb. 07-10-1948",
