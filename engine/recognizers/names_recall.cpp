@@ -152,6 +152,18 @@
 // rule_surname_in_capitals_first also takes a lone "A" between parts
 // ("LIEM A FONG, Orlando R.") and takes the place of parts found alone;
 // rule_cc_line also takes initials after a comma ("Tjon Pian Gi, W.;").
+// - rule_lowercase_name_after_relation: a given name in lower case after a
+//   relation word, a compound of given names anywhere, one that is also an
+//   ordinary word where it plainly ends ("schoonzoon piet-hein", "zoon bas
+//   belde");
+// - rule_staff_of_shift: the given names in lower case after the hours of
+//   a shift or its name and a colon, up to the line's end ("NACHT
+//   23.00-07.30 femke / joost", "Vroeg: sanne + lieke (lln)");
+// - rule_lowercase_name_in_role_bracket: "(noor, vpk)";
+// - rule_given_name_heads_item: a given name opening a line or sentence
+//   before a colon ("Gerda: MMSE 21/30"), also a word named as a person
+//   elsewhere in the note. A clinical term that a list holds as a given
+//   name ("melena") is never a name in lower case.
 #include <algorithm>
 #include <string>
 #include <string_view>
@@ -270,23 +282,34 @@ bool strong_name_word(const Scan& s, std::size_t w) {
 
 bool listed_name(const Scan& s, std::size_t w) { return s.lex_has(w, LEX_SURNAME | LEX_FIRST_NAME); }
 
+// The words of a table of space-separated keys.
+std::unordered_set<std::string> word_set(std::string_view all) {
+    std::unordered_set<std::string> set;
+    std::size_t a = 0;
+    while (a < all.size()) {
+        std::size_t b = all.find(' ', a);
+        if (b == std::string_view::npos) b = all.size();
+        if (b > a) set.emplace(all.substr(a, b - a));
+        a = b + 1;
+    }
+    return set;
+}
+
 // A party, club, company or medium written like a surname. Asked only where
 // a rule is about to make a find.
 bool known_non_person(const Scan& s, std::size_t w) {
-    static const std::unordered_set<std::string> words = [] {
-        std::unordered_set<std::string> set;
-        const std::string_view all =
+    static const std::unordered_set<std::string> words = word_set(
 #include "engine/lang/nl/non_persons.inc"
-            ;
-        std::size_t a = 0;
-        while (a < all.size()) {
-            std::size_t b = all.find(' ', a);
-            if (b == std::string_view::npos) b = all.size();
-            if (b > a) set.emplace(all.substr(a, b - a));
-            a = b + 1;
-        }
-        return set;
-    }();
+    );
+    return s.word(w) && words.count(s.key(w)) != 0;
+}
+
+// A clinical term that a name list may hold as a given name ("melena").
+// Asked only of words listed as given names.
+bool clinical_term(const Scan& s, std::size_t w) {
+    static const std::unordered_set<std::string> words = word_set(
+#include "engine/lang/nl/clinical_terms.inc"
+    );
     return s.word(w) && words.count(s.key(w)) != 0;
 }
 
@@ -438,6 +461,8 @@ public:
             // words are looked up by no rule.
             const bool bracket_after = s_.inline_space(i + 1, 3) && s_.ch(i + 2, U'(');
             if (bracket_after && s_.ctx_has(i, CW_ROLE | CW_ROLE_SUFFIX | CW_RELATION)) rule_role_in_brackets(i);
+            if (s_.inline_space(i + 1) && s_.lower(i + 2) && s_.ctx_has(i, CW_RELATION))
+                rule_lowercase_name_after_relation(i);
             if (!s_.cap(i)) at_lower_case_word(i, rf, bracket_after);
             else at_capitalised_word(i);
         }
@@ -494,6 +519,12 @@ public:
     // The rules for a given name written in lower case.
     void at_lower_case_word(std::size_t i, std::uint32_t rf, bool bracket_after) {
         if (bracket_after) rule_staff_code_before_role(i);
+        if (s_.ch(i - 1, U'(')) rule_lowercase_name_in_role_bracket(i);
+        // After the hours of a shift or its name and a colon.
+        if (!claimed_[i] && i >= 2 && s_.doc.is_space(i - 1) &&
+            (s_.number(i - 2) ? time_range_ends_at(i - 2)
+                              : s_.ch(i - 2, U':') && s_.word(i - 3) && shift_word(i - 3)))
+            rule_staff_of_shift(i);
         // A word in lower case after it, or a dot and a space ("dr. x").
         if (s_.ch(i + 1, U'.') ? s_.ctx_has(i, CW_TITLE)
                                : s_.inline_space(i + 1) && s_.word(i + 2) && !s_.cap(i + 2) &&
@@ -565,6 +596,7 @@ public:
         if (s_.ctx_has(i, CW_GREETING) && s_.line_start(i)) greetings_.push_back(i);
         if (s_.inline_space(i + 1) && s_.ch(i + 2, U'(') && s_.number(i + 3)) before_bracket_.push_back(i);
         if (s_.ch(i + 1, U':') && quote_after(i + 1)) rule_speaker_before_quote(i);
+        else if ((s_.ch(i + 1, U':') || s_.ch(i + 1, U'-')) && !claimed_[i]) rule_given_name_heads_item(i);
         if (!claimed_[i]) rule_unlisted_capital_name(i);
     }
 
@@ -779,7 +811,7 @@ private:
     bool lowercase_given(std::size_t w) const {
         if (!s_.word(w) || s_.cap(w) || s_.len(w) < 3) return false;
         if (!s_.lex_has(w, LEX_FIRST_NAME) || (s_.lex_flags(w) & LEX_OTHER)) return false;
-        return s_.ctx(w) == 0;
+        return s_.ctx(w) == 0 && !clinical_term(s_, w);
     }
 
     // "endo/exorotatie", "pro/supinatie": a word glued to a slash and a
@@ -2146,6 +2178,183 @@ private:
         }
         // "overdracht klaar, jildou", "overdracht: wessel".
         if (!list && (slot_end(e) || s_.ch(e, U'.'))) add(__func__, i, e);
+    }
+
+    // A given name in lower case that may also be an ordinary word ("bas",
+    // "klaas"), but no frequent word, function word, verb, term or context
+    // word ("kan", "wil", "roos", "angina").
+    bool lowercase_given_or_word(std::size_t w) const {
+        if (!s_.lower(w) || s_.len(w) < 3 || !s_.lex_has(w, LEX_FIRST_NAME)) return false;
+        if (s_.lex_has(w, LEX_FREQUENT_WORD | LEX_MEDICAL_WORD | LEX_COUNTRY | LEX_INSTITUTION | LEX_EPONYM))
+            return false;
+        return s_.ctx(w) == 0 && rf_[w] == 0 && !drug_ending(s_, w) && !clinical_term(s_, w);
+    }
+
+    // The end of a given name in lower case from w with the given names
+    // joined to it by hyphens ("klaas-jan", "anne-marie"); `compound` tells
+    // whether one was joined.
+    std::size_t lowercase_given_end(std::size_t w, bool* compound) const {
+        std::size_t e = w + 1;
+        *compound = false;
+        while (s_.ch(e, U'-') && s_.lower(e + 1) && s_.len(e + 1) >= 2 && s_.lex_has(e + 1, LEX_FIRST_NAME) &&
+               !s_.func(e + 1) && !s_.lex_has(e + 1, LEX_FREQUENT_WORD | LEX_MEDICAL_WORD)) {
+            e += 2;
+            *compound = true;
+        }
+        return e;
+    }
+
+    // A given name in lower case from w up to the end it returns (w when
+    // there is none): a compound of given names, or one given name that
+    // may be a word too.
+    std::size_t lowercase_given_unit(std::size_t w) const {
+        if (!s_.lower(w) || !s_.lex_has(w, LEX_FIRST_NAME) || s_.func(w) || s_.len(w) < 2) return w;
+        bool compound = false;
+        const std::size_t e = lowercase_given_end(w, &compound);
+        if (compound && !s_.lex_has(w, LEX_FREQUENT_WORD | LEX_MEDICAL_WORD)) return e;
+        return lowercase_given_or_word(w) ? e : w;
+    }
+
+    // A name in lower case ends plainly at token e inside a list or a
+    // clause: the slot ends, a stop, a list mark ("+", "/", "&", "en"), a
+    // phone number or a finite verb follows.
+    bool lowercase_name_ends(std::size_t e) const {
+        if (plain_end(e) || list_mark(e)) return true;
+        if (!s_.inline_space(e)) return false;
+        const std::size_t n = e + 1;
+        return list_mark(n) || s_.number(n) || rf_.has(n, RW_FINITE_VERB) || s_.is(n, "en");
+    }
+    bool list_mark(std::size_t t) const { return s_.ch(t, U'/') || s_.ch(t, U'+') || s_.ch(t, U'&'); }
+
+    // "dochter marijke en schoonzoon jan-willem op bezoek", "zoon bas
+    // belde", "CP1 zoon jelle 06-...": after a relation word at token i a
+    // given name in lower case; one that is also an ordinary word ("bas",
+    // "klaas") only where the name plainly ends, a compound of given names
+    // ("klaas-jan") anywhere.
+    void rule_lowercase_name_after_relation(std::size_t i) {
+        const std::size_t j = i + 2;
+        if (claimed_[j]) return;
+        const std::size_t e = lowercase_given_unit(j);
+        if (e == j || slash_fragment(e)) return;
+        bool compound = false;
+        lowercase_given_end(j, &compound);
+        if (!compound && !lowercase_name_ends(e)) return;
+        add(__func__, j, e);
+    }
+
+    // Token p closes a time range ("23.00-07.30", "7:00 - 15:30").
+    bool time_range_ends_at(std::size_t p) const {
+        const auto clock = [&](std::size_t m) {  // minutes at m
+            return m >= 2 && s_.number(m) && s_.len(m) == 2 && (s_.ch(m - 1, U'.') || s_.ch(m - 1, U':')) &&
+                   s_.number(m - 2) && s_.len(m - 2) <= 2;
+        };
+        if (p < 8 || !clock(p)) return false;
+        std::size_t d = p - 3;
+        if (s_.inline_space(d)) --d;
+        if (!(s_.ch(d, U'-') || s_.ch(d, U'\u2013'))) return false;
+        std::size_t q = d - 1;
+        if (s_.inline_space(q)) --q;
+        return clock(q);
+    }
+
+    // The line of token i names a shift before i ("NACHT", "vroege dienst").
+    bool shift_named_before(std::size_t i) const {
+        for (std::size_t t = line_begin(i); t < i; ++t)
+            if (shift_word(t)) return true;
+        return false;
+    }
+
+    // "--- NACHT 23.00-07.30  femke / joost", "VROEG: sanne + lieke (lln
+    // 2e jr)", "15.00-23.30  bas / B.vd.M": the staff of a shift after its
+    // hours or after its name and a colon, up to the line's end: given names
+    // in lower case joined by "/", "+", "&", "," or "en", with a note in
+    // brackets and codes among them. A name that is also an ordinary word
+    // counts in a list of two or on a line that names its shift.
+    void rule_staff_of_shift(std::size_t i) {
+        std::size_t found[6][2];
+        std::size_t n_found = 0, items = 0, t = i;
+        bool words = false;
+        for (; items < 6; ++items) {
+            const std::size_t e = lowercase_given_unit(t);
+            if (e > t) {
+                words |= s_.common(t);
+                found[n_found][0] = t;
+                found[n_found++][1] = e;
+                t = e;
+            } else if (s_.cap(t) || staff_code(t)) {
+                // A code or initials ("KdJ", "B.vd.M"): up to a space or a mark.
+                for (std::size_t k = 0; k < 8 && !s_.doc.is_space(t) && !list_mark(t) && !s_.ch(t, U',') &&
+                                        !s_.ch(t, U'(') && t < s_.size();
+                     ++k)
+                    ++t;
+            } else {
+                return;
+            }
+            if (s_.inline_space(t, 4)) ++t;
+            if (s_.ch(t, U'(')) {
+                std::size_t c = t + 1;
+                while (c < t + 10 && !s_.ch(c, U')') && !(s_.doc.is_space(c) && (s_.shape(c) & SHAPE_NEWLINE))) ++c;
+                if (!s_.ch(c, U')')) return;
+                t = c + 1;
+                if (s_.inline_space(t, 4)) ++t;
+            }
+            if (t >= s_.size() || (s_.doc.is_space(t) && (s_.shape(t) & SHAPE_NEWLINE))) break;
+            if (!(list_mark(t) || s_.ch(t, U',') || s_.is(t, "en"))) return;
+            ++t;
+            if (s_.inline_space(t, 4)) ++t;
+        }
+        if (items == 6 || n_found == 0) return;
+        if (words && items < 2 && !shift_named_before(i)) return;
+        for (std::size_t k = 0; k < n_found; ++k) add(__func__, found[k][0], found[k][1]);
+    }
+
+    // "Triage 22:51 (noor, vpk)", "(sanne/leerling)": a given name in lower
+    // case opening a bracket at token i, before a comma or slash and a role.
+    void rule_lowercase_name_in_role_bracket(std::size_t i) {
+        if (claimed_[i]) return;
+        const std::size_t e = lowercase_given_unit(i);
+        if (e == i || !(s_.ch(e, U',') || s_.ch(e, U'/'))) return;
+        const std::size_t r = s_.inline_space(e + 1, 3) ? e + 2 : e + 1;
+        if (!s_.word(r) ||
+            !(s_.ctx_has(r, CW_ROLE | CW_ROLE_SUFFIX) || rf_.has(r, RW_ROLE_ABBR | RW_ROLE_WORD) || trainee_word(r)))
+            return;
+        std::size_t c = r + 1;
+        while (c < r + 6 && !s_.ch(c, U')') && !(s_.doc.is_space(c) && (s_.shape(c) & SHAPE_NEWLINE))) ++c;
+        if (s_.ch(c, U')')) add(__func__, i, e);
+    }
+
+    // Word ids of the words inside person finds, sorted; made when first
+    // asked.
+    std::vector<std::uint32_t> named_ids_;
+    bool named_ids_made_ = false;
+    bool named_elsewhere(std::size_t w) {
+        if (!named_ids_made_) {
+            named_ids_made_ = true;
+            for (std::size_t c = 0; c < out_.size(); ++c) {
+                if (out_[c].group != Group::names || out_[c].end <= out_[c].start) continue;
+                for (std::size_t t = start_token(c); t < s_.size() && s_.start_of(t) < out_[c].end; ++t)
+                    if (s_.word(t) && s_.len(t) > 2) named_ids_.push_back(s_.word_id(t));
+            }
+            std::sort(named_ids_.begin(), named_ids_.end());
+        }
+        return std::binary_search(named_ids_.begin(), named_ids_.end(), s_.word_id(w));
+    }
+
+    // "Gerda: MMSE 21/30, ...", "Youssef: furosemide gestart", "Noah:
+    // tekent een huis": a given name opening a line or a sentence before a
+    // colon and the rest of the item on its line. A listed given name of
+    // four letters or more that is no word, label or term, or a word named
+    // as a person elsewhere in the note.
+    void rule_given_name_heads_item(std::size_t i) {
+        if (claimed_[i] || s_.caps(i) || inner_capital(s_, i) || s_.ctx_has(i, CW_NOT_NAME) || rf_[i] != 0) return;
+        const std::size_t e = hyphen_end(s_, i);
+        if (!s_.ch(e, U':') || !s_.inline_space(e + 1) || !(s_.word(e + 2) || s_.number(e + 2))) return;
+        if (!(s_.line_start(i) || s_.sentence_start(i))) return;
+        const bool listed = s_.lex_has(i, LEX_FIRST_NAME) && !(s_.lex_flags(i) & LEX_OTHER) && s_.len(i) >= 4 &&
+                            !drug_ending(s_, i) && !clinical_term(s_, i);
+        if (!listed && !(listed_name(s_, i) && named_elsewhere(i))) return;
+        if (known_non_person(s_, i)) return;
+        add(__func__, i, e);
     }
 
     // "in aanwezigheid van Wubbolding", "in bijzijn van Annemiek", "samen

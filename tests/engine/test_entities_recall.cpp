@@ -874,5 +874,45 @@ TEST(RecallNames, SpeakerAfterAVerbOfSpeech) {
     check_no_finds("names", {"\"Het gaat goed,\" zegt hij.", "\"Dat klopt,\" zegt Reuters."});
 }
 
+TEST(RecallNames, LowerCaseNamesOfRelativesAndShiftStaff) {
+    check_finds("names", {
+        // After a relation: a compound of given names, and a name that is
+        // also an ordinary word where it plainly ends.
+        {"10.20 schoonzoon piet-hein op bezoek", {"piet-hein"}},
+        {"tante anne-fleur en zoon bas belde terug", {"anne-fleur", "bas"}},
+        {"CP2 zoon bas 06-12345678", {"bas"}},
+        // The staff of a shift after its hours or its name.
+        {"--- AVOND 15.00-23.00  maaike / renske", {"maaike", "renske"}},
+        {"Laat: ilse + tessa (stagiair)", {"ilse", "tessa"}},
+        {"=== DAG 07:00 - 15:30 bas / KvW", {"bas"}},
+        // In a bracket before a role.
+        {"Triage 03:10 (wessel, vpk): urgent", {"wessel"}},
+        {"medicatie gecontroleerd (hanneke/leerling)", {"hanneke"}},
+    });
+    check_no_finds("names", {
+        "dochter wil graag mee naar de poli",
+        "zoon kan morgen niet komen",
+        "partner roos boeket meegenomen",
+        "08.00-09.00 ontbijt en douche",
+        "10.00-11.30 bezoek dochter",
+        "Nacht: rustig / geslapen",
+        "(rust, vpk adviseert)",
+    });
+}
+
+TEST(RecallNames, GivenNameHeadsAnItem) {
+    check_finds("names", {
+        {"Bespreking. Marieke: heeft weinig eetlust.", {"Marieke"}},
+        {"Ahmed: metformine verhoogd naar 2dd.", {"Ahmed"}},
+        {"Ook Iris Verhoef was er.\nIris: gaat weer naar school.", {"Iris Verhoef", "Iris"}},
+    });
+    // Labels of an examination and terms that a list of given names holds.
+    check_no_finds("names", {
+        "Cor: souffle 2/6. Abd: soepel. Epi: geen.",
+        "Iris: geen afwijkingen.",
+        "opn via SEH: melena, Hb 5.1",
+    });
+}
+
 }  // namespace
 }  // namespace nimbrel::testing
