@@ -1388,9 +1388,10 @@ private:
     // A field of care written with a capital right after token `t` up to a
     // comma or a separator: " Jeugd- en Gezinspsychiatrie", " Ouderenzorg".
     // Whether word i ends a person's name: after a given name, an initial,
-    // a title or a role ("dokter Anke Verwimp - ...", "dr. P. Verwimp, ...").
+    // a title or a role ("dokter Anke Verwimp - ...", "dr. P. Verwimp, ..."),
+    // also a role set off by the spaces of a form ("Huisarts     Verwimp,").
     bool ends_person(std::size_t i) const {
-        if (i < 2 || !s_.inline_space(i - 1)) return false;
+        if (i < 2 || !s_.inline_space(i - 1, FORM_GAP)) return false;
         const std::size_t p = i - 2;
         if (s_.ch(p, U'.')) return true;
         return s_.word(p) && (s_.lex_has(p, LEX_FIRST_NAME) || s_.len(p) == 1 ||

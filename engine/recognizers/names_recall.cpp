@@ -164,6 +164,11 @@
 //   before a colon ("Gerda: MMSE 21/30"), also a word named as a person
 //   elsewhere in the note. A clinical term that a list holds as a given
 //   name ("melena") is never a name in lower case.
+// - rule_form_field_name: a role or person field opening a line and its
+//   value set off by the spaces of a form ("Huisarts     Keunekamp,").
+// rule_lowercase_name_after_courtesy also takes, after particles, an
+// ordinary word listed as a surname before a verb or participle
+// ("arts-ass van pelt gebeld").
 #include <algorithm>
 #include <string>
 #include <string_view>
@@ -487,6 +492,9 @@ public:
     void at_role_or_label(std::size_t i, std::uint32_t rf) {
         if (rf & (RW_ROLE_ABBR | RW_ROLE_WORD)) rule_role_surname(i, rf);
         else if (s_.ch(i + 1, U':') && s_.ctx_has(i, CW_ROLE | CW_LABEL)) rule_role_surname(i, RW_ROLE_WORD);
+        else if (s_.doc.is_space(i + 1) && s_.len(i + 1) >= 2 && s_.inline_space(i + 1, FORM_GAP) && s_.cap(i + 2) &&
+                 s_.line_start(i) && s_.ctx_has(i, CW_ROLE | CW_ROLE_SUFFIX | CW_RELATION | CW_LABEL) && !s_.func(i))
+            rule_form_field_name(i);
         else if (i >= 1 && s_.ch(i - 1, U'-') && s_.ctx_has(i, CW_ROLE | CW_ROLE_SUFFIX)) rule_compound_role_surname(i);
         else if (s_.inline_space(i + 1) && s_.lower(i + 2) && s_.ctx_has(i, CW_ROLE | CW_ROLE_SUFFIX))
             rule_role_specialty_surname(i + 2);
@@ -701,6 +709,17 @@ private:
             return;
         }
         rule_role_specialty_surname(j);
+    }
+
+    // "Huisarts      Verwimp, Gezondheidshuis ...", "Contactpersoon   Wessel
+    // Brinkhorst": a role or person field opening a line, its value set
+    // off by a run of spaces as in a form; the name that opens the value.
+    void rule_form_field_name(std::size_t i) {
+        const std::size_t j = i + 2;
+        const std::size_t e = name_chain(s_, rf_, j);
+        if (e == j || !holds_surname(j, e) || !(slot_end(e) || s_.ch(e, U';') || s_.inline_space(e, FORM_GAP)))
+            return;
+        add(__func__, j, e);
     }
 
     // A specialty in lower case: listed, or a word such as "cardiologie",
@@ -2805,7 +2824,9 @@ private:
         const bool preposition = s_.is(j, "op") || s_.is(j, "in") || s_.is(j, "aan") || s_.is(j, "bij") ||
                                  s_.is(j, "uit") || s_.is(j, "over") || s_.is(j, "voor") || s_.is(j, "onder") ||
                                  s_.is(j, "tot") || s_.is(j, "te");
-        if ((s_.common(w) || (s_.lex_flags(w) & LEX_OTHER)) && (preposition || !plain_end(e))) return j;
+        if ((s_.common(w) || (s_.lex_flags(w) & LEX_OTHER)) &&
+            (preposition || !(plain_end(e) || (!s_.lex_has(w, LEX_FREQUENT_WORD) && verb_after(e)))))
+            return j;
         if (rf_.has(j, RW_MULTIPART) && !s_.lex_has(w, LEX_SURNAME) &&
             ((s_.lex_flags(w) & LEX_OTHER) || s_.common(w)))
             return j;
@@ -2819,6 +2840,19 @@ private:
                s_.lex_has(e + 1, LEX_SURNAME))
             e += 2;
         return e;
+    }
+
+    // A verb in lower case after token e: a finite verb, or a past
+    // participle ("gebeld", "gezien").
+    bool verb_after(std::size_t e) const {
+        if (!s_.inline_space(e) || !s_.lower(e + 1)) return false;
+        const std::size_t v = e + 1;
+        if (rf_.has(v, RW_FINITE_VERB)) return true;
+        if (s_.len(v) < 5) return false;
+        const Text& t = s_.doc.text();
+        const std::size_t a = s_.start_of(v);
+        const char32_t last = t[s_.end_of(v) - 1];
+        return t[a] == U'g' && t[a + 1] == U'e' && (last == U'd' || last == U't' || last == U'n');
     }
 
     // A name ends plainly at token e: the line ends, a stop, a comma or a

@@ -914,5 +914,26 @@ TEST(RecallNames, GivenNameHeadsAnItem) {
     });
 }
 
+TEST(RecallNames, SurnameAfterAShortRoleOrAFormLabel) {
+    check_finds("names", {
+        // Care professions written short, also at the end of a compound;
+        // the role stays outside the name.
+        {"- neuro-ass Wubbeling belde terug", {"Wubbeling"}},
+        {"Kine Marthe komt om 14u.", {"Marthe"}},
+        {"longarts-ass van der pol gebeld, komt kijken", {"van der pol"}},
+        {"verpl Okkerse heeft de wond verzorgd", {"Okkerse"}},
+        // A role or person field set off from its value by the spaces of a form.
+        {"Huisarts        Keunekamp, Gezondheidscentrum Oost", {"Keunekamp"}},
+        {"Contactpersoon  Wessel Okkerse (zoon)", {"Wessel Okkerse"}},
+    });
+    check_no_finds("names", {
+        "Specialisme     Cardiologie",
+        "Huisarts        Huisartsenpraktijk De Linde",
+        "Behandelaar     MDL, 2x per jaar",
+        "arts van dienst gebeld om 03.00",
+        "een helpende hand bieden",
+    });
+}
+
 }  // namespace
 }  // namespace nimbrel::testing
