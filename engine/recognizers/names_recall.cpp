@@ -166,6 +166,14 @@
 //   name ("melena") is never a name in lower case.
 // - rule_form_field_name: a role or person field opening a line and its
 //   value set off by the spaces of a form ("Huisarts     Keunekamp,").
+// - rule_full_name_in_bracket: a given name (listed, or a short word) and
+//   a surname alone in a bracket after a role or relation a few words
+//   before ("maatschappelijk werker van het ziekenfonds (An Vrancken)");
+// - rule_recurring_unlisted_name: a capitalised word in no list that
+//   recurs and once stands where a person stands (after "met", "door",
+//   "aan", "bij", "voor", a relation or a finite verb, before a verb of
+//   speech) or was found as a person: a name at all its places, also at a
+//   sentence start and before a colon.
 // rule_lowercase_name_after_courtesy also takes, after particles, an
 // ordinary word listed as a surname before a verb or participle
 // ("arts-ass van pelt gebeld").
@@ -482,6 +490,7 @@ public:
         rule_given_name_takes_surname();
         at_person_finds();
         rule_later_mentions();
+        rule_recurring_unlisted_name();
         rule_lowercase_name_throughout();
         rule_salutation_outside_name();
         drop_non_persons();
@@ -605,6 +614,7 @@ public:
         if (s_.inline_space(i + 1) && s_.ch(i + 2, U'(') && s_.number(i + 3)) before_bracket_.push_back(i);
         if (s_.ch(i + 1, U':') && quote_after(i + 1)) rule_speaker_before_quote(i);
         else if ((s_.ch(i + 1, U':') || s_.ch(i + 1, U'-')) && !claimed_[i]) rule_given_name_heads_item(i);
+        if (s_.ch(i - 1, U'(')) rule_full_name_in_bracket(i);
         if (!claimed_[i]) rule_unlisted_capital_name(i);
     }
 
@@ -2374,6 +2384,101 @@ private:
         if (!listed && !(listed_name(s_, i) && named_elsewhere(i))) return;
         if (known_non_person(s_, i)) return;
         add(__func__, i, e);
+    }
+
+    // A role or relation word among the few words before token b on its
+    // line, within the clause ("maatschappelijk werker van het ziekenfonds").
+    bool role_shortly_before(std::size_t b) const {
+        std::size_t t = b;
+        for (int words = 0; words < 6;) {
+            const std::size_t p = s_.prev(t);
+            if (p == NONE || s_.ch(p, U'.') || s_.ch(p, U';') || s_.ch(p, U':') || s_.ch(p, U'(') || s_.ch(p, U')'))
+                return false;
+            t = p;
+            if (!s_.word(t)) continue;
+            ++words;
+            if (s_.ctx_has(t, CW_ROLE | CW_ROLE_SUFFIX | CW_RELATION) || rf_.has(t, RW_ROLE_WORD | RW_ROLE_ABBR))
+                return true;
+        }
+        return false;
+    }
+
+    // "maatschappelijk werker van het ziekenfonds (An Peeters)", "de
+    // casemanager van het wijkteam (Lien Verbeke, tel. ...)": a given name
+    // and a surname alone in a bracket after a role or relation. The given
+    // name is listed or a short word ("An", "Els"), the surname listed or
+    // in no list.
+    void rule_full_name_in_bracket(std::size_t i) {
+        if (claimed_[i] || s_.caps(i) || !s_.inline_space(i + 1) || s_.ctx(i) != 0 || rf_[i] != 0) return;
+        if (!(s_.lex_has(i, LEX_FIRST_NAME) ||
+              (s_.len(i) <= 3 && !s_.func(i) && !(s_.lex_flags(i) & ~(LEX_COMMON_WORD | LEX_PREFIX)))))
+            return;
+        bool infix = false;
+        const std::size_t e = unit_end(s_, rf_, i + 2, &infix);
+        if (e == i + 2 || !(s_.ch(e, U')') || s_.ch(e, U','))) return;
+        std::size_t w = i + 2;
+        while (w < e && !(s_.word(w) && s_.cap(w) && !s_.ctx_has(w, CW_INFIX))) ++w;
+        if (w == e || !(strong_name_word(s_, w) ||
+                        (s_.lex_has(w, LEX_SURNAME) && !(s_.lex_flags(w) & (LEX_OTHER & ~LEX_COMMON_WORD)))))
+            return;
+        if (!free(i, e) || !role_shortly_before(i - 1) || known_non_person(s_, w)) return;
+        add(__func__, i, e);
+    }
+
+    // A capitalised word in no list, no code, drug, language or term: a
+    // name wherever it recurs once one of its places is a person's.
+    bool unlisted_word(std::size_t w) const {
+        if (s_.lex_flags(w) != 0 || s_.ctx(w) != 0 || rf_[w] != 0 || s_.caps(w) || s_.len(w) < 3) return false;
+        if (inner_capital_any(w) || drug_ending(s_, w) || language_word(w) || no_vowel(w)) return false;
+        return !ordinary_compound(s_, w) && !known_non_person(s_, w);
+    }
+
+    // Word w stands where a person stands: after "met", "door", "aan",
+    // "bij", "voor", a relation word or a finite verb, or before a verb of
+    // speech.
+    bool person_slot(std::size_t w) const {
+        const std::size_t p = s_.prev(w);
+        if (p != NONE && s_.lower(p) &&
+            (s_.is(p, "met") || s_.is(p, "door") || s_.is(p, "aan") || s_.is(p, "bij") || s_.is(p, "voor") ||
+             s_.ctx_has(p, CW_RELATION) || rf_.has(p, RW_FINITE_VERB)))
+            return true;
+        if (p != NONE && s_.word(p) && s_.ctx_has(p, CW_RELATION)) return true;
+        if (!s_.inline_space(w + 1)) return false;
+        const std::size_t v = w + 2;
+        return s_.is(v, "zegt") || s_.is(v, "zei") || s_.is(v, "vertelt") || s_.is(v, "vertelde") ||
+               s_.is(v, "vraagt") || s_.is(v, "vroeg") || s_.is(v, "antwoordt") || s_.is(v, "roept") ||
+               s_.is(v, "huilt") || s_.is(v, "lacht");
+    }
+
+    // "Jaydinn: tekent een huis ... speelt met Jaydinn", "Jaydinn vertelt
+    // ... Jaydinn: ...": a capitalised word in no list that recurs in the
+    // note and stands at least once where a person stands, or was found as
+    // a person, is a name at all its places, also at the start of a
+    // sentence and before a colon.
+    void rule_recurring_unlisted_name() {
+        struct Seen {
+            std::uint32_t count = 0;
+            bool person = false;
+        };
+        std::unordered_map<std::uint32_t, Seen> seen;
+        for (const std::size_t i : capitalised_) {
+            if (s_.lex_flags(i) != 0 || s_.ctx(i) != 0 || s_.len(i) < 3 || !unlisted_word(i)) continue;
+            Seen& v = seen[s_.word_id(i)];
+            ++v.count;
+            v.person |= (claimed_[i] && name_cover_[i] != 0) || person_slot(i);
+        }
+        if (seen.empty()) return;
+        for (const std::size_t i : capitalised_) {
+            if (claimed_[i] || s_.lex_flags(i) != 0 || s_.ctx(i) != 0) continue;
+            const auto it = seen.find(s_.word_id(i));
+            if (it == seen.end() || it->second.count < 2 || !it->second.person) continue;
+            // Part of a compound or a term ("Xyz-syndroom", "ziekte van Xyz").
+            if (s_.ch(i + 1, U'/') || (i >= 1 && (s_.ch(i - 1, U'-') || s_.ch(i - 1, U'/')))) continue;
+            if (eponym_before(i) || !in_name_slot(i, true)) continue;
+            const std::size_t e = hyphen_end(s_, i);
+            if (s_.ch(e, U'-')) continue;
+            add(__func__, i, e);
+        }
     }
 
     // "in aanwezigheid van Wubbolding", "in bijzijn van Annemiek", "samen

@@ -935,5 +935,24 @@ TEST(RecallNames, SurnameAfterAShortRoleOrAFormLabel) {
     });
 }
 
+TEST(RecallNames, UnlistedNameThatRecursAndFullNameInBracket) {
+    check_finds("names", {
+        // A word in no list that once stands where a person stands is a name
+        // at all its places.
+        {"Quintessa vertelt over school. Quintessa: tekent een boom.", {"Quintessa", "Quintessa"}},
+        {"Quintessa zit stil. Uitleg aan Quintessa gegeven.", {"Quintessa", "Quintessa"}},
+        {"Zoon Dravenio is 6. Dravenio: speelt alleen.", {"Dravenio", "Dravenio"}},
+        // A given name and a surname alone in a bracket after a role.
+        {"maatschappelijk werker van de mutualiteit (An Vrancken) belt", {"An Vrancken"}},
+        {"casemanager van het wijkteam (Lien Bollen, tel. volgt)", {"Lien Bollen"}},
+    });
+    check_no_finds("names", {
+        "Quintessa wordt gestopt. Quintessa: niet meer geven.",
+        "Behandeld met Zolvatrex. Zolvatrex: 2dd 500 mg.",
+        "Dochter werkt bij de bakker (Op Maat) en belt.",
+        "Verwijzing naar neuroloog (Den Haag) gestuurd.",
+    });
+}
+
 }  // namespace
 }  // namespace nimbrel::testing
