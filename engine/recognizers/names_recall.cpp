@@ -176,7 +176,10 @@
 //   sentence start and before a colon.
 // rule_lowercase_name_after_courtesy also takes, after particles, an
 // ordinary word listed as a surname before a verb or participle
-// ("arts-ass van pelt gebeld").
+// ("arts-ass van pelt gebeld"); after a courtesy word, a title or a
+// label's colon, initials in lower case and a surname ("mevrouw x.
+// zhang-de graaf", "aan: c.m. de bruijn-oosterhof"), and a compound whose
+// later part opens with particles ("zhang-de graaf").
 #include <algorithm>
 #include <string>
 #include <string_view>
@@ -543,10 +546,11 @@ public:
                               : s_.ch(i - 2, U':') && s_.word(i - 3) && shift_word(i - 3)))
             rule_staff_of_shift(i);
         // A word in lower case after it, or a dot and a space ("dr. x").
-        if (s_.ch(i + 1, U'.') ? s_.ctx_has(i, CW_TITLE)
-                               : s_.inline_space(i + 1) && s_.word(i + 2) && !s_.cap(i + 2) &&
-                                     ((rf & RW_ROLE_WORD) ||
-                                      s_.ctx_has(i, CW_TITLE | CW_COURTESY | CW_ROLE | CW_ROLE_SUFFIX | CW_RELATION)))
+        if (s_.ch(i + 1, U'.')   ? s_.ctx_has(i, CW_TITLE)
+            : s_.ch(i + 1, U':') ? s_.inline_space(i + 2) && s_.lower(i + 3) && s_.ctx_has(i, CW_LABEL | CW_ROLE)
+                                 : s_.inline_space(i + 1) && s_.word(i + 2) && !s_.cap(i + 2) &&
+                                       ((rf & RW_ROLE_WORD) ||
+                                        s_.ctx_has(i, CW_TITLE | CW_COURTESY | CW_ROLE | CW_ROLE_SUFFIX | CW_RELATION)))
             rule_lowercase_name_after_courtesy(i);
         if ((s_.len(i) == 5 || s_.len(i) == 6) && (s_.is(i, "groet") || s_.is(i, "groeten")))
             rule_lowercase_signature(i);
@@ -2901,7 +2905,11 @@ private:
     // word, a title or a role in dictated text: particles and a listed
     // surname ("van der meulen", "el amrani"), or a listed name that is no
     // ordinary word ("hendriks"); j when there is none.
-    std::size_t lowercase_surname_end(std::size_t j) const {
+    // After initials (`initials`) a word in no list, or a listed surname
+    // that is no ordinary word (after a courtesy word or title: no frequent
+    // word, `loose`), will do without particles too ("x. zhang-de graaf",
+    // "mevrouw a. visser"); not an abbreviation and a verb ("z.s.m. bellen").
+    std::size_t lowercase_surname_end(std::size_t j, bool initials = false, bool loose = false) const {
         if (!s_.word(j) || s_.cap(j)) return j;
         std::size_t w = j;
         bool particles = false;
@@ -2917,6 +2925,10 @@ private:
         if (s_.ctx_has(w, CW_NOT_NAME | CW_INFIX | CW_INST_TYPE) || rf_[w] != 0) return j;
         std::size_t e = hyphen_end_lower(w);
         if (!particles) {
+            if (initials && (s_.lex_flags(w) == 0 ||
+                             (s_.lex_has(w, LEX_SURNAME) &&
+                              !s_.lex_has(w, loose ? LEX_FREQUENT_WORD : LEX_COMMON_WORD | LEX_FREQUENT_WORD))))
+                return drug_ending(s_, w) ? j : e;
             if (!listed_name(s_, w) || (s_.lex_flags(w) & LEX_OTHER) || drug_ending(s_, w)) return j;
             return e;
         }
@@ -2938,12 +2950,29 @@ private:
         return e;
     }
 
-    // A lower-case compound "de vries-bakker": parts in lower case.
+    // Initials in lower case from token j ("c.m.", "x."): their end, or j.
+    std::size_t lowercase_initials_end(std::size_t j) const {
+        std::size_t t = j;
+        while (s_.lower(t) && s_.len(t) == 1 && s_.ch(t + 1, U'.')) t += 2;
+        return t;
+    }
+
+    // A lower-case compound "de vries-bakker", "zhang-de graaf": parts in
+    // lower case, listed as surnames or in no list, a part after particles
+    // any word that is no function word.
     std::size_t hyphen_end_lower(std::size_t w) const {
         std::size_t e = w + 1;
-        while (s_.ch(e, U'-') && s_.word(e + 1) && !s_.cap(e + 1) && s_.len(e + 1) >= 3 &&
-               s_.lex_has(e + 1, LEX_SURNAME))
+        while (s_.ch(e, U'-') && s_.lower(e + 1)) {
+            const std::size_t inf = parse_infixes(s_, e + 1);
+            if (inf > e + 1 && s_.inline_space(inf) && s_.lower(inf + 1) && s_.len(inf + 1) >= 3 &&
+                !s_.func(inf + 1) && !s_.ctx_has(inf + 1, CW_INFIX | CW_ROLE | CW_ROLE_SUFFIX)) {
+                e = inf + 2;
+                continue;
+            }
+            if (s_.len(e + 1) < 3 || s_.func(e + 1) || !(s_.lex_has(e + 1, LEX_SURNAME) || s_.lex_flags(e + 1) == 0))
+                break;
             e += 2;
+        }
         return e;
     }
 
@@ -2975,8 +3004,19 @@ private:
         // "dr. pronk", "mw. de wit": after a title with its dot a listed
         // surname is a name even where it is a word too.
         const bool dotted = s_.ch(i + 1, U'.') && s_.ctx_has(i, CW_TITLE);
-        const std::size_t j = dotted ? after_space(s_, i + 1) : after_space(s_, i);
+        const bool colon = s_.ch(i + 1, U':');
+        const std::size_t j = dotted || colon ? after_space(s_, i + 1) : after_space(s_, i);
         if (j == NONE || !s_.word(j) || s_.cap(j)) return;
+        // "mevrouw x. zhang-de graaf", "aan: c.m. de bruijn-oosterhof":
+        // initials in lower case and a surname.
+        const std::size_t ie = lowercase_initials_end(j);
+        if (ie > j) {
+            const std::size_t f = s_.inline_space(ie) ? lowercase_surname_end(ie + 1, true, !colon) : ie + 1;
+            if (f > ie + 1 && !claimed_[ie + 1]) add(__func__, j, f);
+            return;
+        }
+        // After a label's colon only initials and a surname.
+        if (colon) return;
         if (dotted && !claimed_[j] && s_.len(j) >= 3 && s_.lex_has(j, LEX_SURNAME) &&
             !s_.lex_has(j, LEX_FREQUENT_WORD) && s_.ctx(j) == 0 && rf_[j] == 0) {
             add(__func__, j, hyphen_end_lower(j));

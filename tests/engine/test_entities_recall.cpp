@@ -954,5 +954,20 @@ TEST(RecallNames, UnlistedNameThatRecursAndFullNameInBracket) {
     });
 }
 
+TEST(RecallNames, DictatedLetterWithoutCapitals) {
+    check_finds("names", {
+        {"aan: r.j. van der kolk-smeenk, huisarts", {"r.j. van der kolk-smeenk"}},
+        {"betreft: meneer t. okkerse-de jong, geboren 1950", {"t. okkerse-de jong"}},
+        {"geachte collega, mevrouw okkerse-van dam werd gezien.", {"okkerse-van dam"}},
+        {"cc: dr. h. keunekamp, neuroloog", {"h. keunekamp"}},
+    });
+    check_no_finds("names", {
+        "mevrouw z.s.m. bellen voor de uitslag",
+        "aan: i.v.m. pijn graag bellen",
+        "aan: de afdeling cardiologie",
+        "betreft: a. fibrilleren",
+    });
+}
+
 }  // namespace
 }  // namespace nimbrel::testing
