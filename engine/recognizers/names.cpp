@@ -13,6 +13,9 @@
 // - a known given name followed by a surname ("Ineke Haverkamp");
 // - the "SURNAME, Given" form of a header;
 // - a known given name alone that is no ordinary word, place or eponym.
+// A known given name after "een" names a thing ("een Mercedes"); a word
+// that never starts a given name ("Sint") does not continue a list of
+// given names after a find ("X Y, Sint-Niklaas").
 // After a relation, role or field word a lower-case function word never
 // starts a name, and a particle only before a capitalised surname that no
 // organisation continues. A second pass marks the later mentions of
@@ -382,7 +385,7 @@ std::size_t after_trigger_end(const Scan& s, std::size_t i, bool capital, const 
     bool triggered = trigger_before(s, i, mode);
     // A list of given names: "(Lisanne, Koen)", "Mohammed en Priscilla".
     if (!triggered && capital && !finds.empty() && s.lex_has(i, LEX_FIRST_NAME) && !s.func(i) &&
-        !never_name(s, i) && !s.caps(i)) {
+        !never_name(s, i) && !s.caps(i) && !s.ctx_has(i, CW_NOT_GIVEN)) {
         const std::size_t p = s.prev(i);
         if (p != NONE && (s.ch(p, U',') || s.is(p, "en") || s.is(p, "of"))) {
             const std::size_t q = s.prev(p);
@@ -568,6 +571,8 @@ std::size_t given_alone_end(const Scan& s, std::size_t i) {
         if (i >= 2 && s.ch(i - 1, U'-') && s.word(i - 2)) ok = false;  // "Hawkins-Kennedy"
         if (label_like(s, e)) ok = false;
         if (s.inline_space(e) && s.number(e + 1)) ok = false;  // a score: "Braden 12"
+        // After an indefinite article a thing named like a person: "een Mercedes".
+        if (i >= 2 && s.inline_space(i - 1) && s.is(i - 2, "een")) ok = false;
         if (ok && scale_name(s, i, e)) ok = false;
         if (e > i + 1)
             for (std::size_t t = i; t < e; ++t)

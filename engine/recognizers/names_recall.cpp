@@ -179,7 +179,15 @@
 // ("arts-ass van pelt gebeld"); after a courtesy word, a title or a
 // label's colon, initials in lower case and a surname ("mevrouw x.
 // zhang-de graaf", "aan: c.m. de bruijn-oosterhof"), and a compound whose
-// later part opens with particles ("zhang-de graaf").
+// later part opens with particles ("zhang-de graaf"); after a relation
+// word alone "van" opens a surname only before a listed surname that is no
+// word ("een man van mensen" names nobody).
+// - rule_byline_initials: the writer's initials in a bracket alone on the
+//   last line of a news text or piece ("(kvdm)"), not an agency in capitals.
+// rule_particle_joins_name also after a function ("justitieminister Van
+// Damme"); rule_given_name_takes_surname also a listed given name that is
+// no word before a surname found alone ("econoom Pieter" + "Maes");
+// language_word also takes the adjectives of peoples ("Eritrese").
 #include <algorithm>
 #include <string>
 #include <string_view>
@@ -539,7 +547,10 @@ public:
     // The rules for a given name written in lower case.
     void at_lower_case_word(std::size_t i, std::uint32_t rf, bool bracket_after) {
         if (bracket_after) rule_staff_code_before_role(i);
-        if (s_.ch(i - 1, U'(')) rule_lowercase_name_in_role_bracket(i);
+        if (s_.ch(i - 1, U'(')) {
+            rule_lowercase_name_in_role_bracket(i);
+            rule_byline_initials(i);
+        }
         // After the hours of a shift or its name and a colon.
         if (!claimed_[i] && i >= 2 && s_.doc.is_space(i - 1) &&
             (s_.number(i - 2) ? time_range_ends_at(i - 2)
@@ -618,7 +629,10 @@ public:
         if (s_.inline_space(i + 1) && s_.ch(i + 2, U'(') && s_.number(i + 3)) before_bracket_.push_back(i);
         if (s_.ch(i + 1, U':') && quote_after(i + 1)) rule_speaker_before_quote(i);
         else if ((s_.ch(i + 1, U':') || s_.ch(i + 1, U'-')) && !claimed_[i]) rule_given_name_heads_item(i);
-        if (s_.ch(i - 1, U'(')) rule_full_name_in_bracket(i);
+        if (s_.ch(i - 1, U'(')) {
+            rule_full_name_in_bracket(i);
+            rule_byline_initials(i);
+        }
         if (!claimed_[i]) rule_unlisted_capital_name(i);
     }
 
@@ -1642,7 +1656,9 @@ private:
         if (!s_.word(p)) return false;
         if (s_.ctx_has(p, CW_TITLE | CW_COURTESY | CW_RELATION | CW_ROLE | CW_ROLE_SUFFIX)) return true;
         const std::uint32_t rf = rf_[p];
-        return (rf & RW_ROLE_WORD) || ((rf & RW_ROLE_ABBR) && s_.caps(p));
+        // A function too, also at the end of a compound ("onderwijsminister").
+        return (rf & (RW_ROLE_WORD | RW_FUNCTION)) || ((rf & RW_ROLE_ABBR) && s_.caps(p)) ||
+               (rf == 0 && s_.len(p) > 8 && function_compound(p));
     }
 
     // "dr. Knipscheer van het Zuiderhuis", "huisarts Claeys van Medisch Centrum
@@ -1876,7 +1892,8 @@ private:
 
     // Languages and peoples: "spreekt Turks", "tolk Tigrinya".
     bool language_word(std::size_t w) const {
-        for (std::string_view e : {"isch", "aans", "ees", "ish"})
+        // Also the adjectives of peoples and regions ("Syrische", "Marokkaanse").
+        for (std::string_view e : {"isch", "aans", "ees", "ish", "ische", "aanse", "ese"})
             if (ends_with(s_, w, e)) return true;
         return false;
     }
@@ -1975,6 +1992,17 @@ private:
             if (cand.group != Group::names || cand.end <= cand.start) continue;
             const std::size_t t = start_token(c);
             if (s_.end_of(t) != cand.end || !s_.word(t) || !s_.cap(t) || s_.caps(t)) continue;
+            // "Volgens bioloog Frederik" + "Maes" found alone: a listed given
+            // name that is no word before a surname found alone.
+            if (t >= 2 && s_.inline_space(t - 1) && s_.cap(t - 2) && !s_.caps(t - 2) && free(t - 2, t - 1) &&
+                s_.lex_has(t - 2, LEX_FIRST_NAME) && !(s_.lex_flags(t - 2) & LEX_OTHER) && s_.ctx(t - 2) == 0 &&
+                rf_[t - 2] == 0 && (s_.lex_has(t, LEX_SURNAME) || !s_.lex_has(t, LEX_FIRST_NAME))) {
+                cand.start = s_.start_of(t - 2);
+                cand.rule = __func__;
+                if (c < first_token_.size()) first_token_[c] = static_cast<std::uint32_t>(t - 2);
+                cover(t - 2, t, &cand);
+                continue;
+            }
             if (t >= 2 && s_.inline_space(t - 1) && multipart_prefix(s_, rf_, t - 2) && free(t - 2, t - 1) &&
                 earlier_name_holds(s_.start_of(t - 2), cand.end)) {
                 cand.start = s_.start_of(t - 2);
@@ -2427,6 +2455,20 @@ private:
             return;
         if (!free(i, e) || !role_shortly_before(i - 1) || known_non_person(s_, w)) return;
         add(__func__, i, e);
+    }
+
+    // "(svdb)", "(SvdB)": the writer's initials in a bracket alone on the
+    // last line of a news text or of one of its pieces (the text ends or an
+    // empty line follows): two to five letters in no list, not all capitals
+    // (an agency: "(ANP)").
+    void rule_byline_initials(std::size_t i) {
+        if (claimed_[i] || s_.len(i) < 2 || s_.len(i) > 5 || s_.caps(i) || s_.lex_flags(i) != 0 || s_.ctx(i) != 0 ||
+            rf_[i] != 0 || !s_.ascii(i) || !s_.ch(i + 1, U')') || !s_.line_start(i - 1))
+            return;
+        const std::size_t n = i + 2;
+        const bool last = n >= s_.size() || (s_.doc.is_space(n) && (s_.shape(n) & SHAPE_NEWLINE) &&
+                                              (n + 1 >= s_.size() || blank_line(n)));
+        if (last && !known_non_person(s_, i)) add(__func__, i, i + 1);
     }
 
     // A capitalised word in no list, no code, drug, language or term: a
@@ -3017,6 +3059,11 @@ private:
         }
         // After a label's colon only initials and a surname.
         if (colon) return;
+        // After a relation word alone "van" is mostly the preposition ("een
+        // man van mensen"): it opens a surname only before a listed surname
+        // that is no word ("collega van der heijden").
+        const bool relation_van = s_.is(j, "van") && !rf_.has(i, RW_ROLE_WORD) &&
+                                  !s_.ctx_has(i, CW_TITLE | CW_COURTESY | CW_ROLE | CW_ROLE_SUFFIX);
         if (dotted && !claimed_[j] && s_.len(j) >= 3 && s_.lex_has(j, LEX_SURNAME) &&
             !s_.lex_has(j, LEX_FREQUENT_WORD) && s_.ctx(j) == 0 && rf_[j] == 0) {
             add(__func__, j, hyphen_end_lower(j));
@@ -3036,6 +3083,11 @@ private:
         }
         std::size_t e = lowercase_surname_end(j);
         if (e == j) return;
+        if (relation_van) {
+            std::size_t w = e - 1;
+            while (w > j && !s_.word(w)) --w;
+            if (s_.common(w) || (s_.lex_flags(w) & LEX_OTHER)) return;
+        }
         // A given name takes the surname after it.
         if (e == j + 1 && s_.lex_has(j, LEX_FIRST_NAME) && s_.inline_space(e)) {
             const std::size_t f = lowercase_surname_end(e + 1);

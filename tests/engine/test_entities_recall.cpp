@@ -969,5 +969,23 @@ TEST(RecallNames, DictatedLetterWithoutCapitals) {
     });
 }
 
+TEST(RecallNames, NewsFunctionsBylinesAndLookAlikes) {
+    check_finds("names", {
+        // After a function, also one that ends a compound, a particle and a
+        // place taken alone are one surname.
+        {"Als justitieminister Van Damme zegt dat het kan.", {"Van Damme"}},
+        // A listed given name before a surname found alone.
+        {"Volgens econoom Pieter Maes van de bank. Later zei econoom Maes nog iets.", {"Pieter Maes", "Maes"}},
+        // The writer's initials on the last line.
+        {"Het plan gaat door.\n\n(kvdm)\n", {"kvdm"}},
+    });
+    check_no_finds("names", {
+        "Het plan gaat door.\n\n(ANP)\n",
+        "Hij was een man van mensen.",
+        "Een Eritrese vrachtwagenchauffeur en een Marokkaanse buurvrouw.",
+        "Het geld ging op aan een Mercedes en een boot.",
+    });
+}
+
 }  // namespace
 }  // namespace nimbrel::testing
