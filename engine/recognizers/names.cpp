@@ -13,7 +13,10 @@
 // - a known given name followed by a surname ("Ineke Haverkamp");
 // - the "SURNAME, Given" form of a header;
 // - a known given name alone that is no ordinary word, place or eponym.
-// A known given name after "een" names a thing ("een Mercedes"); a word
+// A known given name alone is no name after "een" ("een Mercedes"), as a
+// short code with a capital inside ("segment IVa"), as a form's label
+// written short ("Geb.     01-01-2005"), or in a bracket after a kind of
+// care as the first word of a listed organisation ("thuiszorg (X)"). A word
 // that never starts a given name ("Sint") does not continue a list of
 // given names after a find ("X Y, Sint-Niklaas").
 // After a relation, role or field word a lower-case function word never
@@ -573,6 +576,18 @@ std::size_t given_alone_end(const Scan& s, std::size_t i) {
         if (s.inline_space(e) && s.number(e + 1)) ok = false;  // a score: "Braden 12"
         // After an indefinite article a thing named like a person: "een Mercedes".
         if (i >= 2 && s.inline_space(i - 1) && s.is(i - 2, "een")) ok = false;
+        // A short code with a capital inside ("segment IVa").
+        if (abbreviation(s, i)) ok = false;
+        // A form's label written short, its value set off by spaces
+        // ("Geb.      01-01-2005").
+        if (s.line_start(i) && s.ch(e, U'.') && s.doc.is_space(e + 1) && s.len(e + 1) >= 2 &&
+            !(s.shape(e + 1) & SHAPE_NEWLINE))
+            ok = false;
+        // "thuiszorg (Aafje)": in a bracket after a kind of care, the first
+        // word of a listed organisation of that care.
+        if (ok && s.lex_has(i, LEX_PREFIX) && i >= 3 && s.ch(i - 1, U'(') && s.inline_space(i - 2, 3) &&
+            s.word(i - 3) && s.ctx_has(i - 3, CW_INST_COMPOUND) && (s.pair_flags(i, ' ', i - 3) & LEX_INSTITUTION))
+            ok = false;
         if (ok && scale_name(s, i, e)) ok = false;
         if (e > i + 1)
             for (std::size_t t = i; t < e; ++t)

@@ -165,7 +165,8 @@
 //   elsewhere in the note. A clinical term that a list holds as a given
 //   name ("melena") is never a name in lower case.
 // - rule_form_field_name: a role or person field opening a line and its
-//   value set off by the spaces of a form ("Huisarts     Keunekamp,").
+//   value set off by the spaces of a form ("Huisarts     Keunekamp,"), with
+//   the given names after a comma as one span ("Naam    KEUNEKAMP, Wessel").
 // - rule_full_name_in_bracket: a given name (listed, or a short word) and
 //   a surname alone in a bracket after a role or relation a few words
 //   before ("maatschappelijk werker van het ziekenfonds (An Vrancken)");
@@ -747,7 +748,42 @@ private:
         const std::size_t e = name_chain(s_, rf_, j);
         if (e == j || !holds_surname(j, e) || !(slot_end(e) || s_.ch(e, U';') || s_.inline_space(e, FORM_GAP)))
             return;
+        // "Naam     BRINKHORST, Femke J.": the header form, with the given
+        // names and initials after the comma, is one span.
+        if (s_.ch(e, U',') && s_.inline_space(e + 1) && free(j, e)) {
+            const std::size_t g = given_names_end(e + 2);
+            if (g > e + 2 && absorb(__func__, j, g)) return;
+        }
         add(__func__, j, e);
+    }
+
+    // The given names and initials of a header form from token g (listed
+    // given names, also those a place list holds, which lose their place
+    // find): their end, or g.
+    std::size_t given_names_end(std::size_t g) {
+        std::size_t end = g;
+        for (int n = 0; n < 4; ++n) {
+            std::size_t e = parse_initials(s_, g);
+            if (name_cover_[g] != 0 && out_[name_cover_[g] - 1].start == s_.start_of(g)) {
+                // Given names found before: all of that find.
+                end = s_.doc.token_at(out_[name_cover_[g] - 1].end - 1) + 1;
+                break;
+            }
+            if (e == g) {
+                if (!s_.cap(g) || s_.caps(g) || !s_.lex_has(g, LEX_FIRST_NAME) || s_.ctx_has(g, CW_NOT_NAME)) break;
+                e = hyphen_end(s_, g);
+                if (claimed_[g] && name_cover_[g] == 0) {
+                    Candidate* place = find_at(g, e, Group::locations);
+                    if (place == nullptr) break;
+                    place->end = place->start;  // dropped: empty
+                    for (std::size_t t = g; t < e; ++t) claimed_[t] = 0;
+                }
+            }
+            end = e;
+            if (!s_.inline_space(end)) break;
+            g = end + 1;
+        }
+        return end;
     }
 
     // A specialty in lower case: listed, or a word such as "cardiologie",

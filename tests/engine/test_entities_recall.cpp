@@ -987,5 +987,16 @@ TEST(RecallNames, NewsFunctionsBylinesAndLookAlikes) {
     });
 }
 
+TEST(RecallNames, FormsAndCodesThatLookLikeGivenNames) {
+    check_finds("names", {
+        {"Naam         KEUNEKAMP, Wessel Tjeerd    M", {"KEUNEKAMP, Wessel Tjeerd"}},
+    });
+    check_no_finds("names", {
+        "Lever: segment IVa 11 mm, segment VII 18 mm.",
+        "Ida.         01-01-2005",
+        "De thuiszorg (Aafje) komt dagelijks.",
+    });
+}
+
 }  // namespace
 }  // namespace nimbrel::testing
