@@ -2028,17 +2028,7 @@ private:
             if (cand.group != Group::names || cand.end <= cand.start) continue;
             const std::size_t t = start_token(c);
             if (s_.end_of(t) != cand.end || !s_.word(t) || !s_.cap(t) || s_.caps(t)) continue;
-            // "Volgens bioloog Frederik" + "Maes" found alone: a listed given
-            // name that is no word before a surname found alone.
-            if (t >= 2 && s_.inline_space(t - 1) && s_.cap(t - 2) && !s_.caps(t - 2) && free(t - 2, t - 1) &&
-                s_.lex_has(t - 2, LEX_FIRST_NAME) && !(s_.lex_flags(t - 2) & LEX_OTHER) && s_.ctx(t - 2) == 0 &&
-                rf_[t - 2] == 0 && (s_.lex_has(t, LEX_SURNAME) || !s_.lex_has(t, LEX_FIRST_NAME))) {
-                cand.start = s_.start_of(t - 2);
-                cand.rule = __func__;
-                if (c < first_token_.size()) first_token_[c] = static_cast<std::uint32_t>(t - 2);
-                cover(t - 2, t, &cand);
-                continue;
-            }
+            if (given_name_joins_surname(c, t)) continue;
             if (t >= 2 && s_.inline_space(t - 1) && multipart_prefix(s_, rf_, t - 2) && free(t - 2, t - 1) &&
                 earlier_name_holds(s_.start_of(t - 2), cand.end)) {
                 cand.start = s_.start_of(t - 2);
@@ -2081,6 +2071,21 @@ private:
             cand.rule = __func__;
             cover(j, e, &cand);
         }
+    }
+
+    // "Volgens bioloog Frederik" + "Maes" found alone at token t by find c:
+    // a listed given name that is no word before it joins the find.
+    bool given_name_joins_surname(std::size_t c, std::size_t t) {
+        if (t < 2 || !s_.inline_space(t - 1) || !s_.cap(t - 2) || s_.caps(t - 2) || !free(t - 2, t - 1)) return false;
+        if (!s_.lex_has(t - 2, LEX_FIRST_NAME) || (s_.lex_flags(t - 2) & LEX_OTHER) || s_.ctx(t - 2) != 0 ||
+            rf_[t - 2] != 0 || !(s_.lex_has(t, LEX_SURNAME) || !s_.lex_has(t, LEX_FIRST_NAME)))
+            return false;
+        Candidate& cand = out_[c];
+        cand.start = s_.start_of(t - 2);
+        cand.rule = "rule_given_name_takes_surname";
+        if (c < first_token_.size()) first_token_[c] = static_cast<std::uint32_t>(t - 2);
+        cover(t - 2, t, &cand);
+        return true;
     }
 
     // True when a person find before code point `a` holds the text [a, b)
