@@ -16,7 +16,10 @@
 // A known given name alone is no name after "een" ("een Mercedes"), as a
 // short code with a capital inside ("segment IVa"), as a form's label
 // written short ("Geb.     01-01-2005"), or in a bracket after a kind of
-// care as the first word of a listed organisation ("thuiszorg (X)"). A word
+// care as the first word of a listed organisation ("thuiszorg (X)"), nor as
+// an adjective of a people or region before its noun ("Friese liedjes").
+// After a title that ends a clause ("volgens mw. Drinkt beter") an ordinary
+// word before a word in lower case opens the next sentence. A word
 // that never starts a given name ("Sint") does not continue a list of
 // given names after a find ("X Y, Sint-Niklaas").
 // After a relation, role or field word a lower-case function word never
@@ -112,6 +115,17 @@ bool abbreviation(const Scan& s, std::size_t w) {
 bool label_like(const Scan& s, std::size_t e) {
     if (s.ch(e, U':')) return true;
     if (s.ch(e, U'.') && e + 1 < s.size() && !s.doc.is_space(e + 1)) return true;
+    return false;
+}
+
+// An adjective of a people or a region by its ending ("Friese",
+// "Marokkaanse", "Limburgse", "Chinese", "Syrische").
+bool people_adjective(const Scan& s, std::size_t w) {
+    if (s.len(w) < 5) return false;
+    std::string k = s.key(w);
+    for (std::string_view e : {"iese", "nese", "lese", "aanse", "aamse", "ische", "oolse", "urkse", "itse", "amse",
+                               "gse", "ntse", "ndse", "anse", "uwse"})
+        if (k.size() > e.size() + 1 && k.compare(k.size() - e.size(), e.size(), e) == 0) return true;
     return false;
 }
 
@@ -411,6 +425,11 @@ std::size_t after_trigger_end(const Scan& s, std::size_t i, bool capital, const 
         triggered = true;
         mode = Mode::medium;
     }
+    // "volgens mw. Drinkt beter": after a title that ends a clause, an
+    // ordinary word that no list holds as a name opens the next sentence.
+    if (triggered && mode == Mode::strong && capital && i >= 3 && s.ch(i - 2, U'.') && s.plain(i) &&
+        s.inline_space(i + 1) && s.lower(i + 2) && !s.ctx_has(i + 2, CW_INFIX))
+        return NONE;
     if (triggered) {
         const std::size_t e = parse_after_trigger(s, i, mode);
         // After a relation, role or field word a word in lower case starts a
@@ -578,6 +597,8 @@ std::size_t given_alone_end(const Scan& s, std::size_t i) {
         if (i >= 2 && s.inline_space(i - 1) && s.is(i - 2, "een")) ok = false;
         // A short code with a capital inside ("segment IVa").
         if (abbreviation(s, i)) ok = false;
+        // An adjective of a people or region before its noun ("Friese liedjes").
+        if (ok && people_adjective(s, i) && s.inline_space(e) && s.lower(e + 1) && !s.func(e + 1)) ok = false;
         // A form's label written short, its value set off by spaces
         // ("Geb.      01-01-2005").
         if (s.line_start(i) && s.ch(e, U'.') && s.doc.is_space(e + 1) && s.len(e + 1) >= 2 &&

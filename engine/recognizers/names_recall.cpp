@@ -159,6 +159,8 @@
 // - rule_staff_of_shift: the given names in lower case after the hours of
 //   a shift or its name and a colon, up to the line's end ("NACHT
 //   23.00-07.30 femke / joost", "Vroeg: sanne + lieke (lln)");
+//   A given name that is a frequent word too ("mark") counts in the list
+//   beside one that is none; the hours may end in a colon.
 // - rule_lowercase_name_in_role_bracket: "(noor, vpk)";
 // - rule_given_name_heads_item: a given name opening a line or sentence
 //   before a colon ("Gerda: MMSE 21/30"), also a word named as a person
@@ -555,7 +557,7 @@ public:
         // After the hours of a shift or its name and a colon.
         if (!claimed_[i] && i >= 2 && s_.doc.is_space(i - 1) &&
             (s_.number(i - 2) ? time_range_ends_at(i - 2)
-                              : s_.ch(i - 2, U':') && s_.word(i - 3) && shift_word(i - 3)))
+                              : s_.ch(i - 2, U':') && (s_.word(i - 3) ? shift_word(i - 3) : time_range_ends_at(i - 3))))
             rule_staff_of_shift(i);
         // A word in lower case after it, or a dot and a space ("dr. x").
         if (s_.ch(i + 1, U'.')   ? s_.ctx_has(i, CW_TITLE)
@@ -2374,12 +2376,18 @@ private:
     // counts in a list of two or on a line that names its shift.
     void rule_staff_of_shift(std::size_t i) {
         std::size_t found[6][2];
-        std::size_t n_found = 0, items = 0, t = i;
+        std::size_t n_found = 0, items = 0, strong = 0, t = i;
         bool words = false;
         for (; items < 6; ++items) {
-            const std::size_t e = lowercase_given_unit(t);
+            std::size_t e = lowercase_given_unit(t);
+            // A given name that is a frequent word too ("mark") counts
+            // beside a name that is none.
+            if (e == t && s_.lower(t) && s_.lex_has(t, LEX_FIRST_NAME) && !s_.func(t) && s_.ctx(t) == 0 &&
+                rf_[t] == 0 && !s_.lex_has(t, LEX_MEDICAL_WORD) && s_.len(t) >= 3)
+                e = t + 1;
             if (e > t) {
                 words |= s_.common(t);
+                strong += lowercase_given(t) ? 1 : 0;
                 found[n_found][0] = t;
                 found[n_found++][1] = e;
                 t = e;
@@ -2407,6 +2415,8 @@ private:
         }
         if (items == 6 || n_found == 0) return;
         if (words && items < 2 && !shift_named_before(i)) return;
+        for (std::size_t k = 0; k < n_found; ++k)
+            if (s_.lex_has(found[k][0], LEX_FREQUENT_WORD) && strong == 0) return;
         for (std::size_t k = 0; k < n_found; ++k) add(__func__, found[k][0], found[k][1]);
     }
 

@@ -885,6 +885,7 @@ TEST(RecallNames, LowerCaseNamesOfRelativesAndShiftStaff) {
         {"--- AVOND 15.00-23.00  maaike / renske", {"maaike", "renske"}},
         {"Laat: ilse + tessa (stagiair)", {"ilse", "tessa"}},
         {"=== DAG 07:00 - 15:30 bas / KvW", {"bas"}},
+        {"Dienst 23.00-07.30: mark / hidde", {"mark", "hidde"}},
         // In a bracket before a role.
         {"Triage 03:10 (wessel, vpk): urgent", {"wessel"}},
         {"medicatie gecontroleerd (hanneke/leerling)", {"hanneke"}},
@@ -984,6 +985,8 @@ TEST(RecallNames, NewsFunctionsBylinesAndLookAlikes) {
         "Hij was een man van mensen.",
         "Een Eritrese vrachtwagenchauffeur en een Marokkaanse buurvrouw.",
         "Het geld ging op aan een Mercedes en een boot.",
+        "Zij zingt graag Friese liedjes en Limburgse schlagers.",
+        "Eten gaat slecht volgens mw. Drinkt wel voldoende.",
     });
 }
 
