@@ -515,8 +515,8 @@ public:
     void at_role_or_label(std::size_t i, std::uint32_t rf) {
         if (rf & (RW_ROLE_ABBR | RW_ROLE_WORD)) rule_role_surname(i, rf);
         else if (s_.ch(i + 1, U':') && s_.ctx_has(i, CW_ROLE | CW_LABEL)) rule_role_surname(i, RW_ROLE_WORD);
-        else if (s_.doc.is_space(i + 1) && s_.len(i + 1) >= 2 && s_.inline_space(i + 1, FORM_GAP) && s_.cap(i + 2) &&
-                 s_.line_start(i) && s_.ctx_has(i, CW_ROLE | CW_ROLE_SUFFIX | CW_RELATION | CW_LABEL) && !s_.func(i))
+        else if (!s_.inline_space(i + 1) && s_.cap(i + 2) && s_.inline_space(i + 1, FORM_GAP) &&
+                 s_.ctx_has(i, CW_ROLE | CW_ROLE_SUFFIX | CW_RELATION | CW_LABEL) && !s_.func(i) && s_.line_start(i))
             rule_form_field_name(i);
         else if (i >= 1 && s_.ch(i - 1, U'-') && s_.ctx_has(i, CW_ROLE | CW_ROLE_SUFFIX)) rule_compound_role_surname(i);
         else if (s_.inline_space(i + 1) && s_.lower(i + 2) && s_.ctx_has(i, CW_ROLE | CW_ROLE_SUFFIX))
@@ -892,11 +892,20 @@ private:
         }
     }
 
+    // clinical_term() of word w, decided once per distinct word.
+    mutable std::vector<std::uint8_t> clinical_memo_;  // per word id: 0 not asked, 1 no, 2 yes
+    bool clinical(std::size_t w) const {
+        const std::uint32_t id = s_.word_id(w);
+        if (id >= clinical_memo_.size()) clinical_memo_.resize(id + 256, 0);
+        if (clinical_memo_[id] == 0) clinical_memo_[id] = clinical_term(s_, w) ? 2 : 1;
+        return clinical_memo_[id] == 2;
+    }
+
     // A given name in lower case that is no ordinary word.
     bool lowercase_given(std::size_t w) const {
         if (!s_.word(w) || s_.cap(w) || s_.len(w) < 3) return false;
         if (!s_.lex_has(w, LEX_FIRST_NAME) || (s_.lex_flags(w) & LEX_OTHER)) return false;
-        return s_.ctx(w) == 0 && !clinical_term(s_, w);
+        return s_.ctx(w) == 0 && !clinical(w);
     }
 
     // "endo/exorotatie", "pro/supinatie": a word glued to a slash and a
@@ -1694,9 +1703,16 @@ private:
         if (!s_.word(p)) return false;
         if (s_.ctx_has(p, CW_TITLE | CW_COURTESY | CW_RELATION | CW_ROLE | CW_ROLE_SUFFIX)) return true;
         const std::uint32_t rf = rf_[p];
-        // A function too, also at the end of a compound ("onderwijsminister").
-        return (rf & (RW_ROLE_WORD | RW_FUNCTION)) || ((rf & RW_ROLE_ABBR) && s_.caps(p)) ||
-               (rf == 0 && s_.len(p) > 8 && function_compound(p));
+        return (rf & RW_ROLE_WORD) || ((rf & RW_ROLE_ABBR) && s_.caps(p));
+    }
+
+    // A function right before token j, also at the end of a compound
+    // ("minister", "onderwijsminister").
+    bool function_before(std::size_t j) const {
+        if (j < 2 || !s_.inline_space(j - 1)) return false;
+        const std::size_t p = j - 2;
+        if (!s_.word(p)) return false;
+        return rf_.has(p, RW_FUNCTION) || (rf_[p] == 0 && s_.len(p) > 8 && function_compound(p));
     }
 
     // "dr. Knipscheer van het Zuiderhuis", "huisarts Claeys van Medisch Centrum
@@ -1931,7 +1947,9 @@ private:
     // Languages and peoples: "spreekt Turks", "tolk Tigrinya".
     bool language_word(std::size_t w) const {
         // Also the adjectives of peoples and regions ("Syrische", "Marokkaanse").
-        for (std::string_view e : {"isch", "aans", "ees", "ish", "ische", "aanse", "ese"})
+        const char32_t last = ascii_lower(s_.doc.text()[s_.end_of(w) - 1]);
+        if (last == U'e') return ends_with(s_, w, "ische") || ends_with(s_, w, "aanse") || ends_with(s_, w, "ese");
+        for (std::string_view e : {"isch", "aans", "ees", "ish"})
             if (ends_with(s_, w, e)) return true;
         return false;
     }
@@ -1998,7 +2016,7 @@ private:
                 }
             }
             if (k == NONE || !free(k, t - 1)) continue;
-            const bool trigger = trigger_at(k);
+            const bool trigger = trigger_at(k) || function_before(k);
             if (cand.group == Group::locations) {
                 // A place takes a particle only as a surname after a role
                 // or a title, and only a place of one word.
@@ -2291,7 +2309,7 @@ private:
         if (!s_.lower(w) || s_.len(w) < 3 || !s_.lex_has(w, LEX_FIRST_NAME)) return false;
         if (s_.lex_has(w, LEX_FREQUENT_WORD | LEX_MEDICAL_WORD | LEX_COUNTRY | LEX_INSTITUTION | LEX_EPONYM))
             return false;
-        return s_.ctx(w) == 0 && rf_[w] == 0 && !drug_ending(s_, w) && !clinical_term(s_, w);
+        return s_.ctx(w) == 0 && rf_[w] == 0 && !drug_ending(s_, w) && !clinical(w);
     }
 
     // The end of a given name in lower case from w with the given names
@@ -2435,21 +2453,22 @@ private:
         if (s_.ch(c, U')')) add(__func__, i, e);
     }
 
-    // Word ids of the words inside person finds, sorted; made when first
-    // asked.
-    std::vector<std::uint32_t> named_ids_;
+    // Per word id: 1 when the word stands inside a person find; made when
+    // first asked, from the finds made until then.
+    std::vector<std::uint8_t> named_ids_;
     bool named_ids_made_ = false;
     bool named_elsewhere(std::size_t w) {
         if (!named_ids_made_) {
             named_ids_made_ = true;
-            for (std::size_t c = 0; c < out_.size(); ++c) {
-                if (out_[c].group != Group::names || out_[c].end <= out_[c].start) continue;
-                for (std::size_t t = start_token(c); t < s_.size() && s_.start_of(t) < out_[c].end; ++t)
-                    if (s_.word(t) && s_.len(t) > 2) named_ids_.push_back(s_.word_id(t));
+            for (std::size_t t = 0; t < s_.size(); ++t) {
+                if (name_cover_[t] == 0 || !s_.word(t) || s_.len(t) <= 2) continue;
+                const std::uint32_t id = s_.word_id(t);
+                if (id >= named_ids_.size()) named_ids_.resize(id + 256, 0);
+                named_ids_[id] = 1;
             }
-            std::sort(named_ids_.begin(), named_ids_.end());
         }
-        return std::binary_search(named_ids_.begin(), named_ids_.end(), s_.word_id(w));
+        const std::uint32_t id = s_.word_id(w);
+        return id < named_ids_.size() && named_ids_[id] != 0;
     }
 
     // "Gerda: MMSE 21/30, ...", "Youssef: furosemide gestart", "Noah:
@@ -2458,12 +2477,13 @@ private:
     // four letters or more that is no word, label or term, or a word named
     // as a person elsewhere in the note.
     void rule_given_name_heads_item(std::size_t i) {
-        if (claimed_[i] || s_.caps(i) || inner_capital(s_, i) || s_.ctx_has(i, CW_NOT_NAME) || rf_[i] != 0) return;
-        const std::size_t e = hyphen_end(s_, i);
+        const std::size_t e = s_.ch(i + 1, U':') ? i + 1 : hyphen_end(s_, i);
         if (!s_.ch(e, U':') || !s_.inline_space(e + 1) || !(s_.word(e + 2) || s_.number(e + 2))) return;
+        if (s_.caps(i) || !s_.lex_has(i, LEX_FIRST_NAME | LEX_SURNAME) || rf_[i] != 0) return;
+        if (inner_capital(s_, i) || s_.ctx_has(i, CW_NOT_NAME)) return;
         if (!(s_.line_start(i) || s_.sentence_start(i))) return;
         const bool listed = s_.lex_has(i, LEX_FIRST_NAME) && !(s_.lex_flags(i) & LEX_OTHER) && s_.len(i) >= 4 &&
-                            !drug_ending(s_, i) && !clinical_term(s_, i);
+                            !drug_ending(s_, i) && !clinical(i);
         if (!listed && !(listed_name(s_, i) && named_elsewhere(i))) return;
         if (known_non_person(s_, i)) return;
         add(__func__, i, e);
@@ -2556,19 +2576,29 @@ private:
         struct Seen {
             std::uint32_t count = 0;
             bool person = false;
+            std::uint8_t word = 0;  // unlisted_word(): 0 not asked, 1 no, 2 yes
         };
-        std::unordered_map<std::uint32_t, Seen> seen;
+        // Per word id (dense within a call).
+        std::vector<Seen> seen;
+        // The cheap tests first; the word itself is judged once, and only
+        // where it recurs and once stands as a person.
+        bool recurs = false;
         for (const std::size_t i : capitalised_) {
-            if (s_.lex_flags(i) != 0 || s_.ctx(i) != 0 || s_.len(i) < 3 || !unlisted_word(i)) continue;
-            Seen& v = seen[s_.word_id(i)];
-            ++v.count;
-            v.person |= (claimed_[i] && name_cover_[i] != 0) || person_slot(i);
+            if (s_.lex_flags(i) != 0 || s_.ctx(i) != 0 || s_.len(i) < 3 || rf_[i] != 0 || s_.caps(i)) continue;
+            const std::uint32_t id = s_.word_id(i);
+            if (id >= seen.size()) seen.resize(id + 256);
+            Seen& v = seen[id];
+            recurs |= ++v.count >= 2;
+            v.person = v.person || (claimed_[i] && name_cover_[i] != 0) || person_slot(i);
         }
-        if (seen.empty()) return;
+        if (!recurs) return;
         for (const std::size_t i : capitalised_) {
             if (claimed_[i] || s_.lex_flags(i) != 0 || s_.ctx(i) != 0) continue;
-            const auto it = seen.find(s_.word_id(i));
-            if (it == seen.end() || it->second.count < 2 || !it->second.person) continue;
+            const std::uint32_t id = s_.word_id(i);
+            if (id >= seen.size() || seen[id].count < 2 || !seen[id].person) continue;
+            Seen& v = seen[id];
+            if (v.word == 0) v.word = unlisted_word(i) ? 2 : 1;
+            if (v.word != 2) continue;
             // Part of a compound or a term ("Xyz-syndroom", "ziekte van Xyz").
             if (s_.ch(i + 1, U'/') || (i >= 1 && (s_.ch(i - 1, U'-') || s_.ch(i - 1, U'/')))) continue;
             if (eponym_before(i) || !in_name_slot(i, true)) continue;
