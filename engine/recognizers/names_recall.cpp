@@ -555,9 +555,9 @@ public:
             rule_byline_initials(i);
         }
         // After the hours of a shift or its name and a colon.
-        if (!claimed_[i] && i >= 2 && s_.doc.is_space(i - 1) &&
+        if ((s_.number(i - 2) || s_.ch(i - 2, U':')) && i >= 2 && !claimed_[i] && s_.doc.is_space(i - 1) &&
             (s_.number(i - 2) ? time_range_ends_at(i - 2)
-                              : s_.ch(i - 2, U':') && (s_.word(i - 3) ? shift_word(i - 3) : time_range_ends_at(i - 3))))
+                              : (s_.word(i - 3) ? shift_word(i - 3) : time_range_ends_at(i - 3))))
             rule_staff_of_shift(i);
         // A word in lower case after it, or a dot and a space ("dr. x").
         if (s_.ch(i + 1, U'.')   ? s_.ctx_has(i, CW_TITLE)
@@ -631,7 +631,8 @@ public:
         if (s_.ctx_has(i, CW_GREETING) && s_.line_start(i)) greetings_.push_back(i);
         if (s_.inline_space(i + 1) && s_.ch(i + 2, U'(') && s_.number(i + 3)) before_bracket_.push_back(i);
         if (s_.ch(i + 1, U':') && quote_after(i + 1)) rule_speaker_before_quote(i);
-        else if ((s_.ch(i + 1, U':') || s_.ch(i + 1, U'-')) && !claimed_[i]) rule_given_name_heads_item(i);
+        else if ((s_.ch(i + 1, U':') || (s_.ch(i + 1, U'-') && s_.ch(i + 3, U':'))) && !claimed_[i])
+            rule_given_name_heads_item(i);
         if (s_.ch(i - 1, U'(')) {
             rule_full_name_in_bracket(i);
             rule_byline_initials(i);
@@ -2460,11 +2461,14 @@ private:
     bool named_elsewhere(std::size_t w) {
         if (!named_ids_made_) {
             named_ids_made_ = true;
-            for (std::size_t t = 0; t < s_.size(); ++t) {
-                if (name_cover_[t] == 0 || !s_.word(t) || s_.len(t) <= 2) continue;
-                const std::uint32_t id = s_.word_id(t);
-                if (id >= named_ids_.size()) named_ids_.resize(id + 256, 0);
-                named_ids_[id] = 1;
+            for (std::size_t c = 0; c < out_.size(); ++c) {
+                if (out_[c].group != Group::names || out_[c].end <= out_[c].start) continue;
+                for (std::size_t t = start_token(c); t < s_.size() && s_.start_of(t) < out_[c].end; ++t) {
+                    if (!s_.word(t) || s_.len(t) <= 2) continue;
+                    const std::uint32_t id = s_.word_id(t);
+                    if (id >= named_ids_.size()) named_ids_.resize(id + 256, 0);
+                    named_ids_[id] = 1;
+                }
             }
         }
         const std::uint32_t id = s_.word_id(w);
