@@ -26,6 +26,8 @@
 // - rule_name_with_care_type: a kind of care written with a capital beside
 //   a name, type first or last ("Kraamzorg Ooievaartje", "Lindeborg
 //   Thuiszorg");
+// - rule_care_name_in_bracket: in a bracket after a kind of care, the first
+//   word of a listed organisation of that care ("thuiszorg (Cordaan)");
 // - rule_article_organisation: one capitalised word after a preposition
 //   and "het" ("opgenomen in het Bonifatius");
 // - rule_inner_capital_with_region: one word with a capital inside it and
@@ -286,6 +288,15 @@ public:
             rule_flemish_type_abbreviation(i);
         if ((rf & RW_CARE_TYPE) && s_.cap(i) && !s_.caps(i)) rule_name_with_care_type(i);
         else if ((rf & RW_CARE_TYPE) && !s_.cap(i) && i >= 2 && s_.cap(i - 2)) rule_name_before_care_word(i);
+        if ((rf & RW_CARE_TYPE) && s_.ch(i + 2, U'(') && s_.inline_space(i + 1, 3)) rule_care_name_in_bracket(i);
+    }
+
+    // "de thuiszorg (Cordaan)": in a bracket after a kind of care the first
+    // word of a listed organisation of that care ("Cordaan Thuiszorg").
+    void rule_care_name_in_bracket(std::size_t i) {
+        const std::size_t j = i + 3;
+        if (!s_.word(j) || !s_.cap(j) || !s_.ch(j + 1, U')') || claimed_[j]) return;
+        if (listed_care_organisation(s_, j, i)) add(__func__, j, j + 1);
     }
 
 private:

@@ -154,18 +154,18 @@
 // rule_cc_line also takes initials after a comma ("Tjon Pian Gi, W.;").
 // - rule_lowercase_name_after_relation: a given name in lower case after a
 //   relation word, a compound of given names anywhere, one that is also an
-//   ordinary word where it plainly ends ("schoonzoon piet-hein", "zoon bas
+//   ordinary word where it plainly ends ("schoonzoon piet-hein", "zoon rein
 //   belde");
 // - rule_staff_of_shift: the given names in lower case after the hours of
-//   a shift or its name and a colon, up to the line's end ("NACHT
-//   23.00-07.30 femke / joost", "Vroeg: sanne + lieke (lln)");
+//   a shift or its name and a colon, up to the line's end ("AVOND
+//   15.00-23.00 maaike / renske", "Laat: ilse + tessa (stagiair)");
 //   A given name that is a frequent word too ("mark") counts in the list
 //   beside one that is none; the hours may end in a colon.
-// - rule_lowercase_name_in_role_bracket: "(noor, vpk)";
+// - rule_lowercase_name_in_role_bracket: "(wessel, vpk)";
 // - rule_given_name_heads_item: a given name opening a line or sentence
-//   before a colon ("Gerda: MMSE 21/30"), also a word named as a person
+//   before a colon ("Marieke: heeft weinig eetlust"), also a word named as a person
 //   elsewhere in the note. A clinical term that a list holds as a given
-//   name ("melena") is never a name in lower case.
+//   name ("edema") is never a name in lower case.
 // - rule_form_field_name: a role or person field opening a line and its
 //   value set off by the spaces of a form ("Huisarts     Keunekamp,"), with
 //   the given names after a comma as one span ("Naam    KEUNEKAMP, Wessel").
@@ -179,17 +179,17 @@
 //   sentence start and before a colon.
 // rule_lowercase_name_after_courtesy also takes, after particles, an
 // ordinary word listed as a surname before a verb or participle
-// ("arts-ass van pelt gebeld"); after a courtesy word, a title or a
-// label's colon, initials in lower case and a surname ("mevrouw x.
-// zhang-de graaf", "aan: c.m. de bruijn-oosterhof"), and a compound whose
-// later part opens with particles ("zhang-de graaf"); after a relation
+// ("arts-ass van kamp gebeld"); after a courtesy word, a title or a
+// label's colon, initials in lower case and a surname ("mevrouw t.
+// okkerse-de jong", "aan: r.j. van der kolk-smeenk"), and a compound whose
+// later part opens with particles ("okkerse-de jong"); after a relation
 // word alone "van" opens a surname only before a listed surname that is no
-// word ("een man van mensen" names nobody).
+// word ("een man van woorden" names nobody).
 // - rule_byline_initials: the writer's initials in a bracket alone on the
 //   last line of a news text or piece ("(kvdm)"), not an agency in capitals.
 // rule_particle_joins_name also after a function ("justitieminister Van
-// Damme"); rule_given_name_takes_surname also a listed given name that is
-// no word before a surname found alone ("econoom Pieter" + "Maes");
+// Tielt"); rule_given_name_takes_surname also a listed given name that is
+// no word before a surname found alone ("econoom Pieter" + "Wuyts");
 // language_word also takes the adjectives of peoples ("Eritrese").
 #include <algorithm>
 #include <string>
@@ -331,7 +331,7 @@ bool known_non_person(const Scan& s, std::size_t w) {
     return s.word(w) && words.count(s.key(w)) != 0;
 }
 
-// A clinical term that a name list may hold as a given name ("melena").
+// A clinical term that a name list may hold as a given name ("edema").
 // Asked only of words listed as given names.
 bool clinical_term(const Scan& s, std::size_t w) {
     static const std::unordered_set<std::string> words = word_set(
@@ -1947,7 +1947,7 @@ private:
 
     // Languages and peoples: "spreekt Turks", "tolk Tigrinya".
     bool language_word(std::size_t w) const {
-        // Also the adjectives of peoples and regions ("Syrische", "Marokkaanse").
+        // Also the adjectives of peoples and regions ("Koerdische", "Marokkaanse").
         const char32_t last = ascii_lower(s_.doc.text()[s_.end_of(w) - 1]);
         if (last == U'e') return ends_with(s_, w, "ische") || ends_with(s_, w, "aanse") || ends_with(s_, w, "ese");
         for (std::string_view e : {"isch", "aans", "ees", "ish"})
@@ -2094,7 +2094,7 @@ private:
         }
     }
 
-    // "Volgens bioloog Frederik" + "Maes" found alone at token t by find c:
+    // "Volgens econoom Pieter" + "Wuyts" found alone at token t by find c:
     // a listed given name that is no word before it joins the find.
     bool given_name_joins_surname(std::size_t c, std::size_t t) {
         if (t < 2 || !s_.inline_space(t - 1) || !s_.cap(t - 2) || s_.caps(t - 2) || !free(t - 2, t - 1)) return false;
@@ -2303,8 +2303,8 @@ private:
         if (!list && (slot_end(e) || s_.ch(e, U'.'))) add(__func__, i, e);
     }
 
-    // A given name in lower case that may also be an ordinary word ("bas",
-    // "klaas"), but no frequent word, function word, verb, term or context
+    // A given name in lower case that may also be an ordinary word ("rein",
+    // "fleur"), but no frequent word, function word, verb, term or context
     // word ("kan", "wil", "roos", "angina").
     bool lowercase_given_or_word(std::size_t w) const {
         if (!s_.lower(w) || s_.len(w) < 3 || !s_.lex_has(w, LEX_FIRST_NAME)) return false;
@@ -2314,7 +2314,7 @@ private:
     }
 
     // The end of a given name in lower case from w with the given names
-    // joined to it by hyphens ("klaas-jan", "anne-marie"); `compound` tells
+    // joined to it by hyphens ("hidde-jan", "anne-marie"); `compound` tells
     // whether one was joined.
     std::size_t lowercase_given_end(std::size_t w, bool* compound) const {
         std::size_t e = w + 1;
@@ -2349,11 +2349,11 @@ private:
     }
     bool list_mark(std::size_t t) const { return s_.ch(t, U'/') || s_.ch(t, U'+') || s_.ch(t, U'&'); }
 
-    // "dochter marijke en schoonzoon jan-willem op bezoek", "zoon bas
-    // belde", "CP1 zoon jelle 06-...": after a relation word at token i a
-    // given name in lower case; one that is also an ordinary word ("bas",
-    // "klaas") only where the name plainly ends, a compound of given names
-    // ("klaas-jan") anywhere.
+    // "tante anne-fleur en schoonzoon hidde-jan op bezoek", "zoon rein
+    // belde", "CP1 zoon wout 06-...": after a relation word at token i a
+    // given name in lower case; one that is also an ordinary word ("rein",
+    // "fleur") only where the name plainly ends, a compound of given names
+    // ("hidde-jan") anywhere.
     void rule_lowercase_name_after_relation(std::size_t i) {
         const std::size_t j = i + 2;
         if (claimed_[j]) return;
@@ -2387,8 +2387,8 @@ private:
         return false;
     }
 
-    // "--- NACHT 23.00-07.30  femke / joost", "VROEG: sanne + lieke (lln
-    // 2e jr)", "15.00-23.30  bas / B.vd.M": the staff of a shift after its
+    // "--- AVOND 15.00-23.00  maaike / renske", "Laat: ilse + tessa
+    // (stagiair)", "07:00 - 15:30 rein / T.vd.B": the staff of a shift after its
     // hours or after its name and a colon, up to the line's end: given names
     // in lower case joined by "/", "+", "&", "," or "en", with a note in
     // brackets and codes among them. A name that is also an ordinary word
@@ -2411,7 +2411,7 @@ private:
                 found[n_found++][1] = e;
                 t = e;
             } else if (s_.cap(t) || staff_code(t)) {
-                // A code or initials ("KdJ", "B.vd.M"): up to a space or a mark.
+                // A code or initials ("PvR", "T.vd.B"): up to a space or a mark.
                 for (std::size_t k = 0; k < 8 && !s_.doc.is_space(t) && !list_mark(t) && !s_.ch(t, U',') &&
                                         !s_.ch(t, U'(') && t < s_.size();
                      ++k)
@@ -2439,7 +2439,7 @@ private:
         for (std::size_t k = 0; k < n_found; ++k) add(__func__, found[k][0], found[k][1]);
     }
 
-    // "Triage 22:51 (noor, vpk)", "(sanne/leerling)": a given name in lower
+    // "Triage 03:10 (wessel, vpk)", "(hanneke/leerling)": a given name in lower
     // case opening a bracket at token i, before a comma or slash and a role.
     void rule_lowercase_name_in_role_bracket(std::size_t i) {
         if (claimed_[i]) return;
@@ -2475,8 +2475,8 @@ private:
         return id < named_ids_.size() && named_ids_[id] != 0;
     }
 
-    // "Gerda: MMSE 21/30, ...", "Youssef: furosemide gestart", "Noah:
-    // tekent een huis": a given name opening a line or a sentence before a
+    // "Marieke: heeft weinig eetlust", "Ahmed: metformine verhoogd", "Sem:
+    // speelt met lego": a given name opening a line or a sentence before a
     // colon and the rest of the item on its line. A listed given name of
     // four letters or more that is no word, label or term, or a word named
     // as a person elsewhere in the note.
@@ -2494,7 +2494,7 @@ private:
     }
 
     // A role or relation word among the few words before token b on its
-    // line, within the clause ("maatschappelijk werker van het ziekenfonds").
+    // line, within the clause ("maatschappelijk werker van de mutualiteit").
     bool role_shortly_before(std::size_t b) const {
         std::size_t t = b;
         for (int words = 0; words < 6;) {
@@ -2510,7 +2510,7 @@ private:
         return false;
     }
 
-    // "maatschappelijk werker van het ziekenfonds (An Peeters)", "de
+    // "maatschappelijk werker van de mutualiteit (An Vrancken)", "de
     // casemanager van het wijkteam (Lien Verbeke, tel. ...)": a given name
     // and a surname alone in a bracket after a role or relation. The given
     // name is listed or a short word ("An", "Els"), the surname listed or
@@ -2532,7 +2532,7 @@ private:
         add(__func__, i, e);
     }
 
-    // "(svdb)", "(SvdB)": the writer's initials in a bracket alone on the
+    // "(kvdm)", "(KvdM)": the writer's initials in a bracket alone on the
     // last line of a news text or of one of its pieces (the text ends or an
     // empty line follows): two to five letters in no list, not all capitals
     // (an agency: "(ANP)").
@@ -2571,8 +2571,8 @@ private:
                s_.is(v, "huilt") || s_.is(v, "lacht");
     }
 
-    // "Jaydinn: tekent een huis ... speelt met Jaydinn", "Jaydinn vertelt
-    // ... Jaydinn: ...": a capitalised word in no list that recurs in the
+    // "Quintessa: tekent een boom ... speelt met Quintessa", "Quintessa
+    // vertelt ... Quintessa: ...": a capitalised word in no list that recurs in the
     // note and stands at least once where a person stands, or was found as
     // a person, is a name at all its places, also at the start of a
     // sentence and before a colon.
@@ -3034,7 +3034,7 @@ private:
     // ordinary word ("hendriks"); j when there is none.
     // After initials (`initials`) a word in no list, or a listed surname
     // that is no ordinary word (after a courtesy word or title: no frequent
-    // word, `loose`), will do without particles too ("x. zhang-de graaf",
+    // word, `loose`), will do without particles too ("t. okkerse-de jong",
     // "mevrouw a. visser"); not an abbreviation and a verb ("z.s.m. bellen").
     std::size_t lowercase_surname_end(std::size_t j, bool initials = false, bool loose = false) const {
         if (!s_.word(j) || s_.cap(j)) return j;
@@ -3084,7 +3084,7 @@ private:
         return t;
     }
 
-    // A lower-case compound "de vries-bakker", "zhang-de graaf": parts in
+    // A lower-case compound "de vries-bakker", "okkerse-de jong": parts in
     // lower case, listed as surnames or in no list, a part after particles
     // any word that is no function word.
     std::size_t hyphen_end_lower(std::size_t w) const {
@@ -3134,7 +3134,7 @@ private:
         const bool colon = s_.ch(i + 1, U':');
         const std::size_t j = dotted || colon ? after_space(s_, i + 1) : after_space(s_, i);
         if (j == NONE || !s_.word(j) || s_.cap(j)) return;
-        // "mevrouw x. zhang-de graaf", "aan: c.m. de bruijn-oosterhof":
+        // "mevrouw t. okkerse-de jong", "aan: r.j. van der kolk-smeenk":
         // initials in lower case and a surname.
         const std::size_t ie = lowercase_initials_end(j);
         if (ie > j) {
@@ -3145,7 +3145,7 @@ private:
         // After a label's colon only initials and a surname.
         if (colon) return;
         // After a relation word alone "van" is mostly the preposition ("een
-        // man van mensen"): it opens a surname only before a listed surname
+        // man van woorden"): it opens a surname only before a listed surname
         // that is no word ("collega van der heijden").
         const bool relation_van = s_.is(j, "van") && !rf_.has(i, RW_ROLE_WORD) &&
                                   !s_.ctx_has(i, CW_TITLE | CW_COURTESY | CW_ROLE | CW_ROLE_SUFFIX);

@@ -879,12 +879,12 @@ TEST(RecallNames, LowerCaseNamesOfRelativesAndShiftStaff) {
         // After a relation: a compound of given names, and a name that is
         // also an ordinary word where it plainly ends.
         {"10.20 schoonzoon piet-hein op bezoek", {"piet-hein"}},
-        {"tante anne-fleur en zoon bas belde terug", {"anne-fleur", "bas"}},
-        {"CP2 zoon bas 06-12345678", {"bas"}},
+        {"tante anne-fleur en zoon rein belde terug", {"anne-fleur", "rein"}},
+        {"CP2 zoon rein 06-12345678", {"rein"}},
         // The staff of a shift after its hours or its name.
         {"--- AVOND 15.00-23.00  maaike / renske", {"maaike", "renske"}},
         {"Laat: ilse + tessa (stagiair)", {"ilse", "tessa"}},
-        {"=== DAG 07:00 - 15:30 bas / KvW", {"bas"}},
+        {"=== DAG 07:00 - 15:30 rein / KvW", {"rein"}},
         {"Dienst 23.00-07.30: mark / hidde", {"mark", "hidde"}},
         // In a bracket before a role.
         {"Triage 03:10 (wessel, vpk): urgent", {"wessel"}},
@@ -911,7 +911,7 @@ TEST(RecallNames, GivenNameHeadsAnItem) {
     check_no_finds("names", {
         "Cor: souffle 2/6. Abd: soepel. Epi: geen.",
         "Iris: geen afwijkingen.",
-        "opn via SEH: melena, Hb 5.1",
+        "bij opname hematemesis en melena, Hb 4,8",
     });
 }
 
@@ -945,7 +945,7 @@ TEST(RecallNames, UnlistedNameThatRecursAndFullNameInBracket) {
         {"Zoon Dravenio is 6. Dravenio: speelt alleen.", {"Dravenio", "Dravenio"}},
         // A given name and a surname alone in a bracket after a role.
         {"maatschappelijk werker van de mutualiteit (An Vrancken) belt", {"An Vrancken"}},
-        {"casemanager van het wijkteam (Lien Bollen, tel. volgt)", {"Lien Bollen"}},
+        {"casemanager van het wijkteam (Lien Timmer, tel. volgt)", {"Lien Timmer"}},
     });
     check_no_finds("names", {
         "Quintessa wordt gestopt. Quintessa: niet meer geven.",
@@ -974,19 +974,21 @@ TEST(RecallNames, NewsFunctionsBylinesAndLookAlikes) {
     check_finds("names", {
         // After a function, also one that ends a compound, a particle and a
         // place taken alone are one surname.
-        {"Als justitieminister Van Damme zegt dat het kan.", {"Van Damme"}},
+        {"Als justitieminister Van Tielt zegt dat het kan.", {"Van Tielt"}},
         // A listed given name before a surname found alone.
-        {"Volgens econoom Pieter Maes van de bank. Later zei econoom Maes nog iets.", {"Pieter Maes", "Maes"}},
+        {"Volgens econoom Pieter Wuyts van de bank. Later zei econoom Wuyts nog iets.", {"Pieter Wuyts", "Wuyts"}},
+        // A given name with the ending of an adjective of a people.
+        {"Gesprek met Anneliese gehad over school.", {"Anneliese"}},
         // The writer's initials on the last line.
         {"Het plan gaat door.\n\n(kvdm)\n", {"kvdm"}},
     });
     check_no_finds("names", {
         "Het plan gaat door.\n\n(ANP)\n",
-        "Hij was een man van mensen.",
+        "Hij was een man van woorden.",
         "Een Eritrese vrachtwagenchauffeur en een Marokkaanse buurvrouw.",
-        "Het geld ging op aan een Mercedes en een boot.",
-        "Zij zingt graag Friese liedjes en Limburgse schlagers.",
-        "Eten gaat slecht volgens mw. Drinkt wel voldoende.",
+        "Het geld ging op aan een Porsche en een boot.",
+        "Zij zingt graag Friese dansliedjes en Limburgse schlagers.",
+        "Eten gaat slecht volgens mw. Slaapt wel voldoende.",
     });
 }
 
@@ -994,10 +996,14 @@ TEST(RecallNames, FormsAndCodesThatLookLikeGivenNames) {
     check_finds("names", {
         {"Naam         KEUNEKAMP, Wessel Tjeerd    M", {"KEUNEKAMP, Wessel Tjeerd"}},
     });
+    check_finds("institutions", {
+        {"De thuiszorg (Florence) komt dagelijks.", {"Florence"}},
+        {"wijkverpleging via de thuiszorg (Cordaan).", {"Cordaan"}},
+    }, true);
     check_no_finds("names", {
-        "Lever: segment IVa 11 mm, segment VII 18 mm.",
+        "Cervixcarcinoom stadium IVa, geen uitzaaiingen.",
         "Ida.         01-01-2005",
-        "De thuiszorg (Aafje) komt dagelijks.",
+        "De thuiszorg (Florence) komt dagelijks.",
     });
 }
 
