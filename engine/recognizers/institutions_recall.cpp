@@ -26,6 +26,8 @@
 // - rule_name_with_care_type: a kind of care written with a capital beside
 //   a name, type first or last ("Kraamzorg Ooievaartje", "Lindeborg
 //   Thuiszorg");
+// - rule_care_name_in_bracket: in a bracket after a kind of care, the first
+//   word of a listed organisation of that care ("thuiszorg (Cordaan)");
 // - rule_article_organisation: one capitalised word after a preposition
 //   and "het" ("opgenomen in het Bonifatius");
 // - rule_inner_capital_with_region: one word with a capital inside it and
@@ -438,6 +440,15 @@ public:
             rule_descriptor_before_brand(i);
         if ((rf & RW_CARE_TYPE) && s_.cap(i) && !s_.caps(i)) rule_name_with_care_type(i);
         else if ((rf & RW_CARE_TYPE) && !s_.cap(i) && i >= 2 && s_.cap(i - 2)) rule_name_before_care_word(i);
+        if ((rf & RW_CARE_TYPE) && s_.ch(i + 2, U'(') && s_.inline_space(i + 1, 3)) rule_care_name_in_bracket(i);
+    }
+
+    // "de thuiszorg (Cordaan)": in a bracket after a kind of care the first
+    // word of a listed organisation of that care ("Cordaan Thuiszorg").
+    void rule_care_name_in_bracket(std::size_t i) {
+        const std::size_t j = i + 3;
+        if (!s_.word(j) || !s_.cap(j) || !s_.ch(j + 1, U')') || claimed_[j]) return;
+        if (listed_care_organisation(s_, j, i)) add(__func__, j, j + 1);
     }
 
 private:
@@ -2113,9 +2124,10 @@ private:
     // A field of care written with a capital right after token `t` up to a
     // comma or a separator: " Jeugd- en Gezinspsychiatrie", " Ouderenzorg".
     // Whether word i ends a person's name: after a given name, an initial,
-    // a title or a role ("dokter Anke Verwimp - ...", "dr. P. Verwimp, ...").
+    // a title or a role ("dokter Anke Verwimp - ...", "dr. P. Verwimp, ..."),
+    // also a role set off by the spaces of a form ("Huisarts     Verwimp,").
     bool ends_person(std::size_t i) const {
-        if (i < 2 || !s_.inline_space(i - 1)) return false;
+        if (i < 2 || !s_.inline_space(i - 1, FORM_GAP)) return false;
         const std::size_t p = i - 2;
         if (s_.ch(p, U'.')) return true;
         return s_.word(p) && (s_.lex_has(p, LEX_FIRST_NAME) || s_.len(p) == 1 ||

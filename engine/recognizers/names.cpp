@@ -13,6 +13,15 @@
 // - a known given name followed by a surname ("Ineke Haverkamp");
 // - the "SURNAME, Given" form of a header;
 // - a known given name alone that is no ordinary word, place or eponym.
+// A known given name alone is no name after "een" ("een Porsche"), as a
+// short code with a capital inside ("stadium IVa"), as a form's label
+// written short ("Geb.     12-03-1950"), or in a bracket after a kind of
+// care as the first word of a listed organisation ("thuiszorg (X)"), nor as
+// an adjective of a people or region before its noun ("Zeeuwse liedjes").
+// After a title that ends a clause ("volgens mw. Slaapt beter") an ordinary
+// word before a word in lower case opens the next sentence. A word
+// that never starts a given name ("Sint") does not continue a list of
+// given names after a find ("X Y, Sint-Truiden").
 // After a relation, role or field word a lower-case function word never
 // starts a name, and a particle only before a capitalised surname that no
 // organisation continues. A second pass marks the later mentions of
@@ -28,10 +37,12 @@
 // name_later_infixed, name_later_mention and name_later_genitive.
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 
 #include "base/unicode.h"
 #include "engine/recognizers/entities_impl.h"
+#include "engine/recognizers/recall_words.h"
 
 namespace nimbrel::engine::dutch {
 
@@ -107,6 +118,26 @@ bool label_like(const Scan& s, std::size_t e) {
     if (s.ch(e, U':')) return true;
     if (s.ch(e, U'.') && e + 1 < s.size() && !s.doc.is_space(e + 1)) return true;
     return false;
+}
+
+// An adjective of a people, country, region or town ("Friese",
+// "Marokkaanse", "Limburgse"). Asked only of a given name about to be
+// found alone.
+bool people_adjective(const Scan& s, std::size_t w) {
+    static const std::unordered_set<std::string> words = [] {
+        std::unordered_set<std::string> set;
+        const std::string_view all =
+#include "engine/lang/nl/people_adjectives.inc"
+            ;
+        for (std::size_t a = 0; a < all.size();) {
+            std::size_t b = all.find(' ', a);
+            if (b == std::string_view::npos) b = all.size();
+            if (b > a) set.emplace(all.substr(a, b - a));
+            a = b + 1;
+        }
+        return set;
+    }();
+    return s.len(w) >= 5 && words.count(s.key(w)) != 0;
 }
 
 // True when "te" and word w together are a listed surname.
@@ -382,7 +413,7 @@ std::size_t after_trigger_end(const Scan& s, std::size_t i, bool capital, const 
     bool triggered = trigger_before(s, i, mode);
     // A list of given names: "(Lisanne, Koen)", "Mohammed en Priscilla".
     if (!triggered && capital && !finds.empty() && s.lex_has(i, LEX_FIRST_NAME) && !s.func(i) &&
-        !never_name(s, i) && !s.caps(i)) {
+        !never_name(s, i) && !s.caps(i) && !s.ctx_has(i, CW_NOT_GIVEN)) {
         const std::size_t p = s.prev(i);
         if (p != NONE && (s.ch(p, U',') || s.is(p, "en") || s.is(p, "of"))) {
             const std::size_t q = s.prev(p);
@@ -405,6 +436,11 @@ std::size_t after_trigger_end(const Scan& s, std::size_t i, bool capital, const 
         triggered = true;
         mode = Mode::medium;
     }
+    // "volgens mw. Slaapt beter": after a title that ends a clause, an
+    // ordinary word that no list holds as a name opens the next sentence.
+    if (triggered && mode == Mode::strong && capital && i >= 3 && s.ch(i - 2, U'.') && s.plain(i) &&
+        s.inline_space(i + 1) && s.lower(i + 2) && !s.ctx_has(i + 2, CW_INFIX))
+        return NONE;
     if (triggered) {
         const std::size_t e = parse_after_trigger(s, i, mode);
         // After a relation, role or field word a word in lower case starts a
@@ -587,6 +623,22 @@ std::size_t given_alone_end(const Scan& s, std::size_t i) {
         if (i >= 2 && s.ch(i - 1, U'-') && s.word(i - 2)) ok = false;  // "Hawkins-Kennedy"
         if (label_like(s, e) || field_abbreviation(s, i, e) || roman_numeral(s, i)) ok = false;
         if (s.inline_space(e) && s.number(e + 1)) ok = false;  // a score: "Braden 12"
+        // After an indefinite article a thing named like a person: "een Porsche".
+        if (i >= 2 && s.inline_space(i - 1) && s.is(i - 2, "een")) ok = false;
+        // A short code with a capital inside ("stadium IVa").
+        if (abbreviation(s, i)) ok = false;
+        // An adjective of a people or region before its noun ("Zeeuwse liedjes").
+        if (ok && people_adjective(s, i) && s.inline_space(e) && s.lower(e + 1) && !s.func(e + 1)) ok = false;
+        // A form's label written short, its value set off by spaces
+        // ("Geb.      12-03-1950").
+        if (s.line_start(i) && s.ch(e, U'.') && s.doc.is_space(e + 1) && s.len(e + 1) >= 2 &&
+            !(s.shape(e + 1) & SHAPE_NEWLINE))
+            ok = false;
+        // "thuiszorg (Florence)": in a bracket after a kind of care, the
+        // first word of a listed organisation of that care.
+        if (ok && s.lex_has(i, LEX_PREFIX) && i >= 3 && s.ch(i - 1, U'(') && s.inline_space(i - 2, 3) &&
+            s.word(i - 3) && s.ctx_has(i - 3, CW_INST_COMPOUND) && listed_care_organisation(s, i, i - 3))
+            ok = false;
         if (ok && scale_name(s, i, e)) ok = false;
         if (e > i + 1)
             for (std::size_t t = i; t < e; ++t)

@@ -153,6 +153,45 @@
 // rule_surname_in_capitals_first also takes a lone "A" between parts
 // ("LIEM A FONG, Orlando R.") and takes the place of parts found alone;
 // rule_cc_line also takes initials after a comma ("Tjon Pian Gi, W.;").
+// - rule_lowercase_name_after_relation: a given name in lower case after a
+//   relation word, a compound of given names anywhere, one that is also an
+//   ordinary word where it plainly ends ("schoonzoon piet-hein", "zoon rein
+//   belde");
+// - rule_staff_of_shift: the given names in lower case after the hours of
+//   a shift or its name and a colon, up to the line's end ("AVOND
+//   15.00-23.00 maaike / renske", "Laat: ilse + tessa (stagiair)");
+//   A given name that is a frequent word too ("mark") counts in the list
+//   beside one that is none; the hours may end in a colon.
+// - rule_lowercase_name_in_role_bracket: "(wessel, vpk)";
+// - rule_given_name_heads_item: a given name opening a line or sentence
+//   before a colon ("Marieke: heeft weinig eetlust"), also a word named as a person
+//   elsewhere in the note. A clinical term that a list holds as a given
+//   name ("edema") is never a name in lower case.
+// - rule_form_field_name: a role or person field opening a line and its
+//   value set off by the spaces of a form ("Huisarts     Keunekamp,"), with
+//   the given names after a comma as one span ("Naam    KEUNEKAMP, Wessel").
+// - rule_full_name_in_bracket: a given name (listed, or a short word) and
+//   a surname alone in a bracket after a role or relation a few words
+//   before ("maatschappelijk werker van het ziekenfonds (An Vrancken)");
+// - rule_recurring_unlisted_name: a capitalised word in no list that
+//   recurs and once stands where a person stands (after "met", "door",
+//   "aan", "bij", "voor", a relation or a finite verb, before a verb of
+//   speech) or was found as a person: a name at all its places, also at a
+//   sentence start and before a colon.
+// rule_lowercase_name_after_courtesy also takes, after particles, an
+// ordinary word listed as a surname before a verb or participle
+// ("arts-ass van kamp gebeld"); after a courtesy word, a title or a
+// label's colon, initials in lower case and a surname ("mevrouw t.
+// okkerse-de jong", "aan: r.j. van der kolk-smeenk"), and a compound whose
+// later part opens with particles ("okkerse-de jong"); after a relation
+// word alone "van" opens a surname only before a listed surname that is no
+// word ("een man van woorden" names nobody).
+// - rule_byline_initials: the writer's initials in a bracket alone on the
+//   last line of a news text or piece ("(kvdm)"), not an agency in capitals.
+// rule_particle_joins_name also after a function ("justitieminister Van
+// Tielt"); rule_given_name_takes_surname also a listed given name that is
+// no word before a surname found alone ("econoom Pieter" + "Wuyts");
+// language_word also takes the adjectives of peoples ("Eritrese").
 #include <algorithm>
 #include <string>
 #include <string_view>
@@ -259,23 +298,34 @@ bool strong_name_word(const Scan& s, std::size_t w) {
 
 bool listed_name(const Scan& s, std::size_t w) { return s.lex_has(w, LEX_SURNAME | LEX_FIRST_NAME); }
 
+// The words of a table of space-separated keys.
+std::unordered_set<std::string> word_set(std::string_view all) {
+    std::unordered_set<std::string> set;
+    std::size_t a = 0;
+    while (a < all.size()) {
+        std::size_t b = all.find(' ', a);
+        if (b == std::string_view::npos) b = all.size();
+        if (b > a) set.emplace(all.substr(a, b - a));
+        a = b + 1;
+    }
+    return set;
+}
+
 // A party, club, company or medium written like a surname. Asked only where
 // a rule is about to make a find.
 bool known_non_person(const Scan& s, std::size_t w) {
-    static const std::unordered_set<std::string> words = [] {
-        std::unordered_set<std::string> set;
-        const std::string_view all =
+    static const std::unordered_set<std::string> words = word_set(
 #include "engine/lang/nl/non_persons.inc"
-            ;
-        std::size_t a = 0;
-        while (a < all.size()) {
-            std::size_t b = all.find(' ', a);
-            if (b == std::string_view::npos) b = all.size();
-            if (b > a) set.emplace(all.substr(a, b - a));
-            a = b + 1;
-        }
-        return set;
-    }();
+    );
+    return s.word(w) && words.count(s.key(w)) != 0;
+}
+
+// A clinical term that a name list may hold as a given name ("edema").
+// Asked only of words listed as given names.
+bool clinical_term(const Scan& s, std::size_t w) {
+    static const std::unordered_set<std::string> words = word_set(
+#include "engine/lang/nl/clinical_terms.inc"
+    );
     return s.word(w) && words.count(s.key(w)) != 0;
 }
 
@@ -429,6 +479,8 @@ public:
             // words are looked up by no rule.
             const bool bracket_after = s_.inline_space(i + 1, 3) && s_.ch(i + 2, U'(');
             if (bracket_after && s_.ctx_has(i, CW_ROLE | CW_ROLE_SUFFIX | CW_RELATION)) rule_role_in_brackets(i);
+            if (s_.inline_space(i + 1) && s_.lower(i + 2) && s_.ctx_has(i, CW_RELATION))
+                rule_lowercase_name_after_relation(i);
             if (!s_.cap(i)) at_lower_case_word(i, rf, bracket_after);
             else at_capitalised_word(i);
         }
@@ -443,6 +495,7 @@ public:
         rule_given_name_takes_surname();
         at_person_finds();
         rule_later_mentions();
+        rule_recurring_unlisted_name();
         rule_lowercase_name_throughout();
         rule_salutation_outside_name();
         drop_non_persons();
@@ -453,6 +506,9 @@ public:
     void at_role_or_label(std::size_t i, std::uint32_t rf) {
         if (rf & (RW_ROLE_ABBR | RW_ROLE_WORD)) rule_role_surname(i, rf);
         else if (s_.ch(i + 1, U':') && s_.ctx_has(i, CW_ROLE | CW_LABEL)) rule_role_surname(i, RW_ROLE_WORD);
+        else if (!s_.inline_space(i + 1) && s_.cap(i + 2) && s_.inline_space(i + 1, FORM_GAP) &&
+                 s_.ctx_has(i, CW_ROLE | CW_ROLE_SUFFIX | CW_RELATION | CW_LABEL) && !s_.func(i) && s_.line_start(i))
+            rule_form_field_name(i);
         else if (i >= 1 && s_.ch(i - 1, U'-') && s_.ctx_has(i, CW_ROLE | CW_ROLE_SUFFIX)) rule_compound_role_surname(i);
         else if (s_.inline_space(i + 1) && s_.lower(i + 2) && s_.ctx_has(i, CW_ROLE | CW_ROLE_SUFFIX))
             rule_role_specialty_surname(i + 2);
@@ -485,11 +541,21 @@ public:
     // The rules for a given name written in lower case.
     void at_lower_case_word(std::size_t i, std::uint32_t rf, bool bracket_after) {
         if (bracket_after) rule_staff_code_before_role(i);
+        if (s_.ch(i - 1, U'(')) {
+            rule_lowercase_name_in_role_bracket(i);
+            rule_byline_initials(i);
+        }
+        // After the hours of a shift or its name and a colon.
+        if ((s_.number(i - 2) || s_.ch(i - 2, U':')) && i >= 2 && !claimed_[i] && s_.doc.is_space(i - 1) &&
+            (s_.number(i - 2) ? time_range_ends_at(i - 2)
+                              : (s_.word(i - 3) ? shift_word(i - 3) : time_range_ends_at(i - 3))))
+            rule_staff_of_shift(i);
         // A word in lower case after it, or a dot and a space ("dr. x").
-        if (s_.ch(i + 1, U'.') ? s_.ctx_has(i, CW_TITLE)
-                               : s_.inline_space(i + 1) && s_.word(i + 2) && !s_.cap(i + 2) &&
-                                     ((rf & RW_ROLE_WORD) ||
-                                      s_.ctx_has(i, CW_TITLE | CW_COURTESY | CW_ROLE | CW_ROLE_SUFFIX | CW_RELATION)))
+        if (s_.ch(i + 1, U'.')   ? s_.ctx_has(i, CW_TITLE)
+            : s_.ch(i + 1, U':') ? s_.inline_space(i + 2) && s_.lower(i + 3) && s_.ctx_has(i, CW_LABEL | CW_ROLE)
+                                 : s_.inline_space(i + 1) && s_.word(i + 2) && !s_.cap(i + 2) &&
+                                       ((rf & RW_ROLE_WORD) ||
+                                        s_.ctx_has(i, CW_TITLE | CW_COURTESY | CW_ROLE | CW_ROLE_SUFFIX | CW_RELATION)))
             rule_lowercase_name_after_courtesy(i);
         if ((s_.len(i) == 5 || s_.len(i) == 6) && (s_.is(i, "groet") || s_.is(i, "groeten")))
             rule_lowercase_signature(i);
@@ -561,6 +627,12 @@ public:
         if (s_.ctx_has(i, CW_GREETING) && s_.line_start(i)) greetings_.push_back(i);
         if (s_.inline_space(i + 1) && s_.ch(i + 2, U'(') && s_.number(i + 3)) before_bracket_.push_back(i);
         if (s_.ch(i + 1, U':') && quote_after(i + 1)) rule_speaker_before_quote(i);
+        else if ((s_.ch(i + 1, U':') || (s_.ch(i + 1, U'-') && s_.ch(i + 3, U':'))) && !claimed_[i])
+            rule_given_name_heads_item(i);
+        if (s_.ch(i - 1, U'(')) {
+            rule_full_name_in_bracket(i);
+            rule_byline_initials(i);
+        }
         if (!claimed_[i]) rule_unlisted_capital_name(i);
     }
 
@@ -667,6 +739,52 @@ private:
         rule_role_specialty_surname(j);
     }
 
+    // "Huisarts      Verwimp, Gezondheidshuis ...", "Contactpersoon   Wessel
+    // Brinkhorst": a role or person field opening a line, its value set
+    // off by a run of spaces as in a form; the name that opens the value.
+    void rule_form_field_name(std::size_t i) {
+        const std::size_t j = i + 2;
+        const std::size_t e = name_chain(s_, rf_, j);
+        if (e == j || !holds_surname(j, e) || !(slot_end(e) || s_.ch(e, U';') || s_.inline_space(e, FORM_GAP)))
+            return;
+        // "Naam     BRINKHORST, Femke J.": the header form, with the given
+        // names and initials after the comma, is one span.
+        if (s_.ch(e, U',') && s_.inline_space(e + 1) && free(j, e)) {
+            const std::size_t g = given_names_end(e + 2);
+            if (g > e + 2 && absorb(__func__, j, g)) return;
+        }
+        add(__func__, j, e);
+    }
+
+    // The given names and initials of a header form from token g (listed
+    // given names, also those a place list holds, which lose their place
+    // find): their end, or g.
+    std::size_t given_names_end(std::size_t g) {
+        std::size_t end = g;
+        for (int n = 0; n < 4; ++n) {
+            std::size_t e = parse_initials(s_, g);
+            if (name_cover_[g] != 0 && out_[name_cover_[g] - 1].start == s_.start_of(g)) {
+                // Given names found before: all of that find.
+                end = s_.doc.token_at(out_[name_cover_[g] - 1].end - 1) + 1;
+                break;
+            }
+            if (e == g) {
+                if (!s_.cap(g) || s_.caps(g) || !s_.lex_has(g, LEX_FIRST_NAME) || s_.ctx_has(g, CW_NOT_NAME)) break;
+                e = hyphen_end(s_, g);
+                if (claimed_[g] && name_cover_[g] == 0) {
+                    Candidate* place = find_at(g, e, Group::locations);
+                    if (place == nullptr) break;
+                    place->end = place->start;  // dropped: empty
+                    for (std::size_t t = g; t < e; ++t) claimed_[t] = 0;
+                }
+            }
+            end = e;
+            if (!s_.inline_space(end)) break;
+            g = end + 1;
+        }
+        return end;
+    }
+
     // A specialty in lower case: listed, or a word such as "cardiologie",
     // "kindergeneeskunde", "psychiatrie".
     bool specialty(std::size_t w) const {
@@ -771,11 +889,20 @@ private:
         }
     }
 
+    // clinical_term() of word w, decided once per distinct word.
+    mutable std::vector<std::uint8_t> clinical_memo_;  // per word id: 0 not asked, 1 no, 2 yes
+    bool clinical(std::size_t w) const {
+        const std::uint32_t id = s_.word_id(w);
+        if (id >= clinical_memo_.size()) clinical_memo_.resize(id + 256, 0);
+        if (clinical_memo_[id] == 0) clinical_memo_[id] = clinical_term(s_, w) ? 2 : 1;
+        return clinical_memo_[id] == 2;
+    }
+
     // A given name in lower case that is no ordinary word.
     bool lowercase_given(std::size_t w) const {
         if (!s_.word(w) || s_.cap(w) || s_.len(w) < 3) return false;
         if (!s_.lex_has(w, LEX_FIRST_NAME) || (s_.lex_flags(w) & LEX_OTHER)) return false;
-        return s_.ctx(w) == 0;
+        return s_.ctx(w) == 0 && !clinical(w);
     }
 
     // "endo/exorotatie", "pro/supinatie": a word glued to a slash and a
@@ -1576,6 +1703,15 @@ private:
         return (rf & RW_ROLE_WORD) || ((rf & RW_ROLE_ABBR) && s_.caps(p));
     }
 
+    // A function right before token j, also at the end of a compound
+    // ("minister", "onderwijsminister").
+    bool function_before(std::size_t j) const {
+        if (j < 2 || !s_.inline_space(j - 1)) return false;
+        const std::size_t p = j - 2;
+        if (!s_.word(p)) return false;
+        return rf_.has(p, RW_FUNCTION) || (rf_[p] == 0 && s_.len(p) > 8 && function_compound(p));
+    }
+
     // "dr. Knipscheer van het Zuiderhuis", "huisarts Claeys van Medisch Centrum
     // Oost": the name ends before "van" and the organisation.
     void rule_name_before_organisation() {
@@ -1807,6 +1943,9 @@ private:
 
     // Languages and peoples: "spreekt Turks", "tolk Tigrinya".
     bool language_word(std::size_t w) const {
+        // Also the adjectives of peoples and regions ("Koerdische", "Marokkaanse").
+        const char32_t last = ascii_lower(s_.doc.text()[s_.end_of(w) - 1]);
+        if (last == U'e') return ends_with(s_, w, "ische") || ends_with(s_, w, "aanse") || ends_with(s_, w, "ese");
         for (std::string_view e : {"isch", "aans", "ees", "ish"})
             if (ends_with(s_, w, e)) return true;
         return false;
@@ -1874,7 +2013,7 @@ private:
                 }
             }
             if (k == NONE || !free(k, t - 1)) continue;
-            const bool trigger = trigger_at(k);
+            const bool trigger = trigger_at(k) || function_before(k);
             if (cand.group == Group::locations) {
                 // A place takes a particle only as a surname after a role
                 // or a title, and only a place of one word.
@@ -1906,6 +2045,7 @@ private:
             if (cand.group != Group::names || cand.end <= cand.start) continue;
             const std::size_t t = start_token(c);
             if (s_.end_of(t) != cand.end || !s_.word(t) || !s_.cap(t) || s_.caps(t)) continue;
+            if (given_name_joins_surname(c, t)) continue;
             if (t >= 2 && s_.inline_space(t - 1) && multipart_prefix(s_, rf_, t - 2) && free(t - 2, t - 1) &&
                 earlier_name_holds(s_.start_of(t - 2), cand.end)) {
                 cand.start = s_.start_of(t - 2);
@@ -1948,6 +2088,21 @@ private:
             cand.rule = __func__;
             cover(j, e, &cand);
         }
+    }
+
+    // "Volgens econoom Pieter" + "Wuyts" found alone at token t by find c:
+    // a listed given name that is no word before it joins the find.
+    bool given_name_joins_surname(std::size_t c, std::size_t t) {
+        if (t < 2 || !s_.inline_space(t - 1) || !s_.cap(t - 2) || s_.caps(t - 2) || !free(t - 2, t - 1)) return false;
+        if (!s_.lex_has(t - 2, LEX_FIRST_NAME) || (s_.lex_flags(t - 2) & LEX_OTHER) || s_.ctx(t - 2) != 0 ||
+            rf_[t - 2] != 0 || !(s_.lex_has(t, LEX_SURNAME) || !s_.lex_has(t, LEX_FIRST_NAME)))
+            return false;
+        Candidate& cand = out_[c];
+        cand.start = s_.start_of(t - 2);
+        cand.rule = "rule_given_name_takes_surname";
+        if (c < first_token_.size()) first_token_[c] = static_cast<std::uint32_t>(t - 2);
+        cover(t - 2, t, &cand);
+        return true;
     }
 
     // True when a person find before code point `a` holds the text [a, b)
@@ -2142,6 +2297,315 @@ private:
         }
         // "overdracht klaar, jildou", "overdracht: wessel".
         if (!list && (slot_end(e) || s_.ch(e, U'.'))) add(__func__, i, e);
+    }
+
+    // A given name in lower case that may also be an ordinary word ("rein",
+    // "fleur"), but no frequent word, function word, verb, term or context
+    // word ("kan", "wil", "roos", "angina").
+    bool lowercase_given_or_word(std::size_t w) const {
+        if (!s_.lower(w) || s_.len(w) < 3 || !s_.lex_has(w, LEX_FIRST_NAME)) return false;
+        if (s_.lex_has(w, LEX_FREQUENT_WORD | LEX_MEDICAL_WORD | LEX_COUNTRY | LEX_INSTITUTION | LEX_EPONYM))
+            return false;
+        return s_.ctx(w) == 0 && rf_[w] == 0 && !drug_ending(s_, w) && !clinical(w);
+    }
+
+    // The end of a given name in lower case from w with the given names
+    // joined to it by hyphens ("hidde-jan", "anne-marie"); `compound` tells
+    // whether one was joined.
+    std::size_t lowercase_given_end(std::size_t w, bool* compound) const {
+        std::size_t e = w + 1;
+        *compound = false;
+        while (s_.ch(e, U'-') && s_.lower(e + 1) && s_.len(e + 1) >= 2 && s_.lex_has(e + 1, LEX_FIRST_NAME) &&
+               !s_.func(e + 1) && !s_.lex_has(e + 1, LEX_FREQUENT_WORD | LEX_MEDICAL_WORD)) {
+            e += 2;
+            *compound = true;
+        }
+        return e;
+    }
+
+    // A given name in lower case from w up to the end it returns (w when
+    // there is none): a compound of given names, or one given name that
+    // may be a word too.
+    std::size_t lowercase_given_unit(std::size_t w) const {
+        if (!s_.lower(w) || !s_.lex_has(w, LEX_FIRST_NAME) || s_.func(w) || s_.len(w) < 2) return w;
+        bool compound = false;
+        const std::size_t e = lowercase_given_end(w, &compound);
+        if (compound && !s_.lex_has(w, LEX_FREQUENT_WORD | LEX_MEDICAL_WORD)) return e;
+        return lowercase_given_or_word(w) ? e : w;
+    }
+
+    // A name in lower case ends plainly at token e inside a list or a
+    // clause: the slot ends, a stop, a list mark ("+", "/", "&", "en"), a
+    // phone number or a finite verb follows.
+    bool lowercase_name_ends(std::size_t e) const {
+        if (plain_end(e) || list_mark(e)) return true;
+        if (!s_.inline_space(e)) return false;
+        const std::size_t n = e + 1;
+        return list_mark(n) || s_.number(n) || rf_.has(n, RW_FINITE_VERB) || s_.is(n, "en");
+    }
+    bool list_mark(std::size_t t) const { return s_.ch(t, U'/') || s_.ch(t, U'+') || s_.ch(t, U'&'); }
+
+    // "tante anne-fleur en schoonzoon hidde-jan op bezoek", "zoon rein
+    // belde", "CP1 zoon wout 06-...": after a relation word at token i a
+    // given name in lower case; one that is also an ordinary word ("rein",
+    // "fleur") only where the name plainly ends, a compound of given names
+    // ("hidde-jan") anywhere.
+    void rule_lowercase_name_after_relation(std::size_t i) {
+        const std::size_t j = i + 2;
+        if (claimed_[j]) return;
+        const std::size_t e = lowercase_given_unit(j);
+        if (e == j || slash_fragment(e)) return;
+        bool compound = false;
+        lowercase_given_end(j, &compound);
+        if (!compound && !lowercase_name_ends(e)) return;
+        add(__func__, j, e);
+    }
+
+    // Token p closes a time range ("23.00-07.30", "7:00 - 15:30").
+    bool time_range_ends_at(std::size_t p) const {
+        const auto clock = [&](std::size_t m) {  // minutes at m
+            return m >= 2 && s_.number(m) && s_.len(m) == 2 && (s_.ch(m - 1, U'.') || s_.ch(m - 1, U':')) &&
+                   s_.number(m - 2) && s_.len(m - 2) <= 2;
+        };
+        if (p < 8 || !clock(p)) return false;
+        std::size_t d = p - 3;
+        if (s_.inline_space(d)) --d;
+        if (!(s_.ch(d, U'-') || s_.ch(d, U'\u2013'))) return false;
+        std::size_t q = d - 1;
+        if (s_.inline_space(q)) --q;
+        return clock(q);
+    }
+
+    // The line of token i names a shift before i ("NACHT", "vroege dienst").
+    bool shift_named_before(std::size_t i) const {
+        for (std::size_t t = line_begin(i); t < i; ++t)
+            if (shift_word(t)) return true;
+        return false;
+    }
+
+    // "--- AVOND 15.00-23.00  maaike / renske", "Laat: ilse + tessa
+    // (stagiair)", "07:00 - 15:30 rein / T.vd.B": the staff of a shift after its
+    // hours or after its name and a colon, up to the line's end: given names
+    // in lower case joined by "/", "+", "&", "," or "en", with a note in
+    // brackets and codes among them. A name that is also an ordinary word
+    // counts in a list of two or on a line that names its shift.
+    void rule_staff_of_shift(std::size_t i) {
+        std::size_t found[6][2];
+        std::size_t n_found = 0, items = 0, strong = 0, t = i;
+        bool words = false;
+        for (; items < 6; ++items) {
+            std::size_t e = lowercase_given_unit(t);
+            // A given name that is a frequent word too ("mark") counts
+            // beside a name that is none.
+            if (e == t && s_.lower(t) && s_.lex_has(t, LEX_FIRST_NAME) && !s_.func(t) && s_.ctx(t) == 0 &&
+                rf_[t] == 0 && !s_.lex_has(t, LEX_MEDICAL_WORD) && s_.len(t) >= 3)
+                e = t + 1;
+            if (e > t) {
+                words |= s_.common(t);
+                strong += lowercase_given(t) ? 1 : 0;
+                found[n_found][0] = t;
+                found[n_found++][1] = e;
+                t = e;
+            } else if (s_.cap(t) || staff_code(t)) {
+                // A code or initials ("PvR", "T.vd.B"): up to a space or a mark.
+                for (std::size_t k = 0; k < 8 && !s_.doc.is_space(t) && !list_mark(t) && !s_.ch(t, U',') &&
+                                        !s_.ch(t, U'(') && t < s_.size();
+                     ++k)
+                    ++t;
+            } else {
+                return;
+            }
+            if (s_.inline_space(t, 4)) ++t;
+            if (s_.ch(t, U'(')) {
+                std::size_t c = t + 1;
+                while (c < t + 10 && !s_.ch(c, U')') && !(s_.doc.is_space(c) && (s_.shape(c) & SHAPE_NEWLINE))) ++c;
+                if (!s_.ch(c, U')')) return;
+                t = c + 1;
+                if (s_.inline_space(t, 4)) ++t;
+            }
+            if (t >= s_.size() || (s_.doc.is_space(t) && (s_.shape(t) & SHAPE_NEWLINE))) break;
+            if (!(list_mark(t) || s_.ch(t, U',') || s_.is(t, "en"))) return;
+            ++t;
+            if (s_.inline_space(t, 4)) ++t;
+        }
+        if (items == 6 || n_found == 0) return;
+        if (words && items < 2 && !shift_named_before(i)) return;
+        for (std::size_t k = 0; k < n_found; ++k)
+            if (s_.lex_has(found[k][0], LEX_FREQUENT_WORD) && strong == 0) return;
+        for (std::size_t k = 0; k < n_found; ++k) add(__func__, found[k][0], found[k][1]);
+    }
+
+    // "Triage 03:10 (wessel, vpk)", "(hanneke/leerling)": a given name in lower
+    // case opening a bracket at token i, before a comma or slash and a role.
+    void rule_lowercase_name_in_role_bracket(std::size_t i) {
+        if (claimed_[i]) return;
+        const std::size_t e = lowercase_given_unit(i);
+        if (e == i || !(s_.ch(e, U',') || s_.ch(e, U'/'))) return;
+        const std::size_t r = s_.inline_space(e + 1, 3) ? e + 2 : e + 1;
+        if (!s_.word(r) ||
+            !(s_.ctx_has(r, CW_ROLE | CW_ROLE_SUFFIX) || rf_.has(r, RW_ROLE_ABBR | RW_ROLE_WORD) || trainee_word(r)))
+            return;
+        std::size_t c = r + 1;
+        while (c < r + 6 && !s_.ch(c, U')') && !(s_.doc.is_space(c) && (s_.shape(c) & SHAPE_NEWLINE))) ++c;
+        if (s_.ch(c, U')')) add(__func__, i, e);
+    }
+
+    // Per word id: 1 when the word stands inside a person find; made when
+    // first asked, from the finds made until then.
+    std::vector<std::uint8_t> named_ids_;
+    bool named_ids_made_ = false;
+    bool named_elsewhere(std::size_t w) {
+        if (!named_ids_made_) {
+            named_ids_made_ = true;
+            for (std::size_t c = 0; c < out_.size(); ++c) {
+                if (out_[c].group != Group::names || out_[c].end <= out_[c].start) continue;
+                for (std::size_t t = start_token(c); t < s_.size() && s_.start_of(t) < out_[c].end; ++t) {
+                    if (!s_.word(t) || s_.len(t) <= 2) continue;
+                    const std::uint32_t id = s_.word_id(t);
+                    if (id >= named_ids_.size()) named_ids_.resize(id + 256, 0);
+                    named_ids_[id] = 1;
+                }
+            }
+        }
+        const std::uint32_t id = s_.word_id(w);
+        return id < named_ids_.size() && named_ids_[id] != 0;
+    }
+
+    // "Marieke: heeft weinig eetlust", "Ahmed: metformine verhoogd", "Sem:
+    // speelt met lego": a given name opening a line or a sentence before a
+    // colon and the rest of the item on its line. A listed given name of
+    // four letters or more that is no word, label or term, or a word named
+    // as a person elsewhere in the note.
+    void rule_given_name_heads_item(std::size_t i) {
+        const std::size_t e = s_.ch(i + 1, U':') ? i + 1 : hyphen_end(s_, i);
+        if (!s_.ch(e, U':') || !s_.inline_space(e + 1) || !(s_.word(e + 2) || s_.number(e + 2))) return;
+        if (s_.caps(i) || !s_.lex_has(i, LEX_FIRST_NAME | LEX_SURNAME) || rf_[i] != 0) return;
+        if (inner_capital(s_, i) || s_.ctx_has(i, CW_NOT_NAME)) return;
+        if (!(s_.line_start(i) || s_.sentence_start(i))) return;
+        const bool listed = s_.lex_has(i, LEX_FIRST_NAME) && !(s_.lex_flags(i) & LEX_OTHER) && s_.len(i) >= 4 &&
+                            !drug_ending(s_, i) && !clinical(i);
+        if (!listed && !(listed_name(s_, i) && named_elsewhere(i))) return;
+        if (known_non_person(s_, i)) return;
+        add(__func__, i, e);
+    }
+
+    // A role or relation word among the few words before token b on its
+    // line, within the clause ("maatschappelijk werker van de mutualiteit").
+    bool role_shortly_before(std::size_t b) const {
+        std::size_t t = b;
+        for (int words = 0; words < 6;) {
+            const std::size_t p = s_.prev(t);
+            if (p == NONE || s_.ch(p, U'.') || s_.ch(p, U';') || s_.ch(p, U':') || s_.ch(p, U'(') || s_.ch(p, U')'))
+                return false;
+            t = p;
+            if (!s_.word(t)) continue;
+            ++words;
+            if (s_.ctx_has(t, CW_ROLE | CW_ROLE_SUFFIX | CW_RELATION) || rf_.has(t, RW_ROLE_WORD | RW_ROLE_ABBR))
+                return true;
+        }
+        return false;
+    }
+
+    // "maatschappelijk werker van de mutualiteit (An Vrancken)", "de
+    // casemanager van het wijkteam (Lien Verbeke, tel. ...)": a given name
+    // and a surname alone in a bracket after a role or relation. The given
+    // name is listed or a short word ("An", "Els"), the surname listed or
+    // in no list.
+    void rule_full_name_in_bracket(std::size_t i) {
+        if (claimed_[i] || s_.caps(i) || !s_.inline_space(i + 1) || s_.ctx(i) != 0 || rf_[i] != 0) return;
+        if (!(s_.lex_has(i, LEX_FIRST_NAME) ||
+              (s_.len(i) <= 3 && !s_.func(i) && !(s_.lex_flags(i) & ~(LEX_COMMON_WORD | LEX_PREFIX)))))
+            return;
+        bool infix = false;
+        const std::size_t e = unit_end(s_, rf_, i + 2, &infix);
+        if (e == i + 2 || !(s_.ch(e, U')') || s_.ch(e, U','))) return;
+        std::size_t w = i + 2;
+        while (w < e && !(s_.word(w) && s_.cap(w) && !s_.ctx_has(w, CW_INFIX))) ++w;
+        if (w == e || !(strong_name_word(s_, w) ||
+                        (s_.lex_has(w, LEX_SURNAME) && !(s_.lex_flags(w) & (LEX_OTHER & ~LEX_COMMON_WORD)))))
+            return;
+        if (!free(i, e) || !role_shortly_before(i - 1) || known_non_person(s_, w)) return;
+        add(__func__, i, e);
+    }
+
+    // "(kvdm)", "(KvdM)": the writer's initials in a bracket alone on the
+    // last line of a news text or of one of its pieces (the text ends or an
+    // empty line follows): two to five letters in no list, not all capitals
+    // (an agency: "(ANP)").
+    void rule_byline_initials(std::size_t i) {
+        if (claimed_[i] || s_.len(i) < 2 || s_.len(i) > 5 || s_.caps(i) || s_.lex_flags(i) != 0 || s_.ctx(i) != 0 ||
+            rf_[i] != 0 || !s_.ascii(i) || !s_.ch(i + 1, U')') || !s_.line_start(i - 1))
+            return;
+        const std::size_t n = i + 2;
+        const bool last = n >= s_.size() || (s_.doc.is_space(n) && (s_.shape(n) & SHAPE_NEWLINE) &&
+                                              (n + 1 >= s_.size() || blank_line(n)));
+        if (last && !known_non_person(s_, i)) add(__func__, i, i + 1);
+    }
+
+    // A capitalised word in no list, no code, drug, language or term: a
+    // name wherever it recurs once one of its places is a person's.
+    bool unlisted_word(std::size_t w) const {
+        if (s_.lex_flags(w) != 0 || s_.ctx(w) != 0 || rf_[w] != 0 || s_.caps(w) || s_.len(w) < 3) return false;
+        if (inner_capital_any(w) || drug_ending(s_, w) || language_word(w) || no_vowel(w)) return false;
+        return !ordinary_compound(s_, w) && !known_non_person(s_, w);
+    }
+
+    // Word w stands where a person stands: after "met", "door", "aan",
+    // "bij", "voor", a relation word or a finite verb, or before a verb of
+    // speech.
+    bool person_slot(std::size_t w) const {
+        const std::size_t p = s_.prev(w);
+        if (p != NONE && s_.lower(p) &&
+            (s_.is(p, "met") || s_.is(p, "door") || s_.is(p, "aan") || s_.is(p, "bij") || s_.is(p, "voor") ||
+             s_.ctx_has(p, CW_RELATION) || rf_.has(p, RW_FINITE_VERB)))
+            return true;
+        if (p != NONE && s_.word(p) && s_.ctx_has(p, CW_RELATION)) return true;
+        if (!s_.inline_space(w + 1)) return false;
+        const std::size_t v = w + 2;
+        return s_.is(v, "zegt") || s_.is(v, "zei") || s_.is(v, "vertelt") || s_.is(v, "vertelde") ||
+               s_.is(v, "vraagt") || s_.is(v, "vroeg") || s_.is(v, "antwoordt") || s_.is(v, "roept") ||
+               s_.is(v, "huilt") || s_.is(v, "lacht");
+    }
+
+    // "Quintessa: tekent een boom ... speelt met Quintessa", "Quintessa
+    // vertelt ... Quintessa: ...": a capitalised word in no list that recurs in the
+    // note and stands at least once where a person stands, or was found as
+    // a person, is a name at all its places, also at the start of a
+    // sentence and before a colon.
+    void rule_recurring_unlisted_name() {
+        struct Seen {
+            std::uint32_t count = 0;
+            bool person = false;
+            std::uint8_t word = 0;  // unlisted_word(): 0 not asked, 1 no, 2 yes
+        };
+        // Per word id (dense within a call).
+        std::vector<Seen> seen;
+        // The cheap tests first; the word itself is judged once, and only
+        // where it recurs and once stands as a person.
+        bool recurs = false;
+        for (const std::size_t i : capitalised_) {
+            if (s_.lex_flags(i) != 0 || s_.ctx(i) != 0 || s_.len(i) < 3 || rf_[i] != 0 || s_.caps(i)) continue;
+            const std::uint32_t id = s_.word_id(i);
+            if (id >= seen.size()) seen.resize(id + 256);
+            Seen& v = seen[id];
+            recurs |= ++v.count >= 2;
+            v.person = v.person || (claimed_[i] && name_cover_[i] != 0) || person_slot(i);
+        }
+        if (!recurs) return;
+        for (const std::size_t i : capitalised_) {
+            if (claimed_[i] || s_.lex_flags(i) != 0 || s_.ctx(i) != 0) continue;
+            const std::uint32_t id = s_.word_id(i);
+            if (id >= seen.size() || seen[id].count < 2 || !seen[id].person) continue;
+            Seen& v = seen[id];
+            if (v.word == 0) v.word = unlisted_word(i) ? 2 : 1;
+            if (v.word != 2) continue;
+            // Part of a compound or a term ("Xyz-syndroom", "ziekte van Xyz").
+            if (s_.ch(i + 1, U'/') || (i >= 1 && (s_.ch(i - 1, U'-') || s_.ch(i - 1, U'/')))) continue;
+            if (eponym_before(i) || !in_name_slot(i, true)) continue;
+            const std::size_t e = hyphen_end(s_, i);
+            if (s_.ch(e, U'-')) continue;
+            add(__func__, i, e);
+        }
     }
 
     // "in aanwezigheid van Wubbolding", "in bijzijn van Annemiek", "samen
@@ -2564,7 +3028,11 @@ private:
     // word, a title or a role in dictated text: particles and a listed
     // surname ("van der meulen", "el amrani"), or a listed name that is no
     // ordinary word ("hendriks"); j when there is none.
-    std::size_t lowercase_surname_end(std::size_t j) const {
+    // After initials (`initials`) a word in no list, or a listed surname
+    // that is no ordinary word (after a courtesy word or title: no frequent
+    // word, `loose`), will do without particles too ("t. okkerse-de jong",
+    // "mevrouw a. visser"); not an abbreviation and a verb ("z.s.m. bellen").
+    std::size_t lowercase_surname_end(std::size_t j, bool initials = false, bool loose = false) const {
         if (!s_.word(j) || s_.cap(j)) return j;
         std::size_t w = j;
         bool particles = false;
@@ -2580,6 +3048,10 @@ private:
         if (s_.ctx_has(w, CW_NOT_NAME | CW_INFIX | CW_INST_TYPE) || rf_[w] != 0) return j;
         std::size_t e = hyphen_end_lower(w);
         if (!particles) {
+            if (initials && (s_.lex_flags(w) == 0 ||
+                             (s_.lex_has(w, LEX_SURNAME) &&
+                              !s_.lex_has(w, loose ? LEX_FREQUENT_WORD : LEX_COMMON_WORD | LEX_FREQUENT_WORD))))
+                return drug_ending(s_, w) ? j : e;
             if (!listed_name(s_, w) || (s_.lex_flags(w) & LEX_OTHER) || drug_ending(s_, w)) return j;
             return e;
         }
@@ -2592,20 +3064,52 @@ private:
         const bool preposition = s_.is(j, "op") || s_.is(j, "in") || s_.is(j, "aan") || s_.is(j, "bij") ||
                                  s_.is(j, "uit") || s_.is(j, "over") || s_.is(j, "voor") || s_.is(j, "onder") ||
                                  s_.is(j, "tot") || s_.is(j, "te");
-        if ((s_.common(w) || (s_.lex_flags(w) & LEX_OTHER)) && (preposition || !plain_end(e))) return j;
+        if ((s_.common(w) || (s_.lex_flags(w) & LEX_OTHER)) &&
+            (preposition || !(plain_end(e) || (!s_.lex_has(w, LEX_FREQUENT_WORD) && verb_after(e)))))
+            return j;
         if (rf_.has(j, RW_MULTIPART) && !s_.lex_has(w, LEX_SURNAME) &&
             ((s_.lex_flags(w) & LEX_OTHER) || s_.common(w)))
             return j;
         return e;
     }
 
-    // A lower-case compound "de vries-bakker": parts in lower case.
+    // Initials in lower case from token j ("c.m.", "x."): their end, or j.
+    std::size_t lowercase_initials_end(std::size_t j) const {
+        std::size_t t = j;
+        while (s_.lower(t) && s_.len(t) == 1 && s_.ch(t + 1, U'.')) t += 2;
+        return t;
+    }
+
+    // A lower-case compound "de vries-bakker", "okkerse-de jong": parts in
+    // lower case, listed as surnames or in no list, a part after particles
+    // any word that is no function word.
     std::size_t hyphen_end_lower(std::size_t w) const {
         std::size_t e = w + 1;
-        while (s_.ch(e, U'-') && s_.word(e + 1) && !s_.cap(e + 1) && s_.len(e + 1) >= 3 &&
-               s_.lex_has(e + 1, LEX_SURNAME))
+        while (s_.ch(e, U'-') && s_.lower(e + 1)) {
+            const std::size_t inf = parse_infixes(s_, e + 1);
+            if (inf > e + 1 && s_.inline_space(inf) && s_.lower(inf + 1) && s_.len(inf + 1) >= 3 &&
+                !s_.func(inf + 1) && !s_.ctx_has(inf + 1, CW_INFIX | CW_ROLE | CW_ROLE_SUFFIX)) {
+                e = inf + 2;
+                continue;
+            }
+            if (s_.len(e + 1) < 3 || s_.func(e + 1) || !(s_.lex_has(e + 1, LEX_SURNAME) || s_.lex_flags(e + 1) == 0))
+                break;
             e += 2;
+        }
         return e;
+    }
+
+    // A verb in lower case after token e: a finite verb, or a past
+    // participle ("gebeld", "gezien").
+    bool verb_after(std::size_t e) const {
+        if (!s_.inline_space(e) || !s_.lower(e + 1)) return false;
+        const std::size_t v = e + 1;
+        if (rf_.has(v, RW_FINITE_VERB)) return true;
+        if (s_.len(v) < 5) return false;
+        const Text& t = s_.doc.text();
+        const std::size_t a = s_.start_of(v);
+        const char32_t last = t[s_.end_of(v) - 1];
+        return t[a] == U'g' && t[a + 1] == U'e' && (last == U'd' || last == U't' || last == U'n');
     }
 
     // A name ends plainly at token e: the line ends, a stop, a comma or a
@@ -2623,8 +3127,24 @@ private:
         // "dr. pronk", "mw. de wit": after a title with its dot a listed
         // surname is a name even where it is a word too.
         const bool dotted = s_.ch(i + 1, U'.') && s_.ctx_has(i, CW_TITLE);
-        const std::size_t j = dotted ? after_space(s_, i + 1) : after_space(s_, i);
+        const bool colon = s_.ch(i + 1, U':');
+        const std::size_t j = dotted || colon ? after_space(s_, i + 1) : after_space(s_, i);
         if (j == NONE || !s_.word(j) || s_.cap(j)) return;
+        // "mevrouw t. okkerse-de jong", "aan: r.j. van der kolk-smeenk":
+        // initials in lower case and a surname.
+        const std::size_t ie = lowercase_initials_end(j);
+        if (ie > j) {
+            const std::size_t f = s_.inline_space(ie) ? lowercase_surname_end(ie + 1, true, !colon) : ie + 1;
+            if (f > ie + 1 && !claimed_[ie + 1]) add(__func__, j, f);
+            return;
+        }
+        // After a label's colon only initials and a surname.
+        if (colon) return;
+        // After a relation word alone "van" is mostly the preposition ("een
+        // man van woorden"): it opens a surname only before a listed surname
+        // that is no word ("collega van der heijden").
+        const bool relation_van = s_.is(j, "van") && !rf_.has(i, RW_ROLE_WORD) &&
+                                  !s_.ctx_has(i, CW_TITLE | CW_COURTESY | CW_ROLE | CW_ROLE_SUFFIX);
         if (dotted && !claimed_[j] && s_.len(j) >= 3 && s_.lex_has(j, LEX_SURNAME) &&
             !s_.lex_has(j, LEX_FREQUENT_WORD) && s_.ctx(j) == 0 && rf_[j] == 0) {
             add(__func__, j, hyphen_end_lower(j));
@@ -2644,6 +3164,11 @@ private:
         }
         std::size_t e = lowercase_surname_end(j);
         if (e == j) return;
+        if (relation_van) {
+            std::size_t w = e - 1;
+            while (w > j && !s_.word(w)) --w;
+            if (s_.common(w) || (s_.lex_flags(w) & LEX_OTHER)) return;
+        }
         // A given name takes the surname after it.
         if (e == j + 1 && s_.lex_has(j, LEX_FIRST_NAME) && s_.inline_space(e)) {
             const std::size_t f = lowercase_surname_end(e + 1);

@@ -64,6 +64,9 @@ std::size_t after_space(const Scan& s, std::size_t i);
 // finds (finds are only added between the passes, never changed), those
 // are taken over and only the finds after them are walked in full; of the
 // earlier ones only those of `group` are walked, for `cover`.
+// The widest run of spaces between a field's label and its value in a
+// form laid out in columns ("Huisarts      Verwimp").
+inline constexpr std::size_t FORM_GAP = 32;
 inline constexpr std::uint8_t CLAIMED = 1, HELD = 2;
 inline constexpr std::uint32_t NO_TOKEN = 0xFFFFFFFFu;
 void mark_tokens(const Scan& s, const std::vector<Candidate>& out, std::vector<std::uint8_t>& claimed, Group group,

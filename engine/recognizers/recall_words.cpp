@@ -296,6 +296,15 @@ bool ends_with(const Scan& s, std::size_t i, std::string_view tail, std::size_t 
     return true;
 }
 
+bool listed_care_organisation(const Scan& s, std::size_t w, std::size_t care) {
+    if (!s.lex_has(w, LEX_PREFIX)) return false;
+    if (s.pair_flags(w, ' ', care) & LEX_INSTITUTION) return true;
+    if (!ends_with(s, care, "zorg", 0)) return false;
+    std::string k = s.key(w);
+    k += " zorg";
+    return (s.lex.lookup(k) & LEX_INSTITUTION) != 0;
+}
+
 bool occupation_word(const Scan& s, const RecallTokens& rf, std::size_t i) {
     if (!s.word(i) || s.len(i) < 6) return false;
     if (rf.has(i, RW_OCCUPATION)) return true;

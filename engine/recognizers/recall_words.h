@@ -89,6 +89,10 @@ bool ends_with(const Scan& s, std::size_t i, std::string_view tail, std::size_t 
 // insurance.
 std::size_t insurer_end(const Scan& s, std::size_t i, bool* in_context);
 
+// Word w names a listed organisation of the kind of care at token `care`
+// ("Amsta" before "thuiszorg": "Amsta Thuiszorg" or "Amsta Zorg" is listed).
+bool listed_care_organisation(const Scan& s, std::size_t w, std::size_t care);
+
 // Endings of drug and brand names: a word in no list that ends so is taken
 // for a drug, not a person.
 bool drug_ending(const Scan& s, std::size_t i);

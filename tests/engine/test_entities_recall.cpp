@@ -874,5 +874,138 @@ TEST(RecallNames, SpeakerAfterAVerbOfSpeech) {
     check_no_finds("names", {"\"Het gaat goed,\" zegt hij.", "\"Dat klopt,\" zegt Reuters."});
 }
 
+TEST(RecallNames, LowerCaseNamesOfRelativesAndShiftStaff) {
+    check_finds("names", {
+        // After a relation: a compound of given names, and a name that is
+        // also an ordinary word where it plainly ends.
+        {"10.20 schoonzoon piet-hein op bezoek", {"piet-hein"}},
+        {"tante anne-fleur en zoon rein belde terug", {"anne-fleur", "rein"}},
+        {"CP2 zoon rein 06-12345678", {"rein"}},
+        // The staff of a shift after its hours or its name.
+        {"--- AVOND 15.00-23.00  maaike / renske", {"maaike", "renske"}},
+        {"Laat: ilse + tessa (stagiair)", {"ilse", "tessa"}},
+        {"=== DAG 07:00 - 15:30 rein / KvW", {"rein"}},
+        {"Dienst 23.00-07.30: mark / hidde", {"mark", "hidde"}},
+        // In a bracket before a role.
+        {"Triage 03:10 (wessel, vpk): urgent", {"wessel"}},
+        {"medicatie gecontroleerd (hanneke/leerling)", {"hanneke"}},
+    });
+    check_no_finds("names", {
+        "dochter wil graag mee naar de poli",
+        "zoon kan morgen niet komen",
+        "partner roos boeket meegenomen",
+        "08.00-09.00 ontbijt en douche",
+        "10.00-11.30 bezoek dochter",
+        "Nacht: rustig / geslapen",
+        "(rust, vpk adviseert)",
+    });
+}
+
+TEST(RecallNames, GivenNameHeadsAnItem) {
+    check_finds("names", {
+        {"Bespreking. Marieke: heeft weinig eetlust.", {"Marieke"}},
+        {"Ahmed: metformine verhoogd naar 2dd.", {"Ahmed"}},
+        {"Ook Iris Verhoef was er.\nIris: gaat weer naar school.", {"Iris Verhoef", "Iris"}},
+    });
+    // Labels of an examination and terms that a list of given names holds.
+    check_no_finds("names", {
+        "Cor: souffle 2/6. Abd: soepel. Epi: geen.",
+        "Iris: geen afwijkingen.",
+        "bij opname hematemesis en melena, Hb 4,8",
+    });
+}
+
+TEST(RecallNames, SurnameAfterAShortRoleOrAFormLabel) {
+    check_finds("names", {
+        // Care professions written short, also at the end of a compound;
+        // the role stays outside the name.
+        {"- neuro-ass Wubbeling belde terug", {"Wubbeling"}},
+        {"Kine Marthe komt om 14u.", {"Marthe"}},
+        {"longarts-ass van der pol gebeld, komt kijken", {"van der pol"}},
+        {"verpl Okkerse heeft de wond verzorgd", {"Okkerse"}},
+        // A role or person field set off from its value by the spaces of a form.
+        {"Huisarts        Keunekamp, Gezondheidscentrum Oost", {"Keunekamp"}},
+        {"Contactpersoon  Wessel Okkerse (zoon)", {"Wessel Okkerse"}},
+    });
+    check_no_finds("names", {
+        "Specialisme     Cardiologie",
+        "Huisarts        Huisartsenpraktijk De Linde",
+        "Behandelaar     MDL, 2x per jaar",
+        "arts van dienst gebeld om 03.00",
+        "een helpende hand bieden",
+    });
+}
+
+TEST(RecallNames, UnlistedNameThatRecursAndFullNameInBracket) {
+    check_finds("names", {
+        // A word in no list that once stands where a person stands is a name
+        // at all its places.
+        {"Quintessa vertelt over school. Quintessa: tekent een boom.", {"Quintessa", "Quintessa"}},
+        {"Quintessa zit stil. Uitleg aan Quintessa gegeven.", {"Quintessa", "Quintessa"}},
+        {"Zoon Dravenio is 6. Dravenio: speelt alleen.", {"Dravenio", "Dravenio"}},
+        // A given name and a surname alone in a bracket after a role.
+        {"maatschappelijk werker van de mutualiteit (An Vrancken) belt", {"An Vrancken"}},
+        {"casemanager van het wijkteam (Lien Timmer, tel. volgt)", {"Lien Timmer"}},
+    });
+    check_no_finds("names", {
+        "Quintessa wordt gestopt. Quintessa: niet meer geven.",
+        "Behandeld met Zolvatrex. Zolvatrex: 2dd 500 mg.",
+        "Dochter werkt bij de bakker (Op Maat) en belt.",
+        "Verwijzing naar neuroloog (Den Haag) gestuurd.",
+    });
+}
+
+TEST(RecallNames, DictatedLetterWithoutCapitals) {
+    check_finds("names", {
+        {"aan: r.j. van der kolk-smeenk, huisarts", {"r.j. van der kolk-smeenk"}},
+        {"betreft: meneer t. okkerse-de jong, geboren 1950", {"t. okkerse-de jong"}},
+        {"geachte collega, mevrouw okkerse-van dam werd gezien.", {"okkerse-van dam"}},
+        {"cc: dr. h. keunekamp, neuroloog", {"h. keunekamp"}},
+    });
+    check_no_finds("names", {
+        "mevrouw z.s.m. bellen voor de uitslag",
+        "aan: i.v.m. pijn graag bellen",
+        "aan: de afdeling cardiologie",
+        "betreft: a. fibrilleren",
+    });
+}
+
+TEST(RecallNames, NewsFunctionsBylinesAndLookAlikes) {
+    check_finds("names", {
+        // After a function, also one that ends a compound, a particle and a
+        // place taken alone are one surname.
+        {"Als justitieminister Van Tielt zegt dat het kan.", {"Van Tielt"}},
+        // A listed given name before a surname found alone.
+        {"Volgens econoom Pieter Wuyts van de bank. Later zei econoom Wuyts nog iets.", {"Pieter Wuyts", "Wuyts"}},
+        // A given name with the ending of an adjective of a people.
+        {"Gesprek met Anneliese gehad over school.", {"Anneliese"}},
+        // The writer's initials on the last line.
+        {"Het plan gaat door.\n\n(kvdm)\n", {"kvdm"}},
+    });
+    check_no_finds("names", {
+        "Het plan gaat door.\n\n(ANP)\n",
+        "Hij was een man van woorden.",
+        "Een Eritrese vrachtwagenchauffeur en een Marokkaanse buurvrouw.",
+        "Het geld ging op aan een Porsche en een boot.",
+        "Zij zingt graag Friese dansliedjes en Limburgse schlagers.",
+        "Eten gaat slecht volgens mw. Slaapt wel voldoende.",
+    });
+}
+
+TEST(RecallNames, FormsAndCodesThatLookLikeGivenNames) {
+    check_finds("names", {
+        {"Naam         KEUNEKAMP, Wessel Tjeerd    M", {"KEUNEKAMP, Wessel Tjeerd"}},
+    });
+    check_finds("institutions", {
+        {"De thuiszorg (Florence) komt dagelijks.", {"Florence"}},
+        {"wijkverpleging via de thuiszorg (Cordaan).", {"Cordaan"}},
+    }, true);
+    check_no_finds("names", {
+        "Cervixcarcinoom stadium IVa, geen uitzaaiingen.",
+        "Ida.         01-01-2005",
+        "De thuiszorg (Florence) komt dagelijks.",
+    });
+}
+
 }  // namespace
 }  // namespace nimbrel::testing
