@@ -884,7 +884,7 @@ TEST(RecallNames, LowerCaseNamesOfRelativesAndShiftStaff) {
         // The staff of a shift after its hours or its name.
         {"--- AVOND 15.00-23.00  maaike / renske", {"maaike", "renske"}},
         {"Laat: ilse + tessa (stagiair)", {"ilse", "tessa"}},
-        {"=== DAG 07:00 - 15:30 rein / KvW", {"rein"}},
+        {"=== DAG 07:00 - 15:30 rein / KvW", {"rein", "KvW"}},
         {"Dienst 23.00-07.30: mark / hidde", {"mark", "hidde"}},
         // In a bracket before a role.
         {"Triage 03:10 (wessel, vpk): urgent", {"wessel"}},
