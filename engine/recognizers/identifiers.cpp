@@ -8,7 +8,6 @@
 //
 // Rules: id-bsn, id-after-label, id-letters-before-number,
 // id-listed-after-label, id-grouped-after-label, id-iban.
-#include <algorithm>
 #include <vector>
 
 #include "engine/recognizers/pattern_recognizers.h"
@@ -26,55 +25,43 @@ constexpr std::size_t MIN_DIGITS = 6;
 constexpr std::size_t MIN_DIGITS_STRONG = 5;
 constexpr std::size_t MIN_DIGITS_STAFF = 4;
 
-// A fixed set of words, sorted once, looked up by binary search: the cue
-// words are asked about for nearly every word before a number.
-class WordSet {
-public:
-    WordSet(std::initializer_list<std::string_view> words) : words_(words) { std::sort(words_.begin(), words_.end()); }
-    bool contains(std::string_view w) const { return std::binary_search(words_.begin(), words_.end(), w); }
-
-private:
-    std::vector<std::string_view> words_;
-};
-
 // Words that stand for an identifying number on their own.
-bool is_id_word(std::string_view w) {
-    static const WordSet words{"bsn", "big", "agb", "uzi", "mrn", "iban", "id", "pid", "sofi", "sofinummer",
-                  "burgerservicenummer", "registratie", "registratienr", "zaak", "dossier", "polis", "epd", "his",
-                  "ziekenhuisnr", "accessie", "accession", "acc", "ref", "referentie", "kenmerk", "klantnr", "bsnr",
-                  "aanvraag", "order", "monster", "specimen", "sample", "staal", "barcode", "beschikking",
-                  // insurers, health funds and memberships
-                  "verzekerde", "zorgverzekering", "zorgverzekeraar", "verzekeraar", "mutualiteit",
-                  "ziekenfonds", "lidmaatschap", "aansluiting", "zorgpas",
-                  // registers of persons and of professionals (Dutch and Flemish)
-                  "insz", "niss", "rijksregister", "riziv", "inami", "skj", "kngf", "nip"};
-    return words.contains(w);
-}
+constexpr auto ID_WORDS = word_set(
+    "bsn", "big", "agb", "uzi", "mrn", "iban", "id", "pid", "sofi", "sofinummer", "burgerservicenummer",
+    "registratie", "registratienr", "zaak", "dossier", "polis", "epd", "his", "ziekenhuisnr", "accessie",
+    "accession", "acc", "ref", "referentie", "kenmerk", "klantnr", "bsnr", "aanvraag", "order", "monster",
+    "specimen", "sample", "staal", "barcode", "beschikking",
+    // insurers, health funds and memberships
+    "verzekerde", "zorgverzekering", "zorgverzekeraar", "verzekeraar", "mutualiteit", "ziekenfonds",
+    "lidmaatschap", "aansluiting", "zorgpas",
+    // registers of persons and of professionals (Dutch and Flemish)
+    "insz", "niss", "rijksregister", "riziv", "inami", "skj", "kngf", "nip");
+
+bool is_id_word(std::string_view w) { return ID_WORDS.contains(w); }
 
 // Stems before "nummer"/"nr" that do not make a personal number.
-bool is_excluded_stem(std::string_view s) {
-    static const WordSet words{"tel", "telefoon", "telefonisch", "fax", "mobiel", "mobiele", "mob", "gsm", "toestel", "huis", "kamer",
-                  "bed", "lot", "batch", "charge", "versie", "artikel", "bus", "postbus", "kvk", "btw", "route", "lijn",
-                  "pagina", "blz", "volg", "serie", "kanaal", "bestel", "factuur", "huisnummer", "kamernummer",
-                  "noodnummer", "alarmnummer", "spoed", "nood", "alarm", "service", "informatie", "algemeen",
-                  "algemene", "centrale", "direct", "directe", "priv", "prive", "werk", "thuis", "contact", "bel",
-                  "het", "dit", "dat", "ons", "onze", "uw", "een", "zijn", "haar", "hun",
-                  // rooms, beds, vehicles and classification codes
-                  "zaal", "box", "unit", "afdeling", "verdieping", "gebouw", "lokaal", "voertuig", "wagen",
-                  "ambulance", "auto", "kenteken", "eenheid", "atc", "icd", "dbc", "diagnose",
-                  // numbers of companies
-                  "kbo", "onderneming", "vestiging"};
-    return words.contains(s);
-}
+constexpr auto EXCLUDED_STEMS = word_set(
+    "tel", "telefoon", "telefonisch", "fax", "mobiel", "mobiele", "mob", "gsm", "toestel", "huis", "kamer", "bed",
+    "lot", "batch", "charge", "versie", "artikel", "bus", "postbus", "kvk", "btw", "route", "lijn", "pagina", "blz",
+    "volg", "serie", "kanaal", "bestel", "factuur", "huisnummer", "kamernummer", "noodnummer", "alarmnummer",
+    "spoed", "nood", "alarm", "service", "informatie", "algemeen", "algemene", "centrale", "direct", "directe",
+    "priv", "prive", "werk", "thuis", "contact", "bel", "het", "dit", "dat", "ons", "onze", "uw", "een", "zijn",
+    "haar", "hun",
+    // rooms, beds, vehicles and classification codes
+    "zaal", "box", "unit", "afdeling", "verdieping", "gebouw", "lokaal", "voertuig", "wagen", "ambulance", "auto",
+    "kenteken", "eenheid", "atc", "icd", "dbc", "diagnose",
+    // numbers of companies
+    "kbo", "onderneming", "vestiging");
+
+bool is_excluded_stem(std::string_view s) { return EXCLUDED_STEMS.contains(s); }
 
 // Words before "nr", "nummer" or "no" that name a personal number ("pat.
 // nr", "order-no").
-bool is_id_stem(std::string_view w) {
-    static const WordSet words{"pat", "pt", "patient", "client", "cl", "dossier", "reg", "zkh", "ziekenhuis", "his",
-                               "lab", "order", "aanvraag", "pers", "personeel", "medewerker", "polis", "klant",
-                               "relatie"};
-    return words.contains(w);
-}
+constexpr auto ID_STEMS = word_set("pat", "pt", "patient", "client", "cl", "dossier", "reg", "zkh", "ziekenhuis",
+                                   "his", "lab", "order", "aanvraag", "pers", "personeel", "medewerker", "polis",
+                                   "klant", "relatie");
+
+bool is_id_stem(std::string_view w) { return ID_STEMS.contains(w); }
 
 // weak: a bare "nr"; strong: a word for an identifying number; staff: a
 // staff number's word ("personeelsnr", "medewerkernummer"), after which
@@ -296,6 +283,9 @@ struct Identifiers {
         const Code c = read_code(d, i);
         if (c.letters > c.digits) return false;
         if (c.end_tok < d.size() && (d.is_word(c.end_tok) || d.is_number(c.end_tok))) return false;
+        // Three groups of digits: a date whatever the cue (such a code is
+        // never followed by spaced groups), so the words before need no look.
+        if (looks_like_date(c)) return false;
         // Too short, unless more groups of digits follow after a space.
         const bool spaced = c.letters == 0 && c.end_tok == i + 1 && is_inline_space(d, c.end_tok) &&
                             is_digits(d, c.end_tok + 1);
@@ -306,7 +296,6 @@ struct Identifiers {
         if (cue >= Cue::strong && spaced) spaced_groups(d, i, end_tok, digits);
         if (digits < min_digits(cue)) return false;
         if (cue == Cue::weak && looks_like_phone(c)) return false;
-        if (end_tok == c.end_tok && looks_like_date(c)) return false;
         emit(out, d[i].start, d[end_tok - 1].end, Group::identifiers);
         listed_codes(d, end_tok, c, out);
         return true;

@@ -141,5 +141,33 @@ TEST(PatternWords, WordInAgreesWithFoldingAndComparing) {
     }
 }
 
+// The hashed word sets against folding and comparing one by one, both for
+// a folded word and for a word token (which the set folds only where it
+// compares).
+TEST(PatternWords, WordSetAgreesWithFoldingAndComparing) {
+    static constexpr auto set = pat::word_set("jaar", "mei", "t", "nummer", "leeftijd", "patient", "zoe", "maart",
+                                              "nr", "praktijk", "jansen", "de", "sinds", "www", "e", "m", "x");
+    const std::initializer_list<std::string_view> words = {"jaar", "mei", "t", "nummer", "leeftijd", "patient",
+                                                           "zoe", "maart", "nr", "praktijk", "jansen", "de",
+                                                           "sinds", "www", "e", "m", "x"};
+    std::mt19937 rng(4471);
+    std::size_t hits = 0;
+    for (int round = 0; round < 100; ++round) {
+        const Text text = generated_text(rng, 60);
+        const Document doc(text);
+        for (std::size_t i = 0; i < doc.size(); ++i) {
+            pat::WordBuf b;
+            const auto folded = pat::lower(doc, i, b);
+            const bool plain = !folded.empty() && pat::in(folded, words);
+            ASSERT_EQ(set.contains(doc, i), plain) << "token " << i << " round " << round;
+            ASSERT_EQ(set.contains(folded), plain) << "token " << i << " round " << round;
+            hits += plain;
+        }
+    }
+    EXPECT_GT(hits, 100u);
+    for (std::string_view w : {"", "jaa", "jaarr", "nummers", "mee", "zz", "leeftijdje"})
+        EXPECT_FALSE(set.contains(w)) << w;
+}
+
 }  // namespace
 }  // namespace nimbrel::engine
