@@ -23,15 +23,20 @@ const char* matcher_name(Group g) {
 
 // One walk over the tokens. Most tokens cannot start any pattern: the kind
 // and first character of a token and of the one after it, read from the
-// one-byte arrays, pass those over without a call.
+// one-byte arrays, pass those over without a call. The walk's own fields
+// never change and its address is never taken, so that no matcher's call
+// can be taken to change them; the end of the last address, which urls_at()
+// updates, lives outside it.
 struct Walk {
     const Document& d;
     std::vector<Candidate>& out;
-    bool dates, ages, ids, phones, emails, urls;
-    const std::uint8_t* shapes = d.shapes();
-    const std::uint8_t* firsts = d.firsts();
-    std::size_t n = d.size();
-    std::size_t url_covered = 0;
+    std::size_t& url_covered;
+    const bool dates, ages, ids, phones, emails, urls;
+    const std::uint8_t* const shapes = d.shapes();
+    const std::uint8_t* const firsts = d.firsts();
+    const Token* const tokens = d.tokens().data();
+    const char32_t* const text = d.text().data();
+    const std::size_t n = d.size();
 
     TokenKind kind(std::size_t k) const { return static_cast<TokenKind>(shapes[k] & SHAPE_KIND); }
 
@@ -68,7 +73,7 @@ struct Walk {
     // code connector, or at most three letters before one blank and a
     // number.
     bool id_word_may_start(std::size_t i, std::size_t length) const {
-        if (length >= 2 && d.text()[d[i].start + 1] >= U'A' && d.text()[d[i].start + 1] <= U'Z') return true;
+        if (length >= 2 && text[tokens[i].start + 1] >= U'A' && text[tokens[i].start + 1] <= U'Z') return true;
         if (length > 5) return false;
         const std::uint8_t next = shapes[i + 1];
         switch (static_cast<TokenKind>(next & SHAPE_KIND)) {
@@ -83,7 +88,7 @@ struct Walk {
     }
 
     void number(std::size_t i) {
-        const std::size_t length = d[i].end - d[i].start;
+        const std::size_t length = tokens[i].end - tokens[i].start;
         // A day or month of one to four digits before a connector and
         // another number.
         if (dates && length <= 4 && i + 2 < n && kind(i + 1) == TokenKind::punct && kind(i + 2) == TokenKind::number)
@@ -99,7 +104,7 @@ struct Walk {
 
     void word(std::size_t i) {
         const std::uint8_t f = firsts[i];
-        const std::size_t length = d[i].end - d[i].start;
+        const std::size_t length = tokens[i].end - tokens[i].start;
         if (dates && f < 0x80 && length < 32 && ((MONTH_WORD_LENGTHS[f] >> length) & 1u)) dates_at(d, i, out);
         // Codes and account numbers start with a capital (see
         // id_word_may_start).
@@ -123,8 +128,10 @@ public:
 
     void find(const RecognizerContext& ctx, std::vector<Candidate>& out) const override {
         const std::size_t first_find = out.size();
+        std::size_t url_covered = 0;
         Walk walk{ctx.doc,
                   out,
+                  url_covered,
                   ctx.wants(Group::dates),
                   ctx.wants(Group::ages),
                   ctx.wants(Group::identifiers),
