@@ -74,13 +74,26 @@ bool is_staff_stem(std::string_view s) {
     return s == "personeel" || s == "medewerker" || s == "werknemer" || s == "pers" || s == "mdw";
 }
 
+// Word token k ends as every cue other than an identifier word does: in
+// "er" ("gebruiker", "...dossier", "...nummer"), "am" ("gebruikersnaam"),
+// "de" ("gebruikerscode"), "nr" or "no".
+bool has_cue_ending(const Document& d, std::size_t k) {
+    if (!d.is_word(k) || len(d[k]) < 2) return false;
+    const char32_t* end = d.text().data() + d[k].end;
+    const char a = fold_latin(end[-2]), b = fold_latin(end[-1]);
+    return (a == 'e' && b == 'r') || (a == 'a' && b == 'm') || (a == 'd' && b == 'e') ||
+           (a == 'n' && (b == 'r' || b == 'o'));
+}
+
 // The cue strength of word token k: "patiëntnr", "dossiernummer", "BSN",
-// "nr" after "pat.", "nummer" alone.
+// "nr" after "pat.", "nummer" alone. An identifier word is found without
+// folding it, and the last two letters settle most other words.
 Cue cue_at(const Document& d, std::size_t k) {
+    if (ID_WORDS.contains(d, k)) return Cue::strong;
+    if (!has_cue_ending(d, k)) return Cue::none;
     WordBuf b;
     const auto w = lower(d, k, b);
     if (w.empty()) return Cue::none;
-    if (is_id_word(w)) return Cue::strong;
     // The staff member who dictated or signed a document.
     if (w == "gebruiker" || w == "gebruikersnaam" || w == "gebruikerscode") return Cue::staff;
     // A file of some kind: "verzuimdossier", "cliëntdossier".
