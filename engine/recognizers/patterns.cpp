@@ -143,8 +143,12 @@ public:
                 case TokenKind::number: walk.number(i); break;
                 case TokenKind::word: walk.word(i); break;
                 case TokenKind::punct: walk.punct(i); break;
-                case TokenKind::space: break;
+                case TokenKind::space: continue;
             }
+            // No pattern starts at a space: the one after a word, number or
+            // mark is passed over with it (past the end the shape reads as
+            // no space).
+            i += walk.kind(i + 1) == TokenKind::space;
         }
         // Each matcher finds its own group only, so a find that names no
         // rule of its own carries its matcher's name, known from its group;
