@@ -87,6 +87,37 @@ struct Walk {
         return false;
     }
 
+    // The number at i, of three to five digits, may be an extension after
+    // its word: the token before it (past one run of blanks on the line) is
+    // a word starting as an extension's word or a role in capitals does, or
+    // a colon, dot, '#' or '(' (Phones::extension_word_before). A word or
+    // number right before it is glued to it.
+    bool extension_may_follow(std::size_t i) const {
+        std::size_t p = i - 1;
+        if (kind(p) == TokenKind::space) {
+            if (shapes[p] & SHAPE_NEWLINE) return false;
+            p = i - 2;
+            switch (kind(p)) {
+                case TokenKind::word: return may_open_extension_word(firsts[p]);
+                case TokenKind::punct: break;
+                case TokenKind::number: return false;
+                case TokenKind::space: return true;
+            }
+        } else if (kind(p) != TokenKind::punct) {
+            return false;
+        }
+        const std::uint8_t f = firsts[p];
+        return f == ':' || f == '.' || f == '#' || f == '(';
+    }
+
+    static bool may_open_extension_word(std::uint8_t f) {
+        if (f >= 'A' && f <= 'Z') return true;
+        switch (f) {
+            case 's': case 'p': case 'b': case 't': case 'd': case 'e': case 'n': case 'a': return true;
+            default: return false;
+        }
+    }
+
     void number(std::size_t i) {
         const std::size_t length = tokens[i].end - tokens[i].start;
         // A day or month of one to four digits before a connector and
@@ -98,7 +129,8 @@ struct Walk {
         if (ids && id_number_may_start(i, length)) identifiers_at(d, i, out);
         // A phone number starts with 0; an extension has three to five
         // digits after its word.
-        if (phones && (firsts[i] == '0' || (length >= 3 && length <= 5 && i >= 2))) phones_at(d, i, out);
+        if (phones && (firsts[i] == '0' || (length >= 3 && length <= 5 && i >= 2 && extension_may_follow(i))))
+            phones_at(d, i, out);
         if (urls && url_may_start(i)) urls_at(d, i, out, url_covered);
     }
 

@@ -126,6 +126,25 @@ TEST(PatternWalk, CodesAndAccountNumbersAfterTheirWords) {
     }
 }
 
+// Extensions, which the walk hands to the phone matcher only after a word
+// that may be theirs or a colon, dot, '#' or bracket: each text holds a
+// find, made alike by both walks.
+TEST(PatternWalk, ExtensionsAfterTheirWords) {
+    const nimbrel::testing::FixtureLexicon lex;
+    RecognizerList list;
+    add_pattern_recognizers(list);
+    for (const char* s : {"sein 4127", "tst. 3390", "Pieper (2260)", "pieper: 2260", "sein SEH-arts 2210",
+                          "sein dienstdoend ANIOS 4471", "toestel nr. 512", "Dect #4471", "bieper 4127 of 4128",
+                          "tel.nr.: 3390"}) {
+        const Text text = T(s);
+        const Document doc(text);
+        std::vector<Candidate> fast;
+        list[0]->find(RecognizerContext{doc, lex.get(), ALL_GROUPS}, fast);
+        EXPECT_EQ(spans(fast), spans(plain_walk(doc))) << s;
+        EXPECT_FALSE(fast.empty()) << s;
+    }
+}
+
 TEST(PatternWords, WordInAgreesWithFoldingAndComparing) {
     const std::initializer_list<std::string_view> words = {"jaar", "mei", "t", "nummer", "leeftijd", "patient"};
     std::mt19937 rng(58);
