@@ -68,6 +68,54 @@ struct Walk {
         return may_connect(firsts[i + 1]);
     }
 
+    // Token i is not glued to a word, number or code before it, as an
+    // identifier needs (Identifiers::starts_item): no word or number right
+    // before it, no '+', '@', '_' or '/', and no connector or comma after a
+    // number. A mark outside ASCII is left to the matcher.
+    bool id_may_start_after(std::size_t i) const {
+        switch (kind(i - 1)) {
+            case TokenKind::word:
+            case TokenKind::number: return false;
+            case TokenKind::space: return true;
+            case TokenKind::punct: break;
+        }
+        switch (firsts[i - 1]) {
+            case '+': case '@': case '_': case '/': return false;
+            case '-': case '.': case ',': return kind(i - 2) != TokenKind::number;
+            default: return true;
+        }
+    }
+
+    // The number at i of at most three digits may be an age on its own
+    // (Ages::stands_alone, Ages::continues_as_number): no word or number
+    // glued to it, no '+' or '#' before it, and neither a connector and a
+    // number before it nor a number, '/', ':' or '-' and a number after it.
+    // A mark outside ASCII is left to the matcher.
+    bool age_may_stand(std::size_t i) const {
+        switch (kind(i - 1)) {
+            case TokenKind::word:
+            case TokenKind::number: return false;
+            case TokenKind::space: break;
+            case TokenKind::punct:
+                switch (firsts[i - 1]) {
+                    case '+': case '#': return false;
+                    case '-': case '/': case ',': case '.': case ':': case ';':
+                        if (kind(i - 2) == TokenKind::number) return false;
+                        break;
+                    default: break;
+                }
+                break;
+        }
+        switch (kind(i + 1)) {
+            case TokenKind::number: return false;
+            case TokenKind::punct: {
+                const std::uint8_t f = firsts[i + 1];
+                return !((f == '/' || f == ':' || f == '-') && kind(i + 2) == TokenKind::number);
+            }
+            default: return true;
+        }
+    }
+
     // The capitalised word at i can open an identifier: an account number
     // (a second capital), a code of at most five letters before digits or a
     // code connector, or at most three letters before one blank and a
@@ -125,8 +173,8 @@ struct Walk {
         if (dates && length <= 4 && i + 2 < n && kind(i + 1) == TokenKind::punct && kind(i + 2) == TokenKind::number)
             dates_at(d, i, out);
         // An age has at most three digits.
-        if (ages && length <= 3) ages_at(d, i, out);
-        if (ids && id_number_may_start(i, length)) identifiers_at(d, i, out);
+        if (ages && length <= 3 && age_may_stand(i)) ages_at(d, i, out);
+        if (ids && id_number_may_start(i, length) && id_may_start_after(i)) identifiers_at(d, i, out);
         // A phone number starts with 0; an extension has three to five
         // digits after its word.
         if (phones && (firsts[i] == '0' || (length >= 3 && length <= 5 && i >= 2 && extension_may_follow(i))))
@@ -140,7 +188,8 @@ struct Walk {
         if (dates && f < 0x80 && length < 32 && ((MONTH_WORD_LENGTHS[f] >> length) & 1u)) dates_at(d, i, out);
         // Codes and account numbers start with a capital (see
         // id_word_may_start).
-        if (ids && f >= 'A' && f <= 'Z' && id_word_may_start(i, length)) identifiers_at(d, i, out);
+        if (ids && f >= 'A' && f <= 'Z' && id_word_may_start(i, length) && id_may_start_after(i))
+            identifiers_at(d, i, out);
         if (urls && url_may_start(i)) urls_at(d, i, out, url_covered);
     }
 

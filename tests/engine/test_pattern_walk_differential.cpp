@@ -126,6 +126,25 @@ TEST(PatternWalk, CodesAndAccountNumbersAfterTheirWords) {
     }
 }
 
+// Ages and codes next to the marks by which the walk passes numbers over
+// (a decimal or a years;months age, a code after its cue word and a dot or
+// dash): each text holds a find, made alike by both walks.
+TEST(PatternWalk, AgesAndCodesNextToMarks) {
+    const nimbrel::testing::FixtureLexicon lex;
+    RecognizerList list;
+    add_pattern_recognizers(list);
+    for (const char* s : {"2,5 jaar", "1.5 jaar oud", "6;10 jaar", "leeftijd: 45", "dhr. Jansen (34)",
+                          "3 jaar en 7 maanden", "een man van 80.", "(34 j)", "pat.nr.1234567", "HIS-nr-1234567",
+                          "Pat.-nr. 1234567", "BSN: 123.456.782", "ordernr. KP19-304716"}) {
+        const Text text = T(s);
+        const Document doc(text);
+        std::vector<Candidate> fast;
+        list[0]->find(RecognizerContext{doc, lex.get(), ALL_GROUPS}, fast);
+        EXPECT_EQ(spans(fast), spans(plain_walk(doc))) << s;
+        EXPECT_FALSE(fast.empty()) << s;
+    }
+}
+
 // Extensions, which the walk hands to the phone matcher only after a word
 // that may be theirs or a colon, dot, '#' or bracket: each text holds a
 // find, made alike by both walks.
