@@ -139,6 +139,10 @@ Cue cue_at(const Document& d, std::size_t k) {
 // The strongest cue among the words just before token `start` on its line:
 // up to two other words and some punctuation may come between ("Polisnr.
 // zorgverzekering: 1234567", "Cliëntnr JGZ: 1234567").
+bool may_stand_between_cue_and_number(char32_t c) {
+    return c == U':' || c == U'.' || c == U'#' || is_dash(c) || c == U'(' || c == U'=' || c == U'/' || c == U'\u00B0';
+}
+
 Cue cue_before(const Document& d, std::size_t start) {
     std::size_t j = start;
     int words = 0;
@@ -149,14 +153,18 @@ Cue cue_before(const Document& d, std::size_t start) {
             const Cue c = cue_at(d, j);
             if (c != Cue::none) return c;
             if (++words > 2) return Cue::none;
-        } else if (!punct_is(d, j, [](char32_t c) {
-                       return c == U':' || c == U'.' || c == U'#' || is_dash(c) || c == U'(' || c == U'=' ||
-                              c == U'/' || c == U'\u00B0';
-                   })) {
+        } else if (!punct_is(d, j, may_stand_between_cue_and_number)) {
             return Cue::none;
         }
     }
     return Cue::none;
+}
+
+// The token before `start` on its line is a word or a mark that may stand
+// between a cue and its number: else cue_before() finds none.
+bool cue_may_stand_before(const Document& d, std::size_t start) {
+    const std::size_t j = prev_solid(d, start);
+    return j != NPOS && (d.is_word(j) || punct_is(d, j, may_stand_between_cue_and_number));
 }
 
 bool is_code_connector(char32_t c) { return is_dash(c) || c == U'.' || c == U'/'; }
@@ -293,6 +301,9 @@ struct Identifiers {
 
     // id-after-label: a number or code after an identifier word.
     static bool after_cue(const Document& d, std::size_t i, std::vector<Candidate>& out) {
+        // Without a word or mark before it, a number has no cue: its code
+        // need not be read.
+        if (!cue_may_stand_before(d, i)) return false;
         const Code c = read_code(d, i);
         if (c.letters > c.digits) return false;
         if (c.end_tok < d.size() && (d.is_word(c.end_tok) || d.is_number(c.end_tok))) return false;
