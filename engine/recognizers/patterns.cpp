@@ -26,7 +26,9 @@ const char* matcher_name(Group g) {
 // one-byte arrays, pass those over without a call. The walk's own fields
 // never change and its address is never taken, so that no matcher's call
 // can be taken to change them; the end of the last address, which urls_at()
-// updates, lives outside it.
+// updates, lives outside it. With every group on, as is usual, the walk is
+// made without the tests of each group's switch.
+template <bool EVERY_GROUP>
 struct Walk {
     const Document& d;
     std::vector<Candidate>& out;
@@ -39,6 +41,7 @@ struct Walk {
     const std::size_t n = d.size();
 
     TokenKind kind(std::size_t k) const { return static_cast<TokenKind>(shapes[k] & SHAPE_KIND); }
+    static bool on(bool group) { return EVERY_GROUP || group; }
 
     // An address starts at a word or number right before "." and a label
     // (never a space: a word at the end of a sentence is passed over), or
@@ -170,33 +173,49 @@ struct Walk {
         const std::size_t length = tokens[i].end - tokens[i].start;
         // A day or month of one to four digits before a connector and
         // another number.
-        if (dates && length <= 4 && i + 2 < n && kind(i + 1) == TokenKind::punct && kind(i + 2) == TokenKind::number)
+        if (on(dates) && length <= 4 && i + 2 < n && kind(i + 1) == TokenKind::punct &&
+            kind(i + 2) == TokenKind::number)
             dates_at(d, i, out);
         // An age has at most three digits.
-        if (ages && length <= 3 && age_may_stand(i)) ages_at(d, i, out);
-        if (ids && id_number_may_start(i, length) && id_may_start_after(i)) identifiers_at(d, i, out);
+        if (on(ages) && length <= 3 && age_may_stand(i)) ages_at(d, i, out);
+        if (on(ids) && id_number_may_start(i, length) && id_may_start_after(i)) identifiers_at(d, i, out);
         // A phone number starts with 0; an extension has three to five
         // digits after its word.
-        if (phones && (firsts[i] == '0' || (length >= 3 && length <= 5 && i >= 2 && extension_may_follow(i))))
+        if (on(phones) && (firsts[i] == '0' || (length >= 3 && length <= 5 && i >= 2 && extension_may_follow(i))))
             phones_at(d, i, out);
-        if (urls && url_may_start(i)) urls_at(d, i, out, url_covered);
+        if (on(urls) && url_may_start(i)) urls_at(d, i, out, url_covered);
     }
 
     void word(std::size_t i) {
         const std::uint8_t f = firsts[i];
         const std::size_t length = tokens[i].end - tokens[i].start;
-        if (dates && f < 0x80 && length < 32 && ((MONTH_WORD_LENGTHS[f] >> length) & 1u)) dates_at(d, i, out);
+        if (on(dates) && f < 0x80 && length < 32 && ((MONTH_WORD_LENGTHS[f] >> length) & 1u)) dates_at(d, i, out);
         // Codes and account numbers start with a capital (see
         // id_word_may_start).
-        if (ids && f >= 'A' && f <= 'Z' && id_word_may_start(i, length) && id_may_start_after(i))
+        if (on(ids) && f >= 'A' && f <= 'Z' && id_word_may_start(i, length) && id_may_start_after(i))
             identifiers_at(d, i, out);
-        if (urls && url_may_start(i)) urls_at(d, i, out, url_covered);
+        if (on(urls) && url_may_start(i)) urls_at(d, i, out, url_covered);
     }
 
     void punct(std::size_t i) {
         const std::uint8_t f = firsts[i];
-        if (phones && (f == '+' || f == '(')) phones_at(d, i, out);
-        if (emails && f == '@') emails_at(d, i, out);
+        if (on(phones) && (f == '+' || f == '(')) phones_at(d, i, out);
+        if (on(emails) && f == '@') emails_at(d, i, out);
+    }
+
+    void run() {
+        for (std::size_t i = 0; i < n; ++i) {
+            switch (kind(i)) {
+                case TokenKind::number: number(i); break;
+                case TokenKind::word: word(i); break;
+                case TokenKind::punct: punct(i); break;
+                case TokenKind::space: continue;
+            }
+            // No pattern starts at a space: the one after a word, number or
+            // mark is passed over with it (past the end the shape reads as
+            // no space).
+            i += kind(i + 1) == TokenKind::space;
+        }
     }
 };
 
@@ -210,27 +229,13 @@ public:
     void find(const RecognizerContext& ctx, std::vector<Candidate>& out) const override {
         const std::size_t first_find = out.size();
         std::size_t url_covered = 0;
-        Walk walk{ctx.doc,
-                  out,
-                  url_covered,
-                  ctx.wants(Group::dates),
-                  ctx.wants(Group::ages),
-                  ctx.wants(Group::identifiers),
-                  ctx.wants(Group::phone_numbers),
-                  ctx.wants(Group::email_addresses),
-                  ctx.wants(Group::urls)};
-        for (std::size_t i = 0; i < walk.n; ++i) {
-            switch (walk.kind(i)) {
-                case TokenKind::number: walk.number(i); break;
-                case TokenKind::word: walk.word(i); break;
-                case TokenKind::punct: walk.punct(i); break;
-                case TokenKind::space: continue;
-            }
-            // No pattern starts at a space: the one after a word, number or
-            // mark is passed over with it (past the end the shape reads as
-            // no space).
-            i += walk.kind(i + 1) == TokenKind::space;
-        }
+        const bool dates = ctx.wants(Group::dates), ages = ctx.wants(Group::ages),
+                   ids = ctx.wants(Group::identifiers), phones = ctx.wants(Group::phone_numbers),
+                   emails = ctx.wants(Group::email_addresses), urls = ctx.wants(Group::urls);
+        if (dates && ages && ids && phones && emails && urls)
+            Walk<true>{ctx.doc, out, url_covered, true, true, true, true, true, true}.run();
+        else
+            Walk<false>{ctx.doc, out, url_covered, dates, ages, ids, phones, emails, urls}.run();
         // Each matcher finds its own group only, so a find that names no
         // rule of its own carries its matcher's name, known from its group;
         // named once here rather than after every call.
