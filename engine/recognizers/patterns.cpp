@@ -2,6 +2,7 @@
 // addresses and URLs, found in one walk over the tokens.
 #include "engine/recognizers/pattern_recognizers.h"
 
+#include <cstddef>
 #include <cstdint>
 
 namespace nimbrel::engine {
@@ -40,7 +41,12 @@ struct Walk {
     const char32_t* const text = d.text().data();
     const std::size_t n = d.size();
 
-    TokenKind kind(std::size_t k) const { return static_cast<TokenKind>(shapes[k] & SHAPE_KIND); }
+    // The shape and first byte of token k, which may be a few places past
+    // either end of the text (the document pads both arrays): k is taken as
+    // an offset from token 0, so that the token before the first is -1.
+    std::uint8_t shape(std::size_t k) const { return shapes[static_cast<std::ptrdiff_t>(k)]; }
+    std::uint8_t first(std::size_t k) const { return firsts[static_cast<std::ptrdiff_t>(k)]; }
+    TokenKind kind(std::size_t k) const { return static_cast<TokenKind>(shape(k) & SHAPE_KIND); }
     static bool on(bool group) { return EVERY_GROUP || group; }
 
     // An address starts at a word or number right before "." and a label
@@ -48,8 +54,8 @@ struct Walk {
     // before ":" and the "/" of "://".
     bool url_may_start(std::size_t k) const {
         if (k + 2 >= n || kind(k + 1) != TokenKind::punct) return false;
-        if (firsts[k + 1] == '.') return kind(k + 2) != TokenKind::space;
-        return firsts[k + 1] == ':' && firsts[k + 2] == '/';
+        if (first(k + 1) == '.') return kind(k + 2) != TokenKind::space;
+        return first(k + 1) == ':' && first(k + 2) == '/';
     }
 
     // A code connector ('-', '.', '/' or a dash outside ASCII) may be the
@@ -61,14 +67,14 @@ struct Walk {
     // after it. Shorter numbers that end there are no code and no BSN.
     bool id_number_may_start(std::size_t i, std::size_t length) const {
         if (length >= 4) return true;
-        const std::uint8_t next = shapes[i + 1];
+        const std::uint8_t next = shape(i + 1);
         switch (static_cast<TokenKind>(next & SHAPE_KIND)) {
             case TokenKind::word:
             case TokenKind::number: return true;
             case TokenKind::space: return (next & SHAPE_NEWLINE) == 0 && kind(i + 2) == TokenKind::number;
             case TokenKind::punct: break;
         }
-        return may_connect(firsts[i + 1]);
+        return may_connect(first(i + 1));
     }
 
     // Token i is not glued to a word, number or code before it, as an
@@ -82,7 +88,7 @@ struct Walk {
             case TokenKind::space: return true;
             case TokenKind::punct: break;
         }
-        switch (firsts[i - 1]) {
+        switch (first(i - 1)) {
             case '+': case '@': case '_': case '/': return false;
             case '-': case '.': case ',': return kind(i - 2) != TokenKind::number;
             default: return true;
@@ -100,7 +106,7 @@ struct Walk {
             case TokenKind::number: return false;
             case TokenKind::space: break;
             case TokenKind::punct:
-                switch (firsts[i - 1]) {
+                switch (first(i - 1)) {
                     case '+': case '#': return false;
                     case '-': case '/': case ',': case '.': case ':': case ';':
                         if (kind(i - 2) == TokenKind::number) return false;
@@ -112,7 +118,7 @@ struct Walk {
         switch (kind(i + 1)) {
             case TokenKind::number: return false;
             case TokenKind::punct: {
-                const std::uint8_t f = firsts[i + 1];
+                const std::uint8_t f = first(i + 1);
                 return !((f == '/' || f == ':' || f == '-') && kind(i + 2) == TokenKind::number);
             }
             default: return true;
@@ -126,13 +132,13 @@ struct Walk {
     bool id_word_may_start(std::size_t i, std::size_t length) const {
         if (length >= 2 && text[tokens[i].start + 1] >= U'A' && text[tokens[i].start + 1] <= U'Z') return true;
         if (length > 5) return false;
-        const std::uint8_t next = shapes[i + 1];
+        const std::uint8_t next = shape(i + 1);
         switch (static_cast<TokenKind>(next & SHAPE_KIND)) {
             case TokenKind::number: return true;
             case TokenKind::space:
                 return length <= 3 && (next & (SHAPE_NEWLINE | SHAPE_LEN1)) == SHAPE_LEN1 &&
                        kind(i + 2) == TokenKind::number;
-            case TokenKind::punct: return may_connect(firsts[i + 1]);
+            case TokenKind::punct: return may_connect(first(i + 1));
             case TokenKind::word: break;
         }
         return false;
@@ -146,10 +152,10 @@ struct Walk {
     bool extension_may_follow(std::size_t i) const {
         std::size_t p = i - 1;
         if (kind(p) == TokenKind::space) {
-            if (shapes[p] & SHAPE_NEWLINE) return false;
+            if (shape(p) & SHAPE_NEWLINE) return false;
             p = i - 2;
             switch (kind(p)) {
-                case TokenKind::word: return may_open_extension_word(firsts[p]);
+                case TokenKind::word: return may_open_extension_word(first(p));
                 case TokenKind::punct: break;
                 case TokenKind::number: return false;
                 case TokenKind::space: return true;
@@ -157,7 +163,7 @@ struct Walk {
         } else if (kind(p) != TokenKind::punct) {
             return false;
         }
-        const std::uint8_t f = firsts[p];
+        const std::uint8_t f = first(p);
         return f == ':' || f == '.' || f == '#' || f == '(';
     }
 
@@ -181,13 +187,13 @@ struct Walk {
         if (on(ids) && id_number_may_start(i, length) && id_may_start_after(i)) identifiers_at(d, i, out);
         // A phone number starts with 0; an extension has three to five
         // digits after its word.
-        if (on(phones) && (firsts[i] == '0' || (length >= 3 && length <= 5 && i >= 2 && extension_may_follow(i))))
+        if (on(phones) && (first(i) == '0' || (length >= 3 && length <= 5 && i >= 2 && extension_may_follow(i))))
             phones_at(d, i, out);
         if (on(urls) && url_may_start(i)) urls_at(d, i, out, url_covered);
     }
 
     void word(std::size_t i) {
-        const std::uint8_t f = firsts[i];
+        const std::uint8_t f = first(i);
         const std::size_t length = tokens[i].end - tokens[i].start;
         if (on(dates) && f < 0x80 && length < 32 && ((MONTH_WORD_LENGTHS[f] >> length) & 1u)) dates_at(d, i, out);
         // Codes and account numbers start with a capital (see
@@ -198,7 +204,7 @@ struct Walk {
     }
 
     void punct(std::size_t i) {
-        const std::uint8_t f = firsts[i];
+        const std::uint8_t f = first(i);
         if (on(phones) && (f == '+' || f == '(')) phones_at(d, i, out);
         if (on(emails) && f == '@') emails_at(d, i, out);
     }
