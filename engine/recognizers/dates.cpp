@@ -63,6 +63,13 @@ constexpr std::array<std::uint32_t, 128> month_lengths_by_first() {
     return by_first;
 }
 
+constexpr std::array<std::array<std::uint32_t, 26>, 26> month_lengths_by_pair() {
+    std::array<std::array<std::uint32_t, 26>, 26> by_pair{};
+    for (int a = 0; a < 26; ++a)
+        for (int b = 0; b < 26; ++b) by_pair[a][b] = MONTH_SHAPES.pair_lengths[a][b];
+    return by_pair;
+}
+
 // The month words by their packed form, in an open-addressing table.
 struct MonthIndex {
     static constexpr std::size_t SIZE = 64;
@@ -645,6 +652,7 @@ struct Dates {
 }  // namespace
 
 constinit const std::array<std::uint32_t, 128> MONTH_WORD_LENGTHS = month_lengths_by_first();
+constinit const std::array<std::array<std::uint32_t, 26>, 26> MONTH_WORD_PAIR_LENGTHS = month_lengths_by_pair();
 
 void dates_at(const Document& d, std::size_t i, std::vector<Candidate>& out) {
     const Token& t = d[i];

@@ -1,6 +1,7 @@
 // The pattern groups: dates, ages, identifiers, phone numbers, e-mail
 // addresses and URLs, found in one walk over the tokens.
 #include "engine/recognizers/pattern_recognizers.h"
+#include "engine/recognizers/pattern_util.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -175,6 +176,15 @@ struct Walk {
         }
     }
 
+    // The word at i, of `length` code points and first byte `f`, may be a
+    // month word: by its first letter and length, then by its first two
+    // letters (the second folded as the month matcher folds it).
+    bool may_be_month(std::size_t i, std::uint8_t f, std::size_t length) const {
+        if (f >= 0x80 || length >= 32 || !((MONTH_WORD_LENGTHS[f] >> length) & 1u)) return false;
+        const char second = pat::fold_latin(text[tokens[i].start + 1]);
+        return second && ((MONTH_WORD_PAIR_LENGTHS[(f | 0x20) - 'a'][second - 'a'] >> length) & 1u);
+    }
+
     void number(std::size_t i) {
         const std::size_t length = tokens[i].end - tokens[i].start;
         // A day or month of one to four digits before a connector and
@@ -195,7 +205,7 @@ struct Walk {
     void word(std::size_t i) {
         const std::uint8_t f = first(i);
         const std::size_t length = tokens[i].end - tokens[i].start;
-        if (on(dates) && f < 0x80 && length < 32 && ((MONTH_WORD_LENGTHS[f] >> length) & 1u)) dates_at(d, i, out);
+        if (on(dates) && may_be_month(i, f, length)) dates_at(d, i, out);
         // Codes and account numbers start with a capital (see
         // id_word_may_start).
         if (on(ids) && f >= 'A' && f <= 'Z' && id_word_may_start(i, length) && id_may_start_after(i))
