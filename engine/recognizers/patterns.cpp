@@ -126,12 +126,11 @@ struct Walk {
         }
     }
 
-    // The capitalised word at i can open an identifier: an account number
-    // (a second capital), a code of at most five letters before digits or a
-    // code connector, or at most three letters before one blank and a
-    // number.
+    // The capitalised word at i can open an identifier: a code of at most
+    // five letters before digits or a code connector, or at most three
+    // letters before one blank and a number. An account number is one of
+    // these: its country's two capitals stand right before its check digits.
     bool id_word_may_start(std::size_t i, std::size_t length) const {
-        if (length >= 2 && text[tokens[i].start + 1] >= U'A' && text[tokens[i].start + 1] <= U'Z') return true;
         if (length > 5) return false;
         const std::uint8_t next = shape(i + 1);
         switch (static_cast<TokenKind>(next & SHAPE_KIND)) {
