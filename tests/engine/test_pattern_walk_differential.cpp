@@ -103,6 +103,29 @@ TEST(PatternWalk, AgreesWithAPlainWalkOnGeneratedText) {
     EXPECT_GT(total, 100u);
 }
 
+// The walk with one group on (made apart from the walk with every group
+// on) finds what the full walk finds of that group.
+TEST(PatternWalk, EachGroupAloneFindsItsShareOfTheFullWalk) {
+    const nimbrel::testing::FixtureLexicon lex;
+    RecognizerList list;
+    add_pattern_recognizers(list);
+    std::mt19937 rng(2260);
+    for (int round = 0; round < 60; ++round) {
+        const Text text = generated_text(rng, 20 + rng() % 200);
+        const Document doc(text);
+        std::vector<Candidate> all;
+        list[0]->find(RecognizerContext{doc, lex.get(), ALL_GROUPS}, all);
+        for (Group g : {Group::dates, Group::ages, Group::identifiers, Group::phone_numbers, Group::email_addresses,
+                        Group::urls}) {
+            std::vector<Candidate> alone, share;
+            list[0]->find(RecognizerContext{doc, lex.get(), bit(g)}, alone);
+            for (const auto& c : all)
+                if (c.group == g) share.push_back(c);
+            ASSERT_EQ(spans(alone), spans(share)) << "round " << round << " group " << static_cast<int>(g);
+        }
+    }
+}
+
 // Codes after a cue word, whose letters the walk judges by length, and
 // account numbers, which a long capitalised word can only open with a
 // second capital: each text holds a find, made alike by both walks.
