@@ -97,7 +97,9 @@ constexpr auto PERSON_WORDS = word_set(
     "bewoonster", "pt", "pat", "zwager", "schoonzus", "stiefzoon", "stiefdochter", "pleegzoon", "pleegdochter",
     "pleegkind", "kinderen", "vriend", "vriendin");
 
-bool is_person_word(const Document& d, std::size_t j) { return CHILD_WORDS.contains(d, j) || PERSON_WORDS.contains(d, j); }
+bool is_person_word(const Document& d, std::size_t j) {
+    return CHILD_WORDS.contains(d, j) || PERSON_WORDS.contains(d, j);
+}
 
 // The age words.
 constexpr auto AGE_WORDS = word_set("leeftijd", "lft", "lt", "age", "leeftijdscategorie");
