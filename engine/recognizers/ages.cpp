@@ -33,8 +33,12 @@ enum class Unit { none, jarige, years, letter_j, small, hours };
 
 // The unit of word token u, folded as lower() does ("jaar", "Jr", "mnd"),
 // from its packed form: nearly every number is followed by some word, and
-// this costs one integer comparison per unit word.
+// this costs one integer comparison per unit word. Every unit starts with
+// j, m, w, d or u (no letter outside ASCII folds to one), so other words
+// are not packed.
 Unit unit_at(const Document& d, std::size_t u) {
+    const char32_t first = d.text()[d[u].start] | 0x20;
+    if (first != U'j' && first != U'm' && first != U'w' && first != U'd' && first != U'u') return Unit::none;
     switch (pack_word(d, u)) {
         case pack("jarige"): case pack("jarig"): case pack("jarigen"):
             return Unit::jarige;
@@ -55,39 +59,35 @@ Unit unit_at(const Document& d, std::size_t u) {
 
 // Words before a number of years that make it a duration. Adverbs such as
 // "ruim" or "ca." in between are skipped.
-bool is_duration_word_before(std::string_view w) {
-    return in(w, {"sinds", "sedert", "al", "reeds", "gedurende", "afgelopen", "laatste", "voorbije", "voorgaande",
-                  "komende", "eerste", "eerstvolgende", "volgende", "binnen", "na", "over", "per", "elke", "iedere",
-                  "ieder", "om", "de", "die", "deze", "het", "in", "voor", "nog", "maximaal", "minimaal", "minstens",
-                  "max", "min", "tenminste", "langer", "korter", "dan", "vanaf", "tot", "totaal", "tussen",
-                  "rookt", "rookte", "gerookt", "roken", "woont", "woonde", "gewoond", "werkt", "werkte", "gewerkt",
-                  "getrouwd", "duurt", "duurde", "geduurd", "bekend", "bestaand", "bestaande", "jarenlang",
-                  "enkele", "paar", "aantal", "meerdere", "vele", "x", "maal", "keer", "onder", "boven", "beneden"});
-}
+constexpr auto DURATION_WORDS_BEFORE = word_set(
+    "sinds", "sedert", "al", "reeds", "gedurende", "afgelopen", "laatste", "voorbije", "voorgaande", "komende",
+    "eerste", "eerstvolgende", "volgende", "binnen", "na", "over", "per", "elke", "iedere", "ieder", "om", "de",
+    "die", "deze", "het", "in", "voor", "nog", "maximaal", "minimaal", "minstens", "max", "min", "tenminste",
+    "langer", "korter", "dan", "vanaf", "tot", "totaal", "tussen", "rookt", "rookte", "gerookt", "roken", "woont",
+    "woonde", "gewoond", "werkt", "werkte", "gewerkt", "getrouwd", "duurt", "duurde", "geduurd", "bekend",
+    "bestaand", "bestaande", "jarenlang", "enkele", "paar", "aantal", "meerdere", "vele", "x", "maal", "keer",
+    "onder", "boven", "beneden");
 
-bool is_adverb(std::string_view w) {
-    return in(w, {"ruim", "bijna", "ongeveer", "circa", "ca", "ong", "plm", "zo", "n", "pakweg", "ruwweg", "zeker",
-                  "krap", "goed", "amper", "nauwelijks", "net", "daar", "er", "hier", "toen"});
-}
+constexpr auto ADVERBS = word_set("ruim", "bijna", "ongeveer", "circa", "ca", "ong", "plm", "zo", "n", "pakweg",
+                                  "ruwweg", "zeker", "krap", "goed", "amper", "nauwelijks", "net", "daar", "er",
+                                  "hier", "toen");
 
 // Nouns that a "van" + duration word makes a duration ("een periode van 2
 // jaar").
-bool is_period_noun(std::string_view w) {
-    return in(w, {"periode", "duur", "termijn", "tijd", "tijdsbestek", "interval", "looptijd", "gebruik",
-                  "behandeling", "behandelduur", "kuur", "traject", "wachttijd", "opname", "followup", "follow",
-                  "up", "verblijf", "huwelijk", "relatie", "ziekte", "ziekteduur", "verzuim", "pauze", "stop",
-                  "overleving", "levensverwachting", "garantie", "contract", "dienstverband"});
-}
+constexpr auto PERIOD_NOUNS = word_set(
+    "periode", "duur", "termijn", "tijd", "tijdsbestek", "interval", "looptijd", "gebruik", "behandeling",
+    "behandelduur", "kuur", "traject", "wachttijd", "opname", "followup", "follow", "up", "verblijf", "huwelijk",
+    "relatie", "ziekte", "ziekteduur", "verzuim", "pauze", "stop", "overleving", "levensverwachting", "garantie",
+    "contract", "dienstverband");
 
 // Words after a number of years that make it a duration.
-bool is_duration_word_after(std::string_view w) {
-    return in(w, {"geleden", "lang", "later", "eerder", "terug", "daarna", "daarvoor", "nadien", "ervoor", "erna",
-                  "na", "durend", "durende", "bestaand", "bestaande", "bestaat", "getrouwd", "samen", "samenwonend",
-                  "gestopt", "gerookt", "rookt", "rookte", "roken", "follow", "fu", "tijd", "periode", "interval",
-                  "achter", "ouder", "jonger", "voordien", "nadat", "sindsdien", "rookvrij", "abstinent", "clean", "droog", "stabiel", "klachtenvrij", "recidiefvrij",
-                  "ziektevrij", "werkzaam", "woonachtig", "dienstverband", "gebruik", "behandeld", "bekend", "lid", "elke", "per",
-                  "x", "maal", "keer"});
-}
+constexpr auto DURATION_WORDS_AFTER = word_set(
+    "geleden", "lang", "later", "eerder", "terug", "daarna", "daarvoor", "nadien", "ervoor", "erna", "na", "durend",
+    "durende", "bestaand", "bestaande", "bestaat", "getrouwd", "samen", "samenwonend", "gestopt", "gerookt",
+    "rookt", "rookte", "roken", "follow", "fu", "tijd", "periode", "interval", "achter", "ouder", "jonger",
+    "voordien", "nadat", "sindsdien", "rookvrij", "abstinent", "clean", "droog", "stabiel", "klachtenvrij",
+    "recidiefvrij", "ziektevrij", "werkzaam", "woonachtig", "dienstverband", "gebruik", "behandeld", "bekend",
+    "lid", "elke", "per", "x", "maal", "keer");
 
 // Word data of the rules with names of their own.
 constexpr std::string_view PERIOD_WORDS[] = {
@@ -101,7 +101,7 @@ constexpr std::string_view THINGS_WITH_YEARS[] = {
 // number of years (adverbs between) makes it a duration ("wachtlijst ca. 1
 // jaar", "looptijd 2 jaar", "behandelduur ruim 1 jaar").
 constexpr EntryList PERIOD_LIST(PERIOD_WORDS);
-bool rule_period_word_before(std::string_view w) { return is_period_noun(w) || PERIOD_LIST.contains(w); }
+bool rule_period_word_before(std::string_view w) { return PERIOD_NOUNS.contains(w) || PERIOD_LIST.contains(w); }
 
 // rule_years_of_a_thing: "-jarig(e)" before a word for an anniversary or a
 // span of time gives that thing's age, never a person's ("40-jarig
@@ -114,26 +114,27 @@ constexpr EntryList MILESTONE_LIST(MILESTONE_WORDS);
 bool rule_years_of_a_thing(std::string_view w) { return THINGS_LIST.contains(w); }
 
 // Child words before "van" + months, weeks or days ("een baby van 6 weken").
-bool is_child_word(std::string_view w) {
-    return in(w, {"baby", "babytje", "zuigeling", "meisje", "meisjes", "jongen", "jongetje", "jongentje", "kind",
-                  "kindje", "zoon", "zoontje", "dochter", "dochtertje", "neonaat", "pasgeborene", "peuter",
-                  "tweeling", "broertje", "zusje", "broer", "zus", "patientje", "patient", "patiente", "leeftijd",
-                  "kleinzoon", "kleindochter", "kleinkind", "neefje", "nichtje", "pleegkind", "pleegzoon",
-                  "pleegdochter", "stiefzoon", "stiefdochter"});
+constexpr auto CHILD_WORDS = word_set(
+    "baby", "babytje", "zuigeling", "meisje", "meisjes", "jongen", "jongetje", "jongentje", "kind", "kindje", "zoon",
+    "zoontje", "dochter", "dochtertje", "neonaat", "pasgeborene", "peuter", "tweeling", "broertje", "zusje", "broer",
+    "zus", "patientje", "patient", "patiente", "leeftijd", "kleinzoon", "kleindochter", "kleinkind", "neefje",
+    "nichtje", "pleegkind", "pleegzoon", "pleegdochter", "stiefzoon", "stiefdochter");
+
+// Titles and words for persons and relatives, before a name; the child
+// words count too.
+constexpr auto PERSON_WORDS = word_set(
+    "dhr", "hr", "mw", "mevr", "mevrouw", "heer", "client", "cliente", "patient", "patiente", "vader", "moeder",
+    "partner", "echtgenoot", "echtgenote", "man", "vrouw", "zoon", "dochter", "kleinzoon", "kleindochter", "neef",
+    "nicht", "oom", "tante", "opa", "oma", "schoonzoon", "schoondochter", "betreft", "naam", "bewoner",
+    "bewoonster", "pt", "pat", "zwager", "schoonzus", "stiefzoon", "stiefdochter", "pleegzoon", "pleegdochter",
+    "pleegkind", "kinderen", "vriend", "vriendin");
+
+bool is_person_word(const Document& d, std::size_t j) {
+    return CHILD_WORDS.contains(d, j) || PERSON_WORDS.contains(d, j);
 }
 
-// Titles and words for persons and relatives, before a name.
-bool is_person_word(std::string_view w) {
-    return is_child_word(w) ||
-           in(w, {"dhr", "hr", "mw", "mevr", "mevrouw", "heer", "client", "cliente", "patient", "patiente", "vader",
-                  "moeder", "partner", "echtgenoot", "echtgenote", "man", "vrouw", "zoon", "dochter", "kleinzoon",
-                  "kleindochter", "neef", "nicht", "oom", "tante", "opa", "oma", "schoonzoon", "schoondochter",
-                  "betreft", "naam", "bewoner", "bewoonster", "pt", "pat", "zwager", "schoonzus", "stiefzoon",
-                  "stiefdochter", "pleegzoon", "pleegdochter", "pleegkind", "kinderen", "vriend", "vriendin"});
-}
-
-// The age words; age_word_before() compares the short ones in packed form.
-bool is_age_word(std::string_view w) { return in(w, {"leeftijd", "lft", "lt", "age", "leeftijdscategorie"}); }
+// The age words.
+constexpr auto AGE_WORDS = word_set("leeftijd", "lft", "lt", "age", "leeftijdscategorie");
 
 struct Ages {
     static void at_number(const Document& d, std::size_t i, std::vector<Candidate>& out) {
@@ -195,7 +196,7 @@ struct Ages {
         // number after "leeftijd" is more often the points of a score item
         // ("leeftijd 1").
         if (!d.is_word(u) && age_word_before(d, i) && (value(d, i) >= 10 || colon_before(d, i)))
-            return limit_label_before(d, i) ? 0 : d[i].end;
+            return limit_before_label(d, i) ? 0 : d[i].end;
         // age-person: "dhr. Jansen (34)"
         if (punct_is(d, i + 1, [](char32_t c) { return c == U')'; }) && bracketed_after_person(d, i))
             return d[i].end;
@@ -235,9 +236,7 @@ struct Ages {
         std::size_t after = next_solid(d, u);
         if (after != NPOS && punct_is(d, after, [](char32_t c) { return c == U'.'; }) && d.is_word(after + 1) == false)
             after = next_solid(d, after);
-        WordBuf ab;
-        const std::string_view next_word = after != NPOS ? lower(d, after, ab) : std::string_view{};
-        if (next_word == "oud" || next_word == "oude") {
+        if (word_in(d, after, {"oud", "oude"})) {
             if (unit != Unit::hours) return end;
             if (duration_before(d, i)) return 0;
             if (rule) *rule = "rule_age_hours_old";
@@ -248,7 +247,7 @@ struct Ages {
         if (unit == Unit::hours) return 0;
         if (unit == Unit::years && or_older_after(d, u)) return 0;
         if (age_word_before(d, i)) {
-            if (limit_label_before(d, i)) return 0;
+            if (limit_before_label(d, i)) return 0;
             return unit == Unit::years ? with_months(d, u, end) : end;
         }
         if (unit == Unit::small) {
@@ -257,11 +256,10 @@ struct Ages {
             if (rule) *rule = "rule_age_milestone";
             return end;
         }
-        if (is_duration_word_after(next_word)) return 0;
-        if (next_word == "in" && in_service_after(d, after)) return 0;  // "22 jaar in dienst"
+        if (DURATION_WORDS_AFTER.contains(d, after)) return 0;
+        if (word_in(d, after, {"in"}) && in_service_after(d, after)) return 0;  // "22 jaar in dienst"
         if (quantity_after(d, u)) return 0;
         if (duration_before(d, i)) return 0;
-        if (limit_label_before(d, i)) return 0;
         return with_months(d, u, end);
     }
 
@@ -282,7 +280,7 @@ struct Ages {
                               return c == U')' || c == U',' || c == U';' || c == U'|' || c == U'/' || c == U']';
                           });
         if (!ends && !word_in(d, j, {"oud"})) return 0;
-        if (duration_before(d, i) || limit_label_before(d, i)) return 0;
+        if (duration_before(d, i) || (age_word_before(d, i) && limit_before_label(d, i))) return 0;
         if (rule) *rule = "rule_age_letter_j";
         return d[u].end;
     }
@@ -407,24 +405,14 @@ struct Ages {
         std::size_t j = prev_solid(d, i);
         if (j != NPOS && punct_is(d, j, [](char32_t c) { return c == U':' || c == U'=' || c == U'.'; }))
             j = prev_solid(d, j);
-        if (j != NPOS && d.is_word(j) && pack_word(d, j) == pack("van")) j = prev_solid(d, j);
-        if (j == NPOS || !d.is_word(j)) return false;
-        if (len(d[j]) > 12) {
-            WordBuf b;
-            return is_age_word(lower(d, j, b));
-        }
-        switch (pack_word(d, j)) {
-            case pack("leeftijd"): case pack("lft"): case pack("lt"): case pack("age"):
-                return true;
-            default:
-                return false;
-        }
+        if (j != NPOS && word_in(d, j, {"van"})) j = prev_solid(d, j);
+        return j != NPOS && AGE_WORDS.contains(d, j);
     }
 
     // age-threshold: "vanaf de leeftijd van 18", "tot een leeftijd van 4
     // jaar": an age label after a word of limits gives a limit, not an age.
-    static bool limit_label_before(const Document& d, std::size_t i) {
-        if (!age_word_before(d, i)) return false;
+    // The caller has found the label before token i (age_word_before).
+    static bool limit_before_label(const Document& d, std::size_t i) {
         std::size_t j = prev_solid(d, i);
         while (j != NPOS && !d.is_word(j)) j = prev_solid(d, j);
         if (j != NPOS && word_in(d, j, {"van"})) j = prev_solid(d, j);
@@ -459,15 +447,13 @@ struct Ages {
     static bool person_before(const Document& d, std::size_t open) {
         std::size_t j = prev_solid(d, open);
         if (j == NPOS || !d.is_word(j)) return false;
-        WordBuf b;
-        if (is_person_word(lower(d, j, b))) return true;
+        if (is_person_word(d, j)) return true;
         if (!d.is_capitalized(j)) return false;
         for (int words = 0; words < 5;) {
             j = prev_solid(d, j);
             if (j == NPOS) return false;
             if (d.is_word(j)) {
-                WordBuf wb;
-                if (is_person_word(lower(d, j, wb))) return true;
+                if (is_person_word(d, j)) return true;
                 ++words;
             } else if (!punct_is(d, j, [](char32_t c) { return c == U'.' || c == U':' || is_dash(c) || c == U'\''; })) {
                 return false;
@@ -481,8 +467,7 @@ struct Ages {
         const std::size_t j = prev_solid(d, i);
         if (j == NPOS || !word_in(d, j, {"van"})) return false;
         const std::size_t k = prev_solid(d, j);
-        WordBuf b;
-        return k != NPOS && is_child_word(lower(d, k, b));
+        return k != NPOS && CHILD_WORDS.contains(d, k);
     }
 
     // "man", "vrouw", "heer", "dame" and the like, then "van", before token i.
@@ -530,7 +515,7 @@ struct Ages {
             if (d.is_word(j)) {
                 WordBuf b;
                 const auto w = lower(d, j, b);
-                if (is_duration_word_before(w)) return true;
+                if (DURATION_WORDS_BEFORE.contains(w)) return true;
                 // A range or choice ("2 à 3 jaar", "tussen 2 en 5 jaar"):
                 // the words before its first number decide.
                 if ((w == "en" || w == "of" || w == "a" || w == "tot") && steps < 3) {
@@ -543,11 +528,10 @@ struct Ages {
                 }
                 if (w == "van") {
                     const std::size_t k = prev_solid(d, j);
-                    WordBuf b2;
-                    return k != NPOS && is_period_noun(lower(d, k, b2));
+                    return k != NPOS && PERIOD_NOUNS.contains(d, k);
                 }
                 if (rule_period_word_before(w)) return true;
-                if (!is_adverb(w)) return false;
+                if (!ADVERBS.contains(w)) return false;
             } else if (punct_is(d, j, [](char32_t c) { return c == U'\u00B1' || c == U'~' || c == U'>' || c == U'<' ||
                                                               c == U'\u2265' || c == U'\u2264'; })) {
                 return true;
@@ -557,8 +541,7 @@ struct Ages {
                 for (int words = 0; words < 4; ++words) {
                     k = prev_solid(d, k);
                     if (k == NPOS || !d.is_word(k)) return false;
-                    WordBuf b;
-                    if (is_period_noun(lower(d, k, b))) return true;
+                    if (PERIOD_NOUNS.contains(d, k)) return true;
                 }
                 return false;
             } else if (!punct_is(d, j, [](char32_t c) { return c == U'.' || is_apostrophe(c); })) {

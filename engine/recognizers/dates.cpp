@@ -43,11 +43,16 @@ constexpr MonthWord MONTH_WORDS[] = {
     {"nov", 11, true},       {"dec", 12, true},
 };
 
-// Per first letter, a bit for each length of a month word starting with it.
+// Per first letter, and per first two letters, a bit for each length of a
+// month word starting with them.
 struct MonthShapes {
     std::uint32_t lengths[26] = {};
+    std::uint32_t pair_lengths[26][26] = {};
     constexpr MonthShapes() {
-        for (const auto& m : MONTH_WORDS) lengths[m.word[0] - 'a'] |= 1u << m.word.size();
+        for (const auto& m : MONTH_WORDS) {
+            lengths[m.word[0] - 'a'] |= 1u << m.word.size();
+            pair_lengths[m.word[0] - 'a'][m.word[1] - 'a'] |= 1u << m.word.size();
+        }
     }
 };
 constexpr MonthShapes MONTH_SHAPES;
@@ -59,6 +64,13 @@ constexpr std::array<std::uint32_t, 128> month_lengths_by_first() {
         if (folded >= 'a' && folded <= 'z') by_first[c] = MONTH_SHAPES.lengths[folded - 'a'];
     }
     return by_first;
+}
+
+constexpr std::array<std::array<std::uint32_t, 26>, 26> month_lengths_by_pair() {
+    std::array<std::array<std::uint32_t, 26>, 26> by_pair{};
+    for (int a = 0; a < 26; ++a)
+        for (int b = 0; b < 26; ++b) by_pair[a][b] = MONTH_SHAPES.pair_lengths[a][b];
+    return by_pair;
 }
 
 // The month words by their packed form, in an open-addressing table.
@@ -91,10 +103,13 @@ const MonthWord* month_word(const Document& d, std::size_t i) {
     const Token& t = d[i];
     const std::size_t n = len(t);
     if (n < 3 || n > 9) return nullptr;
-    // Only a word whose first letter and length are those of a month word
-    // is packed and compared.
+    // Only a word whose first two letters and length are those of a month
+    // word is packed and compared. The second letter is folded as packing
+    // folds it.
     const char32_t first = d.text()[t.start] | 0x20;
-    if (first < U'a' || first > U'z' || !((MONTH_SHAPES.lengths[first - U'a'] >> n) & 1u)) return nullptr;
+    if (first < U'a' || first > U'z') return nullptr;
+    const char second = fold_latin(d.text()[t.start + 1]);
+    if (!second || !((MONTH_SHAPES.pair_lengths[first - U'a'][second - 'a'] >> n) & 1u)) return nullptr;
     const std::uint64_t k = pack_word(d, i);
     if (!k) return nullptr;
     const MonthWord* found = MONTH_INDEX.find(k);
@@ -111,9 +126,9 @@ const MonthWord* month_word(const Document& d, std::size_t i) {
 }
 
 bool is_weekday(const Document& d, std::size_t i) {
-    return word_in(d, i,
-                   {"maandag", "dinsdag", "woensdag", "donderdag", "vrijdag", "zaterdag", "zondag", "ma", "di", "wo",
-                    "do", "vr", "za", "zo"});
+    static constexpr auto WEEKDAYS = word_set("maandag", "dinsdag", "woensdag", "donderdag", "vrijdag", "zaterdag",
+                                              "zondag", "ma", "di", "wo", "do", "vr", "za", "zo");
+    return WEEKDAYS.contains(d, i);
 }
 
 // Two-digit year after an apostrophe: '96. Returns the token after the year
@@ -162,23 +177,29 @@ bool decimal_before(const Document& d, std::size_t i) {
 }
 
 // Words before a fraction that make it a score or a measurement.
-bool is_score_word(std::string_view w) {
-    return ends_with(w, "score") || ends_with(w, "test") || ends_with(w, "schaal") || ends_with(w, "index") ||
-           in(w, {"vas", "nrs", "mrc", "kracht", "spierkracht", "apgar", "gcs", "emv", "ciwa", "mmse", "moca",
-                  "visus", "rr", "tensie", "bloeddruk", "bd", "pijn", "cijfer", "rapportcijfer", "sat", "saturatie",
-                  "ratio", "verhouding", "stand", "uitslag", "score", "punten", "items", "fio", "fio2", "peep",
-                  "pols", "hf", "ademfrequentie", "af", "nihss", "bmi", "pap", "gleason", "tnm", "grade", "graad",
-                  "klasse", "nyha", "asa", "mas", "bishop", "cts", "dosis", "dosering", "schema",
-                  // symptoms and well-being rated on a scale of ten
-                  "stemming", "slaap", "vermoeidheid", "moeheid", "angst", "spanning", "onrust", "tevredenheid",
-                  "welbevinden", "energie", "benauwdheid", "dyspneu", "misselijkheid", "jeuk", "kwaliteit",
-                  // observation, pain and screening scales scored as n/10, n/4 ...
-                  "painad", "flacc", "cpot", "bps", "rass", "dos", "snaq", "must", "ecog", "katz", "tinetti",
-                  "phq", "gad", "hads", "ipss", "epds", "borg", "comfort",
-                  // the head's descent in fifths
-                  "ingedaald", "indaling",
-                  // stages and levels
-                  "stadium", "stage", "fase", "niveau", "gradering"});
+constexpr auto SCORE_WORDS = word_set(
+    "vas", "nrs", "mrc", "kracht", "spierkracht", "apgar", "gcs", "emv", "ciwa", "mmse", "moca", "visus", "rr",
+    "tensie", "bloeddruk", "bd", "pijn", "cijfer", "rapportcijfer", "sat", "saturatie", "ratio", "verhouding",
+    "stand", "uitslag", "score", "punten", "items", "fio", "fio2", "peep", "pols", "hf", "ademfrequentie", "af",
+    "nihss", "bmi", "pap", "gleason", "tnm", "grade", "graad", "klasse", "nyha", "asa", "mas", "bishop", "cts",
+    "dosis", "dosering", "schema",
+    // symptoms and well-being rated on a scale of ten
+    "stemming", "slaap", "vermoeidheid", "moeheid", "angst", "spanning", "onrust", "tevredenheid", "welbevinden",
+    "energie", "benauwdheid", "dyspneu", "misselijkheid", "jeuk", "kwaliteit",
+    // observation, pain and screening scales scored as n/10, n/4 ...
+    "painad", "flacc", "cpot", "bps", "rass", "dos", "snaq", "must", "ecog", "katz", "tinetti", "phq", "gad", "hads",
+    "ipss", "epds", "borg", "comfort",
+    // the head's descent in fifths
+    "ingedaald", "indaling",
+    // stages and levels
+    "stadium", "stage", "fase", "niveau", "gradering");
+
+// Word token j is a score word or ends as a score's name does.
+bool is_score_word(const Document& d, std::size_t j) {
+    if (SCORE_WORDS.contains(d, j)) return true;
+    WordBuf b;
+    const std::string_view w = lower(d, j, b);
+    return ends_with(w, "score") || ends_with(w, "test") || ends_with(w, "schaal") || ends_with(w, "index");
 }
 
 // A dot before a space and a capital: the end of a sentence.
@@ -199,8 +220,7 @@ bool score_context(const Document& d, std::size_t i) {
         j = prev_solid(d, j);
         if (j == NPOS || sentence_end(d, j)) return false;
         if (d.is_word(j)) {
-            WordBuf b;
-            if (is_score_word(lower(d, j, b))) return true;
+            if (is_score_word(d, j)) return true;
             ++words;
         } else if (d.is_number(j)) {
             return false;
@@ -238,8 +258,7 @@ bool score_run_context(const Document& d, std::size_t i) {
         j = prev_solid(d, j);
         if (j == NPOS || sentence_break(d, j)) return false;
         if (d.is_word(j)) {
-            WordBuf b;
-            if (is_score_word(lower(d, j, b))) return same_fraction || den == 10 || den == 5;
+            if (is_score_word(d, j)) return same_fraction || den == 10 || den == 5;
             ++words;
         } else if (fraction_ending_at(d, j, den)) {
             same_fraction = true;
@@ -251,17 +270,15 @@ bool score_run_context(const Document& d, std::size_t i) {
 
 // Units and counted things after a number pair that make it a range or a
 // fraction (2-3 dagen, 1/2 tablet, 3-4 x per dag).
-bool is_unit_word(std::string_view w) {
-    return in(w, {"dd", "x", "xd", "keer", "maal", "mg", "mcg", "ug", "g", "gr", "gram", "ml", "cc", "l", "liter",
-                  "mmol", "mol", "e", "ie", "eh", "eenheden", "mmhg", "kg", "cm", "mm", "m", "km", "min", "minuten",
-                  "minuut", "sec", "seconden", "u", "uur", "uren", "dag", "dagen", "dg", "dgn", "week", "weken", "wk",
-                  "wkn", "mnd", "maand", "maanden", "jaar", "jr", "jaren", "tablet", "tabletten", "tabl", "tab",
-                  "caps", "capsule", "capsules", "stuk", "stuks", "deel", "delen", "druppels", "dr", "pufjes", "puf",
-                  "puffs", "pogingen", "zakjes", "sachets", "ampul", "ampullen", "eetlepels", "theelepels", "el",
-                  "tl", "per", "procent", "graden", "slagen", "bpm", "kcal", "sigaretten", "glazen", "kopjes",
-                  "kop", "potjes", "flessen", "blikjes", "vingers", "cm2", "porties", "nachten", "keren", "patienten",
-                  "punten", "jarige", "jarigen", "van"});
-}
+constexpr auto UNIT_WORDS = word_set(
+    "dd", "x", "xd", "keer", "maal", "mg", "mcg", "ug", "g", "gr", "gram", "ml", "cc", "l", "liter", "mmol", "mol",
+    "e", "ie", "eh", "eenheden", "mmhg", "kg", "cm", "mm", "m", "km", "min", "minuten", "minuut", "sec", "seconden",
+    "u", "uur", "uren", "dag", "dagen", "dg", "dgn", "week", "weken", "wk", "wkn", "mnd", "maand", "maanden", "jaar",
+    "jr", "jaren", "tablet", "tabletten", "tabl", "tab", "caps", "capsule", "capsules", "stuk", "stuks", "deel",
+    "delen", "druppels", "dr", "pufjes", "puf", "puffs", "pogingen", "zakjes", "sachets", "ampul", "ampullen",
+    "eetlepels", "theelepels", "el", "tl", "per", "procent", "graden", "slagen", "bpm", "kcal", "sigaretten",
+    "glazen", "kopjes", "kop", "potjes", "flessen", "blikjes", "vingers", "cm2", "porties", "nachten", "keren",
+    "patienten", "punten", "jarige", "jarigen", "van");
 
 // Word data of rule_fraction_of_portion: words of a meal or an amount
 // after a proper fraction, and of eating right before it.
@@ -277,18 +294,17 @@ constexpr EntryList PORTION_LIST(PORTION_WORDS), EATING_LIST(EATING_WORDS);
 // date with a two-digit year (insuline 6-8-10 E, 2-4-2 mg).
 bool dose_unit_after(const Document& d, std::size_t end) {
     const std::size_t j = next_solid(d, end - 1);
-    if (j == NPOS || !d.is_word(j)) return false;
-    WordBuf b;
-    return in(lower(d, j, b), {"e", "ie", "eh", "eenheden", "mg", "mcg", "ug", "g", "gr", "ml", "mmol", "dd", "x",
-                               "keer", "tablet", "tabletten", "tabl", "tab", "caps", "druppels", "pufjes", "puf"});
+    static constexpr auto DOSE_UNITS =
+        word_set("e", "ie", "eh", "eenheden", "mg", "mcg", "ug", "g", "gr", "ml", "mmol", "dd", "x", "keer", "tablet",
+                 "tabletten", "tabl", "tab", "caps", "druppels", "pufjes", "puf");
+    return j != NPOS && DOSE_UNITS.contains(d, j);
 }
 
 bool unit_after(const Document& d, std::size_t end) {
     const std::size_t j = next_solid(d, end - 1);
     if (j == NPOS) return false;
     if (punct_is(d, j, [](char32_t c) { return c == U'%' || c == U'\u00D7'; })) return true;
-    WordBuf b;
-    return d.is_word(j) && is_unit_word(lower(d, j, b));
+    return UNIT_WORDS.contains(d, j);
 }
 
 // hh:mm or hh.mm starting at token i.
@@ -321,10 +337,11 @@ bool date_context_before(const Document& d, std::size_t start) {
         }
         return false;
     }
-    return word_in(d, j,
-                   {"op", "per", "sinds", "sedert", "vanaf", "tot", "m", "tm", "dd", "datum", "dat", "geb", "geboren",
-                    "na", "voor", "van", "tussen", "opname", "ontslag", "controle", "afspraak", "gezien",
-                    "uiterlijk", "rond", "omstreeks", "d"});
+    static constexpr auto DATE_WORDS =
+        word_set("op", "per", "sinds", "sedert", "vanaf", "tot", "m", "tm", "dd", "datum", "dat", "geb", "geboren",
+                 "na", "voor", "van", "tussen", "opname", "ontslag", "controle", "afspraak", "gezien", "uiterlijk",
+                 "rond", "omstreeks", "d");
+    return DATE_WORDS.contains(d, j);
 }
 
 bool date_context_after(const Document& d, std::size_t end) {
@@ -658,19 +675,17 @@ struct Dates {
 
     // Word j starts a mark of recurrence; `month` is the month word's token.
     static bool recurrence_at(const Document& d, std::size_t j, std::size_t month) {
-        WordBuf b;
-        const auto w = lower(d, j, b);
-        if (in(w, {"jaarlijks", "jaarlijkse", "seizoensgebonden", "winters", "zomers"})) {
+        static constexpr auto YEARLY = word_set("jaarlijks", "jaarlijkse", "seizoensgebonden", "winters", "zomers");
+        if (YEARLY.contains(d, j)) {
             // "'s winters" needs its "'s"; "winters" alone is an adjective.
-            if (w == "winters" || w == "zomers")
-            {
+            if (word_in(d, j, {"winters", "zomers"})) {
                 std::size_t p = d[j].start;
                 while (p > 0 && d.text()[p - 1] == U' ') --p;
                 return p >= 2 && (d.text()[p - 1] | 0x20) == U's' && is_apostrophe(d.text()[p - 2]);
             }
             return true;
         }
-        if (!in(w, {"elk", "elke", "ieder", "iedere"})) return false;
+        if (!word_in(d, j, {"elk", "elke", "ieder", "iedere"})) return false;
         const std::size_t n = next_solid(d, j);
         if (n == NPOS) return false;
         if (n == month) return true;
@@ -710,16 +725,18 @@ struct Dates {
         if (mw.month == 1) return false;  // "jan" alone is a first name
         if (prev == NPOS) return false;
         if (punct_is(d, prev, [](char32_t c) { return c == U'('; })) return true;
-        return word_in(d, prev,
-                       {"in", "sinds", "sedert", "eind", "einde", "begin", "medio", "half", "halverwege", "tot", "vanaf",
-                        "per", "na", "voor", "rond", "m", "tm", "van", "tussen", "vorige", "afgelopen", "komende",
-                        "volgende", "uiterlijk"});
+        static constexpr auto MONTH_CONTEXT =
+            word_set("in", "sinds", "sedert", "eind", "einde", "begin", "medio", "half", "halverwege", "tot", "vanaf",
+                     "per", "na", "voor", "rond", "m", "tm", "van", "tussen", "vorige", "afgelopen", "komende",
+                     "volgende", "uiterlijk");
+        return MONTH_CONTEXT.contains(d, prev);
     }
 };
 
 }  // namespace
 
 constinit const std::array<std::uint32_t, 128> MONTH_WORD_LENGTHS = month_lengths_by_first();
+constinit const std::array<std::array<std::uint32_t, 26>, 26> MONTH_WORD_PAIR_LENGTHS = month_lengths_by_pair();
 
 void dates_at(const Document& d, std::size_t i, std::vector<Candidate>& out) {
     const Token& t = d[i];

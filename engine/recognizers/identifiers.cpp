@@ -41,30 +41,19 @@ constexpr std::size_t MIN_DIGITS = 6;
 constexpr std::size_t MIN_DIGITS_STRONG = 5;
 constexpr std::size_t MIN_DIGITS_STAFF = 4;
 
-// A fixed set of words, sorted once, looked up by binary search: the cue
-// words are asked about for nearly every word before a number.
-class WordSet {
-public:
-    WordSet(std::initializer_list<std::string_view> words) : words_(words) { std::sort(words_.begin(), words_.end()); }
-    bool contains(std::string_view w) const { return std::binary_search(words_.begin(), words_.end(), w); }
-
-private:
-    std::vector<std::string_view> words_;
-};
-
 // Words that stand for an identifying number on their own.
-bool is_id_word(std::string_view w) {
-    static const WordSet words{"bsn", "big", "agb", "uzi", "mrn", "iban", "id", "pid", "sofi", "sofinummer",
-                  "burgerservicenummer", "registratie", "registratienr", "zaak", "dossier", "polis", "epd", "his",
-                  "ziekenhuisnr", "accessie", "accession", "acc", "ref", "referentie", "kenmerk", "klantnr", "bsnr",
-                  "aanvraag", "order", "monster", "specimen", "sample", "staal", "barcode", "beschikking",
-                  // insurers, health funds and memberships
-                  "verzekerde", "zorgverzekering", "zorgverzekeraar", "verzekeraar", "mutualiteit",
-                  "ziekenfonds", "lidmaatschap", "aansluiting", "zorgpas",
-                  // registers of persons and of professionals (Dutch and Flemish)
-                  "insz", "niss", "rijksregister", "riziv", "inami", "skj", "kngf", "nip"};
-    return words.contains(w);
-}
+constexpr auto ID_WORDS = word_set(
+    "bsn", "big", "agb", "uzi", "mrn", "iban", "id", "pid", "sofi", "sofinummer", "burgerservicenummer",
+    "registratie", "registratienr", "zaak", "dossier", "polis", "epd", "his", "ziekenhuisnr", "accessie",
+    "accession", "acc", "ref", "referentie", "kenmerk", "klantnr", "bsnr", "aanvraag", "order", "monster",
+    "specimen", "sample", "staal", "barcode", "beschikking",
+    // insurers, health funds and memberships
+    "verzekerde", "zorgverzekering", "zorgverzekeraar", "verzekeraar", "mutualiteit", "ziekenfonds",
+    "lidmaatschap", "aansluiting", "zorgpas",
+    // registers of persons and of professionals (Dutch and Flemish)
+    "insz", "niss", "rijksregister", "riziv", "inami", "skj", "kngf", "nip");
+
+bool is_id_word(std::string_view w) { return ID_WORDS.contains(w); }
 
 // rule_id_record_word: words for a tube, a culture, a file or a contract
 // name an identifying number after them ("Buizen: 40331871", "kweek
@@ -82,29 +71,28 @@ constexpr std::string_view ACCOUNT_WORDS[] = {
 constexpr EntryList ACCOUNT_LIST(ACCOUNT_WORDS);
 
 // Stems before "nummer"/"nr" that do not make a personal number.
-bool is_excluded_stem(std::string_view s) {
-    static const WordSet words{"tel", "telefoon", "telefonisch", "fax", "mobiel", "mobiele", "mob", "gsm", "toestel", "huis", "kamer",
-                  "bed", "lot", "batch", "charge", "versie", "artikel", "bus", "postbus", "kvk", "btw", "route", "lijn",
-                  "pagina", "blz", "volg", "serie", "kanaal", "bestel", "factuur", "huisnummer", "kamernummer",
-                  "noodnummer", "alarmnummer", "spoed", "nood", "alarm", "service", "informatie", "algemeen",
-                  "algemene", "centrale", "direct", "directe", "priv", "prive", "werk", "thuis", "contact", "bel",
-                  "het", "dit", "dat", "ons", "onze", "uw", "een", "zijn", "haar", "hun",
-                  // rooms, beds, vehicles and classification codes
-                  "zaal", "box", "unit", "afdeling", "verdieping", "gebouw", "lokaal", "voertuig", "wagen",
-                  "ambulance", "auto", "kenteken", "eenheid", "atc", "icd", "dbc", "diagnose",
-                  // numbers of companies
-                  "kbo", "onderneming", "vestiging"};
-    return words.contains(s);
-}
+constexpr auto EXCLUDED_STEMS = word_set(
+    "tel", "telefoon", "telefonisch", "fax", "mobiel", "mobiele", "mob", "gsm", "toestel", "huis", "kamer", "bed",
+    "lot", "batch", "charge", "versie", "artikel", "bus", "postbus", "kvk", "btw", "route", "lijn", "pagina", "blz",
+    "volg", "serie", "kanaal", "bestel", "factuur", "huisnummer", "kamernummer", "noodnummer", "alarmnummer",
+    "spoed", "nood", "alarm", "service", "informatie", "algemeen", "algemene", "centrale", "direct", "directe",
+    "priv", "prive", "werk", "thuis", "contact", "bel", "het", "dit", "dat", "ons", "onze", "uw", "een", "zijn",
+    "haar", "hun",
+    // rooms, beds, vehicles and classification codes
+    "zaal", "box", "unit", "afdeling", "verdieping", "gebouw", "lokaal", "voertuig", "wagen", "ambulance", "auto",
+    "kenteken", "eenheid", "atc", "icd", "dbc", "diagnose",
+    // numbers of companies
+    "kbo", "onderneming", "vestiging");
+
+bool is_excluded_stem(std::string_view s) { return EXCLUDED_STEMS.contains(s); }
 
 // Words before "nr", "nummer" or "no" that name a personal number ("pat.
 // nr", "order-no").
-bool is_id_stem(std::string_view w) {
-    static const WordSet words{"pat", "pt", "patient", "client", "cl", "dossier", "reg", "zkh", "ziekenhuis", "his",
-                               "lab", "order", "aanvraag", "pers", "personeel", "medewerker", "polis", "klant",
-                               "relatie"};
-    return words.contains(w);
-}
+constexpr auto ID_STEMS = word_set("pat", "pt", "patient", "client", "cl", "dossier", "reg", "zkh", "ziekenhuis",
+                                   "his", "lab", "order", "aanvraag", "pers", "personeel", "medewerker", "polis",
+                                   "klant", "relatie");
+
+bool is_id_stem(std::string_view w) { return ID_STEMS.contains(w); }
 
 // coded: "contactnr", after which only a code with letters is an
 // identifier (rule_id_contact_code); weak: a bare "nr"; strong: a word for
@@ -124,13 +112,37 @@ bool is_staff_stem(std::string_view s) {
            s == "medew" || s == "werkn" || s == "mdwr" || s == "empl";
 }
 
+// Word token k ends as every cue other than an identifier word does: in
+// "er" ("gebruiker", "...dossier", "...nummer"), "am" ("gebruikersnaam"),
+// "de" ("gebruikerscode"), "nr" or "no".
+bool has_cue_ending(const Document& d, std::size_t k) {
+    if (!d.is_word(k) || len(d[k]) < 2) return false;
+    const char32_t* end = d.text().data() + d[k].end;
+    const char a = fold_latin(end[-2]), b = fold_latin(end[-1]);
+    return (a == 'e' && b == 'r') || (a == 'a' && b == 'm') || (a == 'd' && b == 'e') ||
+           (a == 'n' && (b == 'r' || b == 'o'));
+}
+
 // The cue strength of word token k: "patiëntnr", "dossiernummer", "BSN",
-// "nr" after "pat.", "nummer" alone.
+// "nr" after "pat.", "nummer" alone. An identifier word is found without
+// folding it, and the last two letters settle most other words.
+// Word token k may be a record word (rule_id_record_word), by its first
+// and last two letters.
+bool may_be_record_word(const Document& d, std::size_t k) {
+    if (!d.is_word(k)) return false;
+    const char32_t* t = d.text().data();
+    const std::size_t a = d[k].start, e = d[k].end;
+    const char first = fold_latin(t[a]);
+    return e - a >= 2 ? RECORD_LIST.may_contain(first, fold_latin(t[e - 2]), fold_latin(t[e - 1]))
+                      : RECORD_LIST.may_contain(first, 0, 0);
+}
+
 Cue cue_at(const Document& d, std::size_t k) {
+    if (ID_WORDS.contains(d, k)) return Cue::strong;
+    if (!has_cue_ending(d, k) && !may_be_record_word(d, k)) return Cue::none;
     WordBuf b;
     const auto w = lower(d, k, b);
     if (w.empty()) return Cue::none;
-    if (is_id_word(w)) return Cue::strong;
     // The staff member who dictated or signed a document.
     if (w == "gebruiker" || w == "gebruikersnaam" || w == "gebruikerscode") return Cue::staff;
     // A file of some kind: "verzuimdossier", "cliëntdossier".
@@ -205,8 +217,14 @@ std::size_t leader_start(const Document& d, std::size_t j) {
 // The strongest cue among the words just before token `start` on its line:
 // up to two other words and some punctuation may come between ("Polisnr.
 // zorgverzekering: 1234567", "Cliëntnr JGZ: 1234567", "Dossiernummer
-// (EPD): 1234567"); a dotted leader counts as one mark. When given, `rule` is set to the name of the rule
-// with a name of its own that made the cue, if one did.
+// (EPD): 1234567"); a dotted leader counts as one mark. When given, `rule`
+// is set to the name of the rule with a name of its own that made the cue,
+// if one did.
+bool may_stand_between_cue_and_number(char32_t c) {
+    return c == U':' || c == U'.' || c == U'#' || is_dash(c) || c == U'(' || c == U')' || c == U'=' || c == U'/' ||
+           c == U'\u00B0';
+}
+
 Cue cue_before(const Document& d, std::size_t start, const char** rule = nullptr) {
     std::size_t j = start;
     int words = 0;
@@ -234,14 +252,21 @@ Cue cue_before(const Document& d, std::size_t start, const char** rule = nullptr
                 return c;
             }
             if (++words > 2) return Cue::none;
-        } else if (!punct_is(d, j, [](char32_t c) {
-                       return c == U':' || c == U'.' || c == U'#' || is_dash(c) || c == U'(' || c == U')' ||
-                              c == U'=' || c == U'/' || c == U'\u00B0';
-                   })) {
+        } else if (!punct_is(d, j, may_stand_between_cue_and_number)) {
             return Cue::none;
         }
     }
     return Cue::none;
+}
+
+// The token before `start` on its line is a word or a mark that may stand
+// between a cue and its number: else cue_before() finds none.
+bool cue_may_stand_before(const Document& d, std::size_t start) {
+    const std::size_t j = prev_solid(d, start);
+    // A comma may part an insurer's name from its number (rule_id_after_insurer).
+    return j != NPOS && (d.is_word(j) || punct_is(d, j, [](char32_t c) {
+                             return may_stand_between_cue_and_number(c) || c == U',';
+                         }));
 }
 
 bool is_code_connector(char32_t c) { return is_dash(c) || c == U'.' || c == U'/'; }
@@ -443,9 +468,15 @@ struct Identifiers {
 
     // id-after-label: a number or code after an identifier word.
     static bool after_cue(const Document& d, std::size_t i, std::vector<Candidate>& out) {
+        // Without a word or mark before it, a number has no cue: its code
+        // need not be read.
+        if (!cue_may_stand_before(d, i)) return false;
         const Code c = read_code(d, i);
         if (c.letters > c.digits) return false;
         if (c.end_tok < d.size() && (d.is_word(c.end_tok) || d.is_number(c.end_tok))) return false;
+        // Three groups of digits: a date whatever the cue (such a code is
+        // never followed by spaced groups), so the words before need no look.
+        if (looks_like_date(c)) return false;
         // Too short, unless more groups of digits follow after a space.
         const bool spaced = c.letters == 0 && c.end_tok == i + 1 && is_inline_space(d, c.end_tok) &&
                             is_digits(d, c.end_tok + 1);

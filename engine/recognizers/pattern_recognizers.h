@@ -17,6 +17,10 @@ namespace nimbrel::engine {
 // is the ASCII character c (in either case) may be a month word; the walk
 // hands dates_at no other word.
 extern const std::array<std::uint32_t, 128> MONTH_WORD_LENGTHS;
+// Bit n of entry [a][b] is set when a month word of n code points starts
+// with the letters 'a' + a and 'a' + b: the walk looks at a word's second
+// letter (folded as pat::fold_latin folds it) before it hands the word on.
+extern const std::array<std::array<std::uint32_t, 26>, 26> MONTH_WORD_PAIR_LENGTHS;
 
 // Number and word tokens: 14-06-2019, 12 maart 2021, maart, ...
 void dates_at(const Document& d, std::size_t i, std::vector<Candidate>& out);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -87,8 +88,9 @@ inline std::size_t prev_solid(const Document& d, std::size_t i, bool lines = fal
 // The lower-case ASCII form of a word token, with the diacritics of Latin
 // letters dropped ("Patiëntnr" -> "patientnr"); empty when the word holds
 // another character or is longer than the buffer.
+inline constexpr std::size_t MAX_WORD = 40;
 struct WordBuf {
-    std::array<char, 40> chars;
+    std::array<char, MAX_WORD> chars;
 };
 
 inline char fold_latin(char32_t c) {
@@ -168,6 +170,79 @@ inline bool word_in(const Document& d, std::size_t i, std::initializer_list<std:
     return false;
 }
 
+// A fixed list of words, made into a hash table when the program is built.
+// A lookup hashes the length and three letters, so that a word token is
+// looked up without folding it whole: only a word that meets a listed word
+// of its length in the table is compared, letter by letter as it folds.
+// Lists of more than a few words use it; `in` and `word_in` with a brace
+// list compare one by one.
+template <std::size_t N>
+class WordSet {
+public:
+    static constexpr std::size_t SLOTS = std::bit_ceil(2 * N + 2);
+
+    consteval explicit WordSet(const std::array<std::string_view, N>& words) {
+        for (std::string_view w : words) {
+            if (w.empty() || w.size() > MAX_WORD) throw "a word of the set is empty or too long";
+            lengths_ |= std::uint64_t{1} << w.size();
+            std::size_t h = home(w.size(), w[0], w[w.size() / 2], w.back());
+            while (!slots_[h].empty() && slots_[h] != w) h = (h + 1) & (SLOTS - 1);
+            slots_[h] = w;
+        }
+    }
+
+    // `w` is one of the words.
+    constexpr bool contains(std::string_view w) const {
+        if (!may_hold(w.size())) return false;
+        for (std::size_t h = home(w.size(), w[0], w[w.size() / 2], w.back()); !slots_[h].empty();
+             h = (h + 1) & (SLOTS - 1))
+            if (slots_[h] == w) return true;
+        return false;
+    }
+
+    // Word token i, folded as lower() does, is one of the words.
+    bool contains(const Document& d, std::size_t i) const {
+        if (!d.is_word(i)) return false;
+        const std::size_t n = len(d[i]);
+        if (!may_hold(n)) return false;
+        const char32_t* const p = d.text().data() + d[i].start;
+        // A letter that does not fold (0) hashes like any other: no listed
+        // word holds it, so the comparison fails.
+        for (std::size_t h = home(n, fold_latin(p[0]), fold_latin(p[n / 2]), fold_latin(p[n - 1]));
+             !slots_[h].empty(); h = (h + 1) & (SLOTS - 1))
+            if (folds_to(p, n, slots_[h])) return true;
+        return false;
+    }
+
+    // Some word of the set has n letters: a word of another length needs
+    // no folding.
+    constexpr bool may_hold(std::size_t n) const { return n <= MAX_WORD && ((lengths_ >> n) & 1u) != 0; }
+
+private:
+    static constexpr std::size_t home(std::size_t n, char first, char middle, char last) {
+        const auto c = [](char x) { return static_cast<std::uint64_t>(static_cast<unsigned char>(x)); };
+        const std::uint64_t mix = (std::uint64_t{n} << 24) ^ (c(first) << 16) ^ (c(middle) << 8) ^ c(last);
+        return static_cast<std::size_t>((mix * 0x9E3779B97F4A7C15ull) >> 40) & (SLOTS - 1);
+    }
+
+    static bool folds_to(const char32_t* p, std::size_t n, std::string_view w) {
+        if (w.size() != n) return false;
+        for (std::size_t k = 0; k < n; ++k)
+            if (fold_latin(p[k]) != w[k]) return false;
+        return true;
+    }
+
+    std::array<std::string_view, SLOTS> slots_{};
+    std::uint64_t lengths_ = 0;
+};
+
+// The set of the given words, for a constant: `static constexpr auto UNITS =
+// word_set("mg", "ml")`.
+template <class... W>
+consteval auto word_set(const W&... words) {
+    return WordSet<sizeof...(W)>(std::array<std::string_view, sizeof...(W)>{std::string_view(words)...});
+}
+
 inline bool ends_with(std::string_view s, std::string_view suffix) {
     return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
 }
@@ -219,6 +294,15 @@ public:
             const std::size_t k = x.size() >= 2 ? pair_slot(x[x.size() - 2], x.back()) : OTHER;
             tails_[k / 64] |= std::uint64_t(1) << (k % 64);
         }
+    }
+
+    // The filter of contains() alone, from a word's first and last two
+    // letters (folded; `a` and `b` 0 for a word of one letter): false means
+    // contains() is false for every word with those letters.
+    bool may_contain(char first, char a, char b) const {
+        const std::size_t k = a != 0 ? pair_slot(a, b) : OTHER;
+        const bool tail = ((tails_[k / 64] >> (k % 64)) & 1u) || ((tails_[OTHER / 64] >> (OTHER % 64)) & 1u);
+        return tail || (heads_ & first_bit(first)) != 0;
     }
 
     bool contains(std::string_view w) const {

@@ -1,7 +1,9 @@
 // The pattern groups: dates, ages, identifiers, phone numbers, e-mail
 // addresses and URLs, found in one walk over the tokens.
 #include "engine/recognizers/pattern_recognizers.h"
+#include "engine/recognizers/pattern_util.h"
 
+#include <cstddef>
 #include <cstdint>
 
 namespace nimbrel::engine {
@@ -23,25 +25,38 @@ const char* matcher_name(Group g) {
 
 // One walk over the tokens. Most tokens cannot start any pattern: the kind
 // and first character of a token and of the one after it, read from the
-// one-byte arrays, pass those over without a call.
+// one-byte arrays, pass those over without a call. The walk's own fields
+// never change and its address is never taken, so that no matcher's call
+// can be taken to change them; the end of the last address, which urls_at()
+// updates, lives outside it. With every group on, as is usual, the walk is
+// made without the tests of each group's switch.
+template <bool EVERY_GROUP>
 struct Walk {
     const Document& d;
     std::vector<Candidate>& out;
-    bool dates, ages, ids, phones, emails, urls;
-    const std::uint8_t* shapes = d.shapes();
-    const std::uint8_t* firsts = d.firsts();
-    std::size_t n = d.size();
-    std::size_t url_covered = 0;
+    std::size_t& url_covered;
+    const bool dates, ages, ids, phones, emails, urls;
+    const std::uint8_t* const shapes = d.shapes();
+    const std::uint8_t* const firsts = d.firsts();
+    const Token* const tokens = d.tokens().data();
+    const char32_t* const text = d.text().data();
+    const std::size_t n = d.size();
 
-    TokenKind kind(std::size_t k) const { return static_cast<TokenKind>(shapes[k] & SHAPE_KIND); }
+    // The shape and first byte of token k, which may be a few places past
+    // either end of the text (the document pads both arrays): k is taken as
+    // an offset from token 0, so that the token before the first is -1.
+    std::uint8_t shape(std::size_t k) const { return shapes[static_cast<std::ptrdiff_t>(k)]; }
+    std::uint8_t first(std::size_t k) const { return firsts[static_cast<std::ptrdiff_t>(k)]; }
+    TokenKind kind(std::size_t k) const { return static_cast<TokenKind>(shape(k) & SHAPE_KIND); }
+    static bool on(bool group) { return EVERY_GROUP || group; }
 
     // An address starts at a word or number right before "." and a label
     // (never a space: a word at the end of a sentence is passed over), or
     // before ":" and the "/" of "://".
     bool url_may_start(std::size_t k) const {
         if (k + 2 >= n || kind(k + 1) != TokenKind::punct) return false;
-        if (firsts[k + 1] == '.') return kind(k + 2) != TokenKind::space;
-        return firsts[k + 1] == ':' && firsts[k + 2] == '/';
+        if (first(k + 1) == '.') return kind(k + 2) != TokenKind::space;
+        return first(k + 1) == ':' && first(k + 2) == '/';
     }
 
     // A code connector ('-', '.', '/' or a dash outside ASCII) may be the
@@ -53,64 +68,169 @@ struct Walk {
     // after it. Shorter numbers that end there are no code and no BSN.
     bool id_number_may_start(std::size_t i, std::size_t length) const {
         if (length >= 4) return true;
-        const std::uint8_t next = shapes[i + 1];
+        const std::uint8_t next = shape(i + 1);
         switch (static_cast<TokenKind>(next & SHAPE_KIND)) {
             case TokenKind::word:
             case TokenKind::number: return true;
             case TokenKind::space: return (next & SHAPE_NEWLINE) == 0 && kind(i + 2) == TokenKind::number;
             case TokenKind::punct: break;
         }
-        return may_connect(firsts[i + 1]);
+        return may_connect(first(i + 1));
     }
 
-    // The capitalised word at i can open an identifier: an account number
-    // (a second capital), a code of at most five letters before digits or a
-    // code connector, or at most three letters before one blank and a
-    // number.
+    // Token i is not glued to a word, number or code before it, as an
+    // identifier needs (Identifiers::starts_item): no word or number right
+    // before it, no '+', '@', '_' or '/', and no connector or comma after a
+    // number. A mark outside ASCII is left to the matcher.
+    bool id_may_start_after(std::size_t i) const {
+        switch (kind(i - 1)) {
+            case TokenKind::word:
+            case TokenKind::number: return false;
+            case TokenKind::space: return true;
+            case TokenKind::punct: break;
+        }
+        switch (first(i - 1)) {
+            case '+': case '@': case '_': case '/': return false;
+            case '-': case '.': case ',': return kind(i - 2) != TokenKind::number;
+            default: return true;
+        }
+    }
+
+    // The number at i of at most three digits may be an age on its own
+    // (Ages::stands_alone, Ages::continues_as_number): no word or number
+    // glued to it, no '+' or '#' before it, and neither a connector and a
+    // number before it nor a number, '/', ':' or '-' and a number after it.
+    // A mark outside ASCII is left to the matcher.
+    bool age_may_stand(std::size_t i) const {
+        switch (kind(i - 1)) {
+            case TokenKind::word:
+            case TokenKind::number: return false;
+            case TokenKind::space: break;
+            case TokenKind::punct:
+                switch (first(i - 1)) {
+                    case '+': case '#': return false;
+                    case '-': case '/': case ',': case '.': case ':': case ';':
+                        if (kind(i - 2) == TokenKind::number) return false;
+                        break;
+                    default: break;
+                }
+                break;
+        }
+        switch (kind(i + 1)) {
+            case TokenKind::number: return false;
+            case TokenKind::punct: {
+                const std::uint8_t f = first(i + 1);
+                return !((f == '/' || f == ':' || f == '-') && kind(i + 2) == TokenKind::number);
+            }
+            default: return true;
+        }
+    }
+
+    // The capitalised word at i can open an identifier: a code of at most
+    // five letters before digits or a code connector, or at most three
+    // letters before one blank and a number. An account number is one of
+    // these: its country's two capitals stand right before its check digits.
     bool id_word_may_start(std::size_t i, std::size_t length) const {
-        if (length >= 2 && d.text()[d[i].start + 1] >= U'A' && d.text()[d[i].start + 1] <= U'Z') return true;
         if (length > 5) return false;
-        const std::uint8_t next = shapes[i + 1];
+        const std::uint8_t next = shape(i + 1);
         switch (static_cast<TokenKind>(next & SHAPE_KIND)) {
             case TokenKind::number: return true;
             case TokenKind::space:
                 return length <= 3 && (next & (SHAPE_NEWLINE | SHAPE_LEN1)) == SHAPE_LEN1 &&
                        kind(i + 2) == TokenKind::number;
-            case TokenKind::punct: return may_connect(firsts[i + 1]);
+            case TokenKind::punct: return may_connect(first(i + 1));
             case TokenKind::word: break;
         }
         return false;
     }
 
+    // The number at i, of three to five digits, may be an extension after
+    // its word: the token before it (past one run of blanks on the line) is
+    // a word starting as an extension's word or a role in capitals does, or
+    // a colon, dot, '#' or '(' (Phones::extension_word_before). A word or
+    // number right before it is glued to it.
+    bool extension_may_follow(std::size_t i) const {
+        std::size_t p = i - 1;
+        if (kind(p) == TokenKind::space) {
+            if (shape(p) & SHAPE_NEWLINE) return false;
+            p = i - 2;
+            switch (kind(p)) {
+                case TokenKind::word: return may_open_extension_word(first(p));
+                case TokenKind::punct: break;
+                case TokenKind::number: return false;
+                case TokenKind::space: return true;
+            }
+        } else if (kind(p) != TokenKind::punct) {
+            return false;
+        }
+        const std::uint8_t f = first(p);
+        return f == ':' || f == '.' || f == '#' || f == '(';
+    }
+
+    static bool may_open_extension_word(std::uint8_t f) {
+        if (f >= 'A' && f <= 'Z') return true;
+        switch (f) {
+            case 's': case 'p': case 'b': case 't': case 'd': case 'e': case 'n': case 'a': return true;
+            default: return false;
+        }
+    }
+
+    // The word at i, of `length` code points and first byte `f`, may be a
+    // month word: by its first letter and length, then by its first two
+    // letters (the second folded as the month matcher folds it).
+    bool may_be_month(std::size_t i, std::uint8_t f, std::size_t length) const {
+        if (f >= 0x80 || length >= 32 || !((MONTH_WORD_LENGTHS[f] >> length) & 1u)) return false;
+        const char second = pat::fold_latin(text[tokens[i].start + 1]);
+        return second && ((MONTH_WORD_PAIR_LENGTHS[(f | 0x20) - 'a'][second - 'a'] >> length) & 1u);
+    }
+
     void number(std::size_t i) {
-        const std::size_t length = d[i].end - d[i].start;
+        const std::size_t length = tokens[i].end - tokens[i].start;
         // A day or month of one to four digits before a connector and
         // another number.
-        if (dates && length <= 4 && i + 2 < n && kind(i + 1) == TokenKind::punct && kind(i + 2) == TokenKind::number)
+        if (on(dates) && length <= 4 && i + 2 < n && kind(i + 1) == TokenKind::punct &&
+            kind(i + 2) == TokenKind::number)
             dates_at(d, i, out);
         // An age has at most three digits.
-        if (ages && length <= 3) ages_at(d, i, out);
-        if (ids && id_number_may_start(i, length)) identifiers_at(d, i, out);
+        if (on(ages) && length <= 3 && age_may_stand(i)) ages_at(d, i, out);
+        if (on(ids) && id_number_may_start(i, length) && id_may_start_after(i)) identifiers_at(d, i, out);
         // A phone number starts with 0; an extension has three to five
         // digits after its word.
-        if (phones && (firsts[i] == '0' || (length >= 3 && length <= 5 && i >= 2))) phones_at(d, i, out);
-        if (urls && url_may_start(i)) urls_at(d, i, out, url_covered);
+        if (on(phones) && (first(i) == '0' || (length >= 3 && length <= 5 && i >= 2 && extension_may_follow(i))))
+            phones_at(d, i, out);
+        if (on(urls) && url_may_start(i)) urls_at(d, i, out, url_covered);
     }
 
     void word(std::size_t i) {
-        const std::uint8_t f = firsts[i];
-        const std::size_t length = d[i].end - d[i].start;
-        if (dates && f < 0x80 && length < 32 && ((MONTH_WORD_LENGTHS[f] >> length) & 1u)) dates_at(d, i, out);
+        const std::uint8_t f = first(i);
+        const std::size_t length = tokens[i].end - tokens[i].start;
+        if (on(dates) && may_be_month(i, f, length)) dates_at(d, i, out);
         // Codes and account numbers start with a capital (see
         // id_word_may_start).
-        if (ids && f >= 'A' && f <= 'Z' && id_word_may_start(i, length)) identifiers_at(d, i, out);
-        if (urls && url_may_start(i)) urls_at(d, i, out, url_covered);
+        if (on(ids) && f >= 'A' && f <= 'Z' && id_word_may_start(i, length) && id_may_start_after(i))
+            identifiers_at(d, i, out);
+        if (on(urls) && url_may_start(i)) urls_at(d, i, out, url_covered);
     }
 
     void punct(std::size_t i) {
-        const std::uint8_t f = firsts[i];
-        if (phones && (f == '+' || f == '(')) phones_at(d, i, out);
-        if (emails && f == '@') emails_at(d, i, out);
+        const std::uint8_t f = first(i);
+        if (on(phones) && (f == '+' || f == '(')) phones_at(d, i, out);
+        if (on(emails) && f == '@') emails_at(d, i, out);
+    }
+
+    void run() {
+        for (std::size_t i = 0; i < n; ++i) {
+            switch (kind(i)) {
+                case TokenKind::number: number(i); break;
+                case TokenKind::word: word(i); break;
+                case TokenKind::punct: punct(i); break;
+                case TokenKind::space: continue;
+            }
+            // No pattern starts at a space: the one after a word, number or
+            // mark is passed over with it (past the end the shape reads as
+            // no space).
+            i += kind(i + 1) == TokenKind::space;
+        }
     }
 };
 
@@ -123,22 +243,14 @@ public:
 
     void find(const RecognizerContext& ctx, std::vector<Candidate>& out) const override {
         const std::size_t first_find = out.size();
-        Walk walk{ctx.doc,
-                  out,
-                  ctx.wants(Group::dates),
-                  ctx.wants(Group::ages),
-                  ctx.wants(Group::identifiers),
-                  ctx.wants(Group::phone_numbers),
-                  ctx.wants(Group::email_addresses),
-                  ctx.wants(Group::urls)};
-        for (std::size_t i = 0; i < walk.n; ++i) {
-            switch (walk.kind(i)) {
-                case TokenKind::number: walk.number(i); break;
-                case TokenKind::word: walk.word(i); break;
-                case TokenKind::punct: walk.punct(i); break;
-                case TokenKind::space: break;
-            }
-        }
+        std::size_t url_covered = 0;
+        const bool dates = ctx.wants(Group::dates), ages = ctx.wants(Group::ages),
+                   ids = ctx.wants(Group::identifiers), phones = ctx.wants(Group::phone_numbers),
+                   emails = ctx.wants(Group::email_addresses), urls = ctx.wants(Group::urls);
+        if (dates && ages && ids && phones && emails && urls)
+            Walk<true>{ctx.doc, out, url_covered, true, true, true, true, true, true}.run();
+        else
+            Walk<false>{ctx.doc, out, url_covered, dates, ages, ids, phones, emails, urls}.run();
         // Each matcher finds its own group only, so a find that names no
         // rule of its own carries its matcher's name, known from its group;
         // named once here rather than after every call.

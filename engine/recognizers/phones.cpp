@@ -320,23 +320,26 @@ struct Phones {
             // "SEH-arts": a hyphen only inside a role.
             if (roles > 0 && punct_is(d, j, is_dash)) continue;
             if (!d.is_word(j)) return false;
-            WordBuf b;
-            const auto w = lower(d, j, b);
-            if (in(w, {"nr", "nummer", "no"})) continue;
+            if (word_in(d, j, {"nr", "nummer", "no"})) continue;
             // Whose pager: "sein dienstdoend ANIOS 4471", "sein SEH-arts 2210".
-            if (roles < 2 && (role_abbreviation(d, j) || in(w, {"dienstdoend", "dienstdoende", "arts", "achterwacht",
-                                                                  "voorwacht", "coassistent"}))) {
+            if (roles < 2 && (role_abbreviation(d, j) || ROLE_WORDS.contains(d, j))) {
                 ++roles;
                 continue;
             }
-            if (roles > 0) return in(w, {"sein", "pieper", "bieper", "semafoon", "pager", "dect"});
-            return in(w, {"sein", "seinnr", "seinnummer", "pieper", "piepernr", "piepernummer", "bieper",
-                          "biepernr", "biepernummer", "semafoon", "pager", "pagernr", "tst", "tstnr", "toestel", "toestelnr",
-                          "toestelnummer", "doorkies", "doorkiesnr", "doorkiesnummer", "dect", "dectnr", "ext",
-                          "extensie", "tel", "telnr", "telefoon", "telefoonnr", "telefoonnummer"});
+            if (roles > 0) return PAGER_WORDS.contains(d, j);
+            return EXTENSION_WORDS.contains(d, j);
         }
         return false;
     }
+
+    static constexpr auto ROLE_WORDS =
+        word_set("dienstdoend", "dienstdoende", "arts", "achterwacht", "voorwacht", "coassistent");
+    static constexpr auto PAGER_WORDS = word_set("sein", "pieper", "bieper", "semafoon", "pager", "dect");
+    static constexpr auto EXTENSION_WORDS = word_set(
+        "sein", "seinnr", "seinnummer", "pieper", "piepernr", "piepernummer", "bieper", "biepernr", "biepernummer",
+        "semafoon", "pager", "pagernr", "tst", "tstnr", "toestel", "toestelnr", "toestelnummer", "doorkies",
+        "doorkiesnr", "doorkiesnummer", "dect", "dectnr", "ext", "extensie", "tel", "telnr", "telefoon",
+        "telefoonnr", "telefoonnummer");
 
     // A role written in capitals ("ANIOS", "SEH", "IC"): two to six ASCII
     // capitals.
@@ -353,9 +356,9 @@ struct Phones {
         const std::size_t j = next_solid(d, i);
         if (j == NPOS) return false;
         if (punct_is(d, j, [](char32_t c) { return c == U'%'; })) return true;
-        WordBuf b;
-        return d.is_word(j) && in(lower(d, j, b), {"mg", "ml", "g", "kg", "x", "keer", "mmol", "e", "ie", "euro",
-                                                   "eur", "uur", "min", "km", "m", "cm", "stuks"});
+        static constexpr auto UNITS = word_set("mg", "ml", "g", "kg", "x", "keer", "mmol", "e", "ie", "euro", "eur",
+                                               "uur", "min", "km", "m", "cm", "stuks");
+        return UNITS.contains(d, j);
     }
 
     // `digits` after the + (or 00), `cc` of them the country code.

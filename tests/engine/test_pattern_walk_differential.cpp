@@ -103,6 +103,29 @@ TEST(PatternWalk, AgreesWithAPlainWalkOnGeneratedText) {
     EXPECT_GT(total, 100u);
 }
 
+// The walk with one group on (made apart from the walk with every group
+// on) finds what the full walk finds of that group.
+TEST(PatternWalk, EachGroupAloneFindsItsShareOfTheFullWalk) {
+    const nimbrel::testing::FixtureLexicon lex;
+    RecognizerList list;
+    add_pattern_recognizers(list);
+    std::mt19937 rng(2260);
+    for (int round = 0; round < 60; ++round) {
+        const Text text = generated_text(rng, 20 + rng() % 200);
+        const Document doc(text);
+        std::vector<Candidate> all;
+        list[0]->find(RecognizerContext{doc, lex.get(), ALL_GROUPS}, all);
+        for (Group g : {Group::dates, Group::ages, Group::identifiers, Group::phone_numbers, Group::email_addresses,
+                        Group::urls}) {
+            std::vector<Candidate> alone, share;
+            list[0]->find(RecognizerContext{doc, lex.get(), bit(g)}, alone);
+            for (const auto& c : all)
+                if (c.group == g) share.push_back(c);
+            ASSERT_EQ(spans(alone), spans(share)) << "round " << round << " group " << static_cast<int>(g);
+        }
+    }
+}
+
 // Codes after a cue word, whose letters the walk judges by length, and
 // account numbers, which a long capitalised word can only open with a
 // second capital: each text holds a find, made alike by both walks.
@@ -126,6 +149,44 @@ TEST(PatternWalk, CodesAndAccountNumbersAfterTheirWords) {
     }
 }
 
+// Ages and codes next to the marks by which the walk passes numbers over
+// (a decimal or a years;months age, a code after its cue word and a dot or
+// dash): each text holds a find, made alike by both walks.
+TEST(PatternWalk, AgesAndCodesNextToMarks) {
+    const nimbrel::testing::FixtureLexicon lex;
+    RecognizerList list;
+    add_pattern_recognizers(list);
+    for (const char* s : {"2,5 jaar", "1.5 jaar oud", "6;10 jaar", "leeftijd: 45", "dhr. Jansen (34)",
+                          "3 jaar en 7 maanden", "een man van 80.", "(34 j)", "pat.nr.1234567", "HIS-nr-1234567",
+                          "Pat.-nr. 1234567", "BSN: 123.456.782", "ordernr. KP19-304716"}) {
+        const Text text = T(s);
+        const Document doc(text);
+        std::vector<Candidate> fast;
+        list[0]->find(RecognizerContext{doc, lex.get(), ALL_GROUPS}, fast);
+        EXPECT_EQ(spans(fast), spans(plain_walk(doc))) << s;
+        EXPECT_FALSE(fast.empty()) << s;
+    }
+}
+
+// Extensions, which the walk hands to the phone matcher only after a word
+// that may be theirs or a colon, dot, '#' or bracket: each text holds a
+// find, made alike by both walks.
+TEST(PatternWalk, ExtensionsAfterTheirWords) {
+    const nimbrel::testing::FixtureLexicon lex;
+    RecognizerList list;
+    add_pattern_recognizers(list);
+    for (const char* s : {"sein 4127", "tst. 3390", "Pieper (2260)", "pieper: 2260", "sein SEH-arts 2210",
+                          "sein dienstdoend ANIOS 4471", "toestel nr. 512", "Dect #4471", "bieper 4127 of 4128",
+                          "tel.nr.: 3390"}) {
+        const Text text = T(s);
+        const Document doc(text);
+        std::vector<Candidate> fast;
+        list[0]->find(RecognizerContext{doc, lex.get(), ALL_GROUPS}, fast);
+        EXPECT_EQ(spans(fast), spans(plain_walk(doc))) << s;
+        EXPECT_FALSE(fast.empty()) << s;
+    }
+}
+
 TEST(PatternWords, WordInAgreesWithFoldingAndComparing) {
     const std::initializer_list<std::string_view> words = {"jaar", "mei", "t", "nummer", "leeftijd", "patient"};
     std::mt19937 rng(58);
@@ -139,6 +200,34 @@ TEST(PatternWords, WordInAgreesWithFoldingAndComparing) {
             ASSERT_EQ(pat::word_in(doc, i, words), plain) << "token " << i << " round " << round;
         }
     }
+}
+
+// The hashed word sets against folding and comparing one by one, both for
+// a folded word and for a word token (which the set folds only where it
+// compares).
+TEST(PatternWords, WordSetAgreesWithFoldingAndComparing) {
+    static constexpr auto set = pat::word_set("jaar", "mei", "t", "nummer", "leeftijd", "patient", "zoe", "maart",
+                                              "nr", "praktijk", "jansen", "de", "sinds", "www", "e", "m", "x");
+    const std::initializer_list<std::string_view> words = {"jaar", "mei", "t", "nummer", "leeftijd", "patient",
+                                                           "zoe", "maart", "nr", "praktijk", "jansen", "de",
+                                                           "sinds", "www", "e", "m", "x"};
+    std::mt19937 rng(4471);
+    std::size_t hits = 0;
+    for (int round = 0; round < 100; ++round) {
+        const Text text = generated_text(rng, 60);
+        const Document doc(text);
+        for (std::size_t i = 0; i < doc.size(); ++i) {
+            pat::WordBuf b;
+            const auto folded = pat::lower(doc, i, b);
+            const bool plain = !folded.empty() && pat::in(folded, words);
+            ASSERT_EQ(set.contains(doc, i), plain) << "token " << i << " round " << round;
+            ASSERT_EQ(set.contains(folded), plain) << "token " << i << " round " << round;
+            hits += plain;
+        }
+    }
+    EXPECT_GT(hits, 100u);
+    for (std::string_view w : {"", "jaa", "jaarr", "nummers", "mee", "zz", "leeftijdje"})
+        EXPECT_FALSE(set.contains(w)) << w;
 }
 
 }  // namespace

@@ -87,6 +87,13 @@ TEST(PatternIdentifiers, NumbersOfEveryKindAfterTheirWord) {
         {"medewerkernummer: 5120", {"5120"}},
         {"Cliëntdossier: RD-4471902", {"RD-4471902"}},
         {"Beschikking: WM-2024-55120", {"WM-2024-55120"}},
+        // Every ending of a cue word: the user's name or code, "nr" and
+        // "no" after a stem and alone after one.
+        {"gebruikersnaam: QX4471", {"QX4471"}},
+        {"gebruikerscode QX4471", {"QX4471"}},
+        {"Orderno. 4471203", {"4471203"}},
+        {"pat. no 4471203", {"4471203"}},
+        {"HIS-nr 4471203", {"4471203"}},
         // Two groups of capitals before the digits.
         {"(accessienr XR-MR-2405-33817)", {"XR-MR-2405-33817"}},
         // Codes of one form listed after one label.
