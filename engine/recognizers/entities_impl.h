@@ -31,12 +31,24 @@ struct EntityState {
     std::vector<TokenRange> places;
     std::vector<TokenRange> institutions;
     RecallMemo recall;
+    // Every word is tried by every rule, without the short cuts that turn
+    // most words away first: the plain walk the tests hold them against.
+    bool plain = false;
 };
 
 // The longest place phrase from the gazetteer starting at token i ("Bergen
 // op Zoom", "'s-Hertogenbosch", "Sint-Kruis"): returns the index after it,
 // or NONE, and its lexicon flags. `k` is scratch space for the phrase key.
-std::size_t place_phrase_end(const Scan& s, std::size_t i, std::uint32_t* flags, std::string& k);
+std::size_t place_phrase_walk(const Scan& s, std::size_t i, std::uint32_t* flags, std::string& k);
+// The same, but a word that is no place and opens no listed phrase, with no
+// hyphen after it (nearly every word), is turned away by its flags alone.
+inline std::size_t place_phrase_end(const Scan& s, std::size_t i, std::uint32_t* flags, std::string& k) {
+    if (s.word(i) && !s.lex_has(i, LEX_PLACE | LEX_PLACE_ABROAD | LEX_COUNTRY | LEX_PREFIX) && !s.ch(i + 1, U'-')) {
+        if (flags) *flags = 0;
+        return NONE;
+    }
+    return place_phrase_walk(s, i, flags, k);
+}
 
 void find_locations(const Scan& s, std::vector<Candidate>& out, EntityState& st);
 void find_institutions(const Scan& s, std::vector<Candidate>& out, EntityState& st);
