@@ -323,6 +323,13 @@ std::size_t listed_end(const Scan& s, std::size_t i, std::string& k,
     return best;
 }
 
+// Whether listed_end can find anything at capitalised word i: only a word
+// listed as an institution or as the first word of a phrase, or one joined
+// to the next by a hyphen, starts a listed name. Most words are neither.
+bool may_start_listed(const Scan& s, std::size_t i) {
+    return s.lex_has(i, LEX_INSTITUTION | LEX_PREFIX) || s.ch(i + 1, U'-');
+}
+
 // Rule institution_listed_pair: "Ikazia & Treant", two listed hospitals
 // joined by an ampersand, are one name. `best` ends the first; returns the
 // end of the second or NONE. Kept out of line: it is rarely asked.
@@ -454,13 +461,21 @@ void find_short_mentions(const Scan& s, const std::vector<Found>& found, std::ve
         }
     }
     if (parts.empty()) return;
-    KeyFilter part_filter;
-    for (const auto& k : parts) {
-        const auto dash = k.find('-');
-        part_filter.add(dash == std::string::npos ? std::string_view(k) : std::string_view(k).substr(0, dash));
-    }
     std::sort(single_ids.begin(), single_ids.end());
     std::sort(pair_ids.begin(), pair_ids.end());
+    // Per word id, whether the word is a part or the first word of one: a
+    // capitalised word is turned away by one look at its id.
+    std::vector<std::uint8_t> opens_part;
+    auto mark = [&](std::uint32_t id) {
+        if (id >= opens_part.size()) opens_part.resize(id + 1, 0);
+        opens_part[id] = 1;
+    };
+    for (const std::uint32_t id : single_ids) mark(id);
+    for (const auto& pr : pair_ids) mark(pr.first);
+    auto may_open_part = [&](std::size_t t) {
+        const std::uint32_t id = s.word_id(t);
+        return id < opens_part.size() && opens_part[id] != 0;
+    };
     auto is_single = [&](std::size_t t) {
         return std::binary_search(single_ids.begin(), single_ids.end(), s.word_id(t));
     };
@@ -480,7 +495,7 @@ void find_short_mentions(const Scan& s, const std::vector<Found>& found, std::ve
             ++si;
         }
         if (i < covered_until) continue;
-        if (!part_filter.may_hold(s, i)) continue;
+        if (!st.plain && !may_open_part(i)) continue;
         if (is_single(i) && !(s.ch(i + 1, U'-') && s.word(i + 2))) {
             emit(s, out, i, i + 1, Group::institutions, "institution_short_mention");
         } else if (s.ch(i + 1, U'-') && s.word(i + 2) && is_pair(i)) {
@@ -752,7 +767,7 @@ void find_institutions(const Scan& s, std::vector<Candidate>& out, EntityState& 
             continue;
 
         // Listed institutions, longest match.
-        if (capital) {
+        if (capital && (st.plain || may_start_listed(s, i))) {
             const std::size_t best = listed_end(s, i, k, short_forms);
             if (best != NONE) {
                 // "St. Anna Ziekenhuis": the saint's abbreviation with its dot.
