@@ -714,47 +714,32 @@ private:
 };
 
 // The single names found earlier (surnames and given names, folded), with a
-// memo per distinct ASCII word: whether a word's key is among them
-// (IN_SINGLE), and whether it is one after dropping a genitive s (GENITIVE,
-// key longer than two letters). Decided once per distinct word, found again
-// by its packed key.
+// memo per distinct word: whether a word's key is among them (IN_SINGLE),
+// and whether it is one after dropping a genitive s (GENITIVE, key longer
+// than two letters). Decided once per word id, with a key built only for a
+// word that the filter of the names' lengths and first letters lets
+// through (every word in the plain walk).
 class SingleNames {
 public:
     static constexpr std::uint8_t KNOWN = 1, IN_SINGLE = 2, GENITIVE = 4;
 
-    SingleNames(const Scan& s, const std::unordered_set<std::string>& single)
-        : s_(s), single_(single), memo_(256) {}
+    SingleNames(const Scan& s, const std::unordered_set<std::string>& single, bool plain)
+        : s_(s), single_(single), plain_(plain) {
+        for (const auto& k : single_) filter_.add(k);
+    }
 
-    std::uint8_t lookup(std::size_t i) {
-        std::uint64_t lo, hi;
-        if (!s_.packed_key(i, lo, hi)) return of_key(i);
-        const std::size_t mask = memo_.size() - 1;
-        for (std::size_t j = slot_of(lo, hi, mask);; j = (j + 1) & mask) {
-            Slot& sl = memo_[j];
-            if (sl.state != 0 && sl.lo == lo && sl.hi == hi) return sl.state;
-            if (sl.state != 0) continue;
-            const std::uint8_t r = of_key(i);
-            sl = Slot{lo, hi, r};
-            if (++used_ * 2 > memo_.size()) grow();
-            return r;
-        }
+    // Word token x (a word).
+    std::uint8_t lookup(std::size_t x) {
+        const std::uint32_t id = s_.word_id(x);
+        if (id >= memo_.size()) memo_.resize(id + 1024, 0);
+        std::uint8_t& m = memo_[id];
+        if (m == 0) m = plain_ || filter_.may_hold(s_, x) || filter_.may_hold(s_, x, 1) ? of_key(x) : KNOWN;
+        return m;
     }
     // Whether word token x, folded, is among the single names.
-    bool contains(std::size_t x) {
-        k_.clear();
-        s_.key_into(x, k_);
-        return single_.count(k_) != 0;
-    }
+    bool contains(std::size_t x) { return (lookup(x) & IN_SINGLE) != 0; }
 
 private:
-    struct Slot {
-        std::uint64_t lo = 0, hi = 0;
-        std::uint8_t state = 0;  // 0: empty
-    };
-    static std::size_t slot_of(std::uint64_t lo, std::uint64_t hi, std::size_t mask) {
-        std::uint64_t h = (lo ^ (hi * 0x9E3779B97F4A7C15ull)) * 0xC2B2AE3D27D4EB4Full;
-        return static_cast<std::size_t>((h ^ (h >> 29)) & mask);
-    }
     std::uint8_t of_key(std::size_t i) {
         k_.clear();
         s_.key_into(i, k_);
@@ -763,30 +748,35 @@ private:
         if (k_.size() > 2 && k_.back() == 's' && (k_.pop_back(), single_.count(k_))) r |= GENITIVE;
         return r;
     }
-    void grow() {
-        std::vector<Slot> old(memo_.size() * 2);
-        old.swap(memo_);
-        const std::size_t mask = memo_.size() - 1;
-        for (const Slot& o : old) {
-            if (o.state == 0) continue;
-            std::size_t x = slot_of(o.lo, o.hi, mask);
-            while (memo_[x].state != 0) x = (x + 1) & mask;
-            memo_[x] = o;
-        }
-    }
 
     const Scan& s_;
     const std::unordered_set<std::string>& single_;
-    std::vector<Slot> memo_;
-    std::size_t used_ = 0;
+    bool plain_;
+    KeyFilter filter_;
+    std::vector<std::uint8_t> memo_;  // per word id, 0 until decided
     std::string k_;  // key buffer, reused
 };
 
+// Whether a capitalised word comes after infix word i past the spaces,
+// apostrophes and lower-case infixes that follow it: parse_unit takes no
+// infixed unit at i otherwise ("van de auto", "in het"). Its main word
+// comes after such tokens only, and is capitalised.
+bool capital_after_infixes(const Scan& s, std::size_t i) {
+    if (short_particle_start(s, i)) return true;  // "v.d.", "v/d": not walked here
+    for (std::size_t t = i + 1; t < i + 16; ++t) {
+        if (s.cap(t)) return true;
+        if (!(s.space(t) || is_apos(s, t) || (s.word(t) && s.ctx_has(t, CW_INFIX)))) return false;
+    }
+    return true;
+}
+
 // Rule name_later_infixed: an infixed surname found before, again ("Van der
 // Linde", "van Os"). Returns the end of the find or NONE.
-std::size_t later_infixed_end(const Scan& s, std::size_t i, Mentions& m, const std::vector<std::uint8_t>& marks) {
+std::size_t later_infixed_end(const Scan& s, std::size_t i, Mentions& m, const std::vector<std::uint8_t>& marks,
+                              bool plain) {
     // (Token i is a word: an apostrophe never starts here.)
     if (m.full.empty() || s.len(i) > 4 || !s.ctx_has(i, CW_INFIX)) return NONE;
+    if (!plain && !capital_after_infixes(s, i)) return NONE;
     Unit u;
     if (!parse_unit(s, i, false, u) || !u.infix) return NONE;
     // Its main word must be the main word of one of them.
@@ -873,10 +863,7 @@ void find_names(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
     const auto& full = m.full;
     const auto& single = m.single;
     if (full.empty() && single.empty()) return;
-    KeyFilter single_filter;
-    for (const auto& k : single) single_filter.add(k);
-
-    SingleNames names(s, single);
+    SingleNames names(s, single, st.plain);
     for (const auto& f : finds)
         for (std::size_t t = f.a; t < f.b; ++t) marks[t] |= TAKEN;
     auto take = [&](std::size_t a, std::size_t e, const char* rule) {
@@ -887,15 +874,15 @@ void find_names(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
     for (const std::uint32_t w : s.word_tokens()) {
         const std::size_t i = w;
         if (i < next || marks[i] != 0) continue;
-        if (const std::size_t e = later_infixed_end(s, i, m, marks); e != NONE) {
+        if (const std::size_t e = later_infixed_end(s, i, m, marks, st.plain); e != NONE) {
             take(i, e, "name_later_infixed");
             next = e;
             continue;
         }
         if (!s.cap(i) || single.empty()) continue;
-        if (!single_filter.may_hold(s, i) && !single_filter.may_hold(s, i, 1)) continue;
-        if (s.caps(i) && s.len(i) <= 3) continue;
         const std::uint8_t found = names.lookup(i);
+        if (!(found & (SingleNames::IN_SINGLE | SingleNames::GENITIVE))) continue;
+        if (s.caps(i) && s.len(i) <= 3) continue;
         if (found & SingleNames::IN_SINGLE) {
             const std::size_t e = later_mention_end(s, i, names, marks);
             if (e == NONE) continue;
