@@ -108,7 +108,9 @@ TEST(EntityWalk, FindsMadeByTheirNeighboursAgree) {
                           "Dr. B. in 't Veld opereert; in 't Veld belt terug.",
                           "Ziekenhuis Maas-Waal en later Maas-Waal zelf.", "Zij woont aan de Esdoornstraat.",
                           "Hij loopt op het Schoolpad.", "Ringweg-zuid 12, Assen",
-                          "Opgenomen in het Novadic-Kentron, daarna Albert Schweitzer ziekenhuis."}) {
+                          "Opgenomen in het Novadic-Kentron, daarna Albert Schweitzer ziekenhuis.",
+                          "\nKaldermeer-Strevelo Oosterlinde, fysiotherapeut\n",
+                          "Afzender: arts/Kaldermeer Oosterlinde, huisarts\n"}) {
         const Text text = T(s);
         const auto fast = entity_finds(text, false);
         EXPECT_EQ(fast, entity_finds(text, true)) << s;
