@@ -34,7 +34,7 @@ const std::vector<std::string> PIECES = {
     // Initials, given names, surnames, infixes.
     "J.", "J.W.M.", "Th.", "A. B.", "Karin", "Els", "Zoë", "Marieke", "Daan", "daan", "Jansen", "JANSEN", "Bakker",
     "Visser", "Claassen", "Hendriks", "Brouwers", "Linde", "Vries", "Berg", "Os", "Kok", "Rutgers", "Jansens", "van", "Van",
-    "de", "De", "der", "van der", "van de", "in 't", "'t", "op de", "v.d.", "vd", "ten", "te", "El-", "Lim-A-Po",
+    "de", "De", "der", "Der", "van der", "van de", "in 't", "'t", "op de", "v.d.", "vd", "ten", "te", "El-", "Lim-A-Po",
     "Visser-Brouwers", "Kok-van Os",
     // Places, streets, numbers and postal codes.
     "Amsterdam", "Assen", "Best", "Ede", "Bergen op Zoom", "'s-Gravenhage", "’s-Hertogenbosch", "Den Haag",
@@ -106,6 +106,7 @@ TEST(EntityWalk, FindsMadeByTheirNeighboursAgree) {
                           "woont in amersfoort sinds 2019", "Mw. Zoë Brouwers. Later: Brouwers en Zoë.",
                           "Rutgers vrouw belt; dhr. Rutgers zelf niet.", "dhr. Jansen belt; Jansens dochter komt.",
                           "Dr. B. in 't Veld opereert; in 't Veld belt terug.",
+                          "Gesprek met dhr. van Der Berg; van Der Berg belt terug.",
                           "Ziekenhuis Maas-Waal en later Maas-Waal zelf.", "Zij woont aan de Esdoornstraat.",
                           "Hij loopt op het Schoolpad.", "Ringweg-zuid 12, Assen",
                           "Opgenomen in het Novadic-Kentron, daarna Albert Schweitzer ziekenhuis.",
