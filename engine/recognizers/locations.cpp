@@ -49,13 +49,23 @@ inline bool place_word_initial(char32_t c) {
 
 // Letter pairs after four digits that are units or abbreviations, not postal codes.
 bool unit_pair(std::string_view k) {
-    static const std::string_view pairs[] = {"ie", "sa", "sd", "ss", "ml", "mg", "kg", "cm", "mm", "km",
-                                             "hz", "ms", "mu", "nm", "ug", "iu", "eh", "ke", "gy",
-                                             "pt", "ct", "mr", "ok", "ic", "ha", "dm", "ht", "af", "en",
-                                             "of", "in", "op", "om", "te", "uu", "am", "pm", "bc", "ad"};
+    static constexpr std::string_view pairs[] = {"ie", "sa", "sd", "ss", "ml", "mg", "kg", "cm", "mm", "km",
+                                                 "hz", "ms", "mu", "nm", "ug", "iu", "eh", "ke", "gy",
+                                                 "pt", "ct", "mr", "ok", "ic", "ha", "dm", "ht", "af", "en",
+                                                 "of", "in", "op", "om", "te", "uu", "am", "pm", "bc", "ad"};
+    if (k.size() != 2) return false;  // every pair has two letters
     for (auto p : pairs)
-        if (k == p) return true;
+        if (p[0] == k[0] && p[1] == k[1]) return true;
     return false;
+}
+
+// unit_pair() of the key of the two-letter word w, folded from its letters
+// in place when they are ASCII.
+bool unit_pair_at(const Scan& s, std::size_t w) {
+    if (!s.ascii(w)) return unit_pair(s.key(w));
+    const char32_t* d = s.doc.text().data() + s.start_of(w);
+    const char k[2] = {static_cast<char>(ascii_lower(d[0])), static_cast<char>(ascii_lower(d[1]))};
+    return unit_pair(std::string_view(k, 2));
 }
 
 // A postal code at number token n: returns the token index after it, or n.
@@ -87,7 +97,7 @@ std::size_t postal_code_at(const Scan& s, std::size_t n, bool* strong) {
     if (s.line_start(n)) address_before = true;
     const bool context = place_after || address_before;
     if (lower && !context) return n;
-    if (upper && (unit_pair(s.key(w)) || is_year_like(s, n)) && !(place_after && address_before) &&
+    if (upper && (unit_pair_at(s, w) || is_year_like(s, n)) && !(place_after && address_before) &&
         !(place_after && !is_year_like(s, n)))
         return n;
     if (strong) *strong = context;
@@ -477,14 +487,19 @@ bool place_shape_ok(const Scan& s, std::size_t i, bool apos, std::size_t& best_e
     return true;
 }
 
+// The rest of lower_place_at, for a lower-case word listed as a place.
+bool lower_place_after_preposition(const Scan& s, std::size_t i) {
+    return !s.common(i) && !s.func(i) && s.len(i) >= 3 && i >= 2 && s.inline_space(i - 1) &&
+           place_word_initial(s.first(i - 2)) &&
+           (s.is(i - 2, "te") || s.is(i - 2, "in") || s.is(i - 2, "uit") || s.is(i - 2, "naar") ||
+            s.is(i - 2, "woont") || s.is(i - 2, "wonend") || s.is(i - 2, "geboren") || s.is(i - 2, "woonachtig"));
+}
+
 // A lower-case place only right after a preposition of place ("woont in
 // amersfoort"). This runs for every lower-case word: its own flags, which
 // turn nearly every word away, come first, the words before it last.
-bool lower_place_at(const Scan& s, std::size_t i) {
-    return s.lower(i) && s.lex_has(i, LEX_PLACE) && !s.common(i) && !s.func(i) && s.len(i) >= 3 && i >= 2 &&
-           s.inline_space(i - 1) && place_word_initial(s.first(i - 2)) &&
-           (s.is(i - 2, "te") || s.is(i - 2, "in") || s.is(i - 2, "uit") || s.is(i - 2, "naar") ||
-            s.is(i - 2, "woont") || s.is(i - 2, "wonend") || s.is(i - 2, "geboren") || s.is(i - 2, "woonachtig"));
+inline bool lower_place_at(const Scan& s, std::size_t i) {
+    return s.lower(i) && s.lex_has(i, LEX_PLACE) && lower_place_after_preposition(s, i);
 }
 
 // Whether the one-word place at i is also an ordinary word or a person's
