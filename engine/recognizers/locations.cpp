@@ -657,14 +657,12 @@ std::size_t places_at(const Scan& s, std::size_t i, std::vector<Candidate>& out,
     return last + 1;
 }
 
-// Whether places_at can find anything at capitalised word i: it is listed
-// as a place or opens a listed phrase, ends in a street word, or a hyphen,
-// the word for a neighbourhood or the word "in" stands around it. Nearly
-// every word is turned away by its flags.
+// Whether places_at can find anything at capitalised word i: a place
+// phrase may start there, it ends in a street word, or the word for a
+// neighbourhood or the word "in" stands around it. Nearly every word is
+// turned away by its flags.
 bool may_start_place(const Scan& s, std::size_t i) {
-    if (s.lex_has(i, LEX_PLACE | LEX_PLACE_ABROAD | LEX_COUNTRY | LEX_PREFIX) || s.ctx_has(i, CW_STREET_SUFFIX) ||
-        s.ch(i + 1, U'-'))
-        return true;
+    if (place_phrase_may_start(s, i) || s.ctx_has(i, CW_STREET_SUFFIX)) return true;
     if (const std::size_t n = s.len(i + 2); n == 5 || n == 8) {
         const char32_t f = s.first(i + 2) | 0x20;
         if (f == U'b' || f == U'k') return true;

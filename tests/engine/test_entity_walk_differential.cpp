@@ -38,7 +38,7 @@ const std::vector<std::string> PIECES = {
     "Visser-Brouwers", "Kok-van Os",
     // Places, streets, numbers and postal codes.
     "Amsterdam", "Assen", "Best", "Ede", "Bergen op Zoom", "'s-Gravenhage", "’s-Hertogenbosch", "Den Haag",
-    "Almere-Haven", "Amsterdam-Noord", "Noord-Holland", "Gent", "Vondellaan", "Parallelweg", "Dorpsstraat",
+    "Almere-Haven", "Amsterdam-Noord", "Nieuw-Amsterdam", "Aan 't Hoolven", "Noord-Holland", "Gent", "Vondellaan", "Parallelweg", "Dorpsstraat",
     "Burgemeester", "Laan van Meerdervoort", "Havenweg Noord", "aan de", "op het", "Esdoornstraat", "Kerkpad",
     "12", "155", "12a", "9 bis", "88 A", "-III", "4957", "2019", "3512 AB", "3512AB", "8500", "1000", "RM", "CT",
     "mg", "Postbus", "postbus 4021", "Nr", "Rivieren Buurt", "geboren in", "woont in", "wonend te", "amersfoort",
@@ -111,12 +111,34 @@ TEST(EntityWalk, FindsMadeByTheirNeighboursAgree) {
                           "Hij loopt op het Schoolpad.", "Ringweg-zuid 12, Assen",
                           "Opgenomen in het Novadic-Kentron, daarna Albert Schweitzer ziekenhuis.",
                           "\nKaldermeer-Strevelo Oosterlinde, fysiotherapeut\n",
-                          "Afzender: arts/Kaldermeer Oosterlinde, huisarts\n"}) {
+                          "Afzender: arts/Kaldermeer Oosterlinde, huisarts\n",
+                          "Zij is opgenomen in het Bravis.", "Zij ging naar het Accolade."}) {
         const Text text = T(s);
         const auto fast = entity_finds(text, false);
         EXPECT_EQ(fast, entity_finds(text, true)) << s;
         EXPECT_FALSE(fast.empty()) << s;
     }
+}
+
+// A place phrase is asked for only where one may start: at every token of
+// generated text, the answer is that of the walk.
+TEST(EntityWalk, PlacePhrasesAgreeWithTheWalk) {
+    std::mt19937 rng(2718);
+    std::size_t phrases = 0;
+    std::string k, plain_k;
+    for (int round = 0; round < 200; ++round) {
+        const Text text = generated_text(rng, 10 + rng() % 60);
+        const Document doc(text);
+        const dutch::Scan scan(doc, lookup_data());
+        for (std::size_t i = 0; i < doc.size(); ++i) {
+            std::uint32_t f = 1, plain_f = 1;
+            const std::size_t e = dutch::place_phrase_end(scan, i, &f, k);
+            ASSERT_EQ(e, dutch::place_phrase_walk(scan, i, &plain_f, plain_k)) << U8(text) << " token " << i;
+            ASSERT_EQ(f, plain_f) << U8(text) << " token " << i;
+            phrases += e != dutch::NONE;
+        }
+    }
+    EXPECT_GT(phrases, 500u);
 }
 
 }  // namespace
