@@ -322,11 +322,17 @@ std::size_t listed_end(const Scan& s, std::size_t i, std::string& k,
     return best;
 }
 
-// Whether listed_end can find anything at capitalised word i: only a word
-// listed as an institution or as the first word of a phrase, or one joined
-// to the next by a hyphen, starts a listed name. Most words are neither.
+// Whether listed_end can find anything at capitalised word i: a word
+// listed as an institution or joined to the next by a hyphen; a word that
+// opens a listed phrase before a space and a word, or after a word in
+// lower case (which may announce an institution written short). Most
+// words are none of these.
 bool may_start_listed(const Scan& s, std::size_t i) {
-    return s.lex_has(i, LEX_INSTITUTION | LEX_PREFIX) || s.ch(i + 1, U'-');
+    if (s.lex_has(i, LEX_INSTITUTION) || s.ch(i + 1, U'-')) return true;
+    if (!s.lex_has(i, LEX_PREFIX)) return false;
+    if (s.inline_space(i + 1) && s.word(i + 2)) return true;
+    const std::size_t p = s.prev(i);
+    return p != NONE && s.word(p) && !s.cap(p);
 }
 
 // Rule institution_listed_pair: "Ikazia & Treant", two listed hospitals

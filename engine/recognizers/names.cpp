@@ -377,12 +377,13 @@ std::size_t after_trigger_end(const Scan& s, std::size_t i, bool capital, const 
     // After a trigger word, or in brackets right after a name: "BOSMA,
     //    J.A. (Jan)", "Malgorzata Zielinska (Gosia)".
     // A list of given names: "(Lisanne, Koen)", "Mohammed en Priscilla".
-    if (!triggered && capital && !finds.empty() && s.lex_has(i, LEX_FIRST_NAME) && !s.func(i) &&
-        !never_name(s, i) && !s.caps(i)) {
+    // (The words around it first: they turn most words away.)
+    if (!triggered && capital && !finds.empty() && s.lex_has(i, LEX_FIRST_NAME)) {
         const std::size_t p = s.prev(i);
         if (p != NONE && (s.ch(p, U',') || s.is(p, "en") || s.is(p, "of"))) {
             const std::size_t q = s.prev(p);
-            if (q != NONE && finds.back().b == q + 1 && finds.back().b - finds.back().a <= 3) {
+            if (q != NONE && finds.back().b == q + 1 && finds.back().b - finds.back().a <= 3 && !s.func(i) &&
+                !never_name(s, i) && !s.caps(i)) {
                 triggered = true;
                 mode = Mode::medium;
             }
