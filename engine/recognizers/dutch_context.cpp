@@ -382,7 +382,7 @@ std::uint32_t Scan::pair_flags(std::size_t a, char sep, std::size_t b) const {
     return f;
 }
 
-std::size_t Scan::next(std::size_t i, bool same_line) const {
+std::size_t Scan::next_walk(std::size_t i, bool same_line) const {
     for (std::size_t j = i + 1; j < n_; ++j) {
         if (!space(j)) return j;
         if (same_line && (shapes_[j] & SHAPE_NEWLINE)) return NONE;
@@ -390,19 +390,12 @@ std::size_t Scan::next(std::size_t i, bool same_line) const {
     return NONE;
 }
 
-std::size_t Scan::prev(std::size_t i, bool same_line) const {
+std::size_t Scan::prev_walk(std::size_t i, bool same_line) const {
     for (std::size_t j = i; j-- > 0;) {
         if (!space(j)) return j;
         if (same_line && (shapes_[j] & SHAPE_NEWLINE)) return NONE;
     }
     return NONE;
-}
-
-bool Scan::line_start(std::size_t i) const {
-    if (i == 0) return true;
-    const std::size_t j = i - 1;
-    if (!space(j)) return false;
-    return (shapes_[j] & SHAPE_NEWLINE) || j == 0;
 }
 
 bool Scan::sentence_start(std::size_t i) const {

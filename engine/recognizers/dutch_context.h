@@ -4,6 +4,7 @@
 // ...) and small token-walking helpers.
 #pragma once
 
+#include <bit>
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
@@ -153,21 +154,35 @@ public:
         }
         return true;
     }
-    // The first capitalised word at or after token i, or size(): eight
-    // shapes are tested at once.
-    std::size_t next_cap(std::size_t i) const {
+    // The first token at or after token i (at most size()) whose shape,
+    // masked by `mask`, is `value`, or size(): eight shapes are tested at
+    // once. The padding after the text, which matches no word, number or
+    // space, lets the last eight be read whole.
+    std::size_t next_shape(std::size_t i, std::uint8_t mask, std::uint8_t value) const {
         constexpr std::uint64_t ONES = 0x0101010101010101ull;
-        constexpr std::uint8_t CAP_WORD = std::uint8_t(TokenKind::word) | SHAPE_CAP;
-        constexpr std::uint8_t MASK = SHAPE_KIND | SHAPE_CAP;
-        for (; i + 8 <= n_; i += 8) {
+        static_assert(PAD >= 8);
+        assert(value != (0xFF & mask));
+        for (; i < n_; i += 8) {
             std::uint64_t v;
             std::memcpy(&v, shapes_ + i, 8);
-            // A zero byte where a shape is a capitalised word.
-            const std::uint64_t x = (v & (ONES * MASK)) ^ (ONES * CAP_WORD);
-            if (((x - ONES) & ~x & (ONES * 0x80)) != 0) break;
+            // A zero byte where a shape matches; the lowest high bit set
+            // below marks the first of them (a borrow only runs upwards).
+            const std::uint64_t x = (v & (ONES * mask)) ^ (ONES * value);
+            const std::uint64_t hit = (x - ONES) & ~x & (ONES * 0x80);
+            if (hit != 0) {
+                i += static_cast<std::size_t>(std::countr_zero(hit)) / 8;
+                break;
+            }
         }
-        while (i < n_ && (shapes_[i] & MASK) != CAP_WORD) ++i;
         return i < n_ ? i : n_;
+    }
+    // The first capitalised word at or after token i, or size().
+    std::size_t next_cap(std::size_t i) const {
+        return next_shape(i, SHAPE_KIND | SHAPE_CAP, std::uint8_t(TokenKind::word) | SHAPE_CAP);
+    }
+    // The first number at or after token i, or size().
+    std::size_t next_number(std::size_t i) const {
+        return next_shape(i, SHAPE_KIND, std::uint8_t(TokenKind::number));
     }
     // The indexes of the word tokens, in order: a rule
     // family that starts only at words walks these instead of every token.
@@ -290,12 +305,25 @@ public:
     }
     // The next token after i that is not a space; NONE at the end or, with
     // same_line, when a line end comes first.
-    std::size_t next(std::size_t i, bool same_line = true) const;
+    std::size_t next(std::size_t i, bool same_line = true) const {
+        // Most tokens are followed by another, or by one space and another.
+        if (!space(i + 1)) return i + 1 < n_ ? i + 1 : NONE;
+        return next_walk(i, same_line);
+    }
     // The previous token before i that is not a space (same rules).
-    std::size_t prev(std::size_t i, bool same_line = true) const;
+    std::size_t prev(std::size_t i, bool same_line = true) const {
+        // As in next(); before token 0 lies the padding, no space: i - 1
+        // is then NONE.
+        if (!space(i - 1)) return i - 1;
+        if ((shape(i - 1) & SHAPE_NEWLINE) == 0 && !space(i - 2)) return i - 2;
+        return prev_walk(i, same_line);
+    }
     // True when token i starts a line (only spaces without line end, or
     // nothing, before it on its line).
-    bool line_start(std::size_t i) const;
+    bool line_start(std::size_t i) const {
+        if (i == 0) return true;
+        return space(i - 1) && ((shape(i - 1) & SHAPE_NEWLINE) || i == 1);
+    }
     // True when token i begins a sentence: at a line start, or after . ! ? :
     // or an opening bracket/quote/dash at a sentence start.
     bool sentence_start(std::size_t i) const;
@@ -403,6 +431,9 @@ private:
         assert(readable(i));
         return flag_table_[info_[at(i)]];
     }
+    // next() and prev() token by token.
+    std::size_t next_walk(std::size_t i, bool same_line) const;
+    std::size_t prev_walk(std::size_t i, bool same_line) const;
     // Fills every token's entry and the list of word tokens, in one pass
     // over the shapes.
     void fill_entries();

@@ -34,12 +34,32 @@ struct EntityState {
     std::vector<TokenRange> places;
     std::vector<TokenRange> institutions;
     RecallMemo recall;
+    // Every word is tried by every rule, without the short cuts that turn
+    // most words away first: the plain walk the tests hold them against.
+    bool plain = false;
 };
 
 // The longest place phrase from the gazetteer starting at token i ("Bergen
 // op Zoom", "'s-Hertogenbosch", "Sint-Kruis"): returns the index after it,
 // or NONE, and its lexicon flags. `k` is scratch space for the phrase key.
-std::size_t place_phrase_end(const Scan& s, std::size_t i, std::uint32_t* flags, std::string& k);
+std::size_t place_phrase_walk(const Scan& s, std::size_t i, std::uint32_t* flags, std::string& k);
+// Whether a place phrase may start at word i: it is listed as a place or
+// country, or the phrase can go on after it, over a hyphen or over a space
+// after a word that opens a listed phrase. Nearly every word is turned away
+// by its flags and the tokens after it.
+inline bool place_phrase_may_start(const Scan& s, std::size_t i) {
+    return s.lex_has(i, LEX_PLACE | LEX_PLACE_ABROAD | LEX_COUNTRY) || s.ch(i + 1, U'-') ||
+           (s.lex_has(i, LEX_PREFIX) && s.inline_space(i + 1) &&
+            (s.word(i + 2) || s.ch(i + 2, U'\'') || s.ch(i + 2, U'\u2019')));
+}
+// place_phrase_walk(), asked only where a phrase may start.
+inline std::size_t place_phrase_end(const Scan& s, std::size_t i, std::uint32_t* flags, std::string& k) {
+    if (s.word(i) && !place_phrase_may_start(s, i)) {
+        if (flags) *flags = 0;
+        return NONE;
+    }
+    return place_phrase_walk(s, i, flags, k);
+}
 
 void find_locations(const Scan& s, std::vector<Candidate>& out, EntityState& st);
 void find_institutions(const Scan& s, std::vector<Candidate>& out, EntityState& st);

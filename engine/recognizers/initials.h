@@ -21,7 +21,7 @@ inline std::size_t parse_initials(const Scan& s, std::size_t i) {
 // after it (before the space that follows), or i.
 std::size_t parse_infixes_at(const Scan& s, std::size_t i);
 inline bool short_particle_start(const Scan& s, std::size_t i) {
-    return s.len(i) <= 2 && (s.doc.text()[s.start_of(i)] | 0x20) == U'v';
+    return (s.first(i) | 0x20) == U'v' && s.len(i) <= 2;
 }
 inline std::size_t parse_infixes(const Scan& s, std::size_t i) {
     // Most tokens are neither an infix word nor an apostrophe ("'t").

@@ -42,7 +42,6 @@
 #include <algorithm>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "engine/recognizers/entities_impl.h"
 #include "engine/recognizers/recall_words.h"
@@ -352,6 +351,19 @@ std::size_t listed_end(const Scan& s, std::size_t i, std::string& k,
     return best;
 }
 
+// Whether listed_end can find anything at capitalised word i: a word
+// listed as an institution or joined to the next by a hyphen; a word that
+// opens a listed phrase before a space and a word, or after a word in
+// lower case (which may announce an institution written short). Most
+// words are none of these.
+bool may_start_listed(const Scan& s, std::size_t i) {
+    if (s.lex_has(i, LEX_INSTITUTION) || s.ch(i + 1, U'-')) return true;
+    if (!s.lex_has(i, LEX_PREFIX)) return false;
+    if (s.inline_space(i + 1) && s.word(i + 2)) return true;
+    const std::size_t p = s.prev(i);
+    return p != NONE && s.word(p) && !s.cap(p);
+}
+
 // Rule institution_listed_pair: "Ikazia & Treant", two listed hospitals
 // joined by an ampersand, are one name. `best` ends the first; returns the
 // end of the second or NONE. Kept out of line: it is rarely asked.
@@ -458,38 +470,48 @@ void find_places_after(const Scan& s, const std::vector<Found>& found, std::vect
 // Rule institution_short_mention.
 void find_short_mentions(const Scan& s, const std::vector<Found>& found, std::vector<Candidate>& out,
                          const EntityState& st) {
-    // Short mentions: the name part of an institution found above, alone.
-    std::unordered_set<std::string> parts;
+    // Short mentions: the name part of an institution found above, alone:
+    // one word, or two joined by a hyphen, that is no place. The parts are
+    // kept by their word ids (one per key), each decided once.
     std::vector<std::uint32_t> single_ids;
     std::vector<std::pair<std::uint32_t, std::uint32_t>> pair_ids;
+    std::vector<std::uint8_t> single_seen;  // per word id: decided
     for (const auto& f : found) {
-        if (f.name_b - f.name_a != 1 && !(f.name_b - f.name_a == 3 && s.ch(f.name_a + 1, U'-'))) continue;
-        bool place = false;
-        std::string k;
-        for (std::size_t t = f.name_a; t < f.name_b; ++t) k += s.word(t) ? std::string(s.key(t)) : std::string("-");
-        if (f.name_b - f.name_a == 1) {
-            const std::size_t t = f.name_a;
-            place = s.lex_has(t, LEX_PLACE | LEX_PLACE_ABROAD | LEX_COUNTRY | LEX_FIRST_NAME) ||
-                    s.plain(t) || s.ctx_has(t, CW_NOT_PLACE | CW_DIRECTION) ||
-                    institution_type_word(s.key(t));
-        } else {
-            place = (s.lex.lookup(k) & (LEX_PLACE | LEX_PLACE_ABROAD)) != 0;
+        const std::size_t n = f.name_b - f.name_a;
+        if (n != 1 && !(n == 3 && s.ch(f.name_a + 1, U'-'))) continue;
+        if (f.b - f.a <= n) continue;  // the name alone is no short form
+        const std::size_t t = f.name_a;
+        if (n == 3) {
+            const std::pair<std::uint32_t, std::uint32_t> ids{s.word_id(t), s.word_id(t + 2)};
+            if (std::find(pair_ids.begin(), pair_ids.end(), ids) == pair_ids.end() &&
+                !(s.pair_flags(t, '-', t + 2) & (LEX_PLACE | LEX_PLACE_ABROAD)))
+                pair_ids.push_back(ids);
+            continue;
         }
-        if (!place && f.b - f.a > f.name_b - f.name_a && parts.insert(k).second) {
-            // The same parts by word ids: a word matches a part when its
-            // key is the part's key.
-            if (f.name_b - f.name_a == 1) single_ids.push_back(s.word_id(f.name_a));
-            else pair_ids.push_back({s.word_id(f.name_a), s.word_id(f.name_a + 2)});
-        }
+        const std::uint32_t id = s.word_id(t);
+        if (id >= single_seen.size()) single_seen.resize(id + 1, 0);
+        if (single_seen[id]) continue;
+        single_seen[id] = 1;
+        const bool place = s.lex_has(t, LEX_PLACE | LEX_PLACE_ABROAD | LEX_COUNTRY | LEX_FIRST_NAME) || s.plain(t) ||
+                           s.ctx_has(t, CW_NOT_PLACE | CW_DIRECTION) || institution_type_word(s.key(t));
+        if (!place) single_ids.push_back(id);
     }
-    if (parts.empty()) return;
-    KeyFilter part_filter;
-    for (const auto& k : parts) {
-        const auto dash = k.find('-');
-        part_filter.add(dash == std::string::npos ? std::string_view(k) : std::string_view(k).substr(0, dash));
-    }
+    if (single_ids.empty() && pair_ids.empty()) return;
     std::sort(single_ids.begin(), single_ids.end());
     std::sort(pair_ids.begin(), pair_ids.end());
+    // Per word id, whether the word is a part or the first word of one: a
+    // capitalised word is turned away by one look at its id.
+    std::vector<std::uint8_t> opens_part;
+    auto mark = [&](std::uint32_t id) {
+        if (id >= opens_part.size()) opens_part.resize(id + 1, 0);
+        opens_part[id] = 1;
+    };
+    for (const std::uint32_t id : single_ids) mark(id);
+    for (const auto& pr : pair_ids) mark(pr.first);
+    auto may_open_part = [&](std::size_t t) {
+        const std::uint32_t id = s.word_id(t);
+        return id < opens_part.size() && opens_part[id] != 0;
+    };
     auto is_single = [&](std::size_t t) {
         return std::binary_search(single_ids.begin(), single_ids.end(), s.word_id(t));
     };
@@ -509,7 +531,7 @@ void find_short_mentions(const Scan& s, const std::vector<Found>& found, std::ve
             ++si;
         }
         if (i < covered_until) continue;
-        if (!part_filter.may_hold(s, i)) continue;
+        if (!st.plain && !may_open_part(i)) continue;
         if (is_single(i) && !(s.ch(i + 1, U'-') && s.word(i + 2))) {
             emit(s, out, i, i + 1, Group::institutions, "institution_short_mention");
         } else if (s.ch(i + 1, U'-') && s.word(i + 2) && is_pair(i)) {
@@ -806,7 +828,7 @@ void find_institutions(const Scan& s, std::vector<Candidate>& out, EntityState& 
             continue;
 
         // Listed institutions, longest match.
-        if (capital) {
+        if (capital && (st.plain || may_start_listed(s, i))) {
             std::size_t best = listed_end(s, i, k, short_forms);
             // Rule institution_number_label: "Lentis-nr: ...": the name as the
             // label of its own number names no one's institution.

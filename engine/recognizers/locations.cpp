@@ -142,13 +142,23 @@ inline bool place_word_initial(char32_t c) {
 
 // Letter pairs after four digits that are units or abbreviations, not postal codes.
 bool unit_pair(std::string_view k) {
-    static const std::string_view pairs[] = {"ie", "sa", "sd", "ss", "ml", "mg", "kg", "cm", "mm", "km",
-                                             "hz", "ms", "mu", "nm", "ug", "iu", "eh", "ke", "gy",
-                                             "pt", "ct", "mr", "ok", "ic", "ha", "dm", "ht", "af", "en",
-                                             "of", "in", "op", "om", "te", "uu", "am", "pm", "bc", "ad"};
+    static constexpr std::string_view pairs[] = {"ie", "sa", "sd", "ss", "ml", "mg", "kg", "cm", "mm", "km",
+                                                 "hz", "ms", "mu", "nm", "ug", "iu", "eh", "ke", "gy",
+                                                 "pt", "ct", "mr", "ok", "ic", "ha", "dm", "ht", "af", "en",
+                                                 "of", "in", "op", "om", "te", "uu", "am", "pm", "bc", "ad"};
+    if (k.size() != 2) return false;  // every pair has two letters
     for (auto p : pairs)
-        if (k == p) return true;
+        if (p[0] == k[0] && p[1] == k[1]) return true;
     return false;
+}
+
+// unit_pair() of the key of the two-letter word w, folded from its letters
+// in place when they are ASCII.
+bool unit_pair_at(const Scan& s, std::size_t w) {
+    if (!s.ascii(w)) return unit_pair(s.key(w));
+    const char32_t* d = s.doc.text().data() + s.start_of(w);
+    const char k[2] = {static_cast<char>(ascii_lower(d[0])), static_cast<char>(ascii_lower(d[1]))};
+    return unit_pair(std::string_view(k, 2));
 }
 
 // A postal code at number token n: returns the token index after it, or n.
@@ -180,7 +190,7 @@ std::size_t postal_code_at(const Scan& s, std::size_t n, bool* strong) {
     if (s.line_start(n)) address_before = true;
     const bool context = place_after || address_before;
     if (lower && !context) return n;
-    if (upper && (unit_pair(s.key(w)) || is_year_like(s, n)) && !(place_after && address_before) &&
+    if (upper && (unit_pair_at(s, w) || is_year_like(s, n)) && !(place_after && address_before) &&
         !(place_after && !is_year_like(s, n)))
         return n;
     if (strong) *strong = context;
@@ -236,7 +246,7 @@ std::size_t house_number_at(const Scan& s, std::size_t n) {
 
 namespace {
 
-// The key of the phrase that place_phrase_end walks, from word `first` on.
+// The key of the phrase that place_phrase_walk walks, from word `first` on.
 // After the first word only the separator is kept: two words are looked up
 // by pair, the key is built for a third.
 class PhraseKey {
@@ -286,7 +296,7 @@ private:
 
 }  // namespace
 
-std::size_t place_phrase_end(const Scan& s, std::size_t i, std::uint32_t* flags, std::string& k_buf) {
+std::size_t place_phrase_walk(const Scan& s, std::size_t i, std::uint32_t* flags, std::string& k_buf) {
     // Longest match over up to five words joined by spaces or hyphens.
     const std::size_t n_tok = s.size();
     PhraseKey pk(s, i, k_buf);
@@ -452,7 +462,7 @@ bool unlisted_street_in_address(const Scan& s, std::size_t first, std::size_t w,
 // ("woont aan de Esdoornstraat", "in de Vogelwijk"). Only clear street and
 // district endings count, and no ordinary word or name.
 bool street_after_preposition(const Scan& s, std::size_t i) {
-    if (!s.word(i) || !s.cap(i) || s.caps(i) || !s.ctx_has(i, CW_STREET_SUFFIX)) return false;
+    if (!s.cap(i) || !s.ctx_has(i, CW_STREET_SUFFIX) || s.caps(i)) return false;
     if (i < 4 || !s.inline_space(i - 1) || !s.inline_space(i - 3) || !s.word(i - 4)) return false;
     // Rule street_after_het: "op het Marktplein", "aan het Kerkpad", "bij het
     // Stationsplein": a square, path or court takes "het".
@@ -703,14 +713,19 @@ bool place_shape_ok(const Scan& s, std::size_t i, bool apos, std::size_t& best_e
     return true;
 }
 
-// A lower-case place only right after a preposition of place ("woont in
-// amersfoort"). The literal checks come first: this runs for every
-// lower-case word.
-bool lower_place_at(const Scan& s, std::size_t i) {
-    return s.lower(i) && s.len(i) >= 3 && i >= 2 && s.inline_space(i - 1) && place_word_initial(s.first(i - 2)) &&
+// The rest of lower_place_at, for a lower-case word listed as a place.
+bool lower_place_after_preposition(const Scan& s, std::size_t i) {
+    return !s.common(i) && !s.func(i) && s.len(i) >= 3 && i >= 2 && s.inline_space(i - 1) &&
+           place_word_initial(s.first(i - 2)) &&
            (s.is(i - 2, "te") || s.is(i - 2, "in") || s.is(i - 2, "uit") || s.is(i - 2, "naar") ||
-            s.is(i - 2, "woont") || s.is(i - 2, "wonend") || s.is(i - 2, "geboren") || s.is(i - 2, "woonachtig")) &&
-           s.lex_has(i, LEX_PLACE) && !s.common(i) && !s.func(i);
+            s.is(i - 2, "woont") || s.is(i - 2, "wonend") || s.is(i - 2, "geboren") || s.is(i - 2, "woonachtig"));
+}
+
+// A lower-case place only right after a preposition of place ("woont in
+// amersfoort"). This runs for every lower-case word: its own flags, which
+// turn nearly every word away, come first, the words before it last.
+inline bool lower_place_at(const Scan& s, std::size_t i) {
+    return s.lower(i) && s.lex_has(i, LEX_PLACE) && lower_place_after_preposition(s, i);
 }
 
 // Whether the one-word place at i is also an ordinary word or a person's
@@ -822,17 +837,99 @@ bool place_context(const Scan& s, std::size_t i, std::size_t last, std::uint32_t
     return e;
 }
 
-// Postal codes and streets with a house number, in one walk over the
-// numbers. Marks the tokens that end a postal code (`postal_last`) and those
-// that follow a postal code or an address (`after_postal`).
-void find_postal_codes_and_streets(const Scan& s, std::vector<Candidate>& out, EntityState& st,
-                                   std::vector<std::uint8_t>& after_postal, std::vector<std::uint8_t>& postal_last,
-                                   std::string& k) {
+}  // namespace
+
+namespace {
+
+bool is_apos(const Scan& s, std::size_t i) { return s.ch(i, U'\'') || s.ch(i, U'\u2019'); }
+
+// Rule rule_street_named_alone with its find, asked at a capitalised word
+// with a street ending (a flag of the word, cached).
+bool take_street_named_alone(const Scan& s, std::size_t i, std::vector<Candidate>& out, EntityState& st) {
+    if (!s.cap(i) || !(s.ctx_has(i, CW_STREET_SUFFIX) || rule_flemish_street_word(s, i))) return false;
+    const std::size_t b = rule_street_named_alone(s, i);
+    if (b == NONE) return false;
+    emit(s, out, b, i + 1, Group::locations, "rule_street_named_alone");
+    st.streets.push_back({b, i + 1});
+    return true;
+}
+
+// The place rules at token i, a word or an apostrophe before "s" or "t":
+// returns the next token to try.
+std::size_t places_at(const Scan& s, std::size_t i, std::vector<Candidate>& out, EntityState& st,
+                      const std::vector<std::uint8_t>& after_postal, const std::vector<std::uint8_t>& postal_last,
+                      std::string& k) {
+    if (street_after_preposition(s, i)) {
+        emit(s, out, i, i + 1, Group::locations, s.is(i - 2, "het") ? "street_after_het" : "street_after_preposition");
+        st.streets.push_back({i, i + 1});
+        return i + 1;
+    }
+    const bool apos = is_apos(s, i) && s.word(i + 1) && (s.is(i + 1, "s") || s.is(i + 1, "t"));
+    const bool lower_place = !apos && lower_place_at(s, i);
+    if (!apos && !lower_place && !s.cap(i)) return i + 1;
+    if (take_street_named_alone(s, i, out, st)) return i + 1;
+    // Rule neighbourhood_word, asked at the name before the word for a
+    // neighbourhood; its length and first letter turn nearly every
+    // word away.
+    if (const std::size_t n = s.len(i + 2); (n == 5 || n == 8) && !apos && !lower_place) {
+        const char32_t f = s.first(i + 2) | 0x20;
+        if ((f == U'b' || f == U'k') && take_neighbourhood(s, i, out, st)) return i + 3;
+    }
+    std::uint32_t best_flags = 0;
+    std::size_t best_end = place_phrase_end(s, i, &best_flags, k);
+    if (best_end == NONE) {
+        // Rule place_of_origin, asked at a capitalised word in no list
+        // of places after "in".
+        if (i >= 4 && s.first(i - 2) == U'i' && s.len(i - 2) == 2)
+            if (const std::size_t e = take_place_of_origin(s, i, out, st); e != NONE) return e;
+        return i + 1;
+    }
+    const std::size_t last = best_end - 1;
+    if (best_flags & LEX_COUNTRY) return last + 1;
+    if (!place_shape_ok(s, i, apos, best_end)) return i + 1;
+    if (last == i && ambiguous_place(s, i, best_flags) &&
+        !place_context(s, i, last, best_flags, after_postal, postal_last, st))
+        return i + 1;
+    emit(s, out, i, best_end, Group::locations, "place_listed");
+    st.places.push_back({i, best_end});
+    return last + 1;
+}
+
+// Whether places_at can find anything at capitalised word i: a place
+// phrase may start there, it ends in a street word (also a Flemish one), or the word for a
+// neighbourhood or the word "in" stands around it. Nearly every word is
+// turned away by its flags.
+bool may_start_place(const Scan& s, std::size_t i) {
+    if (place_phrase_may_start(s, i) || s.ctx_has(i, CW_STREET_SUFFIX) || rule_flemish_street_word(s, i))
+        return true;
+    if (const std::size_t n = s.len(i + 2); n == 5 || n == 8) {
+        const char32_t f = s.first(i + 2) | 0x20;
+        if (f == U'b' || f == U'k') return true;
+    }
+    return i >= 4 && s.first(i - 2) == U'i' && s.len(i - 2) == 2;
+}
+
+// Whether a street may end before number token i: a word stands before it
+// that is capitalised or joined by a hyphen to the word before (street_begin
+// finds nothing otherwise).
+bool may_end_street(const Scan& s, std::size_t i) {
+    return i >= 2 && s.inline_space(i - 1, 2) && s.word(i - 2) && (s.cap(i - 2) || (i >= 3 && s.ch(i - 3, U'-')));
+}
+
+}  // namespace
+
+void find_locations(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
     const std::size_t n_tok = s.size();
-    for (std::size_t i = 0; i < n_tok; ++i) {
-        if (!s.number(i)) continue;
+    std::vector<std::uint8_t> after_postal(n_tok + 2, 0);  // token follows a postal code
+    std::vector<std::uint8_t> postal_last(n_tok + 2, 0);   // token ends a postal code
+    std::string k;
+
+    // Postal codes and streets with a house number, at the numbers.
+    for (std::size_t i = s.next_number(0); i < n_tok; i = s.next_number(i + 1)) {
+        // Only four digits, the first no 0, make a postal code.
+        const bool four = s.len(i) == 4 && s.first(i) != U'0';
         bool strong = false;
-        const std::size_t pe = postal_code_at(s, i, &strong);
+        const std::size_t pe = four ? postal_code_at(s, i, &strong) : i;
         if (pe > i) {
             emit(s, out, i, pe, Group::locations, "postal_code");
             st.postal_codes.push_back({i, pe});
@@ -843,7 +940,7 @@ void find_postal_codes_and_streets(const Scan& s, std::vector<Candidate>& out, E
         }
         // (not a house number: "Dorpsstraat 1200 ...")
         const bool after_cap_word = i >= 2 && s.inline_space(i - 1, 2) && s.cap(i - 2);
-        if (const std::size_t be = after_cap_word ? i : belgian_postal_code_at(s, i, k); be > i) {
+        if (const std::size_t be = after_cap_word || !four ? i : belgian_postal_code_at(s, i, k); be > i) {
             emit(s, out, i, be, Group::locations, "postal_code_belgian");
             st.postal_codes.push_back({i, be});
             postal_last[be - 1] = 1;
@@ -858,6 +955,7 @@ void find_postal_codes_and_streets(const Scan& s, std::vector<Candidate>& out, E
             continue;
         }
         // Street: the word before the number.
+        if (!st.plain && !may_end_street(s, i)) continue;
         std::size_t he = i;
         const std::size_t begin = street_begin(s, i, he);
         if (begin == NONE) continue;
@@ -870,70 +968,23 @@ void find_postal_codes_and_streets(const Scan& s, std::vector<Candidate>& out, E
         i = he - 1;
     }
 
-}
-
-// Rule rule_street_named_alone with its find, asked at a capitalised word
-// with a street ending (a flag of the word, cached).
-bool take_street_named_alone(const Scan& s, std::size_t i, std::vector<Candidate>& out, EntityState& st) {
-    if (!s.cap(i) || !(s.ctx_has(i, CW_STREET_SUFFIX) || rule_flemish_street_word(s, i))) return false;
-    const std::size_t b = rule_street_named_alone(s, i);
-    if (b == NONE) return false;
-    emit(s, out, b, i + 1, Group::locations, "rule_street_named_alone");
-    st.streets.push_back({b, i + 1});
-    return true;
-}
-
-}  // namespace
-
-void find_locations(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
-    const std::size_t n_tok = s.size();
-    std::vector<std::uint8_t> after_postal(n_tok + 2, 0);  // token follows a postal code
-    std::vector<std::uint8_t> postal_last(n_tok + 2, 0);   // token ends a postal code
-    std::string k;
-
-    find_postal_codes_and_streets(s, out, st, after_postal, postal_last, k);
-
-    // Places from the gazetteer.
-    for (std::size_t i = 0; i < n_tok; ++i) {
-        if (street_after_preposition(s, i)) {
-            emit(s, out, i, i + 1, Group::locations,
-                 s.is(i - 2, "het") ? "street_after_het" : "street_after_preposition");
-            st.streets.push_back({i, i + 1});
-            continue;
+    // Places from the gazetteer, at the words: the other tokens start none,
+    // but an apostrophe before "s" or "t" ("'s-Gravenhage"), tried before
+    // the word after it.
+    if (st.plain) {
+        for (std::size_t i = 0; i < n_tok;) i = places_at(s, i, out, st, after_postal, postal_last, k);
+        return;
+    }
+    std::size_t next = 0;  // tokens before this are inside a find or tried
+    for (const std::uint32_t w : s.word_tokens()) {
+        if (w < next) continue;
+        if (w >= 1 && w - 1 >= next && is_apos(s, w - 1)) {
+            next = places_at(s, w - 1, out, st, after_postal, postal_last, k);
+            if (next > w) continue;
         }
-        const bool apos = (s.ch(i, U'\'') || s.ch(i, U'\u2019')) && s.word(i + 1) &&
-                          (s.is(i + 1, "s") || s.is(i + 1, "t"));
-        const bool lower_place = !apos && lower_place_at(s, i);
-        if (!apos && !lower_place && !(s.word(i) && s.cap(i))) continue;
-        if (take_street_named_alone(s, i, out, st)) continue;
-        // Rule neighbourhood_word, asked at the name before the word for a
-        // neighbourhood; its length and first letter turn nearly every
-        // word away.
-        if (const std::size_t n = s.len(i + 2); (n == 5 || n == 8) && !apos && !lower_place) {
-            const char32_t f = s.first(i + 2) | 0x20;
-            if ((f == U'b' || f == U'k') && take_neighbourhood(s, i, out, st)) {
-                i += 2;
-                continue;
-            }
-        }
-        std::uint32_t best_flags = 0;
-        std::size_t best_end = place_phrase_end(s, i, &best_flags, k);
-        if (best_end == NONE) {
-            // Rule place_of_origin, asked at a capitalised word in no list
-            // of places after "in".
-            if (i >= 4 && s.first(i - 2) == U'i' && s.len(i - 2) == 2)
-                if (const std::size_t e = take_place_of_origin(s, i, out, st); e != NONE) i = e - 1;
-            continue;
-        }
-        const std::size_t last = best_end - 1;
-        if (best_flags & LEX_COUNTRY) { i = last; continue; }
-        if (!place_shape_ok(s, i, apos, best_end)) continue;
-        if (last == i && ambiguous_place(s, i, best_flags) &&
-            !place_context(s, i, last, best_flags, after_postal, postal_last, st))
-            continue;
-        emit(s, out, i, best_end, Group::locations, "place_listed");
-        st.places.push_back({i, best_end});
-        i = last;
+        // A word in lower case is a place only after a preposition of place.
+        if (!s.cap(w) ? !lower_place_at(s, w) : !may_start_place(s, w)) continue;
+        next = places_at(s, w, out, st, after_postal, postal_last, k);
     }
 }
 

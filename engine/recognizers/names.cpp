@@ -53,7 +53,7 @@ std::size_t compound_end(const Scan& s, std::size_t w) {
     if (s.len(w) == 1 && apos && s.word(e + 1) && s.cap(e + 1) && s.len(e + 1) > 1) e = e + 2;
     while (s.ch(e, U'-')) {
         const std::size_t a = e + 1;
-        if (s.word(a) && s.cap(a) && !(s.len(a) == 1 && s.ch(a + 1, U'.'))) {
+        if (s.cap(a) && !(s.ch(a + 1, U'.') && s.len(a) == 1)) {
             e = a + 1;
             continue;
         }
@@ -165,7 +165,7 @@ bool parse_unit(const Scan& s, std::size_t j, bool lower, Unit& u) {
         infix = true;
     }
     if (!s.word(w)) return false;
-    if (s.len(w) == 1 && s.ch(w + 1, U'.')) return false;  // an initial
+    if (s.ch(w + 1, U'.') && s.len(w) == 1) return false;  // an initial
     // "te" is first of all a preposition of place ("dhr. Kees Vos te
     // Oudewater"); it starts a surname only where "te <word>" is listed as
     // one.
@@ -324,31 +324,23 @@ struct NameFind {
     std::size_t a, b;
 };
 
-// Whether a name may start at word i: a lower-case word only after a
-// trigger, an ordinary word only after a trigger.
-bool may_start_name(const Scan& s, std::size_t i, bool capital) {
-    // A lower-case word starts a name only after a trigger ("zoon daan",
-    // "dr. van wijngaarden"); check the word before it first, it is cheap.
-    if (!capital) {
-        if (i < 2) return false;
-        const std::size_t p = i - 2;
-        // The tests go from cheap to dear and stop at the first that holds.
-        const bool spaced = s.inline_space(i - 1, 3);
-        const bool after = (spaced && (s.ch(p, U'.') || s.ch(p, U':'))) || s.ch(i - 1, U'(') ||
-                           (s.word(p) && ((spaced && s.ctx_has(p, CW_TITLE | CW_COURTESY | CW_RELATION | CW_ROLE |
-                                                                        CW_GREETING)) ||
-                                          s.is(p, "er")));  // "EVV'er marijke"
-        if (!after) return false;
-    }
+// Whether a lower-case word i may start a name: only right after a trigger
+// ("zoon daan", "dr. van wijngaarden"). The word before it is checked for
+// the shape of one first, which is cheap.
+bool lower_may_start_name(const Scan& s, std::size_t i) {
+    if (i < 2) return false;
+    const std::size_t p = i - 2;
+    // The tests go from cheap to dear and stop at the first that holds.
+    const bool spaced = s.inline_space(i - 1, 3);
+    return (spaced && (s.ch(p, U'.') || s.ch(p, U':'))) || s.ch(i - 1, U'(') ||
+           (s.word(p) && ((spaced && s.ctx_has(p, CW_TITLE | CW_COURTESY | CW_RELATION | CW_ROLE | CW_GREETING)) ||
+                          s.is(p, "er")));  // "EVV'er marijke"
+}
 
-    // An ordinary word that is listed as no name can only be a name
-    // after a trigger or in the header form; skip the other rules.
-    const bool ordinary = capital && s.len(i) > 1 && s.plain(i) && !s.caps(i) && !s.ctx_has(i, CW_INFIX);
-    if (ordinary) {
-        Mode m = Mode::plain;
-        if (!trigger_before(s, i, m)) return false;
-    }
-    return true;
+// A capitalised ordinary word that is listed as no name: a name only after
+// a trigger.
+bool ordinary_capital(const Scan& s, std::size_t i) {
+    return s.plain(i) && !s.ctx_has(i, CW_INFIX) && (s.shape(i) & SHAPE_LEN1) == 0 && !s.caps(i);
 }
 
 // The given names and initials of the header form, starting at g after
@@ -388,9 +380,13 @@ std::size_t header_form_end(const Scan& s, std::size_t i, bool capital) {
     // "WESTRA, Wiebe R.", "BOSMA, J.A.", "Smit, Gerrit" after a label.
     // Only at a line start or after a label's colon: tested first, it is cheap.
     if (!capital) return NONE;
-    const std::size_t before = s.prev(i);
-    const bool after_label = before != NONE && s.ch(before, U':');
-    if (!after_label && !s.line_start(i)) return NONE;
+    // (At a line start no token comes before on the line.)
+    bool after_label = false;
+    if (!s.line_start(i)) {
+        const std::size_t before = s.prev(i);
+        after_label = before != NONE && s.ch(before, U':');
+        if (!after_label) return NONE;
+    }
     const std::size_t inf = parse_infixes(s, i);
     const std::size_t w = inf > i && s.inline_space(inf) ? inf + 1 : i;
     if (!s.word(w) || !s.cap(w)) return NONE;
@@ -406,18 +402,19 @@ std::size_t header_form_end(const Scan& s, std::size_t i, bool capital) {
 
 // Rule name_after_trigger, with the lists and brackets that follow an
 // earlier find. Returns the end of the find or NONE.
-std::size_t after_trigger_end(const Scan& s, std::size_t i, bool capital, const std::vector<NameFind>& finds) {
+// `triggered` and `mode` tell what trigger_before said of word i.
+std::size_t after_trigger_end(const Scan& s, std::size_t i, bool capital, const std::vector<NameFind>& finds,
+                              bool triggered, Mode mode) {
     // After a trigger word, or in brackets right after a name: "BOSMA,
     //    J.A. (Jan)", "Malgorzata Zielinska (Gosia)".
-    Mode mode = Mode::plain;
-    bool triggered = trigger_before(s, i, mode);
     // A list of given names: "(Lisanne, Koen)", "Mohammed en Priscilla".
-    if (!triggered && capital && !finds.empty() && s.lex_has(i, LEX_FIRST_NAME) && !s.func(i) &&
-        !never_name(s, i) && !s.caps(i) && !s.ctx_has(i, CW_NOT_GIVEN)) {
+    // (The words around it first: they turn most words away.)
+    if (!triggered && capital && !finds.empty() && s.lex_has(i, LEX_FIRST_NAME)) {
         const std::size_t p = s.prev(i);
         if (p != NONE && (s.ch(p, U',') || s.is(p, "en") || s.is(p, "of"))) {
             const std::size_t q = s.prev(p);
-            if (q != NONE && finds.back().b == q + 1 && finds.back().b - finds.back().a <= 3) {
+            if (q != NONE && finds.back().b == q + 1 && finds.back().b - finds.back().a <= 3 && !s.func(i) &&
+                !never_name(s, i) && !s.caps(i) && !s.ctx_has(i, CW_NOT_GIVEN)) {
                 triggered = true;
                 mode = Mode::medium;
             }
@@ -503,14 +500,13 @@ std::size_t initials_surname_end(const Scan& s, std::size_t i) {
 // Rule name_before_role. Returns the end of the find or NONE.
 std::size_t before_role_end(const Scan& s, std::size_t i) {
     // A name before its role in brackets: "Hanneke (vpk)", "Marloes (fysiotherapeut)".
-    if (s.lex_has(i, LEX_FIRST_NAME | LEX_SURNAME) && !s.func(i) && !never_name(s, i) && !s.caps(i)) {
-        const std::size_t e = compound_end(s, i);
-        if (s.inline_space(e) && s.ch(e + 1, U'(') && (role_word(s, e + 2) || s.ctx_has(e + 2, CW_RELATION)) &&
-            s.ch(e + 3, U')')) {
-            return e;
-        }
-    }
-    return NONE;
+    // The brackets are looked for first: they are rare.
+    if (!s.lex_has(i, LEX_FIRST_NAME | LEX_SURNAME) || s.func(i)) return NONE;
+    const std::size_t e = compound_end(s, i);
+    if (!(s.inline_space(e) && s.ch(e + 1, U'(') && s.ch(e + 3, U')') &&
+          (role_word(s, e + 2) || s.ctx_has(e + 2, CW_RELATION))))
+        return NONE;
+    return never_name(s, i) || s.caps(i) ? NONE : e;
 }
 
 // Whether unit u can be a surname after the given name at i. `in_caps`:
@@ -650,6 +646,29 @@ std::size_t given_alone_end(const Scan& s, std::size_t i) {
     return NONE;
 }
 
+// Whether a chain of name units that starts at word i can end in a comma:
+// the tokens of units (words, spaces, hyphens, apostrophes and the dots and
+// slashes of "v.d.", "v/d") run from i up to it.
+bool chain_may_end_in_comma(const Scan& s, std::size_t i) {
+    for (std::size_t t = i + 1; t < i + 32; ++t) {
+        if (s.ch(t, U',')) return true;
+        if (!(s.word(t) || s.inline_space(t, 64) || s.ch(t, U'-') || is_apos(s, t) || s.ch(t, U'.') ||
+              s.ch(t, U'/')))
+            return false;
+    }
+    return true;
+}
+
+// Whether one of the capital rules can find a name at capitalised word i:
+// each needs a listed name there, initials (a dot after it) or, for
+// name_before_role_line, a line start or a slash before it and a comma
+// after the chain.
+bool capital_rules_may_find(const Scan& s, std::size_t i) {
+    if (s.lex_has(i, LEX_FIRST_NAME | LEX_SURNAME) || s.ch(i + 1, U'.')) return true;
+    const std::size_t p = s.prev(i);
+    return (s.line_start(i) || (p != NONE && s.ch(p, U'/'))) && chain_may_end_in_comma(s, i);
+}
+
 // Per token, one byte of marks: SHIELDED when it lies inside a street or an
 // institution found before, TAKEN (set later) when a name holds it. One
 // array for both: the later rules ask for either at once.
@@ -687,7 +706,8 @@ std::size_t name_before_organisation_end(const Scan& s, std::size_t a, std::size
 // that finds a name wins. The header form and the trigger rules also take
 // lower-case and ordinary words, the others capitalised ones. Returns the
 // end of the find and sets `rule`, or returns NONE.
-std::size_t first_pass_end(const Scan& s, std::size_t i, const std::vector<NameFind>& finds, const char*& rule) {
+std::size_t first_pass_end(const Scan& s, std::size_t i, const std::vector<NameFind>& finds, const char*& rule,
+                           bool plain) {
     struct CapitalRule {
         const char* name;
         std::size_t (*end)(const Scan&, std::size_t);
@@ -698,14 +718,18 @@ std::size_t first_pass_end(const Scan& s, std::size_t i, const std::vector<NameF
         {"name_given_alone", given_alone_end},
     };
     const bool capital = s.cap(i);
-    if (!may_start_name(s, i, capital)) return NONE;
+    if (!capital && !lower_may_start_name(s, i)) return NONE;
+    Mode mode = Mode::plain;
+    const bool triggered = trigger_before(s, i, mode);
+    if (capital && !triggered && ordinary_capital(s, i)) return NONE;
     rule = "name_header_form";
     std::size_t e = header_form_end(s, i, capital);
     if (e == NONE) {
         rule = "name_after_trigger";
-        e = after_trigger_end(s, i, capital, finds);
+        e = after_trigger_end(s, i, capital, finds, triggered, mode);
     }
-    for (std::size_t r = 0; e == NONE && capital && r < std::size(CAPITAL_RULES); ++r) {
+    if (e != NONE || !capital || !(plain || capital_rules_may_find(s, i))) return e;
+    for (std::size_t r = 0; e == NONE && r < std::size(CAPITAL_RULES); ++r) {
         rule = CAPITAL_RULES[r].name;
         e = CAPITAL_RULES[r].end(s, i);
     }
@@ -805,46 +829,35 @@ private:
 };
 
 // The single names found earlier (surnames and given names, folded), with a
-// memo per distinct ASCII word: whether a word's key is among them
-// (IN_SINGLE), and whether it is one after dropping a genitive s (GENITIVE,
-// key longer than two letters). Decided once per distinct word, found again
-// by its packed key.
+// memo per distinct word: whether a word's key is among them (IN_SINGLE),
+// and whether it is one after dropping a genitive s (GENITIVE, key longer
+// than two letters). Decided once per word id, with a key built only for a
+// word that the filter of the names' lengths and first letters lets
+// through (every word in the plain walk).
 class SingleNames {
 public:
     static constexpr std::uint8_t KNOWN = 1, IN_SINGLE = 2, GENITIVE = 4;
 
-    SingleNames(const Scan& s, const std::unordered_set<std::string>& single)
-        : s_(s), single_(single), memo_(256) {}
+    SingleNames(const Scan& s, const std::unordered_set<std::string>& single, bool plain)
+        : s_(s), single_(single), plain_(plain) {
+        for (const auto& k : single_) filter_.add(k);
+    }
 
-    std::uint8_t lookup(std::size_t i) {
-        std::uint64_t lo, hi;
-        if (!s_.packed_key(i, lo, hi)) return of_key(i);
-        const std::size_t mask = memo_.size() - 1;
-        for (std::size_t j = slot_of(lo, hi, mask);; j = (j + 1) & mask) {
-            Slot& sl = memo_[j];
-            if (sl.state != 0 && sl.lo == lo && sl.hi == hi) return sl.state;
-            if (sl.state != 0) continue;
-            const std::uint8_t r = of_key(i);
-            sl = Slot{lo, hi, r};
-            if (++used_ * 2 > memo_.size()) grow();
-            return r;
-        }
+    // Word token x (a word).
+    std::uint8_t lookup(std::size_t x) {
+        const std::uint32_t id = s_.word_id(x);
+        if (id < memo_.size() && memo_[id] != 0) return memo_[id];
+        return decide(x, id);
     }
     // Whether word token x, folded, is among the single names.
-    bool contains(std::size_t x) {
-        k_.clear();
-        s_.key_into(x, k_);
-        return single_.count(k_) != 0;
-    }
+    bool contains(std::size_t x) { return (lookup(x) & IN_SINGLE) != 0; }
 
 private:
-    struct Slot {
-        std::uint64_t lo = 0, hi = 0;
-        std::uint8_t state = 0;  // 0: empty
-    };
-    static std::size_t slot_of(std::uint64_t lo, std::uint64_t hi, std::size_t mask) {
-        std::uint64_t h = (lo ^ (hi * 0x9E3779B97F4A7C15ull)) * 0xC2B2AE3D27D4EB4Full;
-        return static_cast<std::size_t>((h ^ (h >> 29)) & mask);
+    [[gnu::noinline]] std::uint8_t decide(std::size_t x, std::uint32_t id) {
+        if (id >= memo_.size()) memo_.resize(id + 1024, 0);
+        const std::uint8_t m = plain_ || filter_.may_hold(s_, x) || filter_.may_hold(s_, x, 1) ? of_key(x) : KNOWN;
+        memo_[id] = m;
+        return m;
     }
     std::uint8_t of_key(std::size_t i) {
         k_.clear();
@@ -854,35 +867,47 @@ private:
         if (k_.size() > 2 && k_.back() == 's' && (k_.pop_back(), single_.count(k_))) r |= GENITIVE;
         return r;
     }
-    void grow() {
-        std::vector<Slot> old(memo_.size() * 2);
-        old.swap(memo_);
-        const std::size_t mask = memo_.size() - 1;
-        for (const Slot& o : old) {
-            if (o.state == 0) continue;
-            std::size_t x = slot_of(o.lo, o.hi, mask);
-            while (memo_[x].state != 0) x = (x + 1) & mask;
-            memo_[x] = o;
-        }
-    }
 
     const Scan& s_;
     const std::unordered_set<std::string>& single_;
-    std::vector<Slot> memo_;
-    std::size_t used_ = 0;
+    bool plain_;
+    KeyFilter filter_;
+    std::vector<std::uint8_t> memo_;  // per word id, 0 until decided
     std::string k_;  // key buffer, reused
 };
 
+// The first capitalised word after infix word i past the spaces,
+// apostrophes and lower-case infixes that follow it; NONE when another
+// token comes first, and i when the walk cannot tell (a short particle,
+// a long run). parse_unit takes an infixed unit at i only before such a
+// word: its main word is that word, or comes later when that word is a
+// capitalised infix ("van De Berg").
+std::size_t capital_after_infixes(const Scan& s, std::size_t i) {
+    if (short_particle_start(s, i)) return i;  // "v.d.", "v/d": not walked here
+    for (std::size_t t = i + 1; t < i + 16; ++t) {
+        if (s.cap(t)) return t;
+        if (!(s.space(t) || is_apos(s, t) || (s.word(t) && s.ctx_has(t, CW_INFIX)))) return NONE;
+    }
+    return i;
+}
+
 // Rule name_later_infixed: an infixed surname found before, again ("Van der
 // Linde", "van Os"). Returns the end of the find or NONE.
-std::size_t later_infixed_end(const Scan& s, std::size_t i, Mentions& m, const std::vector<std::uint8_t>& marks) {
+std::size_t later_infixed_end(const Scan& s, std::size_t i, Mentions& m, const std::vector<std::uint8_t>& marks,
+                              bool plain) {
     // (Token i is a word: an apostrophe never starts here.)
-    if (m.full.empty() || s.len(i) > 4 || !s.ctx_has(i, CW_INFIX)) return NONE;
+    if (!s.ctx_has(i, CW_INFIX) || m.full.empty() || s.len(i) > 4) return NONE;
+    // Its main word must be the main word of one of them.
+    auto known_main_word = [&](std::size_t w) {
+        return m.full_from_before || std::binary_search(m.full_words.begin(), m.full_words.end(), s.word_id(w));
+    };
+    if (!plain) {
+        const std::size_t c = capital_after_infixes(s, i);
+        if (c == NONE || (c != i && !s.ctx_has(c, CW_INFIX) && !known_main_word(c))) return NONE;
+    }
     Unit u;
     if (!parse_unit(s, i, false, u) || !u.infix) return NONE;
-    // Its main word must be the main word of one of them.
-    if (!m.full_from_before && !std::binary_search(m.full_words.begin(), m.full_words.end(), s.word_id(u.word)))
-        return NONE;
+    if (!known_main_word(u.word)) return NONE;
     bool inside = false;
     for (std::size_t x = u.begin; x < u.end; ++x) inside |= marks[x] != 0;
     unit_key(s, u, m.k);
@@ -954,7 +979,7 @@ void find_names(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
         const std::size_t i = w;
         if ((marks[i] & SHIELDED) || i < done_until) continue;
         const char* rule = nullptr;
-        const std::size_t e = first_pass_end(s, i, finds, rule);
+        const std::size_t e = first_pass_end(s, i, finds, rule, st.plain);
         if (e == NONE) continue;
         add(i, e, rule);
         done_until = e;
@@ -970,10 +995,7 @@ void find_names(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
     const auto& full = m.full;
     const auto& single = m.single;
     if (full.empty() && single.empty()) return;
-    KeyFilter single_filter;
-    for (const auto& k : single) single_filter.add(k);
-
-    SingleNames names(s, single);
+    SingleNames names(s, single, st.plain);
     for (const auto& f : finds)
         for (std::size_t t = f.a; t < f.b; ++t) marks[t] |= TAKEN;
     auto take = [&](std::size_t a, std::size_t e, const char* rule) {
@@ -984,15 +1006,15 @@ void find_names(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
     for (const std::uint32_t w : s.word_tokens()) {
         const std::size_t i = w;
         if (i < next || marks[i] != 0) continue;
-        if (const std::size_t e = later_infixed_end(s, i, m, marks); e != NONE) {
+        if (const std::size_t e = later_infixed_end(s, i, m, marks, st.plain); e != NONE) {
             take(i, e, "name_later_infixed");
             next = e;
             continue;
         }
         if (!s.cap(i) || single.empty()) continue;
-        if (!single_filter.may_hold(s, i) && !single_filter.may_hold(s, i, 1)) continue;
-        if (s.caps(i) && s.len(i) <= 3) continue;
         const std::uint8_t found = names.lookup(i);
+        if (!(found & (SingleNames::IN_SINGLE | SingleNames::GENITIVE))) continue;
+        if (s.caps(i) && s.len(i) <= 3) continue;
         if (found & SingleNames::IN_SINGLE) {
             const std::size_t e = later_mention_end(s, i, names, marks);
             if (e == NONE) continue;

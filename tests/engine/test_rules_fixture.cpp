@@ -151,6 +151,57 @@ TEST(FlagCaches, WordIdsAndPairMemoAgreeWithKeys) {
     }
 }
 
+// Plain token-by-token walks: the first token from i on that `pred` holds
+// for, and the neighbours of Scan::next and Scan::prev.
+std::size_t plain_first(const Document& doc, std::size_t i, bool (Document::*pred)(std::size_t) const) {
+    while (i < doc.size() && !(doc.*pred)(i)) ++i;
+    return i < doc.size() ? i : doc.size();
+}
+std::size_t plain_next(const Document& doc, std::size_t i, bool same_line) {
+    for (std::size_t j = i + 1; j < doc.size(); ++j) {
+        if (!doc.is_space(j)) return j;
+        if (same_line && doc[j].newlines > 0) return dutch::NONE;
+    }
+    return dutch::NONE;
+}
+std::size_t plain_prev(const Document& doc, std::size_t i, bool same_line) {
+    for (std::size_t j = i; j-- > 0;) {
+        if (!doc.is_space(j)) return j;
+        if (same_line && doc[j].newlines > 0) return dutch::NONE;
+    }
+    return dutch::NONE;
+}
+
+void expect_plain_walks_at(const dutch::Scan& scan, const Document& doc, std::size_t i) {
+    EXPECT_EQ(scan.next_cap(i), plain_first(doc, i, &Document::is_capitalized));
+    EXPECT_EQ(scan.next_number(i), plain_first(doc, i, &Document::is_number));
+    EXPECT_EQ(scan.line_start(i), i == 0 || (doc.is_space(i - 1) && (doc[i - 1].newlines > 0 || i == 1)));
+    for (bool same_line : {true, false}) {
+        EXPECT_EQ(scan.next(i, same_line), plain_next(doc, i, same_line));
+        EXPECT_EQ(scan.prev(i, same_line), plain_prev(doc, i, same_line));
+    }
+}
+
+// The walks to the next capitalised word or number, eight shapes at once,
+// and the neighbours before and after a token, tested first for the
+// nearest token: against plain walks, at every token, on texts dense in
+// spaces, line ends and words, also at both ends.
+TEST(FlagCaches, TokenWalksAgreeWithPlainWalks) {
+    const FixtureLexicon lex;
+    std::mt19937 rng(37);
+    std::vector<std::string> texts = {"", " ", "\n", "x", "X", "1", "  \n Janneke", "Janneke\n\n", "a 1 B\n2"};
+    for (int round = 0; round < 8; ++round) texts.push_back(generated_text(rng, 20 + 60 * round));
+    for (const std::string& t : texts) {
+        const Text text = T(t);
+        const Document doc(text);
+        const dutch::Scan scan(doc, lex.get());
+        for (std::size_t i = 0; i <= doc.size(); ++i) {
+            SCOPED_TRACE(::testing::Message() << "text \"" << t.substr(0, 20) << "\" token " << i);
+            expect_plain_walks_at(scan, doc, i);
+        }
+    }
+}
+
 // The families that start only at words walk the list of word tokens: it
 // must hold every word token, in order, and nothing else, also for a text
 // that ends in a word or holds none.

@@ -1,0 +1,145 @@
+// The scans for places, institutions and names turn most words away by
+// their flags or their neighbours before a rule is tried. Checked here
+// against the plain walk, which tries every rule at every token
+// (EntityState::plain), on generated text dense in names, titles, infixes,
+// addresses, places and institutions, with the product's lookup data.
+#include <random>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/lexicon.h"
+#include "engine/recognizers/entities_impl.h"
+#include "engine_test_util.h"
+
+namespace nimbrel::testing {
+namespace {
+
+using namespace engine;
+
+const Lexicon& lookup_data() {
+    static const Lexicon lex = Lexicon::load(lexicon_path_in(NIMBREL_BUILD_ROOT "/bundled_assets/engine_cache"));
+    return lex;
+}
+
+// Pieces that start, continue or end a find of each family, words around
+// them that they must not take, and the glue between them.
+const std::vector<std::string> PIECES = {
+    // Titles, courtesy, relation, role and field words.
+    "dhr.", "Dhr", "mw.", "mevr.", "dr.", "Dr", "prof.", "de heer", "mevrouw", "Geachte", "dochter", "zoon",
+    "echtgenote", "huisarts", "verpleegkundige", "fysiotherapeut", "POH", "Patiënt:", "Naam:", "Contactpersoon 1:",
+    "EVV'er", "collega", "volgens", "ziekte van", "M.",
+    // Initials, given names, surnames, infixes.
+    "J.", "J.W.M.", "Th.", "A. B.", "Karin", "Els", "Zoë", "Marieke", "Daan", "daan", "Jansen", "JANSEN", "Bakker",
+    "Visser", "Claassen", "Hendriks", "Brouwers", "Linde", "Vries", "Berg", "Os", "Kok", "Rutgers", "Jansens", "van", "Van",
+    "de", "De", "der", "Der", "van der", "van de", "in 't", "'t", "op de", "v.d.", "vd", "ten", "te", "El-", "Lim-A-Po",
+    "Visser-Brouwers", "Kok-van Os",
+    // Places, streets, numbers and postal codes.
+    "Amsterdam", "Assen", "Best", "Ede", "Bergen op Zoom", "'s-Gravenhage", "’s-Hertogenbosch", "Den Haag",
+    "Almere-Haven", "Amsterdam-Noord", "Nieuw-Amsterdam", "Aan 't Hoolven", "Noord-Holland", "Gent", "Vondellaan", "Parallelweg", "Dorpsstraat",
+    "Burgemeester", "Laan van Meerdervoort", "Havenweg Noord", "aan de", "op het", "Esdoornstraat", "Kerkpad",
+    "12", "155", "12a", "9 bis", "88 A", "-III", "4957", "2019", "3512 AB", "3512AB", "8500", "1000", "RM", "CT",
+    "mg", "Postbus", "postbus 4021", "Nr", "Rivieren Buurt", "geboren in", "woont in", "wonend te", "amersfoort",
+    "Adres:",
+    // Institutions and the words around them.
+    "Ziekenhuis", "ziekenhuis", "Huisartsenpraktijk", "Apotheek", "apotheek", "Stichting", "Medisch Centrum",
+    "Isala", "UMCG", "Rivierduin", "De Horst", "Sint", "St.", "Maasziekenhuis", "Centrum '68", "werkt bij",
+    "Albert Schweitzer ziekenhuis", "Medisch Centrum Leeuwarden", "Canisius-Wilhelmina Ziekenhuis", "Novadic-Kentron",
+    "Maas-Waal", "Ringweg-zuid",
+    "werkzaam bij", "bij", "in het", "opgenomen in", "behandeld bij", "&", "Zn.", "e.o.", "GGD van", "Kliniek",
+    "Flevoland",
+    // Plain words and glue.
+    "gezien", "het", "en", "of", "patiënt", "vanmiddag", "op", "Op", "Gisteren", "met", "naar", "werkt", "KNMG",
+    "Werk", " ", " ", " ", " ", "  ", ", ", ". ", ":", "\n", "\n\n", "(", ")", "-", "/", "'", "’",
+};
+
+Text generated_text(std::mt19937& rng, std::size_t pieces) {
+    std::string text;
+    for (std::size_t k = 0; k < pieces; ++k) {
+        text += PIECES[rng() % PIECES.size()];
+        if (rng() % 3 != 0) text += ' ';
+    }
+    return T(text);
+}
+
+using Find = std::tuple<std::size_t, std::size_t, Group, std::string>;
+
+// The finds of the three scans, in order, with the rules that made them.
+std::vector<Find> entity_finds(const Text& text, bool plain) {
+    const Document doc(text);
+    const dutch::Scan scan(doc, lookup_data());
+    dutch::EntityState state;
+    state.plain = plain;
+    std::vector<Candidate> out;
+    dutch::find_locations(scan, out, state);
+    dutch::find_institutions(scan, out, state);
+    dutch::find_names(scan, out, state);
+    std::vector<Find> finds;
+    for (const auto& c : out) finds.emplace_back(c.start, c.end, c.group, c.rule);
+    return finds;
+}
+
+TEST(EntityWalk, AgreesWithThePlainWalkOnGeneratedText) {
+    std::mt19937 rng(6121);
+    std::vector<std::size_t> per_group(GROUP_COUNT, 0);
+    for (int round = 0; round < 400; ++round) {
+        const Text text = generated_text(rng, 10 + rng() % 120);
+        const auto fast = entity_finds(text, false);
+        ASSERT_EQ(fast, entity_finds(text, true)) << "round " << round << ": " << U8(text);
+        for (const auto& f : fast) ++per_group[static_cast<std::size_t>(std::get<2>(f))];
+    }
+    // The text is dense enough that every family finds something.
+    for (Group g : {Group::names, Group::locations, Group::institutions})
+        EXPECT_GT(per_group[static_cast<std::size_t>(g)], 200u) << static_cast<int>(g);
+}
+
+// Finds that only a later word or the word before makes: the short cuts
+// must leave each to its rule.
+TEST(EntityWalk, FindsMadeByTheirNeighboursAgree) {
+    for (const char* s : {"dhr. Van der Linde belde. Van der Linde komt morgen.",
+                          "Ziekenhuis Rivierduin te Assen; later naar Rivierduin.",
+                          "Zij is geboren in Kaldermeer en woont in de Vogelwijk.",
+                          "Wij wonen in de Rivieren Buurt, postbus 4021, 8500 Kortrijk.",
+                          "Adres: Havenweg Noord 12, 3512 AB 's-Gravenhage",
+                          "woont in amersfoort sinds 2019", "Mw. Zoë Brouwers. Later: Brouwers en Zoë.",
+                          "Rutgers vrouw belt; dhr. Rutgers zelf niet.", "dhr. Jansen belt; Jansens dochter komt.",
+                          "Dr. B. in 't Veld opereert; in 't Veld belt terug.",
+                          "Gesprek met dhr. van Der Berg; van Der Berg belt terug.",
+                          "Ziekenhuis Maas-Waal en later Maas-Waal zelf.", "Zij woont aan de Esdoornstraat.",
+                          "Hij loopt op het Schoolpad.", "Ringweg-zuid 12, Assen",
+                          "Opgenomen in het Novadic-Kentron, daarna Albert Schweitzer ziekenhuis.",
+                          "\nKaldermeer-Strevelo Oosterlinde, fysiotherapeut\n",
+                          "Afzender: arts/Kaldermeer Oosterlinde, huisarts\n",
+                          "Zij is opgenomen in het Bravis.", "Zij ging naar het Accolade."}) {
+        const Text text = T(s);
+        const auto fast = entity_finds(text, false);
+        EXPECT_EQ(fast, entity_finds(text, true)) << s;
+        EXPECT_FALSE(fast.empty()) << s;
+    }
+}
+
+// A place phrase is asked for only where one may start: at every token of
+// generated text, the answer is that of the walk.
+TEST(EntityWalk, PlacePhrasesAgreeWithTheWalk) {
+    std::mt19937 rng(2718);
+    std::size_t phrases = 0;
+    std::string k, plain_k;
+    for (int round = 0; round < 200; ++round) {
+        const Text text = generated_text(rng, 10 + rng() % 60);
+        const Document doc(text);
+        const dutch::Scan scan(doc, lookup_data());
+        for (std::size_t i = 0; i < doc.size(); ++i) {
+            std::uint32_t f = 1, plain_f = 1;
+            const std::size_t e = dutch::place_phrase_end(scan, i, &f, k);
+            ASSERT_EQ(e, dutch::place_phrase_walk(scan, i, &plain_f, plain_k)) << U8(text) << " token " << i;
+            ASSERT_EQ(f, plain_f) << U8(text) << " token " << i;
+            phrases += e != dutch::NONE;
+        }
+    }
+    EXPECT_GT(phrases, 500u);
+}
+
+}  // namespace
+}  // namespace nimbrel::testing
