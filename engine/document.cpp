@@ -68,13 +68,31 @@ const char32_t* space_run_end(const char32_t* p, char32_t prev, std::uint32_t& n
     return p;
 }
 
+// Where the tokens go: the three arrays parallel to the tokens, and the
+// block index of Document::token_at: entry b + 1 is set to k + 1 by every
+// token k that ends in block b, so that once the tokens are cut, an entry
+// that was set holds the number of tokens that end before its block.
+struct TokenSink {
+    Token* toks;
+    std::uint8_t* shapes;
+    std::uint8_t* firsts;
+    std::uint32_t* blocks;
+};
+
+// Marks an entry of the block index that no token set.
+constexpr std::uint32_t NO_ENTRY = 0xFFFFFFFFu;
+
 // Cuts the code points from p on into tokens, written from index `count`
-// of the three arrays, until a token starts at or after `stop` (a token may
-// run past it). Each token takes at least one code point, so the arrays need
-// room for stop - p more tokens. Returns the new count; p moves past the
-// last token.
-std::size_t cut_tokens(const char32_t*& p, const char32_t* stop, const char32_t* begin, Token* toks,
-                       std::uint8_t* shapes, std::uint8_t* firsts, std::size_t count) {
+// of the arrays of `sink`, until a token starts at or after `stop` (a token
+// may run past it). Each token takes at least one code point, so the arrays
+// need room for stop - p more tokens. Returns the new count; p moves past
+// the last token.
+std::size_t cut_tokens(const char32_t*& p, const char32_t* stop, const char32_t* begin, TokenSink& sink,
+                       std::size_t count) {
+    Token* const toks = sink.toks;
+    std::uint8_t* const shapes = sink.shapes;
+    std::uint8_t* const firsts = sink.firsts;
+    std::uint32_t* const blocks = sink.blocks;
     const char32_t* q = p;
     std::size_t k = count;
     while (q < stop) {
@@ -104,11 +122,13 @@ std::size_t cut_tokens(const char32_t*& p, const char32_t* stop, const char32_t*
         }
         if (q == at + 1) shape |= SHAPE_LEN1;
         if (ascii) shape |= SHAPE_ASCII;
-        toks[k] = Token{static_cast<std::uint32_t>(at - begin), static_cast<std::uint32_t>(q - begin), kind,
+        const auto end = static_cast<std::uint32_t>(q - begin);
+        toks[k] = Token{static_cast<std::uint32_t>(at - begin), end, kind,
                         static_cast<std::uint8_t>(std::min<std::uint32_t>(nl, 255))};
         shapes[k] = shape;
         firsts[k] = static_cast<std::uint8_t>(c < 0x80 ? c : 0x80);
         ++k;
+        blocks[(end >> Document::BLOCK_BITS) + 1] = static_cast<std::uint32_t>(k);
     }
     p = q;
     return k;
@@ -125,6 +145,10 @@ Document::Document(const Text& text) : text_(text) {
     tokens_ = std::make_unique_for_overwrite<Token[]>(cap);
     shapes_ = std::make_unique_for_overwrite<std::uint8_t[]>(cap + 2 * SHAPE_PAD);
     firsts_ = std::make_unique_for_overwrite<std::uint8_t[]>(cap + 2 * SHAPE_PAD);
+    const std::size_t entries = (n >> BLOCK_BITS) + 2;
+    blocks_ = std::make_unique_for_overwrite<std::uint32_t[]>(entries);
+    std::fill_n(blocks_.get(), entries, NO_ENTRY);
+    blocks_[0] = 0;
     platform::advise_huge_pages(tokens_.get(), cap * sizeof(Token));
     // The text's own terminating NUL ends every run of letters, digits or
     // whitespace.
@@ -132,13 +156,13 @@ Document::Document(const Text& text) : text_(text) {
     const char32_t* const end = begin + n;
     const char32_t* p = begin;
     std::size_t count = 0;
+    TokenSink sink{tokens_.get(), shapes_.get() + SHAPE_PAD, firsts_.get() + SHAPE_PAD, blocks_.get()};
     for (;;) {
         // The text is cut in stretches of no more code points than there is
         // room for tokens: no token needs a test of the room.
         const std::size_t room = cap - count;
         const char32_t* const stop = p + std::min<std::size_t>(room, static_cast<std::size_t>(end - p));
-        count = cut_tokens(p, stop, begin, tokens_.get(), shapes_.get() + SHAPE_PAD, firsts_.get() + SHAPE_PAD,
-                           count);
+        count = cut_tokens(p, stop, begin, sink, count);
         if (p >= end) break;
         if (count == cap) {
             const std::size_t bigger = n + 1;
@@ -151,10 +175,17 @@ Document::Document(const Text& text) : text_(text) {
             tokens_ = std::move(t);
             shapes_ = std::move(sh);
             firsts_ = std::move(fi);
+            sink.toks = tokens_.get();
+            sink.shapes = shapes_.get() + SHAPE_PAD;
+            sink.firsts = firsts_.get() + SHAPE_PAD;
             cap = bigger;
         }
     }
     count_ = count;
+    // A block that no token ends in lies inside a long token: as many
+    // tokens end before it as before the block in front.
+    for (std::size_t b = 1; b < entries; ++b)
+        if (blocks_[b] == NO_ENTRY) blocks_[b] = blocks_[b - 1];
     // The padding on both sides (see SHAPE_PAD).
     std::fill_n(shapes_.get(), SHAPE_PAD, std::uint8_t(0xFF));
     std::fill_n(firsts_.get(), SHAPE_PAD, std::uint8_t(0));
@@ -163,10 +194,14 @@ Document::Document(const Text& text) : text_(text) {
 }
 
 std::size_t Document::token_at(std::size_t pos) const {
-    const Token* begin = tokens_.get();
-    const Token* it = std::upper_bound(begin, begin + count_, pos,
-                                       [](std::size_t p, const Token& t) { return p < t.start; });
-    return static_cast<std::size_t>(it - begin) - 1;
+    // Past the text: the last token (none: -1).
+    if (pos >= text_.size()) return count_ - 1;
+    // The tokens cover the text without gaps: the one that holds pos is the
+    // first that ends after it, after those that end before its block. The
+    // last token ends after pos.
+    std::size_t k = blocks_[pos >> BLOCK_BITS];
+    while (tokens_[k].end <= pos) ++k;
+    return k;
 }
 
 const std::string& Document::key(std::size_t i) const {

@@ -104,5 +104,26 @@ TEST(DocumentTokens, DenseTextsAgreeWithPlainCount) {
         }
 }
 
+// token_at against a plain search over every token, on texts whose tokens
+// run across several blocks of the index (long words, numbers and spaces),
+// fill blocks with one-character tokens, or end on a block's edge, and past
+// the end of the text.
+TEST(DocumentTokens, TokenAtAgreesWithPlainSearch) {
+    const std::vector<std::string> pieces = {"a", ".", " ", "12", "Boterbloemstraat", std::string(70, 'x'),
+                                             std::string(33, ' '), std::string(40, '7'), "\n", "\xC3\xA9"};
+    for (std::size_t seed = 0; seed < 60; ++seed) {
+        std::string s;
+        for (std::size_t k = 0; k < seed * 3; ++k) s += pieces[(k * k * 5 + seed * (k + 1)) % pieces.size()];
+        const Text text = from_utf8(s);
+        const Document doc(text);
+        for (std::size_t pos = 0; pos < text.size() + 3; ++pos) {
+            std::size_t plain = 0;
+            while (plain + 1 < doc.size() && doc[plain + 1].start <= pos) ++plain;
+            if (doc.size() == 0) plain = static_cast<std::size_t>(-1);
+            ASSERT_EQ(doc.token_at(pos), plain) << "seed " << seed << " pos " << pos;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace nimbrel::engine
