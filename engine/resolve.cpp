@@ -77,6 +77,20 @@ std::vector<std::size_t> order_of_choice(const std::vector<Candidate>& c, std::s
     return indices;
 }
 
+// Calls f(word, mask) for the bits of [a, b) of a bit set, one 64-bit word
+// at a time, while f returns true; returns whether it always did.
+template <class F>
+bool for_words(std::size_t a, std::size_t b, F&& f) {
+    for (std::size_t p = a; p < b;) {
+        const std::size_t w = p / 64, lo = p % 64, hi = std::min<std::size_t>(64, lo + (b - p));
+        const std::uint64_t mask =
+            (hi == 64 ? ~std::uint64_t(0) : ((std::uint64_t(1) << hi) - 1)) & ~((std::uint64_t(1) << lo) - 1);
+        if (!f(w, mask)) return false;
+        p += hi - lo;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::vector<Candidate> resolve_overlaps(std::vector<Candidate> c) {
@@ -87,40 +101,43 @@ std::vector<Candidate> resolve_overlaps(std::vector<Candidate> c) {
         limit = std::max(limit, x.end);
         max_length = std::max(max_length, x.end - x.start);
     }
-    const std::vector<std::size_t> order = order_of_choice(c, max_length, limit);
     // The code points covered by accepted finds, one bit each.
-    std::vector<std::uint64_t> taken((limit + 63) / 64);
-    // Calls f(word, mask) for the bits of [a, b), one 64-bit word at a time.
-    auto for_words = [](std::size_t a, std::size_t b, auto&& f) {
-        for (std::size_t p = a; p < b;) {
-            const std::size_t w = p / 64, lo = p % 64, hi = std::min<std::size_t>(64, lo + (b - p));
-            const std::uint64_t mask = (hi == 64 ? ~std::uint64_t(0) : ((std::uint64_t(1) << hi) - 1)) &
-                                       ~((std::uint64_t(1) << lo) - 1);
-            if (!f(w, mask)) return false;
-            p += hi - lo;
-        }
-        return true;
-    };
-    // The accepted finds by their start; no two share one, since they do not
-    // overlap.
-    struct Accepted {
-        std::size_t start;
-        std::size_t index;
-    };
-    std::vector<Accepted> accepted;
-    for (const std::size_t k : order) {
+    const std::size_t words = (limit + 63) / 64;
+    std::vector<std::uint64_t> taken(words);
+    std::vector<std::size_t> accepted;
+    for (const std::size_t k : order_of_choice(c, max_length, limit)) {
         const Candidate& x = c[k];
-        // Skipped when it overlaps an accepted find.
-        if (!for_words(x.start, x.end, [&](std::size_t w, std::uint64_t m) { return (taken[w] & m) == 0; }))
-            continue;
-        for_words(x.start, x.end, [&](std::size_t w, std::uint64_t m) { return (taken[w] |= m) != 0; });
-        accepted.push_back(Accepted{x.start, k});
+        // Skipped when it overlaps an accepted find. Most finds lie in one
+        // word of the bit set.
+        if (const std::size_t w = x.start / 64; w == (x.end - 1) / 64) {
+            const std::uint64_t m =
+                (~std::uint64_t(0) >> (63 - (x.end - 1) % 64)) & (~std::uint64_t(0) << (x.start % 64));
+            if (taken[w] & m) continue;
+            taken[w] |= m;
+        } else {
+            if (!for_words(x.start, x.end, [&](std::size_t v, std::uint64_t m) { return (taken[v] & m) == 0; }))
+                continue;
+            for_words(x.start, x.end, [&](std::size_t v, std::uint64_t m) { return (taken[v] |= m) != 0; });
+        }
+        accepted.push_back(k);
     }
-    std::sort(accepted.begin(), accepted.end(),
-              [](const Accepted& a, const Accepted& b) { return a.start < b.start; });
+    // Text order: the accepted finds are counted out by the word of the bit
+    // set their start lies in, then put in order within it, where few lie
+    // (no two accepted finds share a start).
+    std::vector<std::size_t> word_end(words + 1);
+    for (const std::size_t k : accepted) ++word_end[c[k].start / 64 + 1];
+    for (std::size_t w = 0; w < words; ++w) word_end[w + 1] += word_end[w];
+    std::vector<std::size_t> in_text_order(accepted.size());
+    for (const std::size_t k : accepted) in_text_order[word_end[c[k].start / 64]++] = k;
+    for (std::size_t i = 1; i < in_text_order.size(); ++i) {
+        const std::size_t k = in_text_order[i];
+        std::size_t j = i;
+        for (; j > 0 && c[in_text_order[j - 1]].start > c[k].start; --j) in_text_order[j] = in_text_order[j - 1];
+        in_text_order[j] = k;
+    }
     std::vector<Candidate> out;
     out.reserve(accepted.size());
-    for (const Accepted& a : accepted) out.push_back(c[a.index]);
+    for (const std::size_t k : in_text_order) out.push_back(c[k]);
     return out;
 }
 
