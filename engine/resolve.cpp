@@ -242,15 +242,20 @@ DeidentifyResult render(const Text& text, const std::vector<Candidate>& finds, N
     auto& numbers = numbering.numbers;
     std::array<std::size_t, GROUP_COUNT> per_group{};
     for (const auto& f : finds) ++per_group[static_cast<std::size_t>(f.group)];
-    // The opening of each replacement, "{PERSOON-".
+    // The opening of each replacement, "{PERSOON-", and the tag and key of
+    // each group, copied into every annotation.
     std::array<Text, GROUP_COUNT> openings;
+    std::array<std::string, GROUP_COUNT> tags, keys;
     // The output's exact room at most: no number of a group is longer than
     // its last number so far plus the count of its finds.
     std::size_t room = text.size();
     {
         std::array<std::size_t, GROUP_COUNT> replacement{};
         for (std::size_t g = 0; g < GROUP_COUNT; ++g) {
-            const std::string_view label = info(static_cast<Group>(g)).label;
+            const GroupInfo& gi = info(static_cast<Group>(g));
+            tags[g] = gi.tag;
+            keys[g] = gi.key;
+            const std::string_view label = gi.label;
             openings[g].push_back(U'{');
             openings[g].append(label.begin(), label.end());
             openings[g].push_back(U'-');
@@ -273,7 +278,8 @@ DeidentifyResult render(const Text& text, const std::vector<Candidate>& finds, N
         const auto gi = static_cast<std::size_t>(f.group);
         const TextView span = TextView(text).substr(f.start, f.end - f.start);
         entity_key_into(span, key);
-        int n = numbers[gi].find(key);
+        const std::size_t h = NumberTable::hash(key);
+        int n = numbers[gi].find(key, h);
         if (n == 0 && f.group == Group::names) {
             bool initials = false;
             const auto words = person_words(span, &initials);
@@ -283,16 +289,15 @@ DeidentifyResult render(const Text& text, const std::vector<Candidate>& finds, N
                     n = *pw->second.begin();
             }
             if (n == 0) n = ++counters[gi];
-            numbers[gi].add(key, n);
+            numbers[gi].add(key, h, n);
             // A full name: two or more words, or initials and a surname.
             if (words.size() > 1 || (initials && !words.empty()))
                 for (const auto& w : words) person_word_numbers[w].insert(n);
         } else if (n == 0) {
             n = ++counters[gi];
-            numbers[gi].add(key, n);
+            numbers[gi].add(key, h, n);
         }
         out.append(text, pos, f.start - pos);
-        const GroupInfo& g = info(f.group);
         out += openings[gi];
         char digits[16];
         const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, n);
@@ -307,9 +312,9 @@ DeidentifyResult render(const Text& text, const std::vector<Candidate>& finds, N
         Annotation& a = result.annotations->emplace_back();
         a.start = f.start;
         a.end = f.end;
-        a.text.assign(span.data(), span.size());
-        a.tag.assign(g.tag);
-        a.group.assign(g.key);
+        a.text = Text(span);
+        a.tag = tags[gi];
+        a.group = keys[gi];
         a.rule = f.rule;
     }
     out.append(text, pos, std::string::npos);
