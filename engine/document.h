@@ -40,7 +40,11 @@ struct Token {
 
 class Document {
 public:
-    explicit Document(const Text& text);
+    // How the text is cut: `fast` takes stretches of ASCII text many code
+    // points at a time, `plain` one token at a time; both give the same
+    // tokens (tests compare them).
+    enum class Cut { fast, plain };
+    explicit Document(const Text& text, Cut cut = Cut::fast);
 
     const Text& text() const { return text_; }
     std::span<const Token> tokens() const { return {tokens_.get(), count_}; }
