@@ -273,6 +273,9 @@ public:
     std::uint32_t word_id(std::size_t i) const {
         return word(i) ? info_[at(i)] : 0;
     }
+    // One more than the largest word_id: ids are handed out only while the
+    // scan is made.
+    std::size_t word_ids() const { return flag_table_.size(); }
     bool ctx_has(std::size_t i, std::uint32_t f) const { return (ctx(i) & f) != 0; }
     // Set in every flag_table_ entry in use.
     static constexpr std::uint64_t INFO_DONE = std::uint64_t(1) << 63;
