@@ -179,6 +179,16 @@ void Scan::FreeDeleter::operator()(std::uint32_t* p) const { std::free(p); }
 
 std::string Scan::key(std::size_t i) const {
     const Token& t = doc[i];
+    // A short ASCII token, which its shape tells, is folded eight letters
+    // at a time.
+    if (const std::size_t n = t.end - t.start; n <= 16 && (shapes_[i] & SHAPE_ASCII)) {
+        char buf[16];
+        std::uint64_t lo, hi;
+        packed_ascii(i, lo, hi);
+        std::memcpy(buf, &lo, 8);
+        std::memcpy(buf + 8, &hi, 8);
+        return std::string(buf, n);
+    }
     bool ascii = true;
     for (std::size_t p = t.start; p < t.end; ++p)
         if (doc.text()[p] >= 0x80) { ascii = false; break; }
@@ -193,8 +203,17 @@ std::string Scan::key(std::size_t i) const {
 
 void Scan::key_into(std::size_t i, std::string& out) const {
     const Token& t = doc[i];
-    const std::size_t at = out.size();
     const std::size_t n = t.end - t.start;
+    if (n <= 16 && (shapes_[i] & SHAPE_ASCII)) {
+        char buf[16];
+        std::uint64_t lo, hi;
+        packed_ascii(i, lo, hi);
+        std::memcpy(buf, &lo, 8);
+        std::memcpy(buf + 8, &hi, 8);
+        out.append(buf, n);
+        return;
+    }
+    const std::size_t at = out.size();
     const char32_t* d = doc.text().data() + t.start;
     out.resize(at + n);
     char* w = out.data() + at;

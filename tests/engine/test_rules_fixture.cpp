@@ -59,12 +59,17 @@ TEST(FlagCaches, AgreeWithPlainLookupsOnGeneratedText) {
         std::shuffle(order.begin(), order.end(), rng);
         for (int pass = 0; pass < 2; ++pass)
             for (std::size_t i : order) {
+                // Keys of every token, also appended to a string that holds
+                // something already.
+                const std::string key = lexicon_key(doc.view(doc[i]));
+                ASSERT_EQ(scan.key(i), key);
+                std::string after = "x";
+                scan.key_into(i, after);
+                ASSERT_EQ(after, "x" + key);
                 if (!doc.is_word(i)) {
                     EXPECT_EQ(scan.lex_flags(i), 0u);
                     continue;
                 }
-                const std::string key = lexicon_key(doc.view(doc[i]));
-                ASSERT_EQ(scan.key(i), key);
                 ASSERT_EQ(scan.lex_flags(i), lex.get().lookup(key)) << key;
                 ASSERT_EQ(scan.ctx(i), dutch::word_context_flags(key, lex.get().lookup(key))) << key;
             }
