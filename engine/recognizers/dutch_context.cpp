@@ -433,14 +433,6 @@ std::size_t Scan::next(std::size_t i, bool same_line) const {
     return NONE;
 }
 
-std::size_t Scan::prev(std::size_t i, bool same_line) const {
-    for (std::size_t j = i; j-- > 0;) {
-        if (!space(j)) return j;
-        if (same_line && (shapes_[j] & SHAPE_NEWLINE)) return NONE;
-    }
-    return NONE;
-}
-
 bool Scan::line_start(std::size_t i) const {
     if (i == 0) return true;
     const std::size_t j = i - 1;

@@ -300,8 +300,16 @@ public:
     // The next token after i that is not a space; NONE at the end or, with
     // same_line, when a line end comes first.
     std::size_t next(std::size_t i, bool same_line = true) const;
-    // The previous token before i that is not a space (same rules).
-    std::size_t prev(std::size_t i, bool same_line = true) const;
+    // The previous token before i that is not a space (same rules). The
+    // padding in front of the tokens is no space: the walk stops there at
+    // NONE without a test of the index.
+    std::size_t prev(std::size_t i, bool same_line = true) const {
+        for (std::size_t j = i - 1;; --j) {
+            const std::uint8_t sh = shape(j);
+            if ((sh & SHAPE_KIND) != std::uint8_t(TokenKind::space)) return j;
+            if (same_line && (sh & SHAPE_NEWLINE)) return NONE;
+        }
+    }
     // True when token i starts a line (only spaces without line end, or
     // nothing, before it on its line).
     bool line_start(std::size_t i) const;
