@@ -242,9 +242,10 @@ DeidentifyResult render(const Text& text, const std::vector<Candidate>& finds, N
     auto& numbers = numbering.numbers;
     std::array<std::size_t, GROUP_COUNT> per_group{};
     for (const auto& f : finds) ++per_group[static_cast<std::size_t>(f.group)];
-    // The opening of each replacement, "{PERSOON-", and the tag and key of
-    // each group, copied into every annotation.
+    // Each group's replacement, "{PERSOON-" followed by room for the
+    // number and "}", and its tag and key, copied into every annotation.
     std::array<Text, GROUP_COUNT> openings;
+    std::array<std::size_t, GROUP_COUNT> opening_size{};
     std::array<std::string, GROUP_COUNT> tags, keys;
     // The output's exact room at most: no number of a group is longer than
     // its last number so far plus the count of its finds.
@@ -261,7 +262,9 @@ DeidentifyResult render(const Text& text, const std::vector<Candidate>& finds, N
             openings[g].push_back(U'-');
             std::size_t digits = 1;
             for (std::size_t v = static_cast<std::size_t>(counters[g]) + per_group[g]; v >= 10; v /= 10) ++digits;
-            replacement[g] = openings[g].size() + digits + 1;  // and "}"
+            opening_size[g] = openings[g].size();
+            replacement[g] = opening_size[g] + digits + 1;  // and "}"
+            openings[g].resize(replacement[g]);
         }
         for (const auto& f : finds) room += replacement[static_cast<std::size_t>(f.group)] - (f.end - f.start);
     }
@@ -297,16 +300,17 @@ DeidentifyResult render(const Text& text, const std::vector<Candidate>& finds, N
             n = ++counters[gi];
             numbers[gi].add(key, h, n);
         }
-        out.append(text, pos, f.start - pos);
-        out += openings[gi];
+        out.append(text.data() + pos, f.start - pos);
+        // The number and "}" are written after the group's opening, which
+        // goes out with them in one piece.
         char digits[16];
         const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, n);
         (void)ec;
-        char32_t wide[17];
-        std::size_t nd = 0;
-        for (const char* d = digits; d != end; ++d) wide[nd++] = static_cast<char32_t>(*d);
-        wide[nd++] = U'}';
-        out.append(wide, nd);
+        Text& replacement = openings[gi];
+        std::size_t nd = opening_size[gi];
+        for (const char* d = digits; d != end; ++d) replacement[nd++] = static_cast<char32_t>(*d);
+        replacement[nd++] = U'}';
+        out.append(replacement.data(), nd);
         pos = f.end;
         // Filled in place: no whole annotation is built and then moved.
         Annotation& a = result.annotations->emplace_back();
