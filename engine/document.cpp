@@ -1,8 +1,13 @@
 #include "engine/document.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <unicode/uchar.h>
+
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#endif
 
 #include "base/platform.h"
 #include "base/unicode.h"
@@ -68,13 +73,31 @@ const char32_t* space_run_end(const char32_t* p, char32_t prev, std::uint32_t& n
     return p;
 }
 
+// Where the tokens go: the three arrays parallel to the tokens, and the
+// block index of Document::token_at: entry b + 1 is set to k + 1 by every
+// token k that ends in block b, so that once the tokens are cut, an entry
+// that was set holds the number of tokens that end before its block.
+struct TokenSink {
+    Token* toks;
+    std::uint8_t* shapes;
+    std::uint8_t* firsts;
+    std::uint32_t* blocks;
+};
+
+// Marks an entry of the block index that no token set.
+constexpr std::uint32_t NO_ENTRY = 0xFFFFFFFFu;
+
 // Cuts the code points from p on into tokens, written from index `count`
-// of the three arrays, until a token starts at or after `stop` (a token may
-// run past it). Each token takes at least one code point, so the arrays need
-// room for stop - p more tokens. Returns the new count; p moves past the
-// last token.
-std::size_t cut_tokens(const char32_t*& p, const char32_t* stop, const char32_t* begin, Token* toks,
-                       std::uint8_t* shapes, std::uint8_t* firsts, std::size_t count) {
+// of the arrays of `sink`, until a token starts at or after `stop` (a token
+// may run past it). Each token takes at least one code point, so the arrays
+// need room for stop - p more tokens. Returns the new count; p moves past
+// the last token.
+std::size_t cut_tokens(const char32_t*& p, const char32_t* stop, const char32_t* begin, TokenSink& sink,
+                       std::size_t count) {
+    Token* const toks = sink.toks;
+    std::uint8_t* const shapes = sink.shapes;
+    std::uint8_t* const firsts = sink.firsts;
+    std::uint32_t* const blocks = sink.blocks;
     const char32_t* q = p;
     std::size_t k = count;
     while (q < stop) {
@@ -104,19 +127,149 @@ std::size_t cut_tokens(const char32_t*& p, const char32_t* stop, const char32_t*
         }
         if (q == at + 1) shape |= SHAPE_LEN1;
         if (ascii) shape |= SHAPE_ASCII;
-        toks[k] = Token{static_cast<std::uint32_t>(at - begin), static_cast<std::uint32_t>(q - begin), kind,
+        const auto end = static_cast<std::uint32_t>(q - begin);
+        toks[k] = Token{static_cast<std::uint32_t>(at - begin), end, kind,
                         static_cast<std::uint8_t>(std::min<std::uint32_t>(nl, 255))};
         shapes[k] = shape;
         firsts[k] = static_cast<std::uint8_t>(c < 0x80 ? c : 0x80);
         ++k;
+        blocks[(end >> Document::BLOCK_BITS) + 1] = static_cast<std::uint32_t>(k);
     }
     p = q;
     return k;
 }
 
+#if defined(__SSE2__) || defined(_M_X64)
+
+// The shape of a token of ASCII code points by its first one, without the
+// length and line-end bits.
+struct AsciiShapes {
+    std::uint8_t shape[128];
+    constexpr AsciiShapes() : shape() {
+        for (int c = 0; c < 128; ++c) {
+            shape[c] = static_cast<std::uint8_t>(static_cast<std::uint8_t>(ASCII_KINDS.kind[c]) | SHAPE_ASCII);
+            if (c >= 'A' && c <= 'Z') shape[c] |= SHAPE_CAP;
+        }
+    }
+};
+constexpr AsciiShapes ASCII_SHAPES;
+
+// The line ends in the whitespace token [s, e), CR LF as one, as
+// space_run_end counts them.
+std::uint32_t line_ends(const char32_t* begin, std::uint32_t s, std::uint32_t e) {
+    char32_t prev = begin[s];
+    std::uint32_t nl = is_line_end(prev) ? 1 : 0;
+    for (std::uint32_t i = s + 1; i < e; ++i) {
+        const char32_t x = begin[i];
+        if (is_line_end(x) && !(x == U'\n' && prev == U'\r')) ++nl;
+        prev = x;
+    }
+    return nl;
+}
+
+// The code points looked at together by cut_ascii_windows.
+constexpr std::size_t WINDOW = 64;
+
+// The kinds of the WINDOW code points at p, one bit each (bit i for p + i):
+// letters, digits and whitespace; the rest is punctuation. False when one
+// of them is not ASCII.
+struct WindowKinds {
+    std::uint64_t word, number, space;
+};
+
+inline bool ascii_window(const char32_t* p, WindowKinds& w) {
+    const auto* v = reinterpret_cast<const __m128i*>(p);
+    __m128i any = _mm_setzero_si128();
+    for (int i = 0; i < 16; ++i) any = _mm_or_si128(any, _mm_loadu_si128(v + i));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(any, _mm_set1_epi32(~0x7F)), _mm_setzero_si128())) != 0xFFFF)
+        return false;
+    const auto between = [](__m128i b, char lo, char hi) {
+        return _mm_and_si128(_mm_cmpgt_epi8(b, _mm_set1_epi8(static_cast<char>(lo - 1))),
+                             _mm_cmpgt_epi8(_mm_set1_epi8(static_cast<char>(hi + 1)), b));
+    };
+    w = WindowKinds{0, 0, 0};
+    for (int g = 0; g < 4; ++g) {
+        // Sixteen code points below 0x80 narrowed to bytes.
+        const __m128i lo = _mm_packs_epi32(_mm_loadu_si128(v + 4 * g), _mm_loadu_si128(v + 4 * g + 1));
+        const __m128i hi = _mm_packs_epi32(_mm_loadu_si128(v + 4 * g + 2), _mm_loadu_si128(v + 4 * g + 3));
+        const __m128i b = _mm_packus_epi16(lo, hi);
+        // The kinds of ASCII_KINDS.
+        const __m128i letter = between(_mm_or_si128(b, _mm_set1_epi8(0x20)), 'a', 'z');
+        const __m128i digit = between(b, '0', '9');
+        const __m128i blank = _mm_or_si128(_mm_cmpeq_epi8(b, _mm_set1_epi8(' ')),
+                                           _mm_or_si128(between(b, 0x09, 0x0D), between(b, 0x1C, 0x1F)));
+        const unsigned shift = 16 * static_cast<unsigned>(g);
+        w.word |= std::uint64_t(static_cast<unsigned>(_mm_movemask_epi8(letter))) << shift;
+        w.number |= std::uint64_t(static_cast<unsigned>(_mm_movemask_epi8(digit))) << shift;
+        w.space |= std::uint64_t(static_cast<unsigned>(_mm_movemask_epi8(blank))) << shift;
+    }
+    return true;
+}
+
+// Cuts the text from p (a token start) on into tokens WINDOW code points at
+// a time, while the next WINDOW code points are ASCII and lie before `end`
+// and there is room (below `cap`) for as many tokens: a token starts at each
+// punctuation mark and where a run of letters, digits or whitespace begins.
+// The token still open when it stops is not written: p moves to its start,
+// `reached` to the first code point not looked at. Returns the new count.
+// The tokens are written as cut_tokens writes them.
+std::size_t cut_ascii_windows(const char32_t*& p, const char32_t* end, const char32_t* begin, TokenSink& sink,
+                              std::size_t count, std::size_t cap, const char32_t*& reached) {
+    // Held here, not in the sink: the byte stores could change the sink.
+    Token* const toks = sink.toks;
+    std::uint8_t* const shapes = sink.shapes;
+    std::uint8_t* const firsts = sink.firsts;
+    std::uint32_t* const blocks = sink.blocks + 1;
+    const char32_t* w = p;
+    // The open token starts at p; each start found closes it and opens the
+    // next. The kinds of the code point before w, when part of it.
+    auto open = static_cast<std::uint32_t>(p - begin);
+    std::uint64_t carry_word = 0, carry_number = 0, carry_space = 0;
+    std::uint64_t skip = 1;  // the start at p, which is open already
+    std::size_t k = count;
+    WindowKinds kinds;
+    while (static_cast<std::size_t>(end - w) >= WINDOW && cap - k >= WINDOW && ascii_window(w, kinds)) {
+        const std::uint64_t punct = ~(kinds.word | kinds.number | kinds.space);
+        std::uint64_t starts = punct | (kinds.word & ~((kinds.word << 1) | carry_word)) |
+                               (kinds.number & ~((kinds.number << 1) | carry_number)) |
+                               (kinds.space & ~((kinds.space << 1) | carry_space));
+        starts &= ~skip;
+        skip = 0;
+        carry_word = kinds.word >> 63;
+        carry_number = kinds.number >> 63;
+        carry_space = kinds.space >> 63;
+        const auto base = static_cast<std::uint32_t>(w - begin);
+        w += WINDOW;
+        for (; starts != 0; starts &= starts - 1) {
+            const std::uint32_t e = base + static_cast<std::uint32_t>(std::countr_zero(starts));
+            const std::uint32_t s = open;
+            const char32_t c = begin[s];
+            std::uint8_t shape = ASCII_SHAPES.shape[c];
+            if (e == s + 1) shape |= SHAPE_LEN1;
+            std::uint32_t nl = 0;
+            // Most spaces are one blank, which holds no line end.
+            if ((shape & SHAPE_KIND) == std::uint8_t(TokenKind::space) && (c != U' ' || e != s + 1))
+                nl = line_ends(begin, s, e);
+            if (nl > 0) shape |= SHAPE_NEWLINE;
+            toks[k] = Token{s, e, static_cast<TokenKind>(shape & SHAPE_KIND),
+                            static_cast<std::uint8_t>(std::min<std::uint32_t>(nl, 255))};
+            shapes[k] = shape;
+            firsts[k] = static_cast<std::uint8_t>(c);
+            ++k;
+            blocks[e >> Document::BLOCK_BITS] = static_cast<std::uint32_t>(k);
+            open = e;
+        }
+    }
+    reached = w;
+    p = begin + open;
+    return k;
+}
+
+#endif
+
 }  // namespace
 
-Document::Document(const Text& text) : text_(text) {
+Document::Document(const Text& text, [[maybe_unused]] Cut cut) : text_(text) {
     const std::size_t n = text.size();
     // Clinical text averages about one token per 2.6 code points; room for
     // one per two is made first, and for one per code point (the most there
@@ -125,6 +278,10 @@ Document::Document(const Text& text) : text_(text) {
     tokens_ = std::make_unique_for_overwrite<Token[]>(cap);
     shapes_ = std::make_unique_for_overwrite<std::uint8_t[]>(cap + 2 * SHAPE_PAD);
     firsts_ = std::make_unique_for_overwrite<std::uint8_t[]>(cap + 2 * SHAPE_PAD);
+    const std::size_t entries = (n >> BLOCK_BITS) + 2;
+    blocks_ = std::make_unique_for_overwrite<std::uint32_t[]>(entries);
+    std::fill_n(blocks_.get(), entries, NO_ENTRY);
+    blocks_[0] = 0;
     platform::advise_huge_pages(tokens_.get(), cap * sizeof(Token));
     // The text's own terminating NUL ends every run of letters, digits or
     // whitespace.
@@ -132,13 +289,22 @@ Document::Document(const Text& text) : text_(text) {
     const char32_t* const end = begin + n;
     const char32_t* p = begin;
     std::size_t count = 0;
+    TokenSink sink{tokens_.get(), shapes_.get() + SHAPE_PAD, firsts_.get() + SHAPE_PAD, blocks_.get()};
     for (;;) {
         // The text is cut in stretches of no more code points than there is
-        // room for tokens: no token needs a test of the room.
+        // room for tokens: no token needs a test of the room. Where the fast
+        // cut stops, the plain one goes on at least past what stopped it.
+        const char32_t* reached = end;
+#if defined(__SSE2__) || defined(_M_X64)
+        if (cut == Cut::fast) {
+            count = cut_ascii_windows(p, end, begin, sink, count, cap, reached);
+            reached = reached + std::min<std::size_t>(WINDOW, static_cast<std::size_t>(end - reached));
+        }
+#endif
+        const auto stretch = static_cast<std::size_t>(reached - p);
         const std::size_t room = cap - count;
-        const char32_t* const stop = p + std::min<std::size_t>(room, static_cast<std::size_t>(end - p));
-        count = cut_tokens(p, stop, begin, tokens_.get(), shapes_.get() + SHAPE_PAD, firsts_.get() + SHAPE_PAD,
-                           count);
+        const char32_t* const stop = p + std::min(room, stretch);
+        count = cut_tokens(p, stop, begin, sink, count);
         if (p >= end) break;
         if (count == cap) {
             const std::size_t bigger = n + 1;
@@ -151,10 +317,17 @@ Document::Document(const Text& text) : text_(text) {
             tokens_ = std::move(t);
             shapes_ = std::move(sh);
             firsts_ = std::move(fi);
+            sink.toks = tokens_.get();
+            sink.shapes = shapes_.get() + SHAPE_PAD;
+            sink.firsts = firsts_.get() + SHAPE_PAD;
             cap = bigger;
         }
     }
     count_ = count;
+    // A block that no token ends in lies inside a long token: as many
+    // tokens end before it as before the block in front.
+    for (std::size_t b = 1; b < entries; ++b)
+        if (blocks_[b] == NO_ENTRY) blocks_[b] = blocks_[b - 1];
     // The padding on both sides (see SHAPE_PAD).
     std::fill_n(shapes_.get(), SHAPE_PAD, std::uint8_t(0xFF));
     std::fill_n(firsts_.get(), SHAPE_PAD, std::uint8_t(0));
@@ -163,10 +336,14 @@ Document::Document(const Text& text) : text_(text) {
 }
 
 std::size_t Document::token_at(std::size_t pos) const {
-    const Token* begin = tokens_.get();
-    const Token* it = std::upper_bound(begin, begin + count_, pos,
-                                       [](std::size_t p, const Token& t) { return p < t.start; });
-    return static_cast<std::size_t>(it - begin) - 1;
+    // Past the text: the last token (none: -1).
+    if (pos >= text_.size()) return count_ - 1;
+    // The tokens cover the text without gaps: the one that holds pos is the
+    // first that ends after it, after those that end before its block. The
+    // last token ends after pos.
+    std::size_t k = blocks_[pos >> BLOCK_BITS];
+    while (tokens_[k].end <= pos) ++k;
+    return k;
 }
 
 const std::string& Document::key(std::size_t i) const {

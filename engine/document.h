@@ -40,7 +40,11 @@ struct Token {
 
 class Document {
 public:
-    explicit Document(const Text& text);
+    // How the text is cut: `fast` takes stretches of ASCII text many code
+    // points at a time, `plain` one token at a time; both give the same
+    // tokens (tests compare them).
+    enum class Cut { fast, plain };
+    explicit Document(const Text& text, Cut cut = Cut::fast);
 
     const Text& text() const { return text_; }
     std::span<const Token> tokens() const { return {tokens_.get(), count_}; }
@@ -62,8 +66,12 @@ public:
     TextView view(std::size_t start, std::size_t end) const {
         return TextView(text_).substr(start, end - start);
     }
-    // The index of the token that contains code point `pos`.
+    // The index of the token that contains code point `pos` (the last token
+    // for a position past the text). A short walk over the tokens that end
+    // in pos's block of BLOCK code points: no search of the whole text.
     std::size_t token_at(std::size_t pos) const;
+    static constexpr unsigned BLOCK_BITS = 5;
+    static constexpr std::size_t BLOCK = std::size_t(1) << BLOCK_BITS;
 
     // Key form (folded UTF-8) of token i; computed once and cached.
     const std::string& key(std::size_t i) const;
@@ -88,6 +96,9 @@ private:
     std::size_t count_ = 0;
     std::unique_ptr<std::uint8_t[]> shapes_;
     std::unique_ptr<std::uint8_t[]> firsts_;
+    // Per block of BLOCK code points (and one past the last), the number of
+    // tokens that end before it.
+    std::unique_ptr<std::uint32_t[]> blocks_;
     mutable std::vector<std::string> keys_;
     mutable std::vector<bool> key_done_;
 };

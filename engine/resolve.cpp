@@ -77,6 +77,20 @@ std::vector<std::size_t> order_of_choice(const std::vector<Candidate>& c, std::s
     return indices;
 }
 
+// Calls f(word, mask) for the bits of [a, b) of a bit set, one 64-bit word
+// at a time, while f returns true; returns whether it always did.
+template <class F>
+bool for_words(std::size_t a, std::size_t b, F&& f) {
+    for (std::size_t p = a; p < b;) {
+        const std::size_t w = p / 64, lo = p % 64, hi = std::min<std::size_t>(64, lo + (b - p));
+        const std::uint64_t mask =
+            (hi == 64 ? ~std::uint64_t(0) : ((std::uint64_t(1) << hi) - 1)) & ~((std::uint64_t(1) << lo) - 1);
+        if (!f(w, mask)) return false;
+        p += hi - lo;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::vector<Candidate> resolve_overlaps(std::vector<Candidate> c) {
@@ -87,40 +101,43 @@ std::vector<Candidate> resolve_overlaps(std::vector<Candidate> c) {
         limit = std::max(limit, x.end);
         max_length = std::max(max_length, x.end - x.start);
     }
-    const std::vector<std::size_t> order = order_of_choice(c, max_length, limit);
     // The code points covered by accepted finds, one bit each.
-    std::vector<std::uint64_t> taken((limit + 63) / 64);
-    // Calls f(word, mask) for the bits of [a, b), one 64-bit word at a time.
-    auto for_words = [](std::size_t a, std::size_t b, auto&& f) {
-        for (std::size_t p = a; p < b;) {
-            const std::size_t w = p / 64, lo = p % 64, hi = std::min<std::size_t>(64, lo + (b - p));
-            const std::uint64_t mask = (hi == 64 ? ~std::uint64_t(0) : ((std::uint64_t(1) << hi) - 1)) &
-                                       ~((std::uint64_t(1) << lo) - 1);
-            if (!f(w, mask)) return false;
-            p += hi - lo;
-        }
-        return true;
-    };
-    // The accepted finds by their start; no two share one, since they do not
-    // overlap.
-    struct Accepted {
-        std::size_t start;
-        std::size_t index;
-    };
-    std::vector<Accepted> accepted;
-    for (const std::size_t k : order) {
+    const std::size_t words = (limit + 63) / 64;
+    std::vector<std::uint64_t> taken(words);
+    std::vector<std::size_t> accepted;
+    for (const std::size_t k : order_of_choice(c, max_length, limit)) {
         const Candidate& x = c[k];
-        // Skipped when it overlaps an accepted find.
-        if (!for_words(x.start, x.end, [&](std::size_t w, std::uint64_t m) { return (taken[w] & m) == 0; }))
-            continue;
-        for_words(x.start, x.end, [&](std::size_t w, std::uint64_t m) { return (taken[w] |= m) != 0; });
-        accepted.push_back(Accepted{x.start, k});
+        // Skipped when it overlaps an accepted find. Most finds lie in one
+        // word of the bit set.
+        if (const std::size_t w = x.start / 64; w == (x.end - 1) / 64) {
+            const std::uint64_t m =
+                (~std::uint64_t(0) >> (63 - (x.end - 1) % 64)) & (~std::uint64_t(0) << (x.start % 64));
+            if (taken[w] & m) continue;
+            taken[w] |= m;
+        } else {
+            if (!for_words(x.start, x.end, [&](std::size_t v, std::uint64_t m) { return (taken[v] & m) == 0; }))
+                continue;
+            for_words(x.start, x.end, [&](std::size_t v, std::uint64_t m) { return (taken[v] |= m) != 0; });
+        }
+        accepted.push_back(k);
     }
-    std::sort(accepted.begin(), accepted.end(),
-              [](const Accepted& a, const Accepted& b) { return a.start < b.start; });
+    // Text order: the accepted finds are counted out by the word of the bit
+    // set their start lies in, then put in order within it, where few lie
+    // (no two accepted finds share a start).
+    std::vector<std::size_t> word_end(words + 1);
+    for (const std::size_t k : accepted) ++word_end[c[k].start / 64 + 1];
+    for (std::size_t w = 0; w < words; ++w) word_end[w + 1] += word_end[w];
+    std::vector<std::size_t> in_text_order(accepted.size());
+    for (const std::size_t k : accepted) in_text_order[word_end[c[k].start / 64]++] = k;
+    for (std::size_t i = 1; i < in_text_order.size(); ++i) {
+        const std::size_t k = in_text_order[i];
+        std::size_t j = i;
+        for (; j > 0 && c[in_text_order[j - 1]].start > c[k].start; --j) in_text_order[j] = in_text_order[j - 1];
+        in_text_order[j] = k;
+    }
     std::vector<Candidate> out;
     out.reserve(accepted.size());
-    for (const Accepted& a : accepted) out.push_back(c[a.index]);
+    for (const std::size_t k : in_text_order) out.push_back(c[k]);
     return out;
 }
 
@@ -225,21 +242,29 @@ DeidentifyResult render(const Text& text, const std::vector<Candidate>& finds, N
     auto& numbers = numbering.numbers;
     std::array<std::size_t, GROUP_COUNT> per_group{};
     for (const auto& f : finds) ++per_group[static_cast<std::size_t>(f.group)];
-    // The opening of each replacement, "{PERSOON-".
+    // Each group's replacement, "{PERSOON-" followed by room for the
+    // number and "}", and its tag and key, copied into every annotation.
     std::array<Text, GROUP_COUNT> openings;
+    std::array<std::size_t, GROUP_COUNT> opening_size{};
+    std::array<std::string, GROUP_COUNT> tags, keys;
     // The output's exact room at most: no number of a group is longer than
     // its last number so far plus the count of its finds.
     std::size_t room = text.size();
     {
         std::array<std::size_t, GROUP_COUNT> replacement{};
         for (std::size_t g = 0; g < GROUP_COUNT; ++g) {
-            const std::string_view label = info(static_cast<Group>(g)).label;
+            const GroupInfo& gi = info(static_cast<Group>(g));
+            tags[g] = gi.tag;
+            keys[g] = gi.key;
+            const std::string_view label = gi.label;
             openings[g].push_back(U'{');
             openings[g].append(label.begin(), label.end());
             openings[g].push_back(U'-');
             std::size_t digits = 1;
             for (std::size_t v = static_cast<std::size_t>(counters[g]) + per_group[g]; v >= 10; v /= 10) ++digits;
-            replacement[g] = openings[g].size() + digits + 1;  // and "}"
+            opening_size[g] = openings[g].size();
+            replacement[g] = opening_size[g] + digits + 1;  // and "}"
+            openings[g].resize(replacement[g]);
         }
         for (const auto& f : finds) room += replacement[static_cast<std::size_t>(f.group)] - (f.end - f.start);
     }
@@ -256,7 +281,8 @@ DeidentifyResult render(const Text& text, const std::vector<Candidate>& finds, N
         const auto gi = static_cast<std::size_t>(f.group);
         const TextView span = TextView(text).substr(f.start, f.end - f.start);
         entity_key_into(span, key);
-        int n = numbers[gi].find(key);
+        const std::size_t h = NumberTable::hash(key);
+        int n = numbers[gi].find(key, h);
         if (n == 0 && f.group == Group::names) {
             bool initials = false;
             const auto words = person_words(span, &initials);
@@ -266,33 +292,33 @@ DeidentifyResult render(const Text& text, const std::vector<Candidate>& finds, N
                     n = *pw->second.begin();
             }
             if (n == 0) n = ++counters[gi];
-            numbers[gi].add(key, n);
+            numbers[gi].add(key, h, n);
             // A full name: two or more words, or initials and a surname.
             if (words.size() > 1 || (initials && !words.empty()))
                 for (const auto& w : words) person_word_numbers[w].insert(n);
         } else if (n == 0) {
             n = ++counters[gi];
-            numbers[gi].add(key, n);
+            numbers[gi].add(key, h, n);
         }
-        out.append(text, pos, f.start - pos);
-        const GroupInfo& g = info(f.group);
-        out += openings[gi];
+        out.append(text.data() + pos, f.start - pos);
+        // The number and "}" are written after the group's opening, which
+        // goes out with them in one piece.
         char digits[16];
         const auto [end, ec] = std::to_chars(digits, digits + sizeof digits, n);
         (void)ec;
-        char32_t wide[17];
-        std::size_t nd = 0;
-        for (const char* d = digits; d != end; ++d) wide[nd++] = static_cast<char32_t>(*d);
-        wide[nd++] = U'}';
-        out.append(wide, nd);
+        Text& replacement = openings[gi];
+        std::size_t nd = opening_size[gi];
+        for (const char* d = digits; d != end; ++d) replacement[nd++] = static_cast<char32_t>(*d);
+        replacement[nd++] = U'}';
+        out.append(replacement.data(), nd);
         pos = f.end;
         // Filled in place: no whole annotation is built and then moved.
         Annotation& a = result.annotations->emplace_back();
         a.start = f.start;
         a.end = f.end;
-        a.text.assign(span.data(), span.size());
-        a.tag.assign(g.tag);
-        a.group.assign(g.key);
+        a.text = Text(span);
+        a.tag = tags[gi];
+        a.group = keys[gi];
         a.rule = f.rule;
     }
     out.append(text, pos, std::string::npos);

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <set>
 #include <string>
@@ -31,9 +32,28 @@ public:
     // that repeat their names and dates keep it small.
     NumberTable() : slots_(16) {}
 
-    // The number of `key`, or 0 when it has none yet.
-    int find(std::string_view key) const {
-        const std::size_t h = hash(key);
+    // The hash of a key, for find and add.
+    static std::size_t hash(std::string_view key) {
+        // Eight bytes at a time, each step mixed by a multiplication; the
+        // high half is folded into the low one, which picks the slot.
+        constexpr std::uint64_t K = 0x9E3779B97F4A7C15ull;
+        std::uint64_t h = key.size() * K;
+        std::size_t p = 0;
+        for (; p + 8 <= key.size(); p += 8) {
+            std::uint64_t w;
+            std::memcpy(&w, key.data() + p, 8);
+            h = (h ^ w) * K;
+            h ^= h >> 29;
+        }
+        std::uint64_t w = 0;
+        for (std::size_t q = 0; p + q < key.size(); ++q)
+            w |= std::uint64_t(static_cast<unsigned char>(key[p + q])) << (8 * q);
+        h = (h ^ w) * K;
+        return static_cast<std::size_t>(h ^ (h >> 32));
+    }
+
+    // The number of `key`, whose hash is h, or 0 when it has none yet.
+    int find(std::string_view key, std::size_t h) const {
         for (std::size_t j = h & mask();; j = (j + 1) & mask()) {
             const Slot& s = slots_[j];
             if (s.n == 0) return 0;
@@ -43,10 +63,11 @@ public:
         }
     }
 
-    // Gives `key`, which has no number yet, the number n (> 0).
-    void add(std::string_view key, int n) {
+    // Gives `key`, whose hash is h and which has no number yet, the number
+    // n (> 0).
+    void add(std::string_view key, std::size_t h, int n) {
         if (2 * (used_ + 1) > slots_.size()) grow();
-        place(Slot{arena_.size(), key.size(), static_cast<std::uint32_t>(hash(key)), n});
+        place(Slot{arena_.size(), key.size(), static_cast<std::uint32_t>(h), n});
         arena_.append(key);
         ++used_;
     }
@@ -59,7 +80,6 @@ private:
         int n = 0;               // 0: an empty slot
     };
 
-    static std::size_t hash(std::string_view key) { return std::hash<std::string_view>{}(key); }
     std::size_t mask() const { return slots_.size() - 1; }
 
     void place(const Slot& slot) {

@@ -1,6 +1,7 @@
 #include "engine/recognizers/dutch_context.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -178,6 +179,16 @@ void Scan::FreeDeleter::operator()(std::uint32_t* p) const { std::free(p); }
 
 std::string Scan::key(std::size_t i) const {
     const Token& t = doc[i];
+    // A short ASCII token, which its shape tells, is folded eight letters
+    // at a time.
+    if (const std::size_t n = t.end - t.start; n <= 16 && (shapes_[i] & SHAPE_ASCII)) {
+        char buf[16];
+        std::uint64_t lo, hi;
+        packed_ascii(i, lo, hi);
+        std::memcpy(buf, &lo, 8);
+        std::memcpy(buf + 8, &hi, 8);
+        return std::string(buf, n);
+    }
     bool ascii = true;
     for (std::size_t p = t.start; p < t.end; ++p)
         if (doc.text()[p] >= 0x80) { ascii = false; break; }
@@ -192,8 +203,17 @@ std::string Scan::key(std::size_t i) const {
 
 void Scan::key_into(std::size_t i, std::string& out) const {
     const Token& t = doc[i];
-    const std::size_t at = out.size();
     const std::size_t n = t.end - t.start;
+    if (n <= 16 && (shapes_[i] & SHAPE_ASCII)) {
+        char buf[16];
+        std::uint64_t lo, hi;
+        packed_ascii(i, lo, hi);
+        std::memcpy(buf, &lo, 8);
+        std::memcpy(buf + 8, &hi, 8);
+        out.append(buf, n);
+        return;
+    }
+    const std::size_t at = out.size();
     const char32_t* d = doc.text().data() + t.start;
     out.resize(at + n);
     char* w = out.data() + at;
@@ -293,7 +313,7 @@ inline std::size_t short_slot(std::uint64_t lo, std::uint64_t hi, unsigned bits)
 
 std::uint32_t Scan::short_entry(std::size_t i, std::size_t n) {
     std::uint64_t lo, hi;
-    packed_ascii(i, lo, hi);
+    packed_letters(i, lo, hi);
     const std::size_t mask = (std::size_t(1) << short_bits_) - 1;
     // An empty slot holds lo 0, which no word's key is.
     for (std::size_t j = short_slot(lo, hi, short_bits_);; j = (j + 1) & mask) {
@@ -306,7 +326,9 @@ std::uint32_t Scan::short_entry(std::size_t i, std::size_t n) {
 std::uint32_t Scan::short_add(std::size_t j, std::uint64_t lo, std::uint64_t hi, std::size_t n) {
     char buf[16];
     n = std::min<std::size_t>(n, sizeof buf);
-    for (std::size_t p = 0; p < n; ++p) buf[p] = static_cast<char>(((p < 8 ? lo : hi) >> (8 * (p & 7))) & 0xFF);
+    const std::uint64_t key_lo = lower_bytes(lo), key_hi = lower_bytes(hi);
+    for (std::size_t p = 0; p < n; ++p)
+        buf[p] = static_cast<char>(((p < 8 ? key_lo : key_hi) >> (8 * (p & 7))) & 0xFF);
     const std::uint32_t id = memo_id(std::string_view(buf, n));
     short_memo_[j] = ShortSlot{lo, hi, id};
     if (++short_used_ * 2 > short_memo_.size()) {
@@ -354,6 +376,26 @@ void Scan::fill_entries() {
     words_ = std::make_unique_for_overwrite<std::uint32_t[]>(n_ + 1);
     std::uint32_t* w = words_.get();
     std::size_t k = 0;
+#if defined(__SSE2__) || defined(_M_X64)
+    // Sixteen tokens at a time: all get entry 1 (no word), then the words
+    // theirs. The last group may run into the padding after the tokens,
+    // whose shapes are no word and whose entries hold 1 already.
+    static_assert(PAD >= 16, "a group of sixteen tokens stays in the padding");
+    const __m128i kind_mask = _mm_set1_epi8(static_cast<char>(SHAPE_KIND));
+    const __m128i word_kind = _mm_set1_epi8(static_cast<char>(TokenKind::word));
+    const __m128i no_word = _mm_set1_epi32(1);
+    for (std::size_t i = 0; i < n_; i += 16) {
+        const __m128i sh = _mm_loadu_si128(reinterpret_cast<const __m128i*>(shapes_ + i));
+        auto words = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(sh, kind_mask), word_kind)));
+        auto* out = reinterpret_cast<__m128i*>(info_ + i);
+        for (int q = 0; q < 4; ++q) _mm_storeu_si128(out + q, no_word);
+        for (; words != 0; words &= words - 1) {
+            const std::size_t j = i + static_cast<std::size_t>(std::countr_zero(words));
+            w[k++] = static_cast<std::uint32_t>(j);
+            info_[j] = word_entry(j);
+        }
+    }
+#else
     for (std::size_t i = 0; i < n_; ++i) {
         if ((shapes_[i] & SHAPE_KIND) != std::uint8_t(TokenKind::word)) {
             info_[i] = 1;
@@ -362,6 +404,7 @@ void Scan::fill_entries() {
         w[k++] = static_cast<std::uint32_t>(i);
         info_[i] = word_entry(i);
     }
+#endif
     word_count_ = k;
 }
 

@@ -234,6 +234,12 @@ public:
     // packed_key() of an ASCII word of up to 16 letters, which the shape
     // tells: no letter needs a test.
     void packed_ascii(std::size_t i, std::uint64_t& lo, std::uint64_t& hi) const {
+        packed_letters(i, lo, hi);
+        lo = lower_bytes(lo);
+        hi = lower_bytes(hi);
+    }
+    // The letters of such a word as written, packed the same way.
+    void packed_letters(std::size_t i, std::uint64_t& lo, std::uint64_t& hi) const {
         const Token& t = toks_[i];
         const std::size_t n = t.end - t.start;
         assert(n <= 16 && (shapes_[i] & SHAPE_ASCII) != 0);
@@ -250,8 +256,8 @@ public:
         const std::size_t n_lo = n < 8 ? n : 8;
         for (std::size_t p = 0; p < n_lo; ++p) a |= std::uint64_t(d[p]) << (8 * p);
         for (std::size_t p = 8; p < n; ++p) b |= std::uint64_t(d[p]) << (8 * (p - 8));
-        lo = lower_bytes(a);
-        hi = lower_bytes(b);
+        lo = a;
+        hi = b;
     }
     // The lexicon flags of the phrase of word tokens a and b joined by `sep`
     // (' ' or '-'), as lex.lookup(key(a) + sep + key(b)): remembered per
@@ -282,6 +288,9 @@ public:
     std::uint32_t word_id(std::size_t i) const {
         return word(i) ? info_[at(i)] : 0;
     }
+    // One more than the largest word_id: ids are handed out only while the
+    // scan is made.
+    std::size_t word_ids() const { return flag_table_.size(); }
     bool ctx_has(std::size_t i, std::uint32_t f) const { return (ctx(i) & f) != 0; }
     // Set in every flag_table_ entry in use.
     static constexpr std::uint64_t INFO_DONE = std::uint64_t(1) << 63;
@@ -334,7 +343,7 @@ public:
 
 private:
 #if defined(__SSE2__) || defined(_M_X64)
-    // packed_ascii() of the n (<= 16) ASCII code points at d, of which
+    // packed_letters() of the n (<= 16) ASCII code points at d, of which
     // sixteen may be read.
     static void packed_wide(const char32_t* d, std::size_t n, std::uint64_t& lo, std::uint64_t& hi) {
         const auto* v = reinterpret_cast<const __m128i*>(d);
@@ -349,8 +358,8 @@ private:
         const std::uint64_t ALL = ~std::uint64_t(0);
         a &= n >= 8 ? ALL : ~(ALL << (8 * n));
         b &= n >= 16 ? ALL : n <= 8 ? 0 : ~(ALL << (8 * (n - 8)));
-        lo = lower_bytes(a);
-        hi = lower_bytes(b);
+        lo = a;
+        hi = b;
     }
 #endif
     // ASCII lower case of eight packed bytes below 0x80 at once: a byte in
@@ -390,8 +399,10 @@ private:
     };
     mutable std::vector<MemoSlot> memo_;
     // In front of it, for ASCII words of up to 16 letters (nearly all): the
-    // folded letters packed into two integers, so that a word costs one
-    // pass over its code points and two compares.
+    // letters as written packed into two integers, so that a word costs one
+    // pass over its code points and two compares; each way of writing a
+    // word ("Zorg", "zorg", "ZORG") has a slot of its own, all with the
+    // entry of the folded key.
     struct ShortSlot {
         std::uint64_t lo = 0, hi = 0;
         std::uint32_t id = 0;  // 0: empty slot

@@ -205,31 +205,6 @@
 
 namespace nimbrel::engine::dutch {
 
-namespace {
-
-// The token that holds code point `pos`, searched from token `hint`: the
-// finds of one recognizer come in text order, so the next one is mostly
-// a few tokens on.
-std::size_t token_near(const Scan& s, std::size_t pos, std::size_t hint) {
-    const std::size_t n = s.size();
-    if (hint >= n || s.start_of(hint) > pos) return s.doc.token_at(pos);
-    // Gallop forward, then halve the last step.
-    std::size_t lo = hint, step = 1;
-    while (lo + step < n && s.start_of(lo + step) <= pos) {
-        lo += step;
-        step *= 2;
-    }
-    std::size_t hi = std::min(n, lo + step);  // start_of(hi) > pos or hi == n
-    while (hi - lo > 1) {
-        const std::size_t mid = lo + (hi - lo) / 2;
-        if (s.start_of(mid) <= pos) lo = mid;
-        else hi = mid;
-    }
-    return lo;
-}
-
-}  // namespace
-
 void mark_tokens(const Scan& s, const std::vector<Candidate>& out, std::vector<std::uint8_t>& claimed, Group group,
                  std::vector<std::uint32_t>* cover, RecallMemo& memo) {
     std::size_t known = 0;
@@ -244,14 +219,13 @@ void mark_tokens(const Scan& s, const std::vector<Candidate>& out, std::vector<s
     if (cover != nullptr) cover->assign(s.size(), 0);
     std::vector<std::uint32_t>& first = memo.find_tokens;
     first.resize(out.size(), NO_TOKEN);
-    std::size_t hint = 0;
     for (std::size_t c = 0; c < out.size(); ++c) {
         const Candidate& cand = out[c];
         if (cand.end <= cand.start) continue;
         if (c < known && (cover == nullptr || cand.group != group)) continue;
         std::size_t t = first[c];
         if (t == NO_TOKEN || s.start_of(t) != cand.start) {
-            t = token_near(s, cand.start, hint);
+            t = s.doc.token_at(cand.start);
             first[c] = static_cast<std::uint32_t>(t);
         }
         const bool mine = cover != nullptr && cand.group == group;
@@ -260,7 +234,6 @@ void mark_tokens(const Scan& s, const std::vector<Candidate>& out, std::vector<s
             claimed[t] |= bits;
             if (mine && (*cover)[t] == 0) (*cover)[t] = static_cast<std::uint32_t>(c + 1);
         }
-        hint = t;
     }
 }
 

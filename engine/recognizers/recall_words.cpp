@@ -267,7 +267,7 @@ RecallTokens::RecallTokens(const Scan& s, std::vector<std::uint32_t>& store) : n
         // the flags with bit 32 set once filled. Other words are looked up
         // by their letters (their folded keys may join words the table
         // tells apart).
-        std::vector<std::uint64_t> by_id;
+        std::vector<std::uint64_t> by_id(s.word_ids());
         for (const std::uint32_t w : s.word_tokens()) {
             const std::size_t i = w;
             const std::uint32_t id = s.word_id(i);
@@ -275,7 +275,6 @@ RecallTokens::RecallTokens(const Scan& s, std::vector<std::uint32_t>& store) : n
                 flags[i] = table.find(s, i);
                 continue;
             }
-            if (id >= by_id.size()) by_id.resize(std::max<std::size_t>(2 * id, 1024), 0);
             std::uint64_t& e = by_id[id];
             if (e == 0) e = table.find(s, i) | (std::uint64_t(1) << 32);
             flags[i] = static_cast<std::uint32_t>(e);

@@ -1,5 +1,7 @@
 // Tokens of a document: kinds, spans, line ends in spaces and the per-token
 // shape and first-character bytes, around single blanks and runs of spaces.
+#include <cstddef>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -102,6 +104,79 @@ TEST(DocumentTokens, DenseTextsAgreeWithPlainCount) {
             }
             EXPECT_EQ(at, n) << s;
         }
+}
+
+// The fast cut of `text` gives what the plain one gives: tokens, shapes and
+// first bytes (padding included) and token_at.
+void expect_same_cut(const Text& text, int round) {
+    const Document fast(text, Document::Cut::fast), plain(text, Document::Cut::plain);
+    ASSERT_EQ(fast.size(), plain.size()) << "round " << round;
+    for (std::size_t i = 0; i < fast.size(); ++i) {
+        const Token &f = fast[i], &p = plain[i];
+        ASSERT_TRUE(f.start == p.start && f.end == p.end && f.kind == p.kind && f.newlines == p.newlines)
+            << "round " << round << " token " << i;
+    }
+    const auto pad = static_cast<std::ptrdiff_t>(Document::SHAPE_PAD);
+    for (std::ptrdiff_t i = -pad; i < static_cast<std::ptrdiff_t>(fast.size()) + pad; ++i) {
+        ASSERT_EQ(fast.shapes()[i], plain.shapes()[i]) << "round " << round << " token " << i;
+        ASSERT_EQ(fast.firsts()[i], plain.firsts()[i]) << "round " << round << " token " << i;
+    }
+    for (std::size_t pos = 0; pos <= text.size(); ++pos)
+        ASSERT_EQ(fast.token_at(pos), plain.token_at(pos)) << "round " << round << " pos " << pos;
+}
+
+// The fast cut against the plain one on generated texts: stretches of
+// ASCII of every kind longer than the fast cut's window, line ends of every
+// sort (CR LF across the window's edge), code points outside ASCII (letters,
+// digits, spaces, values beyond Unicode) that send it back to the plain cut,
+// runs that start or end on a window's edge, and texts dense enough in
+// tokens that the room for them must grow.
+TEST(DocumentTokens, FastCutAgreesWithPlainCut) {
+    const std::vector<Text> ascii = {
+        U"a",   U"Tessa", U"ZORG", U"7",    U"2024", U" ",    U"  ",   U"\t",   U"\r\n", U"\n",
+        U"\r", U"\v\f", U"\x1C", U"\x1F", U"\x1B", U"\x0E", U"\x08", U".",    U",",      U"-",
+        U"@",   U"[",     U"`",    U"{",    U"/",    U":",    Text(1, U'\0'), Text(70, U'x'), Text(65, U' '),
+        Text(64, U'9'), Text(63, U'.'), Text(40, U'\n'),
+    };
+    const std::vector<Text> other = {
+        U"\u00E9", U"\u00A0", U"\u2028", U"\u0664", U"\u4E2D", U"\u0301",
+        Text(1, char32_t(0x80000000u)), Text(1, char32_t(0xFFFFFFFFu)),
+    };
+    std::mt19937 rng(20240917);
+    for (int round = 0; round < 3000; ++round) {
+        Text text;
+        const std::size_t parts = rng() % 120;
+        // Some rounds dense in punctuation; now and then a code point
+        // outside ASCII.
+        const bool dense = rng() % 4 == 0;
+        for (std::size_t k = 0; k < parts; ++k) {
+            if (dense && rng() % 2) text += U".";
+            else if (rng() % 40 == 0) text += other[rng() % other.size()];
+            else text += ascii[rng() % ascii.size()];
+        }
+        expect_same_cut(text, round);
+    }
+}
+
+// token_at against a plain search over every token, on texts whose tokens
+// run across several blocks of the index (long words, numbers and spaces),
+// fill blocks with one-character tokens, or end on a block's edge, and past
+// the end of the text.
+TEST(DocumentTokens, TokenAtAgreesWithPlainSearch) {
+    const std::vector<std::string> pieces = {"a", ".", " ", "12", "Boterbloemstraat", std::string(70, 'x'),
+                                             std::string(33, ' '), std::string(40, '7'), "\n", "\xC3\xA9"};
+    for (std::size_t seed = 0; seed < 60; ++seed) {
+        std::string s;
+        for (std::size_t k = 0; k < seed * 3; ++k) s += pieces[(k * k * 5 + seed * (k + 1)) % pieces.size()];
+        const Text text = from_utf8(s);
+        const Document doc(text);
+        for (std::size_t pos = 0; pos < text.size() + 3; ++pos) {
+            std::size_t plain = 0;
+            while (plain + 1 < doc.size() && doc[plain + 1].start <= pos) ++plain;
+            if (doc.size() == 0) plain = static_cast<std::size_t>(-1);
+            ASSERT_EQ(doc.token_at(pos), plain) << "seed " << seed << " pos " << pos;
+        }
+    }
 }
 
 }  // namespace

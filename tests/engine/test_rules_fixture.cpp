@@ -71,6 +71,26 @@ TEST(FlagCaches, AgreeWithPlainLookupsOnGeneratedText) {
     }
 }
 
+// The key of every token (words, numbers, marks, spaces; short and long,
+// ASCII or not, at the end of the text), made and appended to a string that
+// holds something already, against the lexicon's key.
+TEST(FlagCaches, KeysOfEveryTokenAgreeWithLexiconKeys) {
+    const FixtureLexicon lex;
+    std::mt19937 rng(23);
+    for (int round = 0; round < 8; ++round) {
+        const Text text = T(generated_text(rng, 50 + 150 * static_cast<std::size_t>(round)));
+        const Document doc(text);
+        const dutch::Scan scan(doc, lex.get());
+        for (std::size_t i = 0; i < doc.size(); ++i) {
+            const std::string key = lexicon_key(doc.view(doc[i]));
+            ASSERT_EQ(scan.key(i), key);
+            std::string after = "x";
+            scan.key_into(i, after);
+            ASSERT_EQ(after, "x" + key);
+        }
+    }
+}
+
 // The token tests read past either end of the text without a bounds test
 // (the arrays are padded): there, and at NONE, every test must answer as
 // for no token at all, and inside the text as the document's own tests.
@@ -243,6 +263,39 @@ TEST(FlagCaches, RecallFlagsPerWordAgreeWithPlainLookup) {
         const dutch::RecallTokens rf(scan, store);
         for (std::size_t i = 0; i < doc.size(); ++i)
             ASSERT_EQ(rf[i], dutch::recall_word_flags(scan, i)) << U8(Text(doc.view(doc[i])));
+    }
+}
+
+// The token that is no space before (step -1) or after (step 1) token i,
+// walking the document itself; NONE when none comes first or, with
+// same_line, a line end does.
+std::size_t plain_walk(const Document& doc, std::size_t i, int step, bool same_line) {
+    for (std::size_t j = i + static_cast<std::size_t>(step); j < doc.size(); j += static_cast<std::size_t>(step)) {
+        if (!doc.is_space(j)) return j;
+        if (same_line && doc[j].newlines > 0) break;
+    }
+    return dutch::NONE;
+}
+
+// The walks to the previous and the next token that is no space, on every
+// line or within one, against plain walks over the document: from each token,
+// from the end of the text, on texts that start or end with spaces and line
+// ends.
+TEST(FlagCaches, WalksPastSpacesAgreeWithPlainWalks) {
+    const FixtureLexicon lex;
+    std::mt19937 rng(17);
+    std::vector<std::string> texts = {"", " ", "\n", " \n x", "x \n ", "a  b\n\n c"};
+    for (int round = 0; round < 6; ++round) texts.push_back(" \n" + generated_text(rng, 40 + 60 * round) + " \n ");
+    for (const std::string& t : texts) {
+        const Text text = T(t);
+        const Document doc(text);
+        const dutch::Scan scan(doc, lex.get());
+        for (std::size_t i = 0; i <= doc.size(); ++i)
+            for (const bool same_line : {true, false}) {
+                ASSERT_EQ(scan.prev(i, same_line), plain_walk(doc, i, -1, same_line)) << "token " << i << " of " << t;
+                if (i == doc.size()) continue;
+                ASSERT_EQ(scan.next(i, same_line), plain_walk(doc, i, 1, same_line)) << "token " << i << " of " << t;
+            }
     }
 }
 
