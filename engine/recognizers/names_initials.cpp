@@ -122,7 +122,7 @@ public:
         : s_(s), out_(out), rf_(rf), first_token_(memo.find_tokens) {
         // The marks the names recall pass left, when they hold for every
         // find; else made afresh.
-        if (memo.claimed.size() == s_.size() && memo.name_cover.size() == s_.size() &&
+        if (memo.claimed.size() == s_.size() + MARK_PAD && memo.name_cover.size() == s_.size() + MARK_PAD &&
             memo.claimed_finds == out_.size()) {
             claimed_ = std::move(memo.claimed);
             name_cover_ = std::move(memo.name_cover);

@@ -208,15 +208,15 @@ namespace nimbrel::engine::dutch {
 void mark_tokens(const Scan& s, const std::vector<Candidate>& out, std::vector<std::uint8_t>& claimed, Group group,
                  std::vector<std::uint32_t>* cover, RecallMemo& memo) {
     std::size_t known = 0;
-    if (memo.claimed.size() == s.size() && memo.claimed_finds <= out.size()) {
+    if (memo.claimed.size() == s.size() + MARK_PAD && memo.claimed_finds <= out.size()) {
         claimed = std::move(memo.claimed);
         known = memo.claimed_finds;
     } else {
-        claimed.assign(s.size(), 0);
+        claimed.assign(s.size() + MARK_PAD, 0);
     }
     memo.claimed.clear();
     memo.claimed_finds = 0;
-    if (cover != nullptr) cover->assign(s.size(), 0);
+    if (cover != nullptr) cover->assign(s.size() + MARK_PAD, 0);
     std::vector<std::uint32_t>& first = memo.find_tokens;
     first.resize(out.size(), NO_TOKEN);
     for (std::size_t c = 0; c < out.size(); ++c) {
@@ -230,7 +230,7 @@ void mark_tokens(const Scan& s, const std::vector<Candidate>& out, std::vector<s
         }
         const bool mine = cover != nullptr && cand.group == group;
         const std::uint8_t bits = cand.group == Group::locations ? CLAIMED : CLAIMED | HELD;
-        for (; t < claimed.size() && s.start_of(t) < cand.end; ++t) {
+        for (; t < s.size() && s.start_of(t) < cand.end; ++t) {
             claimed[t] |= bits;
             if (mine && (*cover)[t] == 0) (*cover)[t] = static_cast<std::uint32_t>(c + 1);
         }
@@ -3327,7 +3327,7 @@ public:
 void find_names_recall(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
     const RecallTokens rf(s, st.recall.words);
     NameRules rules(s, out, rf, st.recall);
-    rules.in_institution_.assign(s.size(), 0);
+    rules.in_institution_.assign(s.size() + MARK_PAD, 0);
     for (const auto& r : st.institutions)
         for (std::size_t t = r.first; t < r.second && t < s.size(); ++t) rules.in_institution_[t] = 1;
     rules.run();

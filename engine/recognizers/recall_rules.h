@@ -50,6 +50,10 @@ std::size_t initials_only(const Scan& s, std::size_t j);
 // The token after an inline space (up to three long) after i, or NONE.
 std::size_t after_space(const Scan& s, std::size_t i);
 
+// The widest run of spaces between a field's label and its value in a
+// form laid out in columns ("Huisarts      Verwimp").
+inline constexpr std::size_t FORM_GAP = 32;
+
 // Marks per token of the finds in `out`, made in one walk over them so that
 // no rule walks all earlier finds again:
 // - `claimed`: CLAIMED where a find covers the token, and HELD too where that
@@ -64,9 +68,10 @@ std::size_t after_space(const Scan& s, std::size_t i);
 // finds (finds are only added between the passes, never changed), those
 // are taken over and only the finds after them are walked in full; of the
 // earlier ones only those of `group` are walked, for `cover`.
-// The widest run of spaces between a field's label and its value in a
-// form laid out in columns ("Huisarts      Verwimp").
-inline constexpr std::size_t FORM_GAP = 32;
+// `claimed` and `cover` hold MARK_PAD entries of 0 past the last token, as
+// the scan pads its own arrays: a rule may read the marks of a token a few
+// places beyond the text without testing its index.
+inline constexpr std::size_t MARK_PAD = Scan::PAD;
 inline constexpr std::uint8_t CLAIMED = 1, HELD = 2;
 inline constexpr std::uint32_t NO_TOKEN = 0xFFFFFFFFu;
 void mark_tokens(const Scan& s, const std::vector<Candidate>& out, std::vector<std::uint8_t>& claimed, Group group,

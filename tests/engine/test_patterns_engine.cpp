@@ -59,6 +59,9 @@ TEST(PatternEngine, EveryCutOfATextIsSafe) {
         "Mevrouw Hendriks, Zonnehof t.a.v. dr. A. Bakker ",
         "Werkgever: De Kroon Bouw, vestiging Ede , 1234 AB Ede H ",
         "07:15 - lotte / anouk (vpk) aan daan v. ; sein ANIOS 4471 / ",
+        // Person contexts whose rules look one token past a find that ends
+        // the text, before a trailing space.
+        "Dhr Ke *Dhr Kelle Dhr. Zelle B tr mevrouw el ouali meneer de vries ",
     };
     for (const std::string& t : texts) {
         const Text whole = T(t);
