@@ -136,6 +136,9 @@
 //   "D66-woordvoerder", "Westerlo-trainer").
 // - rule_recall_later_mention: a one-word organisation found by these
 //   rules, written again with its capital.
+// - rule_organisation_after_role: in a list of staff or of those present,
+//   the organisation after a person's role and a comma ("Anke Smit
+//   verzorgende, Zorgvliet", "K. de Wit (wijkverpleegkundige, Zorgpunt)").
 // rule_name_with_care_type and rule_name_before_care_word leave an
 // adjective of kind or origin before a kind of care ("Neurologische
 // Revalidatie", "Hindoestaanse dagbesteding"); rule_line_above_address
@@ -319,6 +322,10 @@ public:
             (s_.inline_space(i + 1) && (s_.cap(i + 2) || s_.ch(i + 2, U'(')) && (s_.ctx(i) & CW_INST_COMPOUND)))
             rule_descriptor_before_brand(i);
         if (!s_.cap(i) || claimed_[i]) return;
+        if (s_.ch(i - 2, U',') && s_.inline_space(i - 1)) {
+            rule_organisation_after_role(i);
+            if (claimed_[i]) return;
+        }
         if (s_.inline_space(i - 1) && (s_.ch(i - 2, U'&') || s_.is(i - 2, "en"))) rule_family_firm(i);
         if (s_.len(i) >= 6 && !s_.caps(i) &&
             !s_.lex_has(i, LEX_FIRST_NAME | LEX_SURNAME | LEX_PLACE | LEX_STREET | LEX_MEDICAL_WORD | LEX_COUNTRY))
@@ -1125,6 +1132,10 @@ private:
     // In a slot that only an organisation fills, also an ordinary word with
     // a capital ("in zorg bij Tegenstroom"), where no other capital follows.
     bool slot_word(std::size_t j) const {
+        return slot_word_alone(j) && !(s_.inline_space(j + 1) && s_.word(j + 2) && s_.cap(j + 2));
+    }
+    // The same, whatever follows.
+    bool slot_word_alone(std::size_t j) const {
         if (!s_.word(j) || !s_.cap(j) || s_.caps(j) || s_.len(j) < 4 || claimed_[j] || rf_[j] != 0) return false;
         // A name that ends like a street will do: one is in care at an
         // organisation, not at a street.
@@ -1136,7 +1147,93 @@ private:
         // ("aangemeld bij Zelfstandig wonen", "Gepensioneerd").
         if (adjective(j) || (s_.key(j).substr(0, 2) == "ge" && (ends_with(s_, j, "d", 4) || ends_with(s_, j, "t", 4))))
             return false;
-        return !(s_.inline_space(j + 1) && s_.word(j + 2) && s_.cap(j + 2));
+        return true;
+    }
+
+    // Rule organisation_after_role: in a list of staff or of those present,
+    // the organisation after a person's role and a comma ("Anke Smit
+    // verzorgende, Zorgvliet", "K. de Wit (wijkverpleegkundige, Zorgpunt)",
+    // "Joke (casemanager Dementie, Vivence)", "- begeleider, Kwintes;"). Token i
+    // follows the comma. The role opens its part of the line after a bracket,
+    // a comma, a dash, a colon, a wide space or the line start, with a name
+    // or an adjective before it there ("maatschappelijk werker") and at most
+    // two words after it; the organisation closes the item. A place, a
+    // person's name, an ordinary word of the lists, a specialty, a shift or
+    // a ward stays what it is.
+    void rule_organisation_after_role(std::size_t i) {
+        if (!role_slot_word(i)) return;
+        std::size_t e = hyphen_end(s_, i);
+        // A second word in no list ("Zorg Dichtbij" is two of the lists).
+        if (s_.inline_space(e) && s_.word(e + 1) && s_.cap(e + 1) && !s_.caps(e + 1) &&
+            (s_.lex_flags(e + 1) == 0 || s_.ctx_has(e + 1, CW_DIRECTION)) && rf_[e + 1] == 0 &&
+            !s_.ctx_has(e + 1, CW_NOT_ORG & ~CW_DIRECTION))
+            e = hyphen_end(s_, e + 1);
+        if (!item_ends(e) || !role_before_comma(i - 2)) return;
+        add(__func__, i, e);
+    }
+    // Word w may name an organisation after a role and a comma: in no list,
+    // or an ordinary word with a capital that is no specialty.
+    bool role_slot_word(std::size_t w) const {
+        if (s_.caps(w) || rf_[w] != 0 || s_.ch(w + 1, U':')) return false;
+        if (org_word(s_, w)) return true;
+        if (!slot_word_alone(w)) return false;
+        for (std::string_view e : {"logie", "kunde", "iatrie", "chirurgie", "pedie", "dienst", "afdeling"})
+            if (ends_with(s_, w, e, 0)) return false;
+        return true;
+    }
+    // An item of a list ends at token e: a closing bracket, a comma, a
+    // semicolon, a slash, the line end, or a full stop before it.
+    bool item_ends(std::size_t e) const {
+        if (e >= s_.size()) return true;
+        if (s_.ch(e, U')') || s_.ch(e, U',') || s_.ch(e, U';') || s_.ch(e, U'/')) return true;
+        if (s_.ch(e, U'.') && ++e >= s_.size()) return true;
+        return s_.space(e) && (s_.shape(e) & SHAPE_NEWLINE) != 0;
+    }
+    // A person's role ends right before the comma at token c, in its own
+    // part of the line: back from the comma at most two words, the role,
+    // and names, adjectives or particles before it, up to a separator (a
+    // bracket, comma or dash after a name or an initial, a colon, a
+    // semicolon, a bullet, a wide space or the line start).
+    bool role_before_comma(std::size_t c) const {
+        bool role = false;
+        int after_role = 0;
+        std::size_t w = c - 1;
+        for (int words = 0; words < 4; ++words) {
+            if (!s_.word(w)) return false;
+            while (w >= 2 && s_.ch(w - 1, U'-') && s_.word(w - 2)) w -= 2;  // "POH-GGZ"
+            if (!role) {
+                if (role_word(w)) role = true;
+                else if (s_.func(w) || ++after_role > 2) return false;
+            } else if (!role_word(w) && !(s_.cap(w) || adjective(w) || surname_particle(w))) {
+                return false;
+            }
+            if (s_.line_start(w)) return role;
+            std::size_t sep = w - 1;
+            if (s_.inline_space(sep) && s_.doc.text()[s_.start_of(sep)] == U' ') {
+                if (s_.word(sep - 1)) {
+                    w = sep - 1;
+                    continue;
+                }
+                --sep;
+            } else if (s_.space(sep)) {
+                return role;  // a wide space or a tab
+            }
+            if (!role) return false;
+            if (s_.ch(sep, U':') || s_.ch(sep, U';') || s_.ch(sep, U'\u2022') || s_.ch(sep, U'*')) return true;
+            if (!(s_.ch(sep, U'(') || s_.ch(sep, U',') || dash(sep))) return false;
+            if (dash(sep) && s_.line_start(sep)) return true;  // a bullet
+            std::size_t q = sep - 1;
+            if (s_.inline_space(q)) --q;
+            return s_.cap(q) || s_.ch(q, U'.') || s_.ch(q, U')');
+        }
+        return false;
+    }
+    bool role_word(std::size_t w) const {
+        if (!s_.word(w)) return false;
+        if (s_.ctx_has(w, CW_ROLE | CW_ROLE_SUFFIX)) return true;
+        if (rf_.has(w, RW_ROLE_WORD | RW_OCCUPATION | RW_FUNCTION)) return true;
+        if (rf_.has(w, RW_ROLE_ABBR) && s_.caps(w)) return true;
+        return occupation_word(s_, rf_, w);
     }
 
     // Rule organisation_before_branch: "revalidatie bij Zeegras, locatie

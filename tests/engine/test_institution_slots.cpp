@@ -167,5 +167,31 @@ TEST(InstitutionSlots, DescriptorBeforeListedInsurerStaysOut) {
     }, true);
 }
 
+TEST(InstitutionSlots, OrganisationAfterARoleInAStaffList) {
+    check_finds("institutions", {
+        {"Aanwezig:\nMarit Zwaan   verzorgende, Zorgdelta\nTon Bex   begeleider, Kwintera\n", {"Zorgdelta", "Kwintera"}},
+        {"K. de Wit (wijkverpleegkundige, Zorgpunt) belt morgen.", {"Zorgpunt"}},
+        {"aanwezig: Joke (casemanager Dementie, Vivenzo), Tom (huisarts, Medicor)", {"Vivenzo", "Medicor"}},
+        {"- L. Aerts, maatschappelijk werker, Welzijnsnet\n", {"Welzijnsnet"}},
+        {"Deelnemers: Piet Jansen, ergotherapeut, Revalis; Anouk, POH-GGZ, Medicor.", {"Revalis", "Medicor"}},
+        {"Ans Kuipers \u2013 casemanager dementie, Omnizorg\n", {"Omnizorg"}},
+    }, true);
+    // A place, a person, a specialty, a shift, a ward, a kind of care, an
+    // adjective, a relation; a role inside a sentence; no end of the item.
+    check_no_finds("institutions", {
+        "Els Maes (verpleegkundige, Gent)",
+        "Wim Verhoef (verzorgende, Jansen)",
+        "De verpleegkundige, Marloes, komt morgen terug.",
+        "Bram Kok (arts, Cardiologie)",
+        "Bram Kok (verpleegkundige, Nachtdienst)",
+        "Bram Kok (verpleegkundige, Afdeling 3)",
+        "Sanne Peeters   verzorgende, Thuiszorg",
+        "Jan de Vries, fysiotherapeut, Zelfstandig",
+        "Hij is verpleegkundige, Vader van twee kinderen.",
+        "Ik heb gebeld met de verzorgende, Revalis weet ervan.",
+        "Ria (dochter, Amsterdam) belt.",
+    }, true);
+}
+
 }  // namespace
 }  // namespace nimbrel::testing
