@@ -38,7 +38,9 @@
 // in de Wijk X") widen a type-first find; a name may open with "Gebr." and
 // the particles of a surname ("Transportbedrijf Gebr. van der Wiel"); institution_group_with_town
 // ("AZ Oostkust Brugge") and institution_type_of_region ("ROC van
-// Flevoland").
+// Flevoland"); institution_descriptor_before_abbreviation leaves a type
+// word in lower case before a type written short ("dagverzorgingscentrum
+// WZC X": the recall rules take "WZC X").
 #include <algorithm>
 #include <string>
 #include <unordered_map>
@@ -712,6 +714,12 @@ template <class Add>
         return i;
     // A hyphenated prefix belongs to something else ("SEH-arts").
     if (i >= 1 && s.ch(i - 1, U'-')) return i;
+    // Rule institution_descriptor_before_abbreviation: "dagverzorgingscentrum
+    // WZC De Klaproos": a type word in lower case before a type written
+    // short only describes; the name begins at the abbreviation.
+    if (!s.cap(i) && s.inline_space(i + 1) && s.caps(i + 2) && s.len(i + 2) <= 5 &&
+        (recall_word_flags(s, i + 2) & RW_FLEMISH_TYPE))
+        return i;
 
     // Name-first: "Beekdal Gasthuis", or a qualifier: "Medisch Centrum X".
     std::size_t begin = i;

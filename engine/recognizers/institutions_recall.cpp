@@ -139,6 +139,12 @@
 // - rule_organisation_after_role: in a list of staff or of those present,
 //   the organisation after a person's role and a comma ("Anke Smit
 //   verzorgende, Zorgvliet", "K. de Wit (wijkverpleegkundige, Zorgpunt)").
+// rule_flemish_type_abbreviation also takes the Dutch types written short
+// ("LDC X", "PAAZ X", "HAP Noord-Veluwe", "MEE X Noord", "CJG X"), before a
+// body of that name too, and joins a type word and its name found after it
+// ("DKO Academie X"); a frequent word or a term of medicine after it says
+// for whom ("SEH Kinderen"). It and rule_club_abbreviation leave a given
+// name and a surname after the letters ("VK Mirjam de Graaf": a role).
 // rule_name_with_care_type and rule_name_before_care_word leave an
 // adjective of kind or origin before a kind of care ("Neurologische
 // Revalidatie", "Hindoestaanse dagbesteding"); rule_line_above_address
@@ -427,6 +433,10 @@ public:
         if (rf & RW_INST_AFTER) rule_context_organisation(i);
         if (rf & RW_CARE_VERB) rule_care_context_organisation(i);
         if (rf & RW_ORG_TYPE) rule_extra_type_word_organisation(i);
+        // "CJG Almere-Haven": a body that is also a type written short takes
+        // its name or region first.
+        if ((rf & RW_PUBLIC_BODY) && (rf & RW_FLEMISH_TYPE) && s_.caps(i) && !claimed_[i])
+            rule_flemish_type_abbreviation(i);
         if (rf & RW_PUBLIC_BODY) rule_public_body(i);
         if ((rf & RW_INSURER_HEAD) && !claimed_[i] && (s_.cap(i) || !s_.is(i, "de"))) rule_insurer_name(i);
         if ((rf & RW_PLACE_ORG) && s_.len(i) == 2 && s_.caps(i)) rule_club_abbreviation(i);
@@ -477,6 +487,14 @@ private:
         st_.institutions[r - 1].second = new_end;
         range_ending_[end] = 0;
         if (new_end <= s_.size() && range_ending_[new_end] == 0) range_ending_[new_end] = r;
+    }
+    // The institution range of st_ that ends before token `end` and starts
+    // at token `start`, moved to start at `new_start`.
+    void move_range_start(std::size_t end, std::size_t start, std::size_t new_start) {
+        move_range_end(end, end);  // makes the index on first need
+        if (end > s_.size() || range_ending_[end] == 0) return;
+        auto& r = st_.institutions[range_ending_[end] - 1];
+        if (r.first == start) r.first = new_start;
     }
 
     bool free(std::size_t a, std::size_t b, bool over_places = false) {
@@ -1637,6 +1655,9 @@ private:
         const std::size_t j = i + 2;
         if (!s_.word(j) || !s_.cap(j) || s_.caps(j) || s_.lex_has(j, LEX_COUNTRY) || s_.ctx_has(j, CW_NOT_ORG & ~CW_DIRECTION))
             return;
+        // "VK Mirjam de Graaf": letters that also write a role short, before
+        // a person's given name and surname.
+        if (person_follows(j)) return;
         std::size_t e = hyphen_end(s_, j);
         // "FC Rivierwijk Zaterdag": a second name word in no list.
         if (s_.inline_space(e) && s_.word(e + 1) && s_.cap(e + 1) && !s_.caps(e + 1) && s_.lex_flags(e + 1) == 0 &&
@@ -2063,9 +2084,37 @@ private:
         }
         if (s_.caps(w) && s_.len(w) <= 2) return;
         if (s_.ctx_has(w, CW_NOT_ORG & ~(CW_INFIX | CW_DIRECTION | CW_NOT_PLACE)) || s_.lex_has(w, LEX_COUNTRY)) return;
+        // "DKO Academie X": a type word and its name found already; the
+        // abbreviation joins that find.
+        if (!article && s_.ctx_has(w, CW_INST_BARE) && inst_cover_[w] != 0) {
+            Candidate& c = out_[inst_cover_[w] - 1];
+            if (c.start == s_.start_of(w) && c.end > s_.end_of(w) && free(i, w)) {
+                c.start = s_.start_of(i);
+                for (std::size_t t = i; t < w; ++t) {
+                    claimed_[t] = CLAIMED | HELD;
+                    inst_cover_[t] = inst_cover_[w];
+                }
+                move_range_start(s_.doc.token_at(c.end - 1) + 1, w, i);
+            }
+            return;
+        }
+        // "SEH Kinderen", "HAP Volwassenen", "SEH KINDEREN": a frequent word
+        // or a term of medicine without an article says for whom or what.
+        if (!article && s_.lex_has(w, LEX_FREQUENT_WORD | LEX_MEDICAL_WORD) &&
+            !s_.lex_has(w, LEX_PLACE | LEX_INSTITUTION) && !s_.ctx_has(w, CW_DIRECTION))
+            return;
+        if (!article && person_follows(w)) return;
         const std::size_t e = name_run(s_, w, 3);
         if (e <= w) return;
         add(__func__, i, e, true);
+    }
+    // A given name and a surname or its particle from word w: a person
+    // after an abbreviation that is also a role ("VK Mirjam de Graaf").
+    bool person_follows(std::size_t w) const {
+        if (!s_.lex_has(w, LEX_FIRST_NAME) || s_.lex_has(w, LEX_PLACE | LEX_INSTITUTION) || !s_.inline_space(w + 1))
+            return false;
+        const std::size_t n = w + 2;
+        return s_.word(n) && ((s_.cap(n) && !s_.caps(n)) || s_.ctx_has(n, CW_INFIX));
     }
 
     // "Kraamzorg Ooievaar", "Linde Thuiszorg", "Valkenhorst Hartrevalidatie":

@@ -155,6 +155,34 @@ TEST(InstitutionForms, TypePhrasesWithAndAndBelgianAbbreviations) {
     }, true);
 }
 
+TEST(InstitutionForms, TypesWrittenShortWithANameOrRegion) {
+    check_finds("institutions", {
+        {"Twee dagen naar LDC De Kruidhof en vrijdag naar DVC Het Veer.", {"LDC De Kruidhof", "DVC Het Veer"}},
+        {"Eerder opgenomen op de PAAZ Waterland.", {"PAAZ Waterland"}},
+        {"Vervoer door RAV Brabant Zuidoost naar de SEH.", {"RAV Brabant Zuidoost"}},
+        {"Melding bij GHOR Hollands Midden.", {"GHOR Hollands Midden"}},
+        {"Gezien op de HAP Noord-Veluwe in de nacht.", {"HAP Noord-Veluwe"}},
+        {"Contact met MEE Zuid-Holland Noord over begeleiding.", {"MEE Zuid-Holland Noord"}},
+        {"Aangemeld bij CJG Almere-Haven.", {"CJG Almere-Haven"}},
+        {"Zoon volgt les aan de DKO Academie Zuidrand.", {"DKO Academie Zuidrand"}},
+        {"Huurt via SVK Antwerpen een woning.", {"SVK Antwerpen"}},
+        // A type word in lower case only describes.
+        {"Zij bezocht het dagverzorgingscentrum WZC De Klaproos.", {"WZC De Klaproos"}},
+        // Before a listed hospital the unit stays out.
+        {"Vervoer naar SEH Zeeuws Gasthuis.", {"Zeeuws Gasthuis"}},
+    }, true);
+    // The unit for whom, the abbreviation alone, a compound; a role written
+    // with the same letters as a club before a person's name.
+    check_no_finds("institutions", {
+        "Overdracht SEH Kinderen om 14:00.",
+        "SEH KINDEREN - overdracht",
+        "De HAP belde terug.",
+        "Uitslag SEH-arts volgt.",
+        "VK Mirjam de Graaf belde om 14:00.",
+    }, true);
+    check_finds("names", {{"VK Mirjam de Graaf belde om 14:00.", {"Mirjam de Graaf"}}}, true);
+}
+
 TEST(InstitutionForms, LowerCaseDictatedNote) {
     const std::string dictated =
         "dictaat van de poli.\npatient is bekend bij zorgcentrum de wilgenweide in zwolle.\n"
