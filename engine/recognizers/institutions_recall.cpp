@@ -145,6 +145,12 @@
 // ("DKO Academie X"); a frequent word or a term of medicine after it says
 // for whom ("SEH Kinderen"). It and rule_club_abbreviation leave a given
 // name and a surname after the letters ("VK Mirjam de Graaf": a role).
+// rule_company_name also takes partners joined by "&", the particles of a
+// surname and a place ("X & De Boer Partners", "Maasland Services"), not a
+// place after a preposition of place; rule_extra_type_word_organisation
+// takes firms of lawyers and bailiffs named after their partners
+// ("Gerechtsdeurwaarders Van Dijk & Kramer"), not an article alone before
+// the type ("De Advocaten van ...").
 // rule_name_with_care_type and rule_name_before_care_word leave an
 // adjective of kind or origin before a kind of care ("Neurologische
 // Revalidatie", "Hindoestaanse dagbesteding"); rule_line_above_address
@@ -249,16 +255,29 @@ std::size_t hyphen_end(const Scan& s, std::size_t w) {
     return e;
 }
 
+// The name word at w, or after the particles of a surname that open there
+// with a capital ("Van Dijk", "Van der Wiel", "De Boer"): its token, or
+// NONE.
+std::size_t name_word_at(const Scan& s, std::size_t w) {
+    if (name_part(s, w)) return w;
+    if (!s.word(w) || !s.cap(w) || s.caps(w) || !s.ctx_has(w, CW_INFIX)) return NONE;
+    const std::size_t f = parse_infixes(s, w);
+    if (f <= w || !s.inline_space(f) || !name_part(s, f + 1) || s.ctx_has(f + 1, CW_INFIX)) return NONE;
+    return f + 1;
+}
+
 // Capitalised name words from w on the same line, joined by spaces, "&"
-// or hyphens; at most `max_words`. Returns the end or w.
+// or hyphens, also surnames with their particles; at most `max_words`.
+// Returns the end or w.
 std::size_t name_run(const Scan& s, std::size_t w, int max_words) {
     std::size_t end = w, i = w;
     for (int n = 0; n < max_words; ++n) {
-        if (!name_part(s, i)) break;
+        i = name_word_at(s, i);
+        if (i == NONE) break;
         end = hyphen_end(s, i);
         if (!s.inline_space(end)) break;
         std::size_t k = end + 1;
-        if (s.ch(k, U'&') && s.inline_space(k + 1) && name_part(s, k + 2)) k += 2;
+        if (s.ch(k, U'&') && s.inline_space(k + 1) && name_word_at(s, k + 2) != NONE) k += 2;
         // A new institution begins with its own type word.
         if (s.ctx_has(k, CW_INST_BARE)) break;
         i = k;
@@ -1363,24 +1382,36 @@ private:
     void rule_company_name(std::size_t i) {
         if (s_.ch(i + 1, U'-') || (i >= 1 && s_.ch(i - 1, U'-')) || s_.ch(i + 1, U':')) return;
         std::size_t a = i;
-        for (int n = 0; n < 3; ++n) {
+        bool place = false;
+        for (int n = 0; n < 4; ++n) {
             if (a < 2 || !s_.inline_space(a - 1)) break;
-            const std::size_t w = a - 2;
-            if (!s_.word(w) || !s_.cap(w) || claimed_[w]) break;
+            std::size_t w = a - 2;
+            // "Jansen & De Boer Partners": partners joined by an ampersand.
+            if (s_.ch(w, U'&') && a != i && w >= 2 && s_.inline_space(w - 1) && s_.cap(w - 2)) w -= 2;
+            // A place may name a company ("Maasland Services"), no other find.
+            if (!s_.word(w) || !s_.cap(w) || (claimed_[w] & HELD)) break;
             const bool infix = s_.ctx_has(w, CW_INFIX) && a != i;  // "De Jong Bouw"
             if (!infix && (s_.ctx_has(w, CW_NOT_ORG & ~CW_INFIX) || s_.func(w))) break;
             if (s_.lex_has(w, LEX_MEDICAL_WORD | LEX_COUNTRY)) break;
+            if (claimed_[w]) place = true;
             a = w;
             if (s_.line_start(a) || s_.sentence_start(a)) break;
         }
         if (a == i) return;
+        // "in Zwolle Transport ...": a place after a preposition of place.
+        if (place && a + 2 == i) {
+            const std::size_t p = s_.prev(a);
+            if (p != NONE && s_.word(p) && (s_.ctx_has(p, CW_PLACE_PREP) || s_.func(p)) && !s_.is(p, "bij") &&
+                !s_.is(p, "voor") && !s_.is(p, "van"))
+                return;
+        }
         // A given name alone is a person's ("volgens Peter Transport ...").
         if (a + 2 == i && s_.lex_has(a, LEX_FIRST_NAME)) return;
         // An ordinary word that opens a sentence ("Daarna Transport naar huis").
         if ((s_.line_start(a) || s_.sentence_start(a)) && s_.plain(a)) return;
         // An adjective in its ordinary sense ("Interklinisch Transport").
         if (a + 2 == i && adjective(a) && !s_.lex_has(a, LEX_FIRST_NAME | LEX_SURNAME | LEX_PLACE)) return;
-        add(__func__, a, i + 1);
+        add(__func__, a, i + 1, place);
     }
     // An adjective that says what kind of care or for whom: "Neurologische",
     // "Hindoestaanse", "Turkse", "Geriatrische".
@@ -1406,6 +1437,8 @@ private:
         }
         // Qualifiers before a capitalised type word.
         if (const std::size_t a = s_.cap(i) ? qualifiers_begin(i) : i; a < i) {
+            // "De Advocaten van ...": an article alone is no name.
+            if (a + 2 == i && s_.func(a)) return;
             // The name alone was found already ("Zeewind" before
             // "Jeugdbescherming"): the type word joins that find.
             if (!free(a, i - 1)) join_type_word_to_find(a, i);
@@ -1413,8 +1446,9 @@ private:
             return;
         }
         // "de advocaten Bos en Haaksma": persons of a profession in lower case.
-        if (s_.is(i, "advocaten") || s_.is(i, "notarissen") || s_.is(i, "accountants") ||
-            s_.is(i, "bewindvoerders"))
+        // With a capital they name a firm ("Advocaten Bakker & Van Leeuwen").
+        if (!s_.cap(i) && (s_.is(i, "advocaten") || s_.is(i, "notarissen") || s_.is(i, "accountants") ||
+                           s_.is(i, "bewindvoerders") || s_.is(i, "gerechtsdeurwaarders") || s_.is(i, "deurwaarders")))
             return;
         std::size_t j = after_space(i);
         // "Bewindvoering De Brug": an article with a capital opens the name.
@@ -1424,7 +1458,7 @@ private:
             if (e > j + 2) add(__func__, i, e, true);
             return;
         }
-        if (j == NONE || !name_part(s_, j) || s_.lex_has(j, LEX_COUNTRY)) return;
+        if (j == NONE || name_word_at(s_, j) == NONE || s_.lex_has(j, LEX_COUNTRY)) return;
         if (listed_insurer_after(j) || listed_name_after_descriptor(i, j)) return;
         const std::size_t e = name_run(s_, j, 4);
         // The type word makes a place after it part of the name

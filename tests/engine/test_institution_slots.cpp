@@ -88,6 +88,13 @@ TEST(InstitutionSlots, CompanyNamesAndListedPairs) {
         {"Kelmor & Van Dort Notarissen", {"Kelmor & Van Dort Notarissen"}},
         // A listed name and the kind of care it offers.
         {"Hulp via Pluryn Thuiszorg.", {"Pluryn Thuiszorg"}},
+        // Partners joined by "&", particles and a place inside a firm's name.
+        {"Factuur van Jansen & De Boer Partners.", {"Jansen & De Boer Partners"}},
+        {"Hij werkt voor Maasland Services.", {"Maasland Services"}},
+        {"Vader is partner bij Haverkamp Advocaten.", {"Haverkamp Advocaten"}},
+        {"Brief van Gerechtsdeurwaarders Van Dijk & Kramer ontvangen.", {"Gerechtsdeurwaarders Van Dijk & Kramer"}},
+        {"Beslag gelegd door Gerechtsdeurwaarders Hoogeveen.", {"Gerechtsdeurwaarders Hoogeveen"}},
+        {"Contact met Advocaten Bakker & Van Leeuwen over de scheiding.", {"Advocaten Bakker & Van Leeuwen"}},
     }, true);
     // A company word in lower case or after an ordinary adjective.
     check_no_finds("institutions", {
@@ -97,7 +104,11 @@ TEST(InstitutionSlots, CompanyNamesAndListedPairs) {
         "Transport naar huis met de taxi.",
         "Daarna Transport naar huis.",
         "Volgens Madelief Transport geregeld.",
+        "De Advocaten van beide partijen waren aanwezig.",
+        "Zij sprak met de advocaten Bos en Haaksma.",
+        "Met Utrecht Groep 3 besproken.",
     }, true);
+    check_finds("locations", {{"Met Utrecht Groep 3 besproken.", {"Utrecht"}}}, true);
 }
 
 TEST(InstitutionSlots, InsurerEdgesAndScales) {
