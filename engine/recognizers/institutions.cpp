@@ -40,7 +40,9 @@
 // ("AZ Oostkust Brugge") and institution_type_of_region ("ROC van
 // Flevoland"); institution_descriptor_before_abbreviation leaves a type
 // word in lower case before a type written short ("dagverzorgingscentrum
-// WZC X": the recall rules take "WZC X").
+// WZC X": the recall rules take "WZC X"); institution_school_branch takes
+// the branch of a school named after its street or in no list ("X College
+// Zuiderpark"), not a town.
 #include <algorithm>
 #include <string>
 #include <unordered_map>
@@ -579,6 +581,25 @@ bool ordinary_before(const Scan& s, std::size_t a, std::size_t t) {
     return true;
 }
 
+// Rule institution_school_branch: "X College Zuiderpark", "X Lyceum
+// Westwijk": a school's name that ends in its type word at token `end`
+// and the branch after it, named after its street or in no list. A town
+// after it stays a place. Returns the end of the branch or NONE.
+[[gnu::noinline]] std::size_t school_branch_end(const Scan& s, std::size_t end) {
+    const std::size_t t = end - 1;
+    if (!s.word(t) || !s.cap(t) || !s.inline_space(end)) return NONE;
+    bool school = false;
+    for (std::string_view k : {"college", "lyceum", "gymnasium", "atheneum", "scholengemeenschap", "campus"})
+        if (s.is(t, k)) school = true;
+    const std::size_t w = end + 1;
+    if (!school || !s.word(w) || !s.cap(w) || s.caps(w) || s.len(w) < 4) return NONE;
+    if ((s.ctx(w) & ~CW_STREET_SUFFIX) != 0 || s.ch(w + 1, U'-') || s.ch(w + 1, U':')) return NONE;
+    const std::uint32_t lf = s.lex_flags(w) & ~LEX_PREFIX;
+    if (lf != 0 && lf != LEX_STREET && lf != (LEX_STREET | LEX_SURNAME)) return NONE;
+    if (s.inline_space(w + 1) && s.word(w + 2) && s.cap(w + 2)) return NONE;
+    return w + 1;
+}
+
 // Rule institution_hospital_compound: one word, "Veengasthuis", with
 // "Sint" before it. Returns whether word i made the find.
 template <class Add>
@@ -772,6 +793,10 @@ template <class Add>
                 return pe - 1;
             }
         }
+        if (const std::size_t be = end == i + 1 ? school_branch_end(s, end) : NONE; be != NONE) {
+            add(begin, be, begin, i, "institution_school_branch");
+            return be - 1;
+        }
         add(begin, end, begin, i, "institution_name_before_type");
         return end - 1;
     }
@@ -847,6 +872,11 @@ void find_institutions(const Scan& s, std::vector<Candidate>& out, EntityState& 
                     te != NONE) {
                     add(i, te, i, te, "institution_group_with_town");
                     next = te;
+                    continue;
+                }
+                if (const std::size_t be = best > i + 1 ? school_branch_end(s, best) : NONE; be != NONE) {
+                    add(i, be, i, best, "institution_school_branch");
+                    next = be;
                     continue;
                 }
                 add(i, best, i, best, "institution_listed");

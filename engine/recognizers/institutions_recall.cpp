@@ -151,6 +151,9 @@
 // takes firms of lawyers and bailiffs named after their partners
 // ("Gerechtsdeurwaarders Van Dijk & Kramer"), not an article alone before
 // the type ("De Advocaten van ...").
+// A region (region_end) may be two joined by "en" ("Noord- en
+// Midden-Limburg") and take a point of the compass after it ("Zuid-Holland
+// Noord").
 // rule_name_with_care_type and rule_name_before_care_word leave an
 // adjective of kind or origin before a kind of care ("Neurologische
 // Revalidatie", "Hindoestaanse dagbesteding"); rule_line_above_address
@@ -285,12 +288,27 @@ std::size_t name_run(const Scan& s, std::size_t w, int max_words) {
     return end;
 }
 
-// A region: "Zuid-Kennemerland", "Midden-Nederland", a listed region.
+// A region: "Zuid-Kennemerland", "Midden-Nederland", a listed region; two
+// joined by "en" ("Noord- en Midden-Limburg"), and a point of the compass
+// after one ("Zuid-Holland Noord", "Brabant Zuidoost").
 std::size_t region_end(const Scan& s, std::size_t w) {
     if (!s.word(w) || !s.cap(w)) return w;
-    if (s.ctx_has(w, CW_DIRECTION) && s.ch(w + 1, U'-') && s.word(w + 2) && s.cap(w + 2)) return hyphen_end(s, w);
-    if (s.ctx_has(w, CW_NOT_PLACE) && !s.lex_has(w, LEX_COUNTRY)) return hyphen_end(s, w);
-    return w;
+    std::size_t e = w;
+    if (s.ctx_has(w, CW_DIRECTION) && s.ch(w + 1, U'-') && s.word(w + 2) && s.cap(w + 2)) {
+        e = hyphen_end(s, w);
+    } else if (s.ctx_has(w, CW_DIRECTION) && s.ch(w + 1, U'-') && s.inline_space(w + 2) && s.is(w + 3, "en") &&
+               s.inline_space(w + 4) && s.ctx_has(w + 5, CW_DIRECTION) && s.cap(w + 5) && s.ch(w + 6, U'-')) {
+        e = region_end(s, w + 5);
+        if (e == w + 5) return w;
+    } else if (s.ctx_has(w, CW_NOT_PLACE) && !s.lex_has(w, LEX_COUNTRY)) {
+        e = hyphen_end(s, w);
+    } else {
+        return w;
+    }
+    if (s.inline_space(e) && s.cap(e + 1) && !s.caps(e + 1) && s.ctx_has(e + 1, CW_DIRECTION) &&
+        !s.ch(e + 2, U'-') && !(s.inline_space(e + 2) && s.cap(e + 3)))
+        e += 2;
+    return e;
 }
 
 class InstitutionRules {

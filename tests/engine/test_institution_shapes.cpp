@@ -172,9 +172,23 @@ TEST(InstitutionShapes, EdgesOfListedNamesAndRegions) {
     check_finds("institutions", {
         {"CT abdomen Maastricht UMC+ (ingelezen).", {"Maastricht UMC+"}},
         {"Melding bij Veilig Thuis Haaglanden gedaan.", {"Veilig Thuis Haaglanden"}},
+        // Regions of several words, a type with its adjective, a school's branch.
+        {"Melding gedaan bij Veilig Thuis Noord- en Midden-Limburg.", {"Veilig Thuis Noord- en Midden-Limburg"}},
+        {"Vervoer door RAV Zuid-Holland Zuid.", {"RAV Zuid-Holland Zuid"}},
+        {"Hij huurt bij Sociaal Verhuurkantoor Antwerpen.", {"Sociaal Verhuurkantoor Antwerpen"}},
+        {"Zij zit op het Wellant College Zuiderpark.", {"Wellant College Zuiderpark"}},
+        {"Zoon gaat naar het Horizon College Westwijk.", {"Horizon College Westwijk"}},
     }, true);
     // A listed name as the label of its own number.
     check_no_finds("institutions", {"Lentis-nr: L0881263\n"}, true);
+    // A town after a comma, or right after a school's name, stays a place;
+    // an ordinary word after a school is no branch.
+    check_finds("institutions", {
+        {"Melding bij Veilig Thuis, Maastricht.", {"Veilig Thuis"}},
+        {"Zij zit op het Horizon College Zwolle.", {"Horizon College"}},
+        {"Zoon zit op het Wellant College Examens doen.", {"Wellant College"}},
+    }, true);
+    check_finds("locations", {{"Zij zit op het Horizon College Zwolle.", {"Zwolle"}}}, true);
 }
 
 TEST(InstitutionShapes, LaterMentionOfAnOrganisationFoundBySlot) {
