@@ -154,6 +154,13 @@
 // A region (region_end) may be two joined by "en" ("Noord- en
 // Midden-Limburg") and take a point of the compass after it ("Zuid-Holland
 // Noord").
+// rule_via_organisation and rule_care_context_organisation also follow
+// evaluation, integration, advice, training, transport, meals, aids and
+// housing ("evaluatie via X", "rolstoel via X", "woning bij X") and, in a
+// note written without capitals, take a word in no list (lower_slot_word:
+// "werkt bij zorgkracht"); rule_via_organisation takes a given name after
+// a benefit ("groeipakket via X"), not a town, and leaves an app ("via
+// WhatsApp").
 // rule_name_with_care_type and rule_name_before_care_word leave an
 // adjective of kind or origin before a kind of care ("Neurologische
 // Revalidatie", "Hindoestaanse dagbesteding"); rule_line_above_address
@@ -204,6 +211,10 @@ constexpr std::string_view INNER_CAPITAL_NON_ORGANISATIONS[] = {
 };
 constexpr std::string_view INNER_CAPITAL_DEVICE_TAILS[] = {
 #include "engine/lang/nl/inner_capital_device_tails.inc"
+};
+// Benefits and pay: "via X" after one names the payer.
+constexpr std::string_view BENEFIT_WORDS[] = {
+#include "engine/lang/nl/benefit_words.inc"
 };
 // Kinds of care written short with a dot ("wijkverpl.").
 constexpr std::string_view CARE_ABBREVIATIONS[] = {
@@ -847,17 +858,58 @@ private:
             j = after_space(j);
             if (j == NONE) return;
         }
-        if (claimed_[j]) return;
+        if (claimed_[j] & HELD) return;
         if (const std::size_t e = prefixed_care_name_end(j); e > j) {
             add(__func__, j, e);
             return;
         }
+        if (lower_slot_word(j)) {
+            add(__func__, j, j + 1);
+            return;
+        }
+        // "groeipakket via Fons": after a benefit the payer, also a given
+        // name or a place.
+        if (benefit_word(p) && slot_name_word_over_place(j) && !(s_.inline_space(j + 1) && s_.cap(j + 2)) &&
+            !s_.ch(j + 1, U'-') && !s_.ch(j + 2, U'(')) {
+            add(__func__, j, j + 1, true);
+            return;
+        }
+        if (claimed_[j]) return;
         if (!org_word(s_, j) && !slot_word(j)) return;
         if (s_.ch(j + 1, U'-') && s_.lower(j + 2)) return;
+        // "via WhatsApp": an app or a program is how, not who.
+        if (non_organisation(j)) return;
         // A longer name, or the kind of care after it ("via Doriva
         // thuiszorg"), is left to the rules for those.
         if (s_.inline_space(j + 1) && s_.word(j + 2) && (s_.cap(j + 2) || rf_.has(j + 2, RW_CARE_TYPE))) return;
         add(__func__, j, hyphen_end(s_, j));
+    }
+    bool benefit_word(std::size_t p) const {
+        for (std::string_view k : BENEFIT_WORDS)
+            if (s_.is(p, k)) return true;
+        return false;
+    }
+    // A capitalised word that may name an organisation in a slot, also a
+    // given name, found as a place already or not.
+    bool slot_name_word_over_place(std::size_t w) const {
+        if (!s_.word(w) || (claimed_[w] & HELD)) return false;
+        if (!s_.cap(w) || s_.caps(w) || s_.len(w) < 3 || rf_[w] != 0) return false;
+        if (s_.ctx_has(w, CW_NOT_ORG) || s_.ch(w + 1, U':')) return false;
+        // A town alone pays as "gemeente X"; a given name that is a place too
+        // may name a fund.
+        if (s_.lex_has(w, LEX_PLACE) && !s_.lex_has(w, LEX_FIRST_NAME)) return false;
+        return !s_.lex_has(w, LEX_COUNTRY | LEX_MEDICAL_WORD | LEX_EPONYM | LEX_PLACE_ABROAD | LEX_FREQUENT_WORD);
+    }
+    // In a note written without capitals, a word in no list in a slot that
+    // only an organisation fills ("werkt bij zorgkracht", "hulp via
+    // thuishulpo").
+    bool lower_slot_word(std::size_t j) const {
+        if (lower_note_ != 1 || !s_.lower(j) || s_.len(j) < 4 || claimed_[j]) return false;
+        // A coined compound of a type will do ("lunetzorg"), not a type itself.
+        if (s_.lex_flags(j) != 0 || (s_.ctx(j) & ~(CW_INST_COMPOUND | CW_STREET_SUFFIX)) != 0 ||
+            s_.ctx_has(j, CW_INST_BARE) || rf_[j] != 0 || s_.ch(j + 1, U'-') || s_.ch(j - 1, U'-'))
+            return false;
+        return !drug_ending(s_, j);
     }
     bool via_context(std::size_t p) const {
         if (rf_.has(p, RW_CARE_VERB | RW_CARE_TYPE | RW_PAYER | RW_OCCUPATION)) return true;
@@ -904,6 +956,13 @@ private:
         for (std::string_view n : INNER_CAPITAL_NON_ORGANISATIONS)
             if (k == n) return false;
         return !s_.lex_has(w, LEX_MEDICAL_WORD);
+    }
+    bool non_organisation(std::size_t w) const {
+        if (s_.len(w) < 6 || inner_capital_at(w) == 0) return false;
+        const std::string k = s_.key(w);
+        for (std::string_view n : INNER_CAPITAL_NON_ORGANISATIONS)
+            if (k == n) return true;
+        return false;
     }
 
     // Rule inner_capital_in_slot: "woning van WoonGoed", "begeleider
@@ -1131,6 +1190,10 @@ private:
         if (s_.word(j) && s_.lower(j) && s_.len(j) <= 2 && s_.ch(j + 1, U'-') && s_.word(j + 2) && s_.cap(j + 2) &&
             !claimed_[j + 2] && (org_word(s_, j + 2) || slot_word(j + 2))) {
             add(__func__, j, hyphen_end(s_, j + 2));
+            return;
+        }
+        if (lower_slot_word(j)) {
+            add(__func__, j, j + 1);
             return;
         }
         if (!org_word(s_, j) && !slot_word(j)) {

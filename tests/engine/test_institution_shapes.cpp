@@ -76,6 +76,12 @@ TEST(InstitutionShapes, OrganisationInAWorkBenefitOrArrearsSlot) {
         {"Hij voetbalt bij AVV Kerkhoven.", {"AVV Kerkhoven"}},
         {"Dochter zit op turnen bij KSK Molenbeke.", {"KSK Molenbeke"}},
         {"KRC Genk won van RSC Anderlecht.", {"KRC Genk", "RSC Anderlecht"}},
+        // Evaluation, aids and housing given by an organisation; a benefit
+        // paid by a fund with a given name's or a place's name.
+        {"Evaluatie via Kwadrant na 6 maanden.", {"Kwadrant"}},
+        {"Rolstoel via Medimove aangevraagd.", {"Medimove"}},
+        {"Woning bij Woonkracht gevonden.", {"Woonkracht"}},
+        {"Groeipakket via Fons wordt betaald.", {"Fons"}},
     }, true);
     // A disease, a person, a town, a channel, a drug and a month in the same slots.
     check_no_finds("institutions", {
@@ -88,6 +94,10 @@ TEST(InstitutionShapes, OrganisationInAWorkBenefitOrArrearsSlot) {
         "Huurachterstand Januari 2024.",
         "Achterstand Nederlands op school.",
         "Hij werkt via Jan aan zijn conditie.",
+        "Advies via WhatsApp gegeven.",
+        "Uitkering via Amsterdam aangevraagd.",
+        "Evaluatie via Jansen gepland.",
+        "Contact via Fons (zoon) verloopt goed.",
     }, true);
 }
 
@@ -143,6 +153,14 @@ TEST(InstitutionShapes, DictatedNoteWithoutCapitals) {
     EXPECT_EQ(finds_of(dictated, "institutions", true),
               (std::vector<std::string>{"st. jozef ziekenhuis", "rivierland ziekenhuis", "tandartspraktijk molenhof",
                                         "apotheek de vijzel", "sint maartenskliniek"}));
+    // A word in no list where only an organisation stands: work, care,
+    // a waiting list, help via; not an ordinary word or a given name.
+    const std::string slots =
+        "dictaat huisbezoek.\nze werkt bij zorgkracht in de thuiszorg.\nbegeleiding bij kwintera loopt.\n"
+        "zoon staat op de wachtlijst bij lunetzorg.\nhulp via thuishulpo.\nze werkt bij de bakker.\n"
+        "begeleiding bij het aankleden.\nhulp via marloes.\nevaluatie via teams.\n";
+    EXPECT_EQ(finds_of(slots, "institutions", true),
+              (std::vector<std::string>{"zorgkracht", "kwintera", "lunetzorg", "thuishulpo"}));
 }
 
 TEST(InstitutionShapes, PartyAfterAPersonOrBeforeAnOffice) {
