@@ -42,7 +42,9 @@
 // word in lower case before a type written short ("dagverzorgingscentrum
 // WZC X": the recall rules take "WZC X"); institution_school_branch takes
 // the branch of a school named after its street or in no list ("X College
-// Zuiderpark"), not a town.
+// Zuiderpark"), not a town; institution_meeting_apart: a word for a meeting
+// or a report, or a compound ending in one, is no name before a type word
+// ("Zorgoverleg Thuiszorg", "VERSLAG THUISZORG").
 #include <algorithm>
 #include <string>
 #include <unordered_map>
@@ -167,7 +169,8 @@ std::size_t parse_name_before(const Scan& s, std::size_t t, bool* proper) {
         if (!qual && !saint && f == w && s.common(f) && s.lex_has(f, LEX_FREQUENT_WORD) &&
             !s.lex_has(f, LEX_PLACE | LEX_INSTITUTION))
             break;
-        if (s.func(f)) break;
+        // Rule institution_meeting_apart: "Zorgoverleg Thuiszorg".
+        if (s.func(f) || meeting_word(s, f)) break;
         // an acronym such as a department before the name
         if (s.caps(f) && s.len(f) <= 4 && !s.lex_has(f, LEX_PLACE | LEX_INSTITUTION)) break;
         if (s.lex_has(f, LEX_MEDICAL_WORD) && !s.lex_has(f, LEX_PLACE | LEX_INSTITUTION)) break;

@@ -161,6 +161,10 @@
 // "werkt bij zorgkracht"); rule_via_organisation takes a given name after
 // a benefit ("groeipakket via X"), not a town, and leaves an app ("via
 // WhatsApp").
+// drop_headings_and_scales also drops a find in capitals after ordinary
+// words in capitals that open its line ("OVERDRACHT THUISZORG NOORD");
+// rule_name_with_care_type takes no word for a meeting or a report as a
+// name ("Zorgoverleg Thuiszorg").
 // rule_name_with_care_type and rule_name_before_care_word leave an
 // adjective of kind or origin before a kind of care ("Neurologische
 // Revalidatie", "Hindoestaanse dagbesteding"); rule_line_above_address
@@ -2219,6 +2223,8 @@ private:
             !s_.lex_has(w, LEX_PLACE | LEX_INSTITUTION) && !s_.ctx_has(w, CW_DIRECTION))
             return;
         if (!article && person_follows(w)) return;
+        // "OVERLEG CJG WIJKTEAM": a heading in capitals goes on in words.
+        if (s_.caps(w) && (s_.plain(w) || rf_[w] != 0 || ordinary_compound(s_, w))) return;
         const std::size_t e = name_run(s_, w, 3);
         if (e <= w) return;
         add(__func__, i, e, true);
@@ -2237,7 +2243,7 @@ private:
     // organisation. The name is no person's given name, no ordinary word
     // and no place; a name in no list will do.
     bool care_name_word(std::size_t w) const {
-        if (!s_.word(w) || !s_.cap(w) || s_.caps(w) || s_.len(w) < 3) return false;
+        if (!s_.word(w) || !s_.cap(w) || s_.caps(w) || s_.len(w) < 3 || meeting_word(s_, w)) return false;
         if (s_.ctx_has(w, CW_NOT_ORG) || rf_[w] != 0) return false;
         if (s_.lex_has(w, LEX_PLACE | LEX_PLACE_ABROAD | LEX_COUNTRY | LEX_MEDICAL_WORD | LEX_STREET)) return false;
         if (s_.lex_has(w, LEX_FIRST_NAME) && !s_.lex_has(w, LEX_SURNAME)) return false;
@@ -2319,7 +2325,9 @@ private:
             ++words;
             if (!s_.caps(q) || s_.len(q) < 2) all_caps = false;
             if (s_.lex_has(q, LEX_INSTITUTION)) listed = true;
-            if (!(s_.plain(q) || s_.lex_has(q, LEX_MEDICAL_WORD) || ordinary_compound(s_, q))) ordinary = false;
+            if (!(s_.plain(q) || s_.lex_has(q, LEX_MEDICAL_WORD) || s_.ctx_has(q, CW_DIRECTION) ||
+                  ordinary_compound(s_, q)))
+                ordinary = false;
         }
         // "NPI-NH 12": a scale whose first part is also a listed name.
         const bool scale_compound = words == 1 && s_.ch(last + 1, U'-') && s_.caps(last + 2) &&
@@ -2329,8 +2337,24 @@ private:
                            (s_.ch(last + 1, U'-') && (s_.number(last + 2) || s_.caps(last + 2))) ||
                            (s_.inline_space(last + 1) && s_.number(last + 2))))
             return true;
-        // The whole line in capitals: a heading.
-        return words >= 2 && ordinary && s_.line_start(t) && rest_of_line_in_capitals(last + 1);
+        // The whole line in capitals: a heading; the words before the find
+        // on its line in capitals and ordinary too ("OVERDRACHT THUISZORG
+        // NOORD", "EVALUATIE DAGBESTEDING ZORGBOERDERIJ").
+        if (!ordinary || !rest_of_line_in_capitals(last + 1)) return false;
+        if (words >= 2 && s_.line_start(t)) return true;
+        return ordinary_capitals_before(t, words);
+    }
+    // The words before token t on its line are in capitals and ordinary, and
+    // with the `words` of the find make a line of two words or more.
+    bool ordinary_capitals_before(std::size_t t, int words) const {
+        int before = 0;
+        for (std::size_t q = t; q-- > 0;) {
+            if (s_.doc.is_space(q) && (s_.shape(q) & SHAPE_NEWLINE)) break;
+            if (!s_.word(q)) continue;
+            if (!s_.caps(q) || !(s_.plain(q) || meeting_word(s_, q) || ordinary_compound(s_, q))) return false;
+            if (++before > 6) return false;
+        }
+        return before > 0 && before + words >= 2;
     }
 
     // Rule scale_score_follows: a score follows token q on its line, after

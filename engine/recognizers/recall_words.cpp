@@ -23,6 +23,10 @@ const std::string_view INSURERS_IN_CONTEXT[] = {
 #include "engine/lang/nl/insurers_in_context.inc"
 };
 
+const std::string_view MEETING_WORDS[] = {
+#include "engine/lang/nl/meeting_words.inc"
+};
+
 const std::string_view OCCUPATION_ENDINGS[] = {
 #include "engine/lang/nl/occupation_endings.inc"
 };
@@ -301,6 +305,13 @@ bool occupation_word(const Scan& s, const RecallTokens& rf, std::size_t i) {
     if (rf.has(i, RW_OCCUPATION)) return true;
     for (std::string_view e : OCCUPATION_ENDINGS)
         if (ends_with(s, i, e)) return true;
+    return false;
+}
+
+bool meeting_word(const Scan& s, std::size_t w) {
+    if (!s.word(w) || s.len(w) < 5) return false;
+    for (std::string_view k : MEETING_WORDS)
+        if (s.is(w, k) || ends_with(s, w, k, 2)) return true;
     return false;
 }
 

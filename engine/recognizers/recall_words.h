@@ -89,6 +89,11 @@ bool ends_with(const Scan& s, std::size_t i, std::string_view tail, std::size_t 
 // insurance.
 std::size_t insurer_end(const Scan& s, std::size_t i, bool* in_context);
 
+// A word for a meeting, a report or a step of care, or a compound ending
+// in one ("Zorgoverleg", "Verslag"): it names no institution before a type
+// word.
+bool meeting_word(const Scan& s, std::size_t w);
+
 // Endings of drug and brand names: a word in no list that ends so is taken
 // for a drug, not a person.
 bool drug_ending(const Scan& s, std::size_t i);

@@ -135,11 +135,20 @@ TEST(InstitutionShapes, UnitsKindsOfCareHeadingsAndCodesAreNoOrganisation) {
         "Beschikking jeugdhulp JH-24-10021 afgegeven.",
         "Vakgroep Heelkunde\nAfdeling Interne Geneeskunde\n",
         "INZETADRES\nKerkstraat 12, 1234 AB Zwolle\n",
+        // Headings of a meeting or a report around a type word.
+        "MULTIDISCIPLINAIR ZORGOVERLEG THUISZORG\nAanwezig: dochter\n",
+        "VERSLAG ZORGOVERLEG WIJKTEAM\n",
+        "OVERDRACHT THUISZORG NOORD\n",
+        "EVALUATIE DAGBESTEDING ZORGBOERDERIJ\n",
+        "Verslag Zorgoverleg Thuiszorg\n",
+        "OVERLEG SEH KINDEREN\n",
     }, true);
-    // A coined name before the same kinds of care stays an organisation.
+    // A coined name before the same kinds of care stays an organisation, also
+    // in a heading.
     check_finds("institutions", {
         {"Hulp via Doriva thuiszorg sinds maart.", {"Doriva thuiszorg"}},
         {"Revalidatie bij Lindeborg Revalidatie.", {"Lindeborg Revalidatie"}},
+        {"OVERDRACHT THUISZORG RIVIERLAND\n", {"THUISZORG RIVIERLAND"}},
     }, true);
 }
 
