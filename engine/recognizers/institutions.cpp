@@ -822,6 +822,47 @@ bool listed_institution_pair(const Scan& s, std::size_t a) {
            (s.lex.lookup(k) & LEX_INSTITUTION) != 0;
 }
 
+namespace {
+
+// The finds of a listed institution [i, best) with what may join it: the
+// saint's abbreviation before it, a second listed name after "&"
+// (institution_listed_pair), the town of a Belgian hospital group
+// (institution_group_with_town) or a school's branch
+// (institution_school_branch). Returns the end of the find.
+template <class Add>
+std::size_t listed_institution(const Scan& s, std::size_t i, std::size_t best, std::string& k,
+                               std::unordered_map<std::string, bool>& short_forms, Add& add) {
+    // "St. Anna Ziekenhuis": the saint's abbreviation with its dot.
+    if (i >= 3 && s.inline_space(i - 1) && s.ch(i - 2, U'.') && s.word(i - 3) && s.cap(i - 3) &&
+        (s.is(i - 3, "st") || s.is(i - 3, "sint")) && best > i + 1) {
+        add(i - 3, best, i - 3, best, "institution_listed");
+        return best;
+    }
+    if (s.inline_space(best) && s.ch(best + 1, U'&')) {
+        const std::size_t second = listed_pair_end(s, best, k, short_forms);
+        if (second != NONE) {
+            add(i, second, i, second, "institution_listed_pair");
+            return second;
+        }
+    }
+    // Rule institution_group_with_town: "AZ Oostkust Brugge": a Belgian
+    // hospital group written short, its name and the town of its campus
+    // are one name.
+    if (const std::size_t te = best > i + 1 && s.len(i) <= 3 && s.caps(i) ? group_town_end(s, i, best, k) : NONE;
+        te != NONE) {
+        add(i, te, i, te, "institution_group_with_town");
+        return te;
+    }
+    if (const std::size_t be = best > i + 1 ? school_branch_end(s, best) : NONE; be != NONE) {
+        add(i, be, i, best, "institution_school_branch");
+        return be;
+    }
+    add(i, best, i, best, "institution_listed");
+    return best;
+}
+
+}  // namespace
+
 void find_institutions(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
     std::vector<Found> found;
     auto add = [&](std::size_t a, std::size_t b, std::size_t na, std::size_t nb, const char* rule) {
@@ -853,37 +894,7 @@ void find_institutions(const Scan& s, std::vector<Candidate>& out, EntityState& 
             // "Maastricht UMC+": a plus that belongs to the name.
             if (best != NONE && s.ch(best, U'+') && !s.word(best + 1) && !s.number(best + 1)) ++best;
             if (best != NONE) {
-                // "St. Anna Ziekenhuis": the saint's abbreviation with its dot.
-                if (i >= 3 && s.inline_space(i - 1) && s.ch(i - 2, U'.') && s.word(i - 3) && s.cap(i - 3) &&
-                    (s.is(i - 3, "st") || s.is(i - 3, "sint")) && best > i + 1) {
-                    add(i - 3, best, i - 3, best, "institution_listed");
-                    next = best;
-                    continue;
-                }
-                if (s.inline_space(best) && s.ch(best + 1, U'&')) {
-                    const std::size_t second = listed_pair_end(s, best, k, short_forms);
-                    if (second != NONE) {
-                        add(i, second, i, second, "institution_listed_pair");
-                        next = second;
-                        continue;
-                    }
-                }
-                // Rule institution_group_with_town: "AZ Oostkust Brugge": a
-                // Belgian hospital group written short, its name and the town of
-                // its campus are one name.
-                if (const std::size_t te = best > i + 1 && s.len(i) <= 3 && s.caps(i) ? group_town_end(s, i, best, k) : NONE;
-                    te != NONE) {
-                    add(i, te, i, te, "institution_group_with_town");
-                    next = te;
-                    continue;
-                }
-                if (const std::size_t be = best > i + 1 ? school_branch_end(s, best) : NONE; be != NONE) {
-                    add(i, be, i, best, "institution_school_branch");
-                    next = be;
-                    continue;
-                }
-                add(i, best, i, best, "institution_listed");
-                next = best;
+                next = listed_institution(s, i, best, k, short_forms, add);
                 continue;
             }
         }
