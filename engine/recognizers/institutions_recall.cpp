@@ -161,6 +161,11 @@
 // "werkt bij zorgkracht"); rule_via_organisation takes a given name after
 // a benefit ("groeipakket via X"), not a town, and leaves an app ("via
 // WhatsApp").
+// rule_type_word_with_place also takes the practices of the therapies
+// ("Logopedie X") with the first part of a compound cut short before them
+// ("Fysio- en Ergotherapie X"), and team_with_name a name in no list after
+// a consultation bureau and after the body it belongs to ("GGD X,
+// consultatiebureau Y"); a place there stays a place.
 // drop_headings_and_scales also drops a find in capitals after ordinary
 // words in capitals that open its line ("OVERDRACHT THUISZORG NOORD");
 // rule_name_with_care_type takes no word for a meeting or a report as a
@@ -1887,12 +1892,6 @@ private:
         if (s_.is(i, "veilig") && !s_.cap(i)) return;
         std::size_t w = after_space(type_end - 1);
         if (w == NONE) return;
-        // "Thuiszorg Rivierland - wijkteam Oost": a team or branch of the
-        // organisation named before it.
-        if (const std::size_t p = s_.prev(i); p != NONE && (dash(p) || s_.ch(p, U','))) {
-            const std::size_t q = s_.prev(p);
-            if (q != NONE && inst_cover_[q] != 0) return;
-        }
         std::size_t end = type_end;
         for (int n = 0; n < 3; ++n) {
             if (!s_.word(w) || !s_.cap(w) || s_.caps(w)) break;
@@ -1916,12 +1915,12 @@ private:
         }
         // Rule team_with_name: a team or service with a name in no list
         // after it ("wijkteam Zeegras").
-        if (end == type_end && !s_.is(i, "consultatiebureau") && org_word(s_, w) &&
+        if (end == type_end && org_word(s_, w) &&
             (s_.lex_flags(w) & ~LEX_PREFIX) == 0 && rf_[w] == 0 && !(s_.inline_space(w + 1) && s_.cap(w + 2))) {
-            add("rule_team_with_name", adjective_start(i), hyphen_end(s_, w));
+            add("rule_team_with_name", type_start(i), hyphen_end(s_, w));
             return;
         }
-        if (end == type_end) return;
+        if (end == type_end || branch_of_find_before(i)) return;
         // Rule district_after_type_word: a consultation bureau is named
         // after the district of its town ("consultatiebureau Haarlem-Zuid");
         // after the town alone the town is a place.
@@ -1931,7 +1930,23 @@ private:
                 if (s_.word(t) && s_.ctx_has(t, CW_DIRECTION)) district = true;
             if (!district) return;
         }
-        add(__func__, adjective_start(i), end, true);
+        add(__func__, type_start(i), end, true);
+    }
+    // "Thuiszorg Rivierland - wijkteam Oost", "GGZ X, crisisdienst Assen": a
+    // team or branch of the organisation named before it keeps its place.
+    bool branch_of_find_before(std::size_t i) const {
+        const std::size_t p = s_.prev(i);
+        if (p == NONE || !(dash(p) || s_.ch(p, U','))) return false;
+        const std::size_t q = s_.prev(p);
+        return q != NONE && inst_cover_[q] != 0;
+    }
+    // The first token of a type word at i with the first part of a compound
+    // cut short before it ("Fysio- en Ergotherapie X") or its adjective.
+    std::size_t type_start(std::size_t i) {
+        if (s_.cap(i) && i >= 5 && s_.inline_space(i - 1) && s_.is(i - 2, "en") && s_.inline_space(i - 3) &&
+            s_.ch(i - 4, U'-') && s_.word(i - 5) && s_.cap(i - 5) && free(i - 5, i - 1))
+            return i - 5;
+        return adjective_start(i);
     }
 
     // The end of a type of several words at word i ("Veilig Thuis", "Hof

@@ -70,7 +70,16 @@ TEST(InstitutionSlots, TypeWordWithPlaceOrDistrict) {
         {"Zij is lid van de PKN gemeente Wolvega.", {"PKN gemeente Wolvega"}},
         {"lid van de Hervormde gemeente Haaksbergen", {"Hervormde gemeente Haaksbergen"}},
         {"Nachtwacht Haarlem belde om 03:00.", {"Nachtwacht Haarlem"}},
+        // A practice of a therapy, also a compound cut short before "en".
+        {"Advies via Logopedie Oosterhout.", {"Logopedie Oosterhout"}},
+        {"Aanvraag via Fysio- en Ergotherapie Oosterhout.", {"Fysio- en Ergotherapie Oosterhout"}},
+        // A district in no list, also after the body the bureau belongs to.
+        {"Jeugdarts (GGD Amsterdam, consultatiebureau Brakkenveld) zag hem.",
+         {"GGD Amsterdam", "consultatiebureau Brakkenveld"}},
     }, true);
+    // A branch with its town after the organisation named before it keeps
+    // the town a place.
+    check_finds("institutions", {{"Beoordeling door GGZ Drenthe, crisisdienst Assen.", {"GGZ Drenthe"}}}, true);
     // After the town alone the town is a place; a church elsewhere is none.
     check_finds("locations", {
         {"Gezien op het consultatiebureau Haarlem.", {"Haarlem"}},
