@@ -166,6 +166,9 @@
 // ("Fysio- en Ergotherapie X"), and team_with_name a name in no list after
 // a consultation bureau and after the body it belongs to ("GGD X,
 // consultatiebureau Y"); a place there stays a place.
+// rule_institution_compound also takes an institute, lyceum, atheneum or
+// gymnasium in one word, and a saint's name joined by a hyphen before it
+// ("Sint-Lievenscollege").
 // drop_headings_and_scales also drops a find in capitals after ordinary
 // words in capitals that open its line ("OVERDRACHT THUISZORG NOORD");
 // rule_name_with_care_type takes no word for a meeting or a report as a
@@ -2303,13 +2306,24 @@ private:
 
     // "Fontyshogeschool", "Marnixkliniek": one capitalised word in no list
     // that ends in a kind of institution after a name.
+    // "Sint-Lievenscollege", "Sint-Jozefsinstituut": a saint's name joined by
+    // a hyphen opens the compound.
     void rule_institution_compound(std::size_t i) {
         bool kind = false;
-        for (std::string_view e : {"hogeschool", "universiteit", "ziekenhuis", "kliniek", "college"})
+        for (std::string_view e : {"hogeschool", "universiteit", "ziekenhuis", "kliniek", "college", "instituut",
+                                   "lyceum", "atheneum", "gymnasium"})
             if (ends_with(s_, i, e, 3)) kind = true;
-        if (!kind || claimed_[i] || s_.caps(i) || s_.ch(i + 1, U'-') || (i >= 1 && s_.ch(i - 1, U'-'))) return;
-        if (ordinary_compound(s_, i)) return;
-        add(__func__, i, i + 1);
+        if (!kind || claimed_[i] || s_.caps(i) || s_.ch(i + 1, U'-')) return;
+        std::size_t a = i;
+        if (i >= 2 && s_.ch(i - 1, U'-')) {
+            if (!(s_.is(i - 2, "sint") || s_.is(i - 2, "st")) || !s_.cap(i - 2) || claimed_[i - 2] ||
+                s_.ch(i - 3, U'-'))
+                return;
+            a = i - 2;
+        }
+        // After the saint the first part is a name, also where it is a word.
+        if (a == i && ordinary_compound(s_, i)) return;
+        add(__func__, a, i + 1);
     }
 
     // Institution finds that are none: a section heading in capitals

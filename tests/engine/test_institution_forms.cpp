@@ -18,6 +18,14 @@ TEST(InstitutionForms, CompoundTypeWordsOfClubsChoirsAndCongregations) {
         {"Zij bezoekt de Vrij-Evangelische Gemeente Nijkerk.", {"Vrij-Evangelische Gemeente Nijkerk"}},
         {"Hij traint bij Tennisclub De Smash.", {"Tennisclub De Smash"}},
         {"Zij speelt viool in Jeugdorkest Allegro.", {"Jeugdorkest Allegro"}},
+        // Committees of residents, theatres, museums, libraries; a school or
+        // an institute in one word after a saint's name.
+        {"Het Buurtcomité Lindeveld belde.", {"Buurtcomité Lindeveld"}},
+        {"Het Wijkcomite Oosterpoort belde.", {"Wijkcomite Oosterpoort"}},
+        {"Voorstelling in de Stadsschouwburg Utrecht.", {"Stadsschouwburg Utrecht"}},
+        {"Hij werkt bij de Stadsbibliotheek Zwolle.", {"Stadsbibliotheek Zwolle"}},
+        {"Zij zit op het Sint-Lievenscollege.", {"Sint-Lievenscollege"}},
+        {"Hij werkt op het Sint-Jozefsinstituut.", {"Sint-Jozefsinstituut"}},
     }, true);
     // A compound for a municipality by its relation names no organisation.
     check_finds("locations", {{"Zij verhuist naar de buurgemeente Zeist.", {"Zeist"}}}, true);
@@ -25,6 +33,8 @@ TEST(InstitutionForms, CompoundTypeWordsOfClubsChoirsAndCongregations) {
         "Zij verhuist naar de buurgemeente Zeist.",
         "Hij zit op een voetbalclub in de buurt.",
         "Zij zingt in een koor.",
+        "Het comité vergadert maandag.",
+        "Naar het museum in Utrecht geweest.",
     }, true);
 }
 
