@@ -169,6 +169,10 @@
 // rule_institution_compound also takes an institute, lyceum, atheneum or
 // gymnasium in one word, and a saint's name joined by a hyphen before it
 // ("Sint-Lievenscollege").
+// rule_recall_later_mention also takes the coined name before the company
+// word of any institution find ("Optiekbedrijf X Systems": "X"), and
+// purpose_extends_institution a name that ends in a type word with
+// "voor" and what it is for ("Vlaams Instituut voor de Zee").
 // drop_headings_and_scales also drops a find in capitals after ordinary
 // words in capitals that open its line ("OVERDRACHT THUISZORG NOORD");
 // rule_name_with_care_type takes no word for a meeting or a report as a
@@ -2155,9 +2159,13 @@ private:
     // left to their own rules.
     void rule_recall_later_mention() {
         std::vector<std::uint32_t> ids;
-        for (std::size_t c = first_find_; c < out_.size(); ++c) {
+        for (std::size_t c = 0; c < out_.size(); ++c) {
             const Candidate& cand = out_[c];
             if (cand.group != Group::institutions || cand.end <= cand.start) continue;
+            // "Optiekbedrijf Lumetra Systems": the coined name before a
+            // company word is the company, written alone too.
+            if (const std::size_t x = company_name_word(cand); x != NONE) ids.push_back(s_.word_id(x));
+            if (c < first_find_) continue;
             const std::size_t t = s_.doc.token_at(cand.start);
             if (s_.end_of(t) != cand.end || !s_.cap(t) || s_.len(t) < 3) continue;
             // A compound of a type counts ("Familiehulp"), a type word itself not.
@@ -2176,12 +2184,52 @@ private:
         }
     }
 
+    // The word before the company word that ends the find `cand`, where that
+    // word is in no list and is the find's only name word: its token, or NONE.
+    std::size_t company_name_word(const Candidate& cand) const {
+        const std::size_t last = s_.doc.token_at(cand.end - 1);
+        if (last < 2 || !rf_.has(last, RW_COMPANY) || !s_.cap(last) || !s_.inline_space(last - 1)) return NONE;
+        const std::size_t x = last - 2;
+        if (!s_.word(x) || !s_.cap(x) || s_.caps(x) || s_.len(x) < 4 || s_.start_of(x) < cand.start) return NONE;
+        if ((s_.lex_flags(x) & ~LEX_PREFIX) != 0 || s_.ctx(x) != 0 || rf_[x] != 0) return NONE;
+        // Only a type word may stand before it in the find.
+        if (s_.start_of(x) > cand.start) {
+            const std::size_t t = s_.doc.token_at(cand.start);
+            if (t + 2 != x || !s_.ctx_has(t, CW_INST_COMPOUND)) return NONE;
+        }
+        return x;
+    }
+
+    // Rule purpose_extends_institution: "Vlaams Instituut voor de Zee",
+    // "Nederlands Centrum voor Oudere Migranten": a name of two words or
+    // more that ends in a type word with a capital, "voor", perhaps an
+    // article, and the capitalised words of what it is for.
+    void purpose_extends_institution(Candidate& cand) {
+        const std::size_t last = s_.doc.token_at(cand.end - 1);
+        if (!s_.cap(last) || !s_.ctx_has(last, CW_INST_BARE) || s_.start_of(last) == cand.start) return;
+        if (!s_.inline_space(last + 1) || !s_.is(last + 2, "voor") || !s_.inline_space(last + 3)) return;
+        std::size_t w = last + 4;
+        if ((s_.is(w, "de") || s_.is(w, "het")) && s_.lower(w) && s_.inline_space(w + 1)) w += 2;
+        if (!s_.word(w) || !s_.cap(w) || s_.caps(w) || s_.lex_has(w, LEX_PLACE | LEX_COUNTRY) ||
+            s_.ctx_has(w, CW_NOT_ORG))
+            return;
+        const std::size_t e = name_run(s_, w, 3);
+        if (e <= w || !free(last + 1, e, true)) return;
+        cand.end = s_.end_of(e - 1);
+        for (std::size_t t = last + 1; t < e; ++t) claimed_[t] = CLAIMED | HELD;
+        move_range_end(last + 1, e);
+    }
+
     // An institution found so far followed by words that end in a region.
     void rule_region_extends_institution() {
         const std::size_t count = out_.size();
         for (std::size_t c = 0; c < count; ++c) {
             if (out_[c].group != Group::institutions) continue;
             const Text& text = s_.doc.text();
+            if (out_[c].end + 1 < text.size() && text[out_[c].end] == U' ' && text[out_[c].end + 1] == U'v') {
+                purpose_extends_institution(out_[c]);
+                continue;
+            }
             if (out_[c].end + 1 >= text.size() || text[out_[c].end] != U' ' ||
                 !is_uppercase_letter(text[out_[c].end + 1]))
                 continue;

@@ -225,6 +225,17 @@ TEST(InstitutionShapes, LaterMentionOfAnOrganisationFoundBySlot) {
         {"Begeleider VluchtelingenWerk belt. Daarna mailt VluchtelingenWerk de stukken.",
          {"VluchtelingenWerk", "VluchtelingenWerk"}},
     }, true);
+    // The coined name before a company word is the company alone too, also
+    // before the full name; a name of a type and its purpose is one span.
+    check_finds("institutions", {
+        {"Korvalis schrapt banen. Het chipbedrijf Korvalis Systems sluit een fabriek; Korvalis zwijgt.",
+         {"Korvalis", "chipbedrijf Korvalis Systems", "Korvalis"}},
+        {"Volgens het Vlaams Instituut voor de Zee nemen de zeehonden af.", {"Vlaams Instituut voor de Zee"}},
+    }, true);
+    // A surname before the company word stays a person's name alone; a type
+    // word alone takes no purpose.
+    check_finds("institutions", {{"Hij werkt bij Jansen Transport. Jansen belde.", {"Jansen Transport"}}}, true);
+    check_no_finds("institutions", {"Het Centrum voor Volwassenen is dicht."}, true);
     // A person's name or a place found in a slot is not taken again alone.
     check_finds("institutions", {{"Dagbesteding bij Madelief, locatie Zuid. Madelief belt.", {"Madelief"}}}, true);
 }
