@@ -144,7 +144,10 @@
 // body of that name too, and joins a type word and its name found after it
 // ("DKO Academie X"); a frequent word or a term of medicine after it says
 // for whom ("SEH Kinderen"). It and rule_club_abbreviation leave a given
-// name and a surname after the letters ("VK Mirjam de Graaf": a role).
+// name and a surname after the letters ("VK Mirjam de Graaf": a role);
+// it takes the town or region served after "van" or a hyphen ("OCMW van
+// X", "OCMW-X": served_place_end) and the particles that open a name ("LDC
+// Ter X").
 // rule_company_name also takes partners joined by "&", the particles of a
 // surname and a place ("X & De Boer Partners", "Maasland Services"), not a
 // place after a preposition of place; rule_extra_type_word_organisation
@@ -2258,12 +2261,24 @@ private:
     // Flemish type written short, an article that belongs to the name, and
     // the name.
     void rule_flemish_type_abbreviation(std::size_t i) {
-        if (s_.ch(i + 1, U'-') || (i >= 1 && s_.ch(i - 1, U'-'))) return;
+        if (i >= 1 && s_.ch(i - 1, U'-')) return;
+        if (const std::size_t e = served_place_end(i); e != NONE) {
+            add(__func__, i, e, true);
+            return;
+        }
+        if (s_.ch(i + 1, U'-')) return;
         std::size_t j = after_space(i);
         if (j == NONE || !s_.word(j) || !s_.cap(j)) return;
-        const bool article = s_.is(j, "de") || s_.is(j, "het") || s_.is(j, "den") || s_.is(j, "t");
+        // "LDC Ter Linde", "WZC Van Dijckhof": the particles of a name lead
+        // it like an article.
+        const std::size_t particles = s_.ctx_has(j, CW_INFIX) ? parse_infixes(s_, j) : j;
+        const bool lead = particles > j && s_.inline_space(particles) && name_part(s_, particles + 1) &&
+                          !s_.ctx_has(particles + 1, CW_INFIX);
+        const bool article = s_.is(j, "de") || s_.is(j, "het") || s_.is(j, "den") || s_.is(j, "t") || lead;
         std::size_t w = j;
-        if (article) {
+        if (lead) {
+            w = particles + 1;
+        } else if (article) {
             w = after_space(j);
             if (w == NONE || !s_.word(w) || !s_.cap(w)) return;
         }
@@ -2295,6 +2310,31 @@ private:
         if (e <= w) return;
         add(__func__, i, e, true);
     }
+    // "OCMW van Genk", "OCMW-Genk", "CAW van Zuid-Limburg": the end of the
+    // town or region a type written short at i serves, after "van" or a
+    // hyphen, or NONE.
+    std::size_t served_place_end(std::size_t i) {
+        std::size_t w;
+        if (s_.ch(i + 1, U'-') && s_.cap(i + 2)) {
+            w = i + 2;
+        } else if (s_.inline_space(i + 1) && s_.is(i + 2, "van") && s_.lower(i + 2) && s_.inline_space(i + 3) &&
+                   s_.cap(i + 4)) {
+            w = i + 4;
+        } else {
+            return NONE;
+        }
+        if (!s_.word(w) || s_.caps(w)) return NONE;
+        std::size_t e = region_end(s_, w);
+        if (e == w) {
+            std::uint32_t pf = 0;
+            const std::size_t pe = place_phrase_end(s_, w, &pf, key_);
+            if (pe == NONE || !(pf & LEX_PLACE) || (pf & LEX_COUNTRY)) return NONE;
+            e = pe;
+        }
+        if ((s_.ch(e, U'-') && s_.word(e + 1)) || (s_.inline_space(e) && s_.cap(e + 1))) return NONE;
+        return e;
+    }
+
     // A given name and a surname or its particle from word w: a person
     // after an abbreviation that is also a role ("VK Mirjam de Graaf").
     bool person_follows(std::size_t w) const {

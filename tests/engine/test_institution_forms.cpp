@@ -180,7 +180,13 @@ TEST(InstitutionForms, TypesWrittenShortWithANameOrRegion) {
         {"Zij bezocht het dagverzorgingscentrum WZC De Klaproos.", {"WZC De Klaproos"}},
         // Before a listed hospital the unit stays out.
         {"Vervoer naar SEH Zeeuws Gasthuis.", {"Zeeuws Gasthuis"}},
+        // The town it serves after "van" or a hyphen; particles open a name.
+        {"Leefgeld via het OCMW van Genk.", {"OCMW van Genk"}},
+        {"Poetshulp via OCMW-Hasselt sinds mei.", {"OCMW-Hasselt"}},
+        {"Opvolging door het LDC Ter Weide.", {"LDC Ter Weide"}},
     }, true);
+    // An asylum seekers' centre and its town: the town is a place.
+    check_finds("locations", {{"Eerst in AZC Ter Apel, daarna in Budel.", {"Ter Apel", "Budel"}}}, true);
     // The unit for whom, the abbreviation alone, a compound; a role written
     // with the same letters as a club before a person's name.
     check_no_finds("institutions", {
