@@ -1298,14 +1298,14 @@ private:
     // person's name, an ordinary word of the lists, a specialty, a shift or
     // a ward stays what it is.
     void rule_organisation_after_role(std::size_t i) {
-        if (!role_slot_word(i)) return;
+        if (s_.caps(i) || rf_[i] != 0) return;
         std::size_t e = hyphen_end(s_, i);
         // A second word in no list ("Zorg Dichtbij" is two of the lists).
         if (s_.inline_space(e) && s_.word(e + 1) && s_.cap(e + 1) && !s_.caps(e + 1) &&
             (s_.lex_flags(e + 1) == 0 || s_.ctx_has(e + 1, CW_DIRECTION)) && rf_[e + 1] == 0 &&
             !s_.ctx_has(e + 1, CW_NOT_ORG & ~CW_DIRECTION))
             e = hyphen_end(s_, e + 1);
-        if (!item_ends(e) || !role_before_comma(i - 2)) return;
+        if (!item_ends(e) || !role_before_comma(i - 2) || !role_slot_word(i)) return;
         add(__func__, i, e);
     }
     // Word w may name an organisation after a role and a comma: in no list,
@@ -2162,13 +2162,13 @@ private:
     // left to their own rules.
     void rule_recall_later_mention() {
         std::vector<std::uint32_t> ids;
-        for (std::size_t c = 0; c < out_.size(); ++c) {
+        // "Optiekbedrijf Lumetra Systems": the coined name before a company
+        // word is the company, written alone too.
+        for (const TokenRange& r : st_.institutions)
+            if (const std::size_t x = company_name_word(r.first, r.second); x != NONE) ids.push_back(s_.word_id(x));
+        for (std::size_t c = first_find_; c < out_.size(); ++c) {
             const Candidate& cand = out_[c];
             if (cand.group != Group::institutions || cand.end <= cand.start) continue;
-            // "Optiekbedrijf Lumetra Systems": the coined name before a
-            // company word is the company, written alone too.
-            if (const std::size_t x = company_name_word(cand); x != NONE) ids.push_back(s_.word_id(x));
-            if (c < first_find_) continue;
             const std::size_t t = s_.doc.token_at(cand.start);
             if (s_.end_of(t) != cand.end || !s_.cap(t) || s_.len(t) < 3) continue;
             // A compound of a type counts ("Familiehulp"), a type word itself not.
@@ -2187,19 +2187,18 @@ private:
         }
     }
 
-    // The word before the company word that ends the find `cand`, where that
-    // word is in no list and is the find's only name word: its token, or NONE.
-    std::size_t company_name_word(const Candidate& cand) const {
-        const std::size_t last = s_.doc.token_at(cand.end - 1);
-        if (last < 2 || !rf_.has(last, RW_COMPANY) || !s_.cap(last) || !s_.inline_space(last - 1)) return NONE;
+    // The word before the company word that ends the institution over tokens
+    // [a, b), where that word is in no list and is its only name word: its
+    // token, or NONE.
+    std::size_t company_name_word(std::size_t a, std::size_t b) const {
+        if (b < a + 3 || b > s_.size()) return NONE;
+        const std::size_t last = b - 1;
+        if (!rf_.has(last, RW_COMPANY) || !s_.cap(last) || !s_.inline_space(last - 1)) return NONE;
         const std::size_t x = last - 2;
-        if (!s_.word(x) || !s_.cap(x) || s_.caps(x) || s_.len(x) < 4 || s_.start_of(x) < cand.start) return NONE;
+        if (!s_.word(x) || !s_.cap(x) || s_.caps(x) || s_.len(x) < 4) return NONE;
         if ((s_.lex_flags(x) & ~LEX_PREFIX) != 0 || s_.ctx(x) != 0 || rf_[x] != 0) return NONE;
         // Only a type word may stand before it in the find.
-        if (s_.start_of(x) > cand.start) {
-            const std::size_t t = s_.doc.token_at(cand.start);
-            if (t + 2 != x || !s_.ctx_has(t, CW_INST_COMPOUND)) return NONE;
-        }
+        if (x != a && (a + 2 != x || !s_.ctx_has(a, CW_INST_COMPOUND))) return NONE;
         return x;
     }
 
