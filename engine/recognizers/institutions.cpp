@@ -42,7 +42,7 @@
 // word in lower case before a type written short ("dagverzorgingscentrum
 // WZC X": the recall rules take "WZC X"); institution_school_branch takes
 // the branch of a school named after its street or in no list ("X College
-// Zuiderpark"), not a town; institution_meeting_apart: a word for a meeting
+// Rozenpark"), not a town; institution_meeting_apart: a word for a meeting
 // or a report, or a compound ending in one, is no name before a type word
 // ("Zorgoverleg Thuiszorg", "VERSLAG THUISZORG").
 #include <algorithm>
@@ -584,7 +584,7 @@ bool ordinary_before(const Scan& s, std::size_t a, std::size_t t) {
     return true;
 }
 
-// Rule institution_school_branch: "X College Zuiderpark", "X Lyceum
+// Rule institution_school_branch: "X College Rozenpark", "X Lyceum
 // Westwijk": a school's name that ends in its type word at token `end`
 // and the branch after it, named after its street or in no list. A town
 // after it stays a place. Returns the end of the branch or NONE.

@@ -173,9 +173,9 @@
 // gymnasium in one word, and a saint's name joined by a hyphen before it
 // ("Sint-Lievenscollege").
 // rule_recall_later_mention also takes the coined name before the company
-// word of any institution find ("Optiekbedrijf X Systems": "X"), and
+// word of any institution find ("Chipbedrijf X Systems": "X"), and
 // purpose_extends_institution a name that ends in a type word with
-// "voor" and what it is for ("Vlaams Instituut voor de Zee").
+// "voor" and what it is for ("Nederlands Centrum voor de Binnenvaart").
 // drop_headings_and_scales also drops a find in capitals after ordinary
 // words in capitals that open its line ("OVERDRACHT THUISZORG NOORD");
 // rule_name_with_care_type takes no word for a meeting or a report as a
@@ -1290,7 +1290,7 @@ private:
     // Rule organisation_after_role: in a list of staff or of those present,
     // the organisation after a person's role and a comma ("Anke Smit
     // verzorgende, Zorgvliet", "K. de Wit (wijkverpleegkundige, Zorgpunt)",
-    // "Joke (casemanager Dementie, Vivence)", "- begeleider, Kwintes;"). Token i
+    // "Joke (casemanager Dementie, Vivence)", "- begeleider, Welzijnsnet;"). Token i
     // follows the comma. The role opens its part of the line after a bracket,
     // a comma, a dash, a colon, a wide space or the line start, with a name
     // or an adjective before it there ("maatschappelijk werker") and at most
@@ -2162,7 +2162,7 @@ private:
     // left to their own rules.
     void rule_recall_later_mention() {
         std::vector<std::uint32_t> ids;
-        // "Optiekbedrijf Lumetra Systems": the coined name before a company
+        // "Chipbedrijf Korvalis Systems": the coined name before a company
         // word is the company, written alone too.
         for (const TokenRange& r : st_.institutions)
             if (const std::size_t x = company_name_word(r.first, r.second); x != NONE) ids.push_back(s_.word_id(x));
@@ -2202,7 +2202,7 @@ private:
         return x;
     }
 
-    // Rule purpose_extends_institution: "Vlaams Instituut voor de Zee",
+    // Rule purpose_extends_institution: "Vlaams Centrum voor de Binnenvaart",
     // "Nederlands Centrum voor Oudere Migranten": a name of two words or
     // more that ends in a type word with a capital, "voor", perhaps an
     // article, and the capitalised words of what it is for.

@@ -168,25 +168,25 @@ TEST(InstitutionForms, TypePhrasesWithAndAndBelgianAbbreviations) {
 TEST(InstitutionForms, TypesWrittenShortWithANameOrRegion) {
     check_finds("institutions", {
         {"Twee dagen naar LDC De Kruidhof en vrijdag naar DVC Het Veer.", {"LDC De Kruidhof", "DVC Het Veer"}},
-        {"Eerder opgenomen op de PAAZ Waterland.", {"PAAZ Waterland"}},
+        {"Eerder opgenomen op de PAAZ Kennemerland.", {"PAAZ Kennemerland"}},
         {"Vervoer door RAV Brabant Zuidoost naar de SEH.", {"RAV Brabant Zuidoost"}},
         {"Melding bij GHOR Hollands Midden.", {"GHOR Hollands Midden"}},
         {"Gezien op de HAP Noord-Veluwe in de nacht.", {"HAP Noord-Veluwe"}},
         {"Contact met MEE Zuid-Holland Noord over begeleiding.", {"MEE Zuid-Holland Noord"}},
-        {"Aangemeld bij CJG Almere-Haven.", {"CJG Almere-Haven"}},
+        {"Aangemeld bij CJG Zwolle-Zuid.", {"CJG Zwolle-Zuid"}},
         {"Zoon volgt les aan de DKO Academie Zuidrand.", {"DKO Academie Zuidrand"}},
         {"Huurt via SVK Antwerpen een woning.", {"SVK Antwerpen"}},
         // A type word in lower case only describes.
         {"Zij bezocht het dagverzorgingscentrum WZC De Klaproos.", {"WZC De Klaproos"}},
         // Before a listed hospital the unit stays out.
-        {"Vervoer naar SEH Zeeuws Gasthuis.", {"Zeeuws Gasthuis"}},
+        {"Overgebracht naar de SEH Rijnstate.", {"Rijnstate"}},
         // The town it serves after "van" or a hyphen; particles open a name.
         {"Leefgeld via het OCMW van Genk.", {"OCMW van Genk"}},
-        {"Poetshulp via OCMW-Hasselt sinds mei.", {"OCMW-Hasselt"}},
+        {"Poetshulp via OCMW-Zottegem sinds mei.", {"OCMW-Zottegem"}},
         {"Opvolging door het LDC Ter Weide.", {"LDC Ter Weide"}},
     }, true);
     // An asylum seekers' centre and its town: the town is a place.
-    check_finds("locations", {{"Eerst in AZC Ter Apel, daarna in Budel.", {"Ter Apel", "Budel"}}}, true);
+    check_finds("locations", {{"Eerst in AZC Gilze, daarna in Assen.", {"Gilze", "Assen"}}}, true);
     // The unit for whom, the abbreviation alone, a compound; a role written
     // with the same letters as a club before a person's name.
     check_no_finds("institutions", {

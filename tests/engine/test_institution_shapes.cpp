@@ -203,7 +203,7 @@ TEST(InstitutionShapes, EdgesOfListedNamesAndRegions) {
         {"Melding gedaan bij Veilig Thuis Noord- en Midden-Limburg.", {"Veilig Thuis Noord- en Midden-Limburg"}},
         {"Vervoer door RAV Zuid-Holland Zuid.", {"RAV Zuid-Holland Zuid"}},
         {"Hij huurt bij Sociaal Verhuurkantoor Antwerpen.", {"Sociaal Verhuurkantoor Antwerpen"}},
-        {"Zij zit op het Wellant College Zuiderpark.", {"Wellant College Zuiderpark"}},
+        {"Zij zit op het Wellant College Rozenpark.", {"Wellant College Rozenpark"}},
         {"Zoon gaat naar het Horizon College Westwijk.", {"Horizon College Westwijk"}},
     }, true);
     // A listed name as the label of its own number.
@@ -230,7 +230,7 @@ TEST(InstitutionShapes, LaterMentionOfAnOrganisationFoundBySlot) {
     check_finds("institutions", {
         {"Korvalis schrapt banen. Het chipbedrijf Korvalis Systems sluit een fabriek; Korvalis zwijgt.",
          {"Korvalis", "chipbedrijf Korvalis Systems", "Korvalis"}},
-        {"Volgens het Vlaams Instituut voor de Zee nemen de zeehonden af.", {"Vlaams Instituut voor de Zee"}},
+        {"Volgens het Vlaams Centrum voor de Binnenvaart zijn er minder schepen.", {"Vlaams Centrum voor de Binnenvaart"}},
     }, true);
     // A surname before the company word stays a person's name alone; a type
     // word alone takes no purpose.

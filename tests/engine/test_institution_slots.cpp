@@ -72,10 +72,10 @@ TEST(InstitutionSlots, TypeWordWithPlaceOrDistrict) {
         {"Nachtwacht Haarlem belde om 03:00.", {"Nachtwacht Haarlem"}},
         // A practice of a therapy, also a compound cut short before "en".
         {"Advies via Logopedie Oosterhout.", {"Logopedie Oosterhout"}},
-        {"Aanvraag via Fysio- en Ergotherapie Oosterhout.", {"Fysio- en Ergotherapie Oosterhout"}},
+        {"Verwezen naar Fysio- en Oefentherapie Oosterhout.", {"Fysio- en Oefentherapie Oosterhout"}},
         // A district in no list, also after the body the bureau belongs to.
-        {"Jeugdarts (GGD Amsterdam, consultatiebureau Brakkenveld) zag hem.",
-         {"GGD Amsterdam", "consultatiebureau Brakkenveld"}},
+        {"Schoolarts (GGD Zeeland, consultatiebureau Brakkenveld) belde.",
+         {"GGD Zeeland", "consultatiebureau Brakkenveld"}},
     }, true);
     // A branch with its town after the organisation named before it keeps
     // the town a place.
@@ -100,9 +100,9 @@ TEST(InstitutionSlots, CompanyNamesAndListedPairs) {
         // Partners joined by "&", particles and a place inside a firm's name.
         {"Factuur van Jansen & De Boer Partners.", {"Jansen & De Boer Partners"}},
         {"Hij werkt voor Maasland Services.", {"Maasland Services"}},
-        {"Vader is partner bij Haverkamp Advocaten.", {"Haverkamp Advocaten"}},
+        {"Vader is partner bij Veldkamp Advocaten.", {"Veldkamp Advocaten"}},
         {"Brief van Gerechtsdeurwaarders Van Dijk & Kramer ontvangen.", {"Gerechtsdeurwaarders Van Dijk & Kramer"}},
-        {"Beslag gelegd door Gerechtsdeurwaarders Hoogeveen.", {"Gerechtsdeurwaarders Hoogeveen"}},
+        {"Beslag gelegd door Gerechtsdeurwaarders Tongeren.", {"Gerechtsdeurwaarders Tongeren"}},
         {"Contact met Advocaten Bakker & Van Leeuwen over de scheiding.", {"Advocaten Bakker & Van Leeuwen"}},
     }, true);
     // A company word in lower case or after an ordinary adjective.
