@@ -99,6 +99,7 @@ std::uint32_t context_flags_full(std::string_view key) {
         static bool t[256] = {};
         for (const char* ends : {"egtkmsnfplurjdhiyb"}) 
             for (const char* c = ends; *c; ++c) t[static_cast<unsigned char>(*c)] = true;
+        t[0xA9] = true;  // the last byte of "é" ("comité")
         return t;
     }();
     if (!last_ok[static_cast<unsigned char>(key.back())]) return f;

@@ -38,7 +38,13 @@
 // in de Wijk X") widen a type-first find; a name may open with "Gebr." and
 // the particles of a surname ("Transportbedrijf Gebr. van der Wiel"); institution_group_with_town
 // ("AZ Oostkust Brugge") and institution_type_of_region ("ROC van
-// Flevoland").
+// Flevoland"); institution_descriptor_before_abbreviation leaves a type
+// word in lower case before a type written short ("dagverzorgingscentrum
+// WZC X": the recall rules take "WZC X"); institution_school_branch takes
+// the branch of a school named after its street or in no list ("X College
+// Rozenpark"), not a town; institution_meeting_apart: a word for a meeting
+// or a report, or a compound ending in one, is no name before a type word
+// ("Zorgoverleg Thuiszorg", "VERSLAG THUISZORG").
 #include <algorithm>
 #include <string>
 #include <unordered_map>
@@ -162,7 +168,8 @@ std::size_t parse_name_before(const Scan& s, std::size_t t, bool* proper) {
         if (!qual && !saint && f == w && s.common(f) && s.lex_has(f, LEX_FREQUENT_WORD) &&
             !s.lex_has(f, LEX_PLACE | LEX_INSTITUTION))
             break;
-        if (s.func(f)) break;
+        // Rule institution_meeting_apart: "Zorgoverleg Thuiszorg".
+        if (s.func(f) || meeting_word(s, f)) break;
         // an acronym such as a department before the name
         if (s.caps(f) && s.len(f) <= 4 && !s.lex_has(f, LEX_PLACE | LEX_INSTITUTION)) break;
         if (s.lex_has(f, LEX_MEDICAL_WORD) && !s.lex_has(f, LEX_PLACE | LEX_INSTITUTION)) break;
@@ -599,6 +606,25 @@ bool ordinary_before(const Scan& s, std::size_t a, std::size_t t) {
     return true;
 }
 
+// Rule institution_school_branch: "X College Rozenpark", "X Lyceum
+// Westwijk": a school's name that ends in its type word at token `end`
+// and the branch after it, named after its street or in no list. A town
+// after it stays a place. Returns the end of the branch or NONE.
+[[gnu::noinline]] std::size_t school_branch_end(const Scan& s, std::size_t end) {
+    const std::size_t t = end - 1;
+    if (!s.word(t) || !s.cap(t) || !s.inline_space(end)) return NONE;
+    bool school = false;
+    for (std::string_view k : {"college", "lyceum", "gymnasium", "atheneum", "scholengemeenschap", "campus"})
+        if (s.is(t, k)) school = true;
+    const std::size_t w = end + 1;
+    if (!school || !s.word(w) || !s.cap(w) || s.caps(w) || s.len(w) < 4) return NONE;
+    if ((s.ctx(w) & ~CW_STREET_SUFFIX) != 0 || s.ch(w + 1, U'-') || s.ch(w + 1, U':')) return NONE;
+    const std::uint32_t lf = s.lex_flags(w) & ~LEX_PREFIX;
+    if (lf != 0 && lf != LEX_STREET && lf != (LEX_STREET | LEX_SURNAME)) return NONE;
+    if (s.inline_space(w + 1) && s.word(w + 2) && s.cap(w + 2)) return NONE;
+    return w + 1;
+}
+
 // Rule institution_hospital_compound: one word, "Veengasthuis", with
 // "Sint" before it. Returns whether word i made the find.
 template <class Add>
@@ -734,6 +760,12 @@ template <class Add>
         return i;
     // A hyphenated prefix belongs to something else ("SEH-arts").
     if (i >= 1 && s.ch(i - 1, U'-')) return i;
+    // Rule institution_descriptor_before_abbreviation: "dagverzorgingscentrum
+    // WZC De Klaproos": a type word in lower case before a type written
+    // short only describes; the name begins at the abbreviation.
+    if (!s.cap(i) && s.inline_space(i + 1) && s.caps(i + 2) && s.len(i + 2) <= 5 &&
+        (recall_word_flags(s, i + 2) & RW_FLEMISH_TYPE))
+        return i;
 
     // Name-first: "Beekdal Gasthuis", or a qualifier: "Medisch Centrum X".
     std::size_t begin = i;
@@ -786,6 +818,10 @@ template <class Add>
                 return pe - 1;
             }
         }
+        if (const std::size_t be = end == i + 1 ? school_branch_end(s, end) : NONE; be != NONE) {
+            add(begin, be, begin, i, "institution_school_branch");
+            return be - 1;
+        }
         add(begin, end, begin, i, "institution_name_before_type");
         return end - 1;
     }
@@ -807,6 +843,47 @@ bool listed_institution_pair(const Scan& s, std::size_t a) {
     return std::find(std::begin(COMPANIES), std::end(COMPANIES), k) != std::end(COMPANIES) ||
            (s.lex.lookup(k) & LEX_INSTITUTION) != 0;
 }
+
+namespace {
+
+// The finds of a listed institution [i, best) with what may join it: the
+// saint's abbreviation before it, a second listed name after "&"
+// (institution_listed_pair), the town of a Belgian hospital group
+// (institution_group_with_town) or a school's branch
+// (institution_school_branch). Returns the end of the find.
+template <class Add>
+std::size_t listed_institution(const Scan& s, std::size_t i, std::size_t best, std::string& k,
+                               std::unordered_map<std::string, bool>& short_forms, Add& add) {
+    // "St. Anna Ziekenhuis": the saint's abbreviation with its dot.
+    if (i >= 3 && s.inline_space(i - 1) && s.ch(i - 2, U'.') && s.word(i - 3) && s.cap(i - 3) &&
+        (s.is(i - 3, "st") || s.is(i - 3, "sint")) && best > i + 1) {
+        add(i - 3, best, i - 3, best, "institution_listed");
+        return best;
+    }
+    if (s.inline_space(best) && s.ch(best + 1, U'&')) {
+        const std::size_t second = listed_pair_end(s, best, k, short_forms);
+        if (second != NONE) {
+            add(i, second, i, second, "institution_listed_pair");
+            return second;
+        }
+    }
+    // Rule institution_group_with_town: "AZ Oostkust Brugge": a Belgian
+    // hospital group written short, its name and the town of its campus
+    // are one name.
+    if (const std::size_t te = best > i + 1 && s.len(i) <= 3 && s.caps(i) ? group_town_end(s, i, best, k) : NONE;
+        te != NONE) {
+        add(i, te, i, te, "institution_group_with_town");
+        return te;
+    }
+    if (const std::size_t be = best > i + 1 ? school_branch_end(s, best) : NONE; be != NONE) {
+        add(i, be, i, best, "institution_school_branch");
+        return be;
+    }
+    add(i, best, i, best, "institution_listed");
+    return best;
+}
+
+}  // namespace
 
 void find_institutions(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
     std::vector<Found> found;
@@ -839,32 +916,7 @@ void find_institutions(const Scan& s, std::vector<Candidate>& out, EntityState& 
             // "Maastricht UMC+": a plus that belongs to the name.
             if (best != NONE && s.ch(best, U'+') && !s.word(best + 1) && !s.number(best + 1)) ++best;
             if (best != NONE) {
-                // "St. Anna Ziekenhuis": the saint's abbreviation with its dot.
-                if (i >= 3 && s.inline_space(i - 1) && s.ch(i - 2, U'.') && s.word(i - 3) && s.cap(i - 3) &&
-                    (s.is(i - 3, "st") || s.is(i - 3, "sint")) && best > i + 1) {
-                    add(i - 3, best, i - 3, best, "institution_listed");
-                    next = best;
-                    continue;
-                }
-                if (s.inline_space(best) && s.ch(best + 1, U'&')) {
-                    const std::size_t second = listed_pair_end(s, best, k, short_forms);
-                    if (second != NONE) {
-                        add(i, second, i, second, "institution_listed_pair");
-                        next = second;
-                        continue;
-                    }
-                }
-                // Rule institution_group_with_town: "AZ Oostkust Brugge": a
-                // Belgian hospital group written short, its name and the town of
-                // its campus are one name.
-                if (const std::size_t te = best > i + 1 && s.len(i) <= 3 && s.caps(i) ? group_town_end(s, i, best, k) : NONE;
-                    te != NONE) {
-                    add(i, te, i, te, "institution_group_with_town");
-                    next = te;
-                    continue;
-                }
-                add(i, best, i, best, "institution_listed");
-                next = best;
+                next = listed_institution(s, i, best, k, short_forms, add);
                 continue;
             }
         }

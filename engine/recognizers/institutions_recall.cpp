@@ -138,6 +138,50 @@
 //   "D66-woordvoerder", "Westerlo-trainer").
 // - rule_recall_later_mention: a one-word organisation found by these
 //   rules, written again with its capital.
+// - rule_organisation_after_role: in a list of staff or of those present,
+//   the organisation after a person's role and a comma ("Anke Smit
+//   verzorgende, Zorgvliet", "K. de Wit (wijkverpleegkundige, Zorgpunt)").
+// rule_flemish_type_abbreviation also takes the Dutch types written short
+// ("LDC X", "PAAZ X", "HAP Noord-Veluwe", "MEE X Noord", "CJG X"), before a
+// body of that name too, and joins a type word and its name found after it
+// ("DKO Academie X"); a frequent word or a term of medicine after it says
+// for whom ("SEH Kinderen"). It and rule_club_abbreviation leave a given
+// name and a surname after the letters ("VK Mirjam de Graaf": a role);
+// it takes the town or region served after "van" or a hyphen ("OCMW van
+// X", "OCMW-X": served_place_end) and the particles that open a name ("LDC
+// Ter X").
+// rule_company_name also takes partners joined by "&", the particles of a
+// surname and a place ("X & De Boer Partners", "Maasland Services"), not a
+// place after a preposition of place; rule_extra_type_word_organisation
+// takes firms of lawyers and bailiffs named after their partners
+// ("Gerechtsdeurwaarders Van Dijk & Kramer"), not an article alone before
+// the type ("De Advocaten van ...").
+// A region (region_end) may be two joined by "en" ("Noord- en
+// Midden-Limburg") and take a point of the compass after it ("Zuid-Holland
+// Noord").
+// rule_via_organisation and rule_care_context_organisation also follow
+// evaluation, integration, advice, training, transport, meals, aids and
+// housing ("evaluatie via X", "rolstoel via X", "woning bij X") and, in a
+// note written without capitals, take a word in no list (lower_slot_word:
+// "werkt bij zorgkracht"); rule_via_organisation takes a given name after
+// a benefit ("groeipakket via X"), not a town, and leaves an app ("via
+// WhatsApp").
+// rule_type_word_with_place also takes the practices of the therapies
+// ("Logopedie X") with the first part of a compound cut short before them
+// ("Fysio- en Ergotherapie X"), and team_with_name a name in no list after
+// a consultation bureau and after the body it belongs to ("GGD X,
+// consultatiebureau Y"); a place there stays a place.
+// rule_institution_compound also takes an institute, lyceum, atheneum or
+// gymnasium in one word, and a saint's name joined by a hyphen before it
+// ("Sint-Lievenscollege").
+// rule_recall_later_mention also takes the coined name before the company
+// word of any institution find ("Chipbedrijf X Systems": "X"), and
+// purpose_extends_institution a name that ends in a type word with
+// "voor" and what it is for ("Nederlands Centrum voor de Binnenvaart").
+// drop_headings_and_scales also drops a find in capitals after ordinary
+// words in capitals that open its line ("OVERDRACHT THUISZORG NOORD");
+// rule_name_with_care_type takes no word for a meeting or a report as a
+// name ("Zorgoverleg Thuiszorg").
 // rule_name_with_care_type and rule_name_before_care_word leave an
 // adjective of kind or origin before a kind of care ("Neurologische
 // Revalidatie", "Hindoestaanse dagbesteding"); rule_line_above_address
@@ -188,6 +232,10 @@ constexpr std::string_view INNER_CAPITAL_NON_ORGANISATIONS[] = {
 };
 constexpr std::string_view INNER_CAPITAL_DEVICE_TAILS[] = {
 #include "engine/lang/nl/inner_capital_device_tails.inc"
+};
+// Benefits and pay: "via X" after one names the payer.
+constexpr std::string_view BENEFIT_WORDS[] = {
+#include "engine/lang/nl/benefit_words.inc"
 };
 // Kinds of care written short with a dot ("wijkverpl.").
 constexpr std::string_view CARE_ABBREVIATIONS[] = {
@@ -242,16 +290,29 @@ std::size_t hyphen_end(const Scan& s, std::size_t w) {
     return e;
 }
 
+// The name word at w, or after the particles of a surname that open there
+// with a capital ("Van Dijk", "Van der Wiel", "De Boer"): its token, or
+// NONE.
+std::size_t name_word_at(const Scan& s, std::size_t w) {
+    if (name_part(s, w)) return w;
+    if (!s.word(w) || !s.cap(w) || s.caps(w) || !s.ctx_has(w, CW_INFIX)) return NONE;
+    const std::size_t f = parse_infixes(s, w);
+    if (f <= w || !s.inline_space(f) || !name_part(s, f + 1) || s.ctx_has(f + 1, CW_INFIX)) return NONE;
+    return f + 1;
+}
+
 // Capitalised name words from w on the same line, joined by spaces, "&"
-// or hyphens; at most `max_words`. Returns the end or w.
+// or hyphens, also surnames with their particles; at most `max_words`.
+// Returns the end or w.
 std::size_t name_run(const Scan& s, std::size_t w, int max_words) {
     std::size_t end = w, i = w;
     for (int n = 0; n < max_words; ++n) {
-        if (!name_part(s, i)) break;
+        i = name_word_at(s, i);
+        if (i == NONE) break;
         end = hyphen_end(s, i);
         if (!s.inline_space(end)) break;
         std::size_t k = end + 1;
-        if (s.ch(k, U'&') && s.inline_space(k + 1) && name_part(s, k + 2)) k += 2;
+        if (s.ch(k, U'&') && s.inline_space(k + 1) && name_word_at(s, k + 2) != NONE) k += 2;
         // A new institution begins with its own type word.
         if (s.ctx_has(k, CW_INST_BARE)) break;
         i = k;
@@ -259,12 +320,27 @@ std::size_t name_run(const Scan& s, std::size_t w, int max_words) {
     return end;
 }
 
-// A region: "Zuid-Kennemerland", "Midden-Nederland", a listed region.
+// A region: "Zuid-Kennemerland", "Midden-Nederland", a listed region; two
+// joined by "en" ("Noord- en Midden-Limburg"), and a point of the compass
+// after one ("Zuid-Holland Noord", "Brabant Zuidoost").
 std::size_t region_end(const Scan& s, std::size_t w) {
     if (!s.word(w) || !s.cap(w)) return w;
-    if (s.ctx_has(w, CW_DIRECTION) && s.ch(w + 1, U'-') && s.word(w + 2) && s.cap(w + 2)) return hyphen_end(s, w);
-    if (s.ctx_has(w, CW_NOT_PLACE) && !s.lex_has(w, LEX_COUNTRY)) return hyphen_end(s, w);
-    return w;
+    std::size_t e = w;
+    if (s.ctx_has(w, CW_DIRECTION) && s.ch(w + 1, U'-') && s.word(w + 2) && s.cap(w + 2)) {
+        e = hyphen_end(s, w);
+    } else if (s.ctx_has(w, CW_DIRECTION) && s.ch(w + 1, U'-') && s.inline_space(w + 2) && s.is(w + 3, "en") &&
+               s.inline_space(w + 4) && s.ctx_has(w + 5, CW_DIRECTION) && s.cap(w + 5) && s.ch(w + 6, U'-')) {
+        e = region_end(s, w + 5);
+        if (e == w + 5) return w;
+    } else if (s.ctx_has(w, CW_NOT_PLACE) && !s.lex_has(w, LEX_COUNTRY)) {
+        e = hyphen_end(s, w);
+    } else {
+        return w;
+    }
+    if (s.inline_space(e) && s.cap(e + 1) && !s.caps(e + 1) && s.ctx_has(e + 1, CW_DIRECTION) &&
+        !s.ch(e + 2, U'-') && !(s.inline_space(e + 2) && s.cap(e + 3)))
+        e += 2;
+    return e;
 }
 
 class InstitutionRules {
@@ -321,6 +397,10 @@ public:
             (s_.inline_space(i + 1) && (s_.cap(i + 2) || s_.ch(i + 2, U'(')) && (s_.ctx(i) & CW_INST_COMPOUND)))
             rule_descriptor_before_brand(i);
         if (!s_.cap(i) || claimed_[i]) return;
+        if (s_.ch(i - 2, U',') && s_.inline_space(i - 1)) {
+            rule_organisation_after_role(i);
+            if (claimed_[i]) return;
+        }
         if (s_.inline_space(i - 1) && (s_.ch(i - 2, U'&') || s_.is(i - 2, "en"))) rule_family_firm(i);
         if (s_.len(i) >= 6 && !s_.caps(i) &&
             !s_.lex_has(i, LEX_FIRST_NAME | LEX_SURNAME | LEX_PLACE | LEX_STREET | LEX_MEDICAL_WORD | LEX_COUNTRY))
@@ -422,6 +502,10 @@ public:
         if (rf & RW_INST_AFTER) rule_context_organisation(i);
         if (rf & RW_CARE_VERB) rule_care_context_organisation(i);
         if (rf & RW_ORG_TYPE) rule_extra_type_word_organisation(i);
+        // "CJG Almere-Haven": a body that is also a type written short takes
+        // its name or region first.
+        if ((rf & RW_PUBLIC_BODY) && (rf & RW_FLEMISH_TYPE) && s_.caps(i) && !claimed_[i])
+            rule_flemish_type_abbreviation(i);
         if (rf & RW_PUBLIC_BODY) rule_public_body(i);
         if ((rf & RW_INSURER_HEAD) && !claimed_[i] && (s_.cap(i) || !s_.is(i, "de"))) rule_insurer_name(i);
         if ((rf & RW_PLACE_ORG) && s_.len(i) == 2 && s_.caps(i)) rule_club_abbreviation(i);
@@ -481,6 +565,14 @@ private:
         st_.institutions[r - 1].second = new_end;
         range_ending_[end] = 0;
         if (new_end <= s_.size() && range_ending_[new_end] == 0) range_ending_[new_end] = r;
+    }
+    // The institution range of st_ that ends before token `end` and starts
+    // at token `start`, moved to start at `new_start`.
+    void move_range_start(std::size_t end, std::size_t start, std::size_t new_start) {
+        move_range_end(end, end);  // makes the index on first need
+        if (end > s_.size() || range_ending_[end] == 0) return;
+        auto& r = st_.institutions[range_ending_[end] - 1];
+        if (r.first == start) r.first = new_start;
     }
 
     bool free(std::size_t a, std::size_t b, bool over_places = false) {
@@ -796,17 +888,58 @@ private:
             j = after_space(j);
             if (j == NONE) return;
         }
-        if (claimed_[j]) return;
+        if (claimed_[j] & HELD) return;
         if (const std::size_t e = prefixed_care_name_end(j); e > j) {
             add(__func__, j, e);
             return;
         }
+        if (lower_slot_word(j)) {
+            add(__func__, j, j + 1);
+            return;
+        }
+        // "groeipakket via Fons": after a benefit the payer, also a given
+        // name or a place.
+        if (benefit_word(p) && slot_name_word_over_place(j) && !(s_.inline_space(j + 1) && s_.cap(j + 2)) &&
+            !s_.ch(j + 1, U'-') && !s_.ch(j + 2, U'(')) {
+            add(__func__, j, j + 1, true);
+            return;
+        }
+        if (claimed_[j]) return;
         if (!org_word(s_, j) && !slot_word(j)) return;
         if (s_.ch(j + 1, U'-') && s_.lower(j + 2)) return;
+        // "via WhatsApp": an app or a program is how, not who.
+        if (non_organisation(j)) return;
         // A longer name, or the kind of care after it ("via Doriva
         // thuiszorg"), is left to the rules for those.
         if (s_.inline_space(j + 1) && s_.word(j + 2) && (s_.cap(j + 2) || rf_.has(j + 2, RW_CARE_TYPE))) return;
         add(__func__, j, hyphen_end(s_, j));
+    }
+    bool benefit_word(std::size_t p) const {
+        for (std::string_view k : BENEFIT_WORDS)
+            if (s_.is(p, k)) return true;
+        return false;
+    }
+    // A capitalised word that may name an organisation in a slot, also a
+    // given name, found as a place already or not.
+    bool slot_name_word_over_place(std::size_t w) const {
+        if (!s_.word(w) || (claimed_[w] & HELD)) return false;
+        if (!s_.cap(w) || s_.caps(w) || s_.len(w) < 3 || rf_[w] != 0) return false;
+        if (s_.ctx_has(w, CW_NOT_ORG) || s_.ch(w + 1, U':')) return false;
+        // A town alone pays as "gemeente X"; a given name that is a place too
+        // may name a fund.
+        if (s_.lex_has(w, LEX_PLACE) && !s_.lex_has(w, LEX_FIRST_NAME)) return false;
+        return !s_.lex_has(w, LEX_COUNTRY | LEX_MEDICAL_WORD | LEX_EPONYM | LEX_PLACE_ABROAD | LEX_FREQUENT_WORD);
+    }
+    // In a note written without capitals, a word in no list in a slot that
+    // only an organisation fills ("werkt bij zorgkracht", "hulp via
+    // thuishulpo").
+    bool lower_slot_word(std::size_t j) const {
+        if (lower_note_ != 1 || !s_.lower(j) || s_.len(j) < 4 || claimed_[j]) return false;
+        // A coined compound of a type will do ("lunetzorg"), not a type itself.
+        if (s_.lex_flags(j) != 0 || (s_.ctx(j) & ~(CW_INST_COMPOUND | CW_STREET_SUFFIX)) != 0 ||
+            s_.ctx_has(j, CW_INST_BARE) || rf_[j] != 0 || s_.ch(j + 1, U'-') || s_.ch(j - 1, U'-'))
+            return false;
+        return !drug_ending(s_, j);
     }
     bool via_context(std::size_t p) const {
         if (rf_.has(p, RW_CARE_VERB | RW_CARE_TYPE | RW_PAYER | RW_OCCUPATION)) return true;
@@ -853,6 +986,13 @@ private:
         for (std::string_view n : INNER_CAPITAL_NON_ORGANISATIONS)
             if (k == n) return false;
         return !s_.lex_has(w, LEX_MEDICAL_WORD);
+    }
+    bool non_organisation(std::size_t w) const {
+        if (s_.len(w) < 6 || inner_capital_at(w) == 0) return false;
+        const std::string k = s_.key(w);
+        for (std::string_view n : INNER_CAPITAL_NON_ORGANISATIONS)
+            if (k == n) return true;
+        return false;
     }
 
     // Rule inner_capital_in_slot: "woning van WoonGoed", "begeleider
@@ -1082,6 +1222,10 @@ private:
             add(__func__, j, hyphen_end(s_, j + 2));
             return;
         }
+        if (lower_slot_word(j)) {
+            add(__func__, j, j + 1);
+            return;
+        }
         if (!org_word(s_, j) && !slot_word(j)) {
             rule_work_slot_organisation(i, j);
             return;
@@ -1136,6 +1280,10 @@ private:
     // In a slot that only an organisation fills, also an ordinary word with
     // a capital ("in zorg bij Tegenstroom"), where no other capital follows.
     bool slot_word(std::size_t j) const {
+        return slot_word_alone(j) && !(s_.inline_space(j + 1) && s_.word(j + 2) && s_.cap(j + 2));
+    }
+    // The same, whatever follows.
+    bool slot_word_alone(std::size_t j) const {
         if (!s_.word(j) || !s_.cap(j) || s_.caps(j) || s_.len(j) < 4 || claimed_[j] || rf_[j] != 0) return false;
         // A name that ends like a street will do: one is in care at an
         // organisation, not at a street.
@@ -1147,7 +1295,93 @@ private:
         // ("aangemeld bij Zelfstandig wonen", "Gepensioneerd").
         if (adjective(j) || (s_.key(j).substr(0, 2) == "ge" && (ends_with(s_, j, "d", 4) || ends_with(s_, j, "t", 4))))
             return false;
-        return !(s_.inline_space(j + 1) && s_.word(j + 2) && s_.cap(j + 2));
+        return true;
+    }
+
+    // Rule organisation_after_role: in a list of staff or of those present,
+    // the organisation after a person's role and a comma ("Anke Smit
+    // verzorgende, Zorgvliet", "K. de Wit (wijkverpleegkundige, Zorgpunt)",
+    // "Joke (casemanager Dementie, Vivence)", "- begeleider, Welzijnsnet;"). Token i
+    // follows the comma. The role opens its part of the line after a bracket,
+    // a comma, a dash, a colon, a wide space or the line start, with a name
+    // or an adjective before it there ("maatschappelijk werker") and at most
+    // two words after it; the organisation closes the item. A place, a
+    // person's name, an ordinary word of the lists, a specialty, a shift or
+    // a ward stays what it is.
+    void rule_organisation_after_role(std::size_t i) {
+        if (s_.caps(i) || rf_[i] != 0) return;
+        std::size_t e = hyphen_end(s_, i);
+        // A second word in no list ("Zorg Dichtbij" is two of the lists).
+        if (s_.inline_space(e) && s_.word(e + 1) && s_.cap(e + 1) && !s_.caps(e + 1) &&
+            (s_.lex_flags(e + 1) == 0 || s_.ctx_has(e + 1, CW_DIRECTION)) && rf_[e + 1] == 0 &&
+            !s_.ctx_has(e + 1, CW_NOT_ORG & ~CW_DIRECTION))
+            e = hyphen_end(s_, e + 1);
+        if (!item_ends(e) || !role_before_comma(i - 2) || !role_slot_word(i)) return;
+        add(__func__, i, e);
+    }
+    // Word w may name an organisation after a role and a comma: in no list,
+    // or an ordinary word with a capital that is no specialty.
+    bool role_slot_word(std::size_t w) const {
+        if (s_.caps(w) || rf_[w] != 0 || s_.ch(w + 1, U':')) return false;
+        if (org_word(s_, w)) return true;
+        if (!slot_word_alone(w)) return false;
+        for (std::string_view e : {"logie", "kunde", "iatrie", "chirurgie", "pedie", "dienst", "afdeling"})
+            if (ends_with(s_, w, e, 0)) return false;
+        return true;
+    }
+    // An item of a list ends at token e: a closing bracket, a comma, a
+    // semicolon, a slash, the line end, or a full stop before it.
+    bool item_ends(std::size_t e) const {
+        if (e >= s_.size()) return true;
+        if (s_.ch(e, U')') || s_.ch(e, U',') || s_.ch(e, U';') || s_.ch(e, U'/')) return true;
+        if (s_.ch(e, U'.') && ++e >= s_.size()) return true;
+        return s_.space(e) && (s_.shape(e) & SHAPE_NEWLINE) != 0;
+    }
+    // A person's role ends right before the comma at token c, in its own
+    // part of the line: back from the comma at most two words, the role,
+    // and names, adjectives or particles before it, up to a separator (a
+    // bracket, comma or dash after a name or an initial, a colon, a
+    // semicolon, a bullet, a wide space or the line start).
+    bool role_before_comma(std::size_t c) const {
+        bool role = false;
+        int after_role = 0;
+        std::size_t w = c - 1;
+        for (int words = 0; words < 4; ++words) {
+            if (!s_.word(w)) return false;
+            while (w >= 2 && s_.ch(w - 1, U'-') && s_.word(w - 2)) w -= 2;  // "POH-GGZ"
+            if (!role) {
+                if (role_word(w)) role = true;
+                else if (s_.func(w) || ++after_role > 2) return false;
+            } else if (!role_word(w) && !(s_.cap(w) || adjective(w) || surname_particle(w))) {
+                return false;
+            }
+            if (s_.line_start(w)) return role;
+            std::size_t sep = w - 1;
+            if (s_.inline_space(sep) && s_.doc.text()[s_.start_of(sep)] == U' ') {
+                if (s_.word(sep - 1)) {
+                    w = sep - 1;
+                    continue;
+                }
+                --sep;
+            } else if (s_.space(sep)) {
+                return role;  // a wide space or a tab
+            }
+            if (!role) return false;
+            if (s_.ch(sep, U':') || s_.ch(sep, U';') || s_.ch(sep, U'\u2022') || s_.ch(sep, U'*')) return true;
+            if (!(s_.ch(sep, U'(') || s_.ch(sep, U',') || dash(sep))) return false;
+            if (dash(sep) && s_.line_start(sep)) return true;  // a bullet
+            std::size_t q = sep - 1;
+            if (s_.inline_space(q)) --q;
+            return s_.cap(q) || s_.ch(q, U'.') || s_.ch(q, U')');
+        }
+        return false;
+    }
+    bool role_word(std::size_t w) const {
+        if (!s_.word(w)) return false;
+        if (s_.ctx_has(w, CW_ROLE | CW_ROLE_SUFFIX)) return true;
+        if (rf_.has(w, RW_ROLE_WORD | RW_OCCUPATION | RW_FUNCTION)) return true;
+        if (rf_.has(w, RW_ROLE_ABBR) && s_.caps(w)) return true;
+        return occupation_word(s_, rf_, w);
     }
 
     // Rule organisation_before_branch: "revalidatie bij Zeegras, locatie
@@ -1259,24 +1493,36 @@ private:
     void rule_company_name(std::size_t i) {
         if (s_.ch(i + 1, U'-') || (i >= 1 && s_.ch(i - 1, U'-')) || s_.ch(i + 1, U':')) return;
         std::size_t a = i;
-        for (int n = 0; n < 3; ++n) {
+        bool place = false;
+        for (int n = 0; n < 4; ++n) {
             if (a < 2 || !s_.inline_space(a - 1)) break;
-            const std::size_t w = a - 2;
-            if (!s_.word(w) || !s_.cap(w) || claimed_[w]) break;
+            std::size_t w = a - 2;
+            // "Jansen & De Boer Partners": partners joined by an ampersand.
+            if (s_.ch(w, U'&') && a != i && w >= 2 && s_.inline_space(w - 1) && s_.cap(w - 2)) w -= 2;
+            // A place may name a company ("Maasland Services"), no other find.
+            if (!s_.word(w) || !s_.cap(w) || (claimed_[w] & HELD)) break;
             const bool infix = s_.ctx_has(w, CW_INFIX) && a != i;  // "De Jong Bouw"
             if (!infix && (s_.ctx_has(w, CW_NOT_ORG & ~CW_INFIX) || s_.func(w))) break;
             if (s_.lex_has(w, LEX_MEDICAL_WORD | LEX_COUNTRY)) break;
+            if (claimed_[w]) place = true;
             a = w;
             if (s_.line_start(a) || s_.sentence_start(a)) break;
         }
         if (a == i) return;
+        // "in Zwolle Transport ...": a place after a preposition of place.
+        if (place && a + 2 == i) {
+            const std::size_t p = s_.prev(a);
+            if (p != NONE && s_.word(p) && (s_.ctx_has(p, CW_PLACE_PREP) || s_.func(p)) && !s_.is(p, "bij") &&
+                !s_.is(p, "voor") && !s_.is(p, "van"))
+                return;
+        }
         // A given name alone is a person's ("volgens Peter Transport ...").
         if (a + 2 == i && s_.lex_has(a, LEX_FIRST_NAME)) return;
         // An ordinary word that opens a sentence ("Daarna Transport naar huis").
         if ((s_.line_start(a) || s_.sentence_start(a)) && s_.plain(a)) return;
         // An adjective in its ordinary sense ("Interklinisch Transport").
         if (a + 2 == i && adjective(a) && !s_.lex_has(a, LEX_FIRST_NAME | LEX_SURNAME | LEX_PLACE)) return;
-        add(__func__, a, i + 1);
+        add(__func__, a, i + 1, place);
     }
     // An adjective that says what kind of care or for whom: "Neurologische",
     // "Hindoestaanse", "Turkse", "Geriatrische".
@@ -1302,6 +1548,8 @@ private:
         }
         // Qualifiers before a capitalised type word.
         if (const std::size_t a = s_.cap(i) ? qualifiers_begin(i) : i; a < i) {
+            // "De Advocaten van ...": an article alone is no name.
+            if (a + 2 == i && s_.func(a)) return;
             // The name alone was found already ("Zeewind" before
             // "Jeugdbescherming"): the type word joins that find.
             if (!free(a, i - 1)) join_type_word_to_find(a, i);
@@ -1309,8 +1557,9 @@ private:
             return;
         }
         // "de advocaten Bos en Haaksma": persons of a profession in lower case.
-        if (s_.is(i, "advocaten") || s_.is(i, "notarissen") || s_.is(i, "accountants") ||
-            s_.is(i, "bewindvoerders"))
+        // With a capital they name a firm ("Advocaten Bakker & Van Leeuwen").
+        if (!s_.cap(i) && (s_.is(i, "advocaten") || s_.is(i, "notarissen") || s_.is(i, "accountants") ||
+                           s_.is(i, "bewindvoerders") || s_.is(i, "gerechtsdeurwaarders") || s_.is(i, "deurwaarders")))
             return;
         std::size_t j = after_space(i);
         // "Bewindvoering De Brug": an article with a capital opens the name.
@@ -1320,7 +1569,7 @@ private:
             if (e > j + 2) add(__func__, i, e, true);
             return;
         }
-        if (j == NONE || !name_part(s_, j) || s_.lex_has(j, LEX_COUNTRY)) return;
+        if (j == NONE || name_word_at(s_, j) == NONE || s_.lex_has(j, LEX_COUNTRY)) return;
         if (listed_insurer_after(j) || listed_name_after_descriptor(i, j)) return;
         const std::size_t e = name_run(s_, j, 4);
         // The type word makes a place after it part of the name
@@ -1551,6 +1800,9 @@ private:
         const std::size_t j = i + 2;
         if (!s_.word(j) || !s_.cap(j) || s_.caps(j) || s_.lex_has(j, LEX_COUNTRY) || s_.ctx_has(j, CW_NOT_ORG & ~CW_DIRECTION))
             return;
+        // "VK Mirjam de Graaf": letters that also write a role short, before
+        // a person's given name and surname.
+        if (person_follows(j)) return;
         std::size_t e = hyphen_end(s_, j);
         // "FC Rivierwijk Zaterdag": a second name word in no list.
         if (s_.inline_space(e) && s_.word(e + 1) && s_.cap(e + 1) && !s_.caps(e + 1) && s_.lex_flags(e + 1) == 0 &&
@@ -1661,12 +1913,6 @@ private:
         if (s_.is(i, "veilig") && !s_.cap(i)) return;
         std::size_t w = after_space(type_end - 1);
         if (w == NONE) return;
-        // "Thuiszorg Rivierland - wijkteam Oost": a team or branch of the
-        // organisation named before it.
-        if (const std::size_t p = s_.prev(i); p != NONE && (dash(p) || s_.ch(p, U','))) {
-            const std::size_t q = s_.prev(p);
-            if (q != NONE && inst_cover_[q] != 0) return;
-        }
         std::size_t end = type_end;
         for (int n = 0; n < 3; ++n) {
             if (!s_.word(w) || !s_.cap(w) || s_.caps(w)) break;
@@ -1690,12 +1936,12 @@ private:
         }
         // Rule team_with_name: a team or service with a name in no list
         // after it ("wijkteam Zeegras").
-        if (end == type_end && !s_.is(i, "consultatiebureau") && org_word(s_, w) &&
+        if (end == type_end && org_word(s_, w) &&
             (s_.lex_flags(w) & ~LEX_PREFIX) == 0 && rf_[w] == 0 && !(s_.inline_space(w + 1) && s_.cap(w + 2))) {
-            add("rule_team_with_name", adjective_start(i), hyphen_end(s_, w));
+            add("rule_team_with_name", type_start(i), hyphen_end(s_, w));
             return;
         }
-        if (end == type_end) return;
+        if (end == type_end || branch_of_find_before(i)) return;
         // Rule district_after_type_word: a consultation bureau is named
         // after the district of its town ("consultatiebureau Haarlem-Zuid");
         // after the town alone the town is a place.
@@ -1705,7 +1951,23 @@ private:
                 if (s_.word(t) && s_.ctx_has(t, CW_DIRECTION)) district = true;
             if (!district) return;
         }
-        add(__func__, adjective_start(i), end, true);
+        add(__func__, type_start(i), end, true);
+    }
+    // "Thuiszorg Rivierland - wijkteam Oost", "GGZ X, crisisdienst Assen": a
+    // team or branch of the organisation named before it keeps its place.
+    bool branch_of_find_before(std::size_t i) const {
+        const std::size_t p = s_.prev(i);
+        if (p == NONE || !(dash(p) || s_.ch(p, U','))) return false;
+        const std::size_t q = s_.prev(p);
+        return q != NONE && inst_cover_[q] != 0;
+    }
+    // The first token of a type word at i with the first part of a compound
+    // cut short before it ("Fysio- en Ergotherapie X") or its adjective.
+    std::size_t type_start(std::size_t i) {
+        if (s_.cap(i) && i >= 5 && s_.inline_space(i - 1) && s_.is(i - 2, "en") && s_.inline_space(i - 3) &&
+            s_.ch(i - 4, U'-') && s_.word(i - 5) && s_.cap(i - 5) && free(i - 5, i - 1))
+            return i - 5;
+        return adjective_start(i);
     }
 
     // The end of a type of several words at word i ("Veilig Thuis", "Hof
@@ -1911,6 +2173,10 @@ private:
     // left to their own rules.
     void rule_recall_later_mention() {
         std::vector<std::uint32_t> ids;
+        // "Chipbedrijf Korvalis Systems": the coined name before a company
+        // word is the company, written alone too.
+        for (const TokenRange& r : st_.institutions)
+            if (const std::size_t x = company_name_word(r.first, r.second); x != NONE) ids.push_back(s_.word_id(x));
         for (std::size_t c = first_find_; c < out_.size(); ++c) {
             const Candidate& cand = out_[c];
             if (cand.group != Group::institutions || cand.end <= cand.start) continue;
@@ -1932,12 +2198,51 @@ private:
         }
     }
 
+    // The word before the company word that ends the institution over tokens
+    // [a, b), where that word is in no list and is its only name word: its
+    // token, or NONE.
+    std::size_t company_name_word(std::size_t a, std::size_t b) const {
+        if (b < a + 3 || b > s_.size()) return NONE;
+        const std::size_t last = b - 1;
+        if (!rf_.has(last, RW_COMPANY) || !s_.cap(last) || !s_.inline_space(last - 1)) return NONE;
+        const std::size_t x = last - 2;
+        if (!s_.word(x) || !s_.cap(x) || s_.caps(x) || s_.len(x) < 4) return NONE;
+        if ((s_.lex_flags(x) & ~LEX_PREFIX) != 0 || s_.ctx(x) != 0 || rf_[x] != 0) return NONE;
+        // Only a type word may stand before it in the find.
+        if (x != a && (a + 2 != x || !s_.ctx_has(a, CW_INST_COMPOUND))) return NONE;
+        return x;
+    }
+
+    // Rule purpose_extends_institution: "Vlaams Centrum voor de Binnenvaart",
+    // "Nederlands Centrum voor Oudere Migranten": a name of two words or
+    // more that ends in a type word with a capital, "voor", perhaps an
+    // article, and the capitalised words of what it is for.
+    void purpose_extends_institution(Candidate& cand) {
+        const std::size_t last = s_.doc.token_at(cand.end - 1);
+        if (!s_.cap(last) || !s_.ctx_has(last, CW_INST_BARE) || s_.start_of(last) == cand.start) return;
+        if (!s_.inline_space(last + 1) || !s_.is(last + 2, "voor") || !s_.inline_space(last + 3)) return;
+        std::size_t w = last + 4;
+        if ((s_.is(w, "de") || s_.is(w, "het")) && s_.lower(w) && s_.inline_space(w + 1)) w += 2;
+        if (!s_.word(w) || !s_.cap(w) || s_.caps(w) || s_.lex_has(w, LEX_PLACE | LEX_COUNTRY) ||
+            s_.ctx_has(w, CW_NOT_ORG))
+            return;
+        const std::size_t e = name_run(s_, w, 3);
+        if (e <= w || !free(last + 1, e, true)) return;
+        cand.end = s_.end_of(e - 1);
+        for (std::size_t t = last + 1; t < e; ++t) claimed_[t] = CLAIMED | HELD;
+        move_range_end(last + 1, e);
+    }
+
     // An institution found so far followed by words that end in a region.
     void rule_region_extends_institution() {
         const std::size_t count = out_.size();
         for (std::size_t c = 0; c < count; ++c) {
             if (out_[c].group != Group::institutions) continue;
             const Text& text = s_.doc.text();
+            if (out_[c].end + 1 < text.size() && text[out_[c].end] == U' ' && text[out_[c].end + 1] == U'v') {
+                purpose_extends_institution(out_[c]);
+                continue;
+            }
             if (out_[c].end + 1 >= text.size() || text[out_[c].end] != U' ' ||
                 !is_uppercase_letter(text[out_[c].end + 1]))
                 continue;
@@ -1966,20 +2271,87 @@ private:
     // Flemish type written short, an article that belongs to the name, and
     // the name.
     void rule_flemish_type_abbreviation(std::size_t i) {
-        if (s_.ch(i + 1, U'-') || (i >= 1 && s_.ch(i - 1, U'-'))) return;
+        if (i >= 1 && s_.ch(i - 1, U'-')) return;
+        if (const std::size_t e = served_place_end(i); e != NONE) {
+            add(__func__, i, e, true);
+            return;
+        }
+        if (s_.ch(i + 1, U'-')) return;
         std::size_t j = after_space(i);
         if (j == NONE || !s_.word(j) || !s_.cap(j)) return;
-        const bool article = s_.is(j, "de") || s_.is(j, "het") || s_.is(j, "den") || s_.is(j, "t");
+        // "LDC Ter Linde", "WZC Van Dijckhof": the particles of a name lead
+        // it like an article.
+        const std::size_t particles = s_.ctx_has(j, CW_INFIX) ? parse_infixes(s_, j) : j;
+        const bool lead = particles > j && s_.inline_space(particles) && name_part(s_, particles + 1) &&
+                          !s_.ctx_has(particles + 1, CW_INFIX);
+        const bool article = s_.is(j, "de") || s_.is(j, "het") || s_.is(j, "den") || s_.is(j, "t") || lead;
         std::size_t w = j;
-        if (article) {
+        if (lead) {
+            w = particles + 1;
+        } else if (article) {
             w = after_space(j);
             if (w == NONE || !s_.word(w) || !s_.cap(w)) return;
         }
         if (s_.caps(w) && s_.len(w) <= 2) return;
         if (s_.ctx_has(w, CW_NOT_ORG & ~(CW_INFIX | CW_DIRECTION | CW_NOT_PLACE)) || s_.lex_has(w, LEX_COUNTRY)) return;
+        // "DKO Academie X": a type word and its name found already; the
+        // abbreviation joins that find.
+        if (!article && s_.ctx_has(w, CW_INST_BARE) && inst_cover_[w] != 0) {
+            Candidate& c = out_[inst_cover_[w] - 1];
+            if (c.start == s_.start_of(w) && c.end > s_.end_of(w) && free(i, w)) {
+                c.start = s_.start_of(i);
+                for (std::size_t t = i; t < w; ++t) {
+                    claimed_[t] = CLAIMED | HELD;
+                    inst_cover_[t] = inst_cover_[w];
+                }
+                move_range_start(s_.doc.token_at(c.end - 1) + 1, w, i);
+            }
+            return;
+        }
+        // "SEH Kinderen", "HAP Volwassenen", "SEH KINDEREN": a frequent word
+        // or a term of medicine without an article says for whom or what.
+        if (!article && s_.lex_has(w, LEX_FREQUENT_WORD | LEX_MEDICAL_WORD) &&
+            !s_.lex_has(w, LEX_PLACE | LEX_INSTITUTION) && !s_.ctx_has(w, CW_DIRECTION))
+            return;
+        if (!article && person_follows(w)) return;
+        // "OVERLEG CJG WIJKTEAM": a heading in capitals goes on in words.
+        if (s_.caps(w) && (s_.plain(w) || rf_[w] != 0 || ordinary_compound(s_, w))) return;
         const std::size_t e = name_run(s_, w, 3);
         if (e <= w) return;
         add(__func__, i, e, true);
+    }
+    // "OCMW van Genk", "OCMW-Genk", "CAW van Zuid-Limburg": the end of the
+    // town or region a type written short at i serves, after "van" or a
+    // hyphen, or NONE.
+    std::size_t served_place_end(std::size_t i) {
+        std::size_t w;
+        if (s_.ch(i + 1, U'-') && s_.cap(i + 2)) {
+            w = i + 2;
+        } else if (s_.inline_space(i + 1) && s_.is(i + 2, "van") && s_.lower(i + 2) && s_.inline_space(i + 3) &&
+                   s_.cap(i + 4)) {
+            w = i + 4;
+        } else {
+            return NONE;
+        }
+        if (!s_.word(w) || s_.caps(w)) return NONE;
+        std::size_t e = region_end(s_, w);
+        if (e == w) {
+            std::uint32_t pf = 0;
+            const std::size_t pe = place_phrase_end(s_, w, &pf, key_);
+            if (pe == NONE || !(pf & LEX_PLACE) || (pf & LEX_COUNTRY)) return NONE;
+            e = pe;
+        }
+        if ((s_.ch(e, U'-') && s_.word(e + 1)) || (s_.inline_space(e) && s_.cap(e + 1))) return NONE;
+        return e;
+    }
+
+    // A given name and a surname or its particle from word w: a person
+    // after an abbreviation that is also a role ("VK Mirjam de Graaf").
+    bool person_follows(std::size_t w) const {
+        if (!s_.lex_has(w, LEX_FIRST_NAME) || s_.lex_has(w, LEX_PLACE | LEX_INSTITUTION) || !s_.inline_space(w + 1))
+            return false;
+        const std::size_t n = w + 2;
+        return s_.word(n) && ((s_.cap(n) && !s_.caps(n)) || s_.ctx_has(n, CW_INFIX));
     }
 
     // "Kraamzorg Ooievaar", "Linde Thuiszorg", "Valkenhorst Hartrevalidatie":
@@ -1987,7 +2359,7 @@ private:
     // organisation. The name is no person's given name, no ordinary word
     // and no place; a name in no list will do.
     bool care_name_word(std::size_t w) const {
-        if (!s_.word(w) || !s_.cap(w) || s_.caps(w) || s_.len(w) < 3) return false;
+        if (!s_.word(w) || !s_.cap(w) || s_.caps(w) || s_.len(w) < 3 || meeting_word(s_, w)) return false;
         if (s_.ctx_has(w, CW_NOT_ORG) || rf_[w] != 0) return false;
         if (s_.lex_has(w, LEX_PLACE | LEX_PLACE_ABROAD | LEX_COUNTRY | LEX_MEDICAL_WORD | LEX_STREET)) return false;
         if (s_.lex_has(w, LEX_FIRST_NAME) && !s_.lex_has(w, LEX_SURNAME)) return false;
@@ -2032,13 +2404,24 @@ private:
 
     // "Fontyshogeschool", "Marnixkliniek": one capitalised word in no list
     // that ends in a kind of institution after a name.
+    // "Sint-Lievenscollege", "Sint-Jozefsinstituut": a saint's name joined by
+    // a hyphen opens the compound.
     void rule_institution_compound(std::size_t i) {
         bool kind = false;
-        for (std::string_view e : {"hogeschool", "universiteit", "ziekenhuis", "kliniek", "college"})
+        for (std::string_view e : {"hogeschool", "universiteit", "ziekenhuis", "kliniek", "college", "instituut",
+                                   "lyceum", "atheneum", "gymnasium"})
             if (ends_with(s_, i, e, 3)) kind = true;
-        if (!kind || claimed_[i] || s_.caps(i) || s_.ch(i + 1, U'-') || (i >= 1 && s_.ch(i - 1, U'-'))) return;
-        if (ordinary_compound(s_, i)) return;
-        add(__func__, i, i + 1);
+        if (!kind || claimed_[i] || s_.caps(i) || s_.ch(i + 1, U'-')) return;
+        std::size_t a = i;
+        if (i >= 2 && s_.ch(i - 1, U'-')) {
+            if (!(s_.is(i - 2, "sint") || s_.is(i - 2, "st")) || !s_.cap(i - 2) || claimed_[i - 2] ||
+                s_.ch(i - 3, U'-'))
+                return;
+            a = i - 2;
+        }
+        // After the saint the first part is a name, also where it is a word.
+        if (a == i && ordinary_compound(s_, i)) return;
+        add(__func__, a, i + 1);
     }
 
     // Institution finds that are none: a section heading in capitals
@@ -2069,7 +2452,9 @@ private:
             ++words;
             if (!s_.caps(q) || s_.len(q) < 2) all_caps = false;
             if (s_.lex_has(q, LEX_INSTITUTION)) listed = true;
-            if (!(s_.plain(q) || s_.lex_has(q, LEX_MEDICAL_WORD) || ordinary_compound(s_, q))) ordinary = false;
+            if (!(s_.plain(q) || s_.lex_has(q, LEX_MEDICAL_WORD) || s_.ctx_has(q, CW_DIRECTION) ||
+                  ordinary_compound(s_, q)))
+                ordinary = false;
         }
         // "NPI-NH 12": a scale whose first part is also a listed name.
         const bool scale_compound = words == 1 && s_.ch(last + 1, U'-') && s_.caps(last + 2) &&
@@ -2079,8 +2464,24 @@ private:
                            (s_.ch(last + 1, U'-') && (s_.number(last + 2) || s_.caps(last + 2))) ||
                            (s_.inline_space(last + 1) && s_.number(last + 2))))
             return true;
-        // The whole line in capitals: a heading.
-        return words >= 2 && ordinary && s_.line_start(t) && rest_of_line_in_capitals(last + 1);
+        // The whole line in capitals: a heading; the words before the find
+        // on its line in capitals and ordinary too ("OVERDRACHT THUISZORG
+        // NOORD", "EVALUATIE DAGBESTEDING ZORGBOERDERIJ").
+        if (!ordinary || !rest_of_line_in_capitals(last + 1)) return false;
+        if (words >= 2 && s_.line_start(t)) return true;
+        return ordinary_capitals_before(t, words);
+    }
+    // The words before token t on its line are in capitals and ordinary, and
+    // with the `words` of the find make a line of two words or more.
+    bool ordinary_capitals_before(std::size_t t, int words) const {
+        int before = 0;
+        for (std::size_t q = t; q-- > 0;) {
+            if (s_.doc.is_space(q) && (s_.shape(q) & SHAPE_NEWLINE)) break;
+            if (!s_.word(q)) continue;
+            if (!s_.caps(q) || !(s_.plain(q) || meeting_word(s_, q) || ordinary_compound(s_, q))) return false;
+            if (++before > 6) return false;
+        }
+        return before > 0 && before + words >= 2;
     }
 
     // Rule scale_score_follows: a score follows token q on its line, after

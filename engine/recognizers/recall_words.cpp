@@ -1,6 +1,7 @@
 #include "engine/recognizers/recall_words.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,10 @@ const std::string_view INSURERS[] = {
 };
 const std::string_view INSURERS_IN_CONTEXT[] = {
 #include "engine/lang/nl/insurers_in_context.inc"
+};
+
+const std::string_view MEETING_WORDS[] = {
+#include "engine/lang/nl/meeting_words.inc"
 };
 
 const std::string_view OCCUPATION_ENDINGS[] = {
@@ -309,6 +314,22 @@ bool occupation_word(const Scan& s, const RecallTokens& rf, std::size_t i) {
     if (rf.has(i, RW_OCCUPATION)) return true;
     for (std::string_view e : OCCUPATION_ENDINGS)
         if (ends_with(s, i, e)) return true;
+    return false;
+}
+
+bool meeting_word(const Scan& s, std::size_t w) {
+    if (!s.word(w) || s.len(w) < 5) return false;
+    // The last two letters turn most words away.
+    static const std::array<std::uint32_t, 26> last_pairs = [] {
+        std::array<std::uint32_t, 26> t{};
+        for (std::string_view k : MEETING_WORDS) t[k[k.size() - 2] - 'a'] |= 1u << (k.back() - 'a');
+        return t;
+    }();
+    const char32_t* e = s.doc.text().data() + s.end_of(w);
+    const char32_t b = ascii_lower(e[-2]), c = ascii_lower(e[-1]);
+    if (b < U'a' || b > U'z' || c < U'a' || c > U'z' || !((last_pairs[b - U'a'] >> (c - U'a')) & 1u)) return false;
+    for (std::string_view k : MEETING_WORDS)
+        if (s.is(w, k) || ends_with(s, w, k, 2)) return true;
     return false;
 }
 

@@ -44,7 +44,7 @@ enum RecallFlag : std::uint32_t {
     RW_LANGUAGE = 1u << 25,     // turks, tigrinya, amhaars: a language, never a person
     RW_ITEM_HEAD = 1u << 26,    // actiepunten, afspraken: a list of action items follows
     RW_ITEM_LABEL = 1u << 27,   // besluit, allen, team: heads an action item, names nobody
-    RW_FLEMISH_TYPE = 1u << 28, // wzc, rvt, caw: a type of institution written short
+    RW_FLEMISH_TYPE = 1u << 28, // wzc, rvt, ldc, hap: a type of institution written short
     RW_PAYER_LABEL = 1u << 29,  // opdrachtgever, financier: a payer follows the colon
     RW_CARE_TYPE = 1u << 30,    // thuiszorg, kraamzorg, alarmcentrale: names an organisation with a name
     RW_COMPANY = 1u << 31,      // logistics, bouw, group: a company word after a name
@@ -92,6 +92,11 @@ std::size_t insurer_end(const Scan& s, std::size_t i, bool* in_context);
 // Word w names a listed organisation of the kind of care at token `care`
 // ("Amsta" before "thuiszorg": "Amsta Thuiszorg" or "Amsta Zorg" is listed).
 bool listed_care_organisation(const Scan& s, std::size_t w, std::size_t care);
+
+// A word for a meeting, a report or a step of care, or a compound ending
+// in one ("Zorgoverleg", "Verslag"): it names no institution before a type
+// word.
+bool meeting_word(const Scan& s, std::size_t w);
 
 // Endings of drug and brand names: a word in no list that ends so is taken
 // for a drug, not a person.

@@ -18,6 +18,14 @@ TEST(InstitutionForms, CompoundTypeWordsOfClubsChoirsAndCongregations) {
         {"Zij bezoekt de Vrij-Evangelische Gemeente Nijkerk.", {"Vrij-Evangelische Gemeente Nijkerk"}},
         {"Hij traint bij Tennisclub De Smash.", {"Tennisclub De Smash"}},
         {"Zij speelt viool in Jeugdorkest Allegro.", {"Jeugdorkest Allegro"}},
+        // Committees of residents, theatres, museums, libraries; a school or
+        // an institute in one word after a saint's name.
+        {"Het Buurtcomité Lindeveld belde.", {"Buurtcomité Lindeveld"}},
+        {"Het Wijkcomite Oosterpoort belde.", {"Wijkcomite Oosterpoort"}},
+        {"Voorstelling in de Stadsschouwburg Utrecht.", {"Stadsschouwburg Utrecht"}},
+        {"Hij werkt bij de Stadsbibliotheek Zwolle.", {"Stadsbibliotheek Zwolle"}},
+        {"Zij zit op het Sint-Lievenscollege.", {"Sint-Lievenscollege"}},
+        {"Hij werkt op het Sint-Jozefsinstituut.", {"Sint-Jozefsinstituut"}},
     }, true);
     // A compound for a municipality by its relation names no organisation.
     check_finds("locations", {{"Zij verhuist naar de buurgemeente Zeist.", {"Zeist"}}}, true);
@@ -25,6 +33,8 @@ TEST(InstitutionForms, CompoundTypeWordsOfClubsChoirsAndCongregations) {
         "Zij verhuist naar de buurgemeente Zeist.",
         "Hij zit op een voetbalclub in de buurt.",
         "Zij zingt in een koor.",
+        "Het comité vergadert maandag.",
+        "Naar het museum in Utrecht geweest.",
     }, true);
 }
 
@@ -153,6 +163,40 @@ TEST(InstitutionForms, TypePhrasesWithAndAndBelgianAbbreviations) {
         "Verwezen naar Orthopedie voor controle.",
         "Het mobiel team komt morgen.",
     }, true);
+}
+
+TEST(InstitutionForms, TypesWrittenShortWithANameOrRegion) {
+    check_finds("institutions", {
+        {"Twee dagen naar LDC De Kruidhof en vrijdag naar DVC Het Veer.", {"LDC De Kruidhof", "DVC Het Veer"}},
+        {"Eerder opgenomen op de PAAZ Kennemerland.", {"PAAZ Kennemerland"}},
+        {"Vervoer door RAV Brabant Zuidoost naar de SEH.", {"RAV Brabant Zuidoost"}},
+        {"Melding bij GHOR Hollands Midden.", {"GHOR Hollands Midden"}},
+        {"Gezien op de HAP Noord-Veluwe in de nacht.", {"HAP Noord-Veluwe"}},
+        {"Contact met MEE Zuid-Holland Noord over begeleiding.", {"MEE Zuid-Holland Noord"}},
+        {"Aangemeld bij CJG Zwolle-Zuid.", {"CJG Zwolle-Zuid"}},
+        {"Zoon volgt les aan de DKO Academie Zuidrand.", {"DKO Academie Zuidrand"}},
+        {"Huurt via SVK Antwerpen een woning.", {"SVK Antwerpen"}},
+        // A type word in lower case only describes.
+        {"Zij bezocht het dagverzorgingscentrum WZC De Klaproos.", {"WZC De Klaproos"}},
+        // Before a listed hospital the unit stays out.
+        {"Overgebracht naar de SEH Rijnstate.", {"Rijnstate"}},
+        // The town it serves after "van" or a hyphen; particles open a name.
+        {"Leefgeld via het OCMW van Genk.", {"OCMW van Genk"}},
+        {"Poetshulp via OCMW-Zottegem sinds mei.", {"OCMW-Zottegem"}},
+        {"Opvolging door het LDC Ter Weide.", {"LDC Ter Weide"}},
+    }, true);
+    // An asylum seekers' centre and its town: the town is a place.
+    check_finds("locations", {{"Eerst in AZC Gilze, daarna in Assen.", {"Gilze", "Assen"}}}, true);
+    // The unit for whom, the abbreviation alone, a compound; a role written
+    // with the same letters as a club before a person's name.
+    check_no_finds("institutions", {
+        "Overdracht SEH Kinderen om 14:00.",
+        "SEH KINDEREN - overdracht",
+        "De HAP belde terug.",
+        "Uitslag SEH-arts volgt.",
+        "VK Mirjam de Graaf belde om 14:00.",
+    }, true);
+    check_finds("names", {{"VK Mirjam de Graaf belde om 14:00.", {"Mirjam de Graaf"}}}, true);
 }
 
 TEST(InstitutionForms, LowerCaseDictatedNote) {

@@ -76,6 +76,12 @@ TEST(InstitutionShapes, OrganisationInAWorkBenefitOrArrearsSlot) {
         {"Hij voetbalt bij AVV Kerkhoven.", {"AVV Kerkhoven"}},
         {"Dochter zit op turnen bij KSK Molenbeke.", {"KSK Molenbeke"}},
         {"KRC Genk won van RSC Anderlecht.", {"KRC Genk", "RSC Anderlecht"}},
+        // Evaluation, aids and housing given by an organisation; a benefit
+        // paid by a fund with a given name's or a place's name.
+        {"Evaluatie via Kwadrant na 6 maanden.", {"Kwadrant"}},
+        {"Rolstoel via Medimove aangevraagd.", {"Medimove"}},
+        {"Woning bij Woonkracht gevonden.", {"Woonkracht"}},
+        {"Groeipakket via Fons wordt betaald.", {"Fons"}},
     }, true);
     // A disease, a person, a town, a channel, a drug and a month in the same slots.
     check_no_finds("institutions", {
@@ -88,6 +94,10 @@ TEST(InstitutionShapes, OrganisationInAWorkBenefitOrArrearsSlot) {
         "Huurachterstand Januari 2024.",
         "Achterstand Nederlands op school.",
         "Hij werkt via Jan aan zijn conditie.",
+        "Advies via WhatsApp gegeven.",
+        "Uitkering via Amsterdam aangevraagd.",
+        "Evaluatie via Jansen gepland.",
+        "Contact via Fons (zoon) verloopt goed.",
     }, true);
 }
 
@@ -125,11 +135,20 @@ TEST(InstitutionShapes, UnitsKindsOfCareHeadingsAndCodesAreNoOrganisation) {
         "Beschikking jeugdhulp JH-24-10021 afgegeven.",
         "Vakgroep Heelkunde\nAfdeling Interne Geneeskunde\n",
         "INZETADRES\nKerkstraat 12, 1234 AB Zwolle\n",
+        // Headings of a meeting or a report around a type word.
+        "MULTIDISCIPLINAIR ZORGOVERLEG THUISZORG\nAanwezig: dochter\n",
+        "VERSLAG ZORGOVERLEG WIJKTEAM\n",
+        "OVERDRACHT THUISZORG NOORD\n",
+        "EVALUATIE DAGBESTEDING ZORGBOERDERIJ\n",
+        "Verslag Zorgoverleg Thuiszorg\n",
+        "OVERLEG SEH KINDEREN\n",
     }, true);
-    // A coined name before the same kinds of care stays an organisation.
+    // A coined name before the same kinds of care stays an organisation, also
+    // in a heading.
     check_finds("institutions", {
         {"Hulp via Doriva thuiszorg sinds maart.", {"Doriva thuiszorg"}},
         {"Revalidatie bij Lindeborg Revalidatie.", {"Lindeborg Revalidatie"}},
+        {"OVERDRACHT THUISZORG RIVIERLAND\n", {"THUISZORG RIVIERLAND"}},
     }, true);
 }
 
@@ -143,6 +162,14 @@ TEST(InstitutionShapes, DictatedNoteWithoutCapitals) {
     EXPECT_EQ(finds_of(dictated, "institutions", true),
               (std::vector<std::string>{"st. jozef ziekenhuis", "rivierland ziekenhuis", "tandartspraktijk molenhof",
                                         "apotheek de vijzel", "sint maartenskliniek"}));
+    // A word in no list where only an organisation stands: work, care,
+    // a waiting list, help via; not an ordinary word or a given name.
+    const std::string slots =
+        "dictaat huisbezoek.\nze werkt bij zorgkracht in de thuiszorg.\nbegeleiding bij kwintera loopt.\n"
+        "zoon staat op de wachtlijst bij lunetzorg.\nhulp via thuishulpo.\nze werkt bij de bakker.\n"
+        "begeleiding bij het aankleden.\nhulp via marloes.\nevaluatie via teams.\n";
+    EXPECT_EQ(finds_of(slots, "institutions", true),
+              (std::vector<std::string>{"zorgkracht", "kwintera", "lunetzorg", "thuishulpo"}));
 }
 
 TEST(InstitutionShapes, PartyAfterAPersonOrBeforeAnOffice) {
@@ -172,9 +199,23 @@ TEST(InstitutionShapes, EdgesOfListedNamesAndRegions) {
     check_finds("institutions", {
         {"CT abdomen Maastricht UMC+ (ingelezen).", {"Maastricht UMC+"}},
         {"Melding bij Veilig Thuis Haaglanden gedaan.", {"Veilig Thuis Haaglanden"}},
+        // Regions of several words, a type with its adjective, a school's branch.
+        {"Melding gedaan bij Veilig Thuis Noord- en Midden-Limburg.", {"Veilig Thuis Noord- en Midden-Limburg"}},
+        {"Vervoer door RAV Zuid-Holland Zuid.", {"RAV Zuid-Holland Zuid"}},
+        {"Hij huurt bij Sociaal Verhuurkantoor Antwerpen.", {"Sociaal Verhuurkantoor Antwerpen"}},
+        {"Zij zit op het Wellant College Rozenpark.", {"Wellant College Rozenpark"}},
+        {"Zoon gaat naar het Horizon College Westwijk.", {"Horizon College Westwijk"}},
     }, true);
     // A listed name as the label of its own number.
     check_no_finds("institutions", {"Lentis-nr: L0881263\n"}, true);
+    // A town after a comma, or right after a school's name, stays a place;
+    // an ordinary word after a school is no branch.
+    check_finds("institutions", {
+        {"Melding bij Veilig Thuis, Maastricht.", {"Veilig Thuis"}},
+        {"Zij zit op het Horizon College Zwolle.", {"Horizon College"}},
+        {"Zoon zit op het Wellant College Examens doen.", {"Wellant College"}},
+    }, true);
+    check_finds("locations", {{"Zij zit op het Horizon College Zwolle.", {"Zwolle"}}}, true);
 }
 
 TEST(InstitutionShapes, LaterMentionOfAnOrganisationFoundBySlot) {
@@ -184,6 +225,17 @@ TEST(InstitutionShapes, LaterMentionOfAnOrganisationFoundBySlot) {
         {"Begeleider VluchtelingenWerk belt. Daarna mailt VluchtelingenWerk de stukken.",
          {"VluchtelingenWerk", "VluchtelingenWerk"}},
     }, true);
+    // The coined name before a company word is the company alone too, also
+    // before the full name; a name of a type and its purpose is one span.
+    check_finds("institutions", {
+        {"Korvalis schrapt banen. Het chipbedrijf Korvalis Systems sluit een fabriek; Korvalis zwijgt.",
+         {"Korvalis", "chipbedrijf Korvalis Systems", "Korvalis"}},
+        {"Volgens het Vlaams Centrum voor de Binnenvaart zijn er minder schepen.", {"Vlaams Centrum voor de Binnenvaart"}},
+    }, true);
+    // A surname before the company word stays a person's name alone; a type
+    // word alone takes no purpose.
+    check_finds("institutions", {{"Hij werkt bij Jansen Transport. Jansen belde.", {"Jansen Transport"}}}, true);
+    check_no_finds("institutions", {"Het Centrum voor Volwassenen is dicht."}, true);
     // A person's name or a place found in a slot is not taken again alone.
     check_finds("institutions", {{"Dagbesteding bij Madelief, locatie Zuid. Madelief belt.", {"Madelief"}}}, true);
 }

@@ -70,7 +70,16 @@ TEST(InstitutionSlots, TypeWordWithPlaceOrDistrict) {
         {"Zij is lid van de PKN gemeente Wolvega.", {"PKN gemeente Wolvega"}},
         {"lid van de Hervormde gemeente Haaksbergen", {"Hervormde gemeente Haaksbergen"}},
         {"Nachtwacht Haarlem belde om 03:00.", {"Nachtwacht Haarlem"}},
+        // A practice of a therapy, also a compound cut short before "en".
+        {"Advies via Logopedie Oosterhout.", {"Logopedie Oosterhout"}},
+        {"Verwezen naar Fysio- en Oefentherapie Oosterhout.", {"Fysio- en Oefentherapie Oosterhout"}},
+        // A district in no list, also after the body the bureau belongs to.
+        {"Schoolarts (GGD Zeeland, consultatiebureau Brakkenveld) belde.",
+         {"GGD Zeeland", "consultatiebureau Brakkenveld"}},
     }, true);
+    // A branch with its town after the organisation named before it keeps
+    // the town a place.
+    check_finds("institutions", {{"Beoordeling door GGZ Drenthe, crisisdienst Assen.", {"GGZ Drenthe"}}}, true);
     // After the town alone the town is a place; a church elsewhere is none.
     check_finds("locations", {
         {"Gezien op het consultatiebureau Haarlem.", {"Haarlem"}},
@@ -88,6 +97,13 @@ TEST(InstitutionSlots, CompanyNamesAndListedPairs) {
         {"Kelmor & Van Dort Notarissen", {"Kelmor & Van Dort Notarissen"}},
         // A listed name and the kind of care it offers.
         {"Hulp via Pluryn Thuiszorg.", {"Pluryn Thuiszorg"}},
+        // Partners joined by "&", particles and a place inside a firm's name.
+        {"Factuur van Jansen & De Boer Partners.", {"Jansen & De Boer Partners"}},
+        {"Hij werkt voor Maasland Services.", {"Maasland Services"}},
+        {"Vader is partner bij Veldkamp Advocaten.", {"Veldkamp Advocaten"}},
+        {"Brief van Gerechtsdeurwaarders Van Dijk & Kramer ontvangen.", {"Gerechtsdeurwaarders Van Dijk & Kramer"}},
+        {"Beslag gelegd door Gerechtsdeurwaarders Tongeren.", {"Gerechtsdeurwaarders Tongeren"}},
+        {"Contact met Advocaten Bakker & Van Leeuwen over de scheiding.", {"Advocaten Bakker & Van Leeuwen"}},
     }, true);
     // A company word in lower case or after an ordinary adjective.
     check_no_finds("institutions", {
@@ -97,7 +113,11 @@ TEST(InstitutionSlots, CompanyNamesAndListedPairs) {
         "Transport naar huis met de taxi.",
         "Daarna Transport naar huis.",
         "Volgens Madelief Transport geregeld.",
+        "De Advocaten van beide partijen waren aanwezig.",
+        "Zij sprak met de advocaten Bos en Haaksma.",
+        "Met Utrecht Groep 3 besproken.",
     }, true);
+    check_finds("locations", {{"Met Utrecht Groep 3 besproken.", {"Utrecht"}}}, true);
 }
 
 TEST(InstitutionSlots, InsurerEdgesAndScales) {
@@ -164,6 +184,32 @@ TEST(InstitutionSlots, DescriptorBeforeListedInsurerStaysOut) {
         // An unlisted name keeps its type word inside the span.
         {"Hij werkte via uitzendbureau Flexvaart.", {"uitzendbureau Flexvaart"}},
         {"Aanvraag bij zorgverzekeraar Zeewind.", {"zorgverzekeraar Zeewind"}},
+    }, true);
+}
+
+TEST(InstitutionSlots, OrganisationAfterARoleInAStaffList) {
+    check_finds("institutions", {
+        {"Aanwezig:\nMarit Zwaan   verzorgende, Zorgdelta\nTon Bex   begeleider, Kwintera\n", {"Zorgdelta", "Kwintera"}},
+        {"K. de Wit (wijkverpleegkundige, Zorgpunt) belt morgen.", {"Zorgpunt"}},
+        {"aanwezig: Joke (casemanager Dementie, Vivenzo), Tom (huisarts, Medicor)", {"Vivenzo", "Medicor"}},
+        {"- L. Aerts, maatschappelijk werker, Welzijnsnet\n", {"Welzijnsnet"}},
+        {"Deelnemers: Piet Jansen, ergotherapeut, Revalis; Anouk, POH-GGZ, Medicor.", {"Revalis", "Medicor"}},
+        {"Ans Kuipers \u2013 casemanager dementie, Omnizorg\n", {"Omnizorg"}},
+    }, true);
+    // A place, a person, a specialty, a shift, a ward, a kind of care, an
+    // adjective, a relation; a role inside a sentence; no end of the item.
+    check_no_finds("institutions", {
+        "Els Maes (verpleegkundige, Gent)",
+        "Wim Verhoef (verzorgende, Jansen)",
+        "De verpleegkundige, Marloes, komt morgen terug.",
+        "Bram Kok (arts, Cardiologie)",
+        "Bram Kok (verpleegkundige, Nachtdienst)",
+        "Bram Kok (verpleegkundige, Afdeling 3)",
+        "Sanne Peeters   verzorgende, Thuiszorg",
+        "Jan de Vries, fysiotherapeut, Zelfstandig",
+        "Hij is verpleegkundige, Vader van twee kinderen.",
+        "Ik heb gebeld met de verzorgende, Revalis weet ervan.",
+        "Ria (dochter, Amsterdam) belt.",
     }, true);
 }
 
