@@ -192,6 +192,19 @@
 // Tielt"); rule_given_name_takes_surname also a listed given name that is
 // no word before a surname found alone ("econoom Pieter" + "Wuyts");
 // language_word also takes the adjectives of peoples ("Eritrese").
+// - rule_lowercase_full_name_after_trigger: after a trigger or a field's
+//   colon, a given name in lower case, also one that is an ordinary word,
+//   with a surname in lower case that holds there ("triagist: fleur van
+//   dijk (doktersass.)");
+// - rule_lowercase_given_takes_surname: a given name in lower case found
+//   alone takes the surname in lower case after it: a listed surname that
+//   is no ordinary word anywhere; after two particles or an Arabic prefix
+//   a listed surname or a word in no list where the name plainly ends (a
+//   comma, bracket, stop or line end, an age, "geb", "voor" and a name);
+//   an ordinary word or trade listed as a surname, after one particle or
+//   none, only there and after a trigger ("moeder sanne kok", "partner tim
+//   van 't veld voor ..."); parts joined by a lone "a" ("ha tjon a kiem").
+//   A full name found so is one at its later places in the note.
 #include <algorithm>
 #include <string>
 #include <string_view>
@@ -470,6 +483,7 @@ public:
         rule_later_mentions();
         rule_recurring_unlisted_name();
         rule_lowercase_name_throughout();
+        rule_lowercase_given_takes_surname();
         rule_salutation_outside_name();
         drop_non_persons();
     }
@@ -3111,7 +3125,8 @@ private:
             if (f > ie + 1 && !claimed_[ie + 1]) add(__func__, j, f);
             return;
         }
-        // After a label's colon only initials and a surname.
+        if (!claimed_[j] && rule_lowercase_full_name_after_trigger(j)) return;
+        // After a label's colon only initials and a surname, or a full name.
         if (colon) return;
         // After a relation word alone "van" is mostly the preposition ("een
         // man van woorden"): it opens a surname only before a listed surname
@@ -3148,6 +3163,234 @@ private:
             if (f > e + 1) e = f;
         }
         add(__func__, j, e);
+    }
+
+    // How firmly a surname in lower case after a given name in lower case
+    // holds: anywhere, where the name plainly ends, or only where a trigger
+    // also stands before the given name.
+    enum class Hold { none, anywhere, at_end, after_trigger };
+
+    // The number of particle words from token j to `inf` ("van 't" two).
+    std::size_t particle_words(std::size_t j, std::size_t inf) const {
+        std::size_t n = 0;
+        for (std::size_t t = j; t < inf; ++t)
+            if (s_.word(t)) ++n;
+        return n;
+    }
+
+    // "sanne kok", "daan de boer", "tim van 't veld", "mehmet yilmaz",
+    // "hamid el amrani", "tjon a kiem": a surname in lower case at token j
+    // after a given name in lower case; its end goes to *end. A listed
+    // surname that is no ordinary word holds anywhere; after two particles
+    // or an Arabic prefix, any listed surname or a word in no list holds
+    // where the name plainly ends; after one particle or none, an ordinary
+    // word listed as a surname ("kok", "de boer") holds only there and with
+    // a trigger before the given name ("gaf sanne de sleutel," names one).
+    Hold lowercase_surname_after_given(std::size_t j, std::size_t* end) const {
+        if (!s_.lower(j) || (taken(j) && !given_alone_at(j))) return Hold::none;
+        std::size_t w = j, particles = 0;
+        const std::size_t inf = parse_infixes(s_, j);
+        if (inf > j && s_.inline_space(inf)) {
+            w = inf + 1;
+            particles = rf_.has(j, RW_MULTIPART) ? 2 : particle_words(j, inf);
+        }
+        if (!s_.lower(w) || s_.len(w) < 2 || (taken(w) && !given_alone_at(w))) return Hold::none;
+        // An occupation is a surname too ("kok", "schilder").
+        if (s_.func(w) || (rf_[w] & ~RW_OCCUPATION) != 0 ||
+            s_.ctx_has(w, CW_NOT_NAME | CW_INFIX | CW_INST_TYPE | CW_INST_COMPOUND))
+            return Hold::none;
+        // "dr. visser woerden": a place alone after the name is where he works.
+        if (particles == 0 && s_.lex_has(w, LEX_PLACE | LEX_PLACE_ABROAD)) return Hold::none;
+        std::size_t e = hyphen_end_lower(w);
+        // "tjon a kiem", "lim a po": parts joined by a lone "a".
+        if (s_.inline_space(e) && s_.is(e + 1, "a") && s_.lower(e + 1) && s_.inline_space(e + 2) &&
+            joined_part(e + 3))
+            e += 4;
+        *end = e;
+        const bool listed = s_.lex_has(w, LEX_SURNAME);
+        const bool word = s_.common(w) || (s_.lex_flags(w) & LEX_OTHER);
+        if (listed && !word && !s_.lex_has(w, LEX_MEDICAL_WORD)) return Hold::anywhere;
+        if (drug_ending(s_, w) || clinical(w)) return Hold::none;
+        if (particles >= 2 && (listed || s_.lex_flags(w) == 0)) return Hold::at_end;
+        if (listed && !s_.lex_has(w, LEX_MEDICAL_WORD | LEX_EPONYM)) return Hold::after_trigger;
+        return Hold::none;
+    }
+
+    // Token t is held by a person find or a find of a group other than
+    // the places.
+    bool taken(std::size_t t) const { return name_cover_[t] != 0 || (claimed_[t] & HELD) != 0; }
+
+    // A person find of word w alone, in lower case, where w is a listed
+    // surname too ("yusuf" + "demir" found as two given names).
+    bool given_alone_at(std::size_t w) const {
+        if (name_cover_[w] == 0 || !s_.lex_has(w, LEX_SURNAME)) return false;
+        const Candidate& o = out_[name_cover_[w] - 1];
+        return o.start == s_.start_of(w) && o.end == s_.end_of(w);
+    }
+
+    // The part after a lone "a" in a surname in lower case ("tjon a kiem"):
+    // a listed name or a word in no list, no function word.
+    bool joined_part(std::size_t w) const {
+        if (!s_.lower(w) || s_.len(w) < 2 || s_.func(w) || (taken(w) && !given_alone_at(w)) || rf_[w] != 0)
+            return false;
+        return s_.lex_has(w, LEX_SURNAME | LEX_FIRST_NAME) || s_.lex_flags(w) == 0;
+    }
+
+    // A full name in lower case ends plainly at token e: plain_end(), or
+    // an age or a date of birth follows, or "voor", "en" or "of" and a
+    // given name in lower case ("partner tim van 't veld voor marit").
+    bool full_name_ends(std::size_t e) const {
+        if (plain_end(e)) return true;
+        if (!s_.inline_space(e)) return false;
+        const std::size_t n = e + 1;
+        if (s_.number(n) || s_.is(n, "geb") || s_.is(n, "geboren")) return true;
+        if (!(s_.is(n, "voor") || s_.is(n, "en") || s_.is(n, "of")) || !s_.inline_space(n + 1)) return false;
+        return (name_cover_[n + 2] != 0 && s_.lower(n + 2)) || lowercase_given_or_word(n + 2);
+    }
+
+    // A trigger right before the given name at token g: a title, courtesy
+    // word, relation, role or field, or its colon ("moeder sanne",
+    // "beller: sanne", "pt daan").
+    bool lower_trigger_before(std::size_t g) const {
+        if (g < 2 || !s_.inline_space(g - 1, 3)) return false;
+        std::size_t p = g - 2;
+        if (s_.ch(p, U':') || s_.ch(p, U'.')) p = p - 1;
+        if (!s_.word(p)) return false;
+        return s_.ctx_has(p, CW_TITLE | CW_COURTESY | CW_RELATION | CW_ROLE | CW_ROLE_SUFFIX | CW_LABEL) ||
+               rf_.has(p, RW_ROLE_WORD | RW_ROLE_ABBR);
+    }
+
+    // "dr. visser", "mw. kok": after a title or courtesy word a word
+    // listed as a surname too is the surname.
+    bool surname_after_title(std::size_t g) const {
+        if (!s_.lex_has(g, LEX_SURNAME) || g < 2 || !s_.inline_space(g - 1, 3)) return false;
+        std::size_t p = g - 2;
+        if (s_.ch(p, U'.')) p = p - 1;
+        return s_.word(p) && s_.ctx_has(p, CW_TITLE | CW_COURTESY);
+    }
+
+    // The end of a full name in lower case from the given name at token g
+    // (ending at token ge) to its surname, or NONE.
+    std::size_t full_name_end(std::size_t g, std::size_t ge) const {
+        if (!s_.inline_space(ge)) return NONE;
+        std::size_t e = NONE;
+        const Hold h = lowercase_surname_after_given(ge + 1, &e);
+        if (h == Hold::none) return NONE;
+        if (h == Hold::anywhere) return e;
+        if (!full_name_ends(e)) return NONE;
+        if (h == Hold::after_trigger && !lower_trigger_before(g)) return NONE;
+        return e;
+    }
+
+    // Tokens [a, b) are free, held by person find `self`, or held by
+    // places inside them ("'t veld" of "tim van 't veld"), which give way;
+    // false where anything else holds one.
+    bool yield_places(std::size_t a, std::size_t b, const Candidate* self) {
+        bool places = false;
+        for (std::size_t t = a; t < b; ++t) {
+            if (!claimed_[t]) continue;
+            if (name_cover_[t] != 0) {
+                if (&out_[name_cover_[t] - 1] != self && !given_alone_at(t)) return false;
+                continue;
+            }
+            if (claimed_[t] & HELD) return false;
+            places = true;
+        }
+        if (!places) return true;
+        const std::size_t from = s_.start_of(a), to = s_.end_of(b - 1);
+        for (Candidate& c : out_)
+            if (c.group == Group::locations && c.end > from && c.start < to) {
+                if (c.start < from || c.end > to) return false;
+            }
+        for (Candidate& c : out_)
+            if (c.group == Group::locations && c.end > from && c.start < to) c.end = c.start;  // dropped: empty
+        for (std::size_t t = a; t < b; ++t)
+            if (name_cover_[t] == 0) claimed_[t] = 0;
+        return true;
+    }
+
+    // "triagist: fleur van dijk (doktersass.)", "collega roos de wit,": after
+    // a trigger a given name in lower case, also one that is an ordinary
+    // word, and a surname in lower case after it that holds there.
+    bool rule_lowercase_full_name_after_trigger(std::size_t j) {
+        if (!s_.lex_has(j, LEX_FIRST_NAME) || s_.len(j) < 3 || s_.func(j) || s_.ctx(j) != 0 || rf_[j] != 0) return false;
+        if (s_.lex_has(j, LEX_MEDICAL_WORD | LEX_COUNTRY | LEX_INSTITUTION) || clinical(j)) return false;
+        bool compound = false;
+        const std::size_t ge = lowercase_given_end(j, &compound);
+        const std::size_t e = full_name_end(j, ge);
+        if (e == NONE || !yield_places(ge + 1, e, nullptr)) return false;
+        return add(__func__, j, e);
+    }
+
+    // "moeder sanne" + "kok", "pt zelf, yusuf" + "demir": a given name in
+    // lower case found alone takes the surname in lower case after it; a
+    // full name found so is a full name at its later places too ("recept
+    // daan kok: ...").
+    void rule_lowercase_given_takes_surname() {
+        std::unordered_set<std::string> full;
+        std::vector<std::size_t> alone;  // finds of a given name that took none
+        const std::size_t count = out_.size();
+        for (std::size_t c = 0; c < count; ++c) {
+            if (out_[c].group != Group::names || out_[c].end <= out_[c].start) continue;
+            const char32_t first = s_.doc.text()[out_[c].start];
+            if (first < U'a' || first > U'z') continue;
+            const std::size_t g = start_token(c);
+            bool compound = false;
+            const std::size_t ge = lowercase_given_end(g, &compound);
+            if (s_.end_of(ge - 1) != out_[c].end) {
+                // A full name in lower case found by another rule.
+                if (s_.lex_has(g, LEX_FIRST_NAME) && s_.inline_space(ge))
+                    full.insert(lower_key(g, s_.doc.token_at(out_[c].end - 1) + 1));
+                continue;
+            }
+            // "ha tjon" + "a kiem".
+            if (s_.inline_space(ge) && s_.is(ge + 1, "a") && s_.lower(ge + 1) && s_.inline_space(ge + 2) &&
+                joined_part(ge + 3) && yield_places(ge + 1, ge + 4, &out_[c])) {
+                extend_lower_find(c, g, ge + 4);
+                continue;
+            }
+            if (!s_.lex_has(g, LEX_FIRST_NAME) || surname_after_title(g)) continue;
+            const std::size_t e = full_name_end(g, ge);
+            if (e == NONE || !yield_places(ge + 1, e, &out_[c])) {
+                alone.push_back(c);
+                continue;
+            }
+            extend_lower_find(c, g, e);
+            full.insert(lower_key(g, e));
+        }
+        if (full.empty()) return;
+        for (const std::size_t c : alone) {
+            const std::size_t g = start_token(c);
+            const std::size_t ge = s_.doc.token_at(out_[c].end - 1) + 1;
+            if (!s_.inline_space(ge)) continue;
+            std::size_t e = NONE;
+            if (lowercase_surname_after_given(ge + 1, &e) == Hold::none) continue;
+            if (!full.count(lower_key(g, e)) || !yield_places(ge + 1, e, &out_[c])) continue;
+            extend_lower_find(c, g, e);
+        }
+    }
+
+    void extend_lower_find(std::size_t c, std::size_t g, std::size_t e) {
+        Candidate& cand = out_[c];
+        for (std::size_t t = g; t < e; ++t)
+            if (given_alone_at(t) && &out_[name_cover_[t] - 1] != &cand) {
+                Candidate& o = out_[name_cover_[t] - 1];
+                o.end = o.start;  // dropped: empty
+                name_cover_[t] = 0;
+            }
+        cand.end = s_.end_of(e - 1);
+        cand.rule = "rule_lowercase_given_takes_surname";
+        cover(g, e, &cand);
+    }
+
+    // The text of tokens [a, b) folded, spaces as written.
+    std::string lower_key(std::size_t a, std::size_t b) const {
+        std::string k;
+        for (std::size_t t = a; t < b; ++t) {
+            if (s_.word(t)) s_.key_into(t, k);
+            else k += ' ';
+        }
+        return k;
     }
 
     // "met vriendelijke groet" and on the next line "r van dijk", "j.

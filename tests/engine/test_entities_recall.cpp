@@ -1007,5 +1007,34 @@ TEST(RecallNames, FormsAndCodesThatLookLikeGivenNames) {
     });
 }
 
+TEST(RecallNames, LowerCaseFullNamesInATriageLog) {
+    check_finds("names", {
+        {"beller: moeder anouk smit\n", {"anouk smit"}},
+        // A surname that is an ordinary word or a trade, where the name ends.
+        {"beller: moeder sanne kok\n", {"sanne kok"}},
+        {"pt daan de boer, geb 12-03-2021", {"daan de boer"}},
+        {"triagist: fleur van dijk (doktersass.)", {"fleur van dijk"}},
+        // A given name found in a note of several names in lower case.
+        {"19:40 | beller: moeder sanne\npt joris, 2 jr\n20:10 | beller: pt zelf, mehmet yilmaz, 34 jr",
+         {"sanne", "joris", "mehmet yilmaz"}},
+        {"visite door ha tjon a kiem, vertrek 01:10", {"tjon a kiem"}},
+        // A full name found once is one at its later places.
+        {"pt daan kok, geb 03-05-2022\nvraag over recept daan kok: dosering ok", {"daan kok", "daan kok"}},
+    });
+    // Particles and a place that the places rule took.
+    check_finds("names", {
+        {"21:15 | beller: partner tim van 't veld voor marit van 't veld, 31 jr",
+         {"tim van 't veld", "marit van 't veld"}},
+    }, true);
+    // An article and an ordinary word after a given name, and a place after
+    // a surname, are no part of the name.
+    check_finds("names", {
+        {"sleutel ligt bij sanne de buurvrouw, daarna naar huis", {"sanne"}},
+        {"moeder sanne de kamer uit gestuurd", {"sanne"}},
+        {"zoon daan van de week gebeld", {"daan"}},
+        {"eigen ha dr. visser woerden: wordt bericht", {"visser"}},
+    });
+}
+
 }  // namespace
 }  // namespace nimbrel::testing
