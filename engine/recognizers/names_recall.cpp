@@ -205,6 +205,17 @@
 //   none, only there and after a trigger ("moeder sanne kok", "partner tim
 //   van 't veld voor ..."); parts joined by a lone "a" ("ha tjon a kiem").
 //   A full name found so is one at its later places in the note.
+// - rule_lowercase_prefixed_surname: a surname in lower case with an Arabic
+//   prefix after "bij", "door", "met", "volgens" or a trigger ("hechten
+//   door el idrissi"); after "al" and "ben" only a listed surname;
+// - rule_lowercase_name_after_role: a given name in lower case after a role
+//   word or a role cut short with a dot, as after a relation ("vk anouk",
+//   "act.begel. wilma (...)", "doktersass. roos heeft ..."); a name also
+//   ends before "van" or "bij" and an organisation ("vk merel van
+//   verloskundigenpraktijk X").
+// rule_lowercase_name_after_courtesy also takes, after an academic title,
+// a listed surname that is a frequent word, a trade or a function ("dr.
+// koning").
 #include <algorithm>
 #include <string>
 #include <string_view>
@@ -467,6 +478,12 @@ public:
             if (bracket_after && s_.ctx_has(i, CW_ROLE | CW_ROLE_SUFFIX | CW_RELATION)) rule_role_in_brackets(i);
             if (s_.inline_space(i + 1) && s_.lower(i + 2) && s_.ctx_has(i, CW_RELATION))
                 rule_lowercase_name_after_relation(i);
+            else if (s_.inline_space(i + 1) && s_.lower(i + 2) &&
+                     (s_.ctx_has(i, CW_ROLE | CW_ROLE_SUFFIX) || (rf & RW_ROLE_WORD)))
+                rule_lowercase_name_after_role(i + 2, false);
+            else if (s_.ch(i + 1, U'.') && s_.inline_space(i + 2) && s_.lower(i + 3) && s_.len(i) >= 4 &&
+                     abbreviated_role(i))
+                rule_lowercase_name_after_role(i + 3, true);
             if (!s_.cap(i)) at_lower_case_word(i, rf, bracket_after);
             else at_capitalised_word(i);
         }
@@ -546,6 +563,7 @@ public:
             rule_lowercase_name_after_courtesy(i);
         if ((s_.len(i) == 5 || s_.len(i) == 6) && (s_.is(i, "groet") || s_.is(i, "groeten")))
             rule_lowercase_signature(i);
+        if ((rf & RW_MULTIPART) && !claimed_[i]) rule_lowercase_prefixed_surname(i);
         if ((rf & RW_STAFF_PREP) || bracket_after ||
             (i >= 2 && s_.inline_space(i - 1) && (s_.ch(i - 2, U'-') || s_.ch(i - 2, U'\u2013'))))
             rule_lowercase_staff_name(i, rf);
@@ -2328,7 +2346,14 @@ private:
         if (plain_end(e) || list_mark(e)) return true;
         if (!s_.inline_space(e)) return false;
         const std::size_t n = e + 1;
-        return list_mark(n) || s_.number(n) || rf_.has(n, RW_FINITE_VERB) || s_.is(n, "en");
+        if (list_mark(n) || s_.number(n) || rf_.has(n, RW_FINITE_VERB) || s_.is(n, "en")) return true;
+        // "merel van verloskundigenpraktijk X", "ilse van de thuiszorg": the
+        // organisation she works for.
+        if (!(s_.is(n, "van") || s_.is(n, "bij")) || !s_.inline_space(n + 1)) return false;
+        std::size_t k = n + 2;
+        if ((s_.is(k, "de") || s_.is(k, "het")) && s_.inline_space(k + 1)) k += 2;
+        return in_institution_[k] != 0 || (s_.word(k) && (s_.ctx_has(k, CW_INST_TYPE | CW_INST_COMPOUND) ||
+                                                          rf_.has(k, RW_ORG_TYPE | RW_CARE_TYPE | RW_PLACE_ORG)));
     }
     bool list_mark(std::size_t t) const { return s_.ch(t, U'/') || s_.ch(t, U'+') || s_.ch(t, U'&'); }
 
@@ -2345,6 +2370,42 @@ private:
         bool compound = false;
         lowercase_given_end(j, &compound);
         if (!compound && !lowercase_name_ends(e)) return;
+        add(__func__, j, e);
+    }
+
+    // "act.begel. jolanda", "doktersass. roos", "fysioth. anouk": the first
+    // letters of a role word, written short with a dot (at token i).
+    bool abbreviated_role(std::size_t i) const {
+        static const std::unordered_set<std::string> prefixes = [] {
+            static constexpr WordRow rows[] = {
+#include "engine/lang/nl/context_words.inc"
+            };
+            std::unordered_set<std::string> set;
+            for_each_word(rows, std::size(rows), [&](std::string_view w, std::uint32_t flags) {
+                if ((flags & CW_ROLE) == 0) return;
+                for (std::size_t n = 4; n < w.size(); ++n) set.emplace(w.substr(0, n));
+            });
+            return set;
+        }();
+        return !s_.ctx_has(i, CW_FUNCTION) && prefixes.count(s_.key(i)) != 0;
+    }
+
+    // "vpk annemiek", "act.begel. jolanda (eerste 20 min)", "vk merel van
+    // verloskundigenpraktijk X": after a role word or a role written short,
+    // a given name in lower case at token j, as after a relation word. Where
+    // the role is cut short with a dot, a given name that is a frequent
+    // word too ("roos") counts before a verb or where the name plainly ends.
+    void rule_lowercase_name_after_role(std::size_t j, bool abbreviated) {
+        if (claimed_[j]) return;
+        std::size_t e = lowercase_given_unit(j);
+        if (e == j && abbreviated && s_.lex_has(j, LEX_FIRST_NAME) && s_.len(j) >= 3 && !s_.func(j) &&
+            s_.ctx(j) == 0 && rf_[j] == 0 && !s_.lex_has(j, LEX_MEDICAL_WORD | LEX_COUNTRY) && !clinical(j) &&
+            (lowercase_name_ends(j + 1) || verb_after(j + 1)))
+            e = j + 1;
+        if (e == j || slash_fragment(e)) return;
+        bool compound = false;
+        lowercase_given_end(j, &compound);
+        if (!compound && !lowercase_given(j) && !lowercase_name_ends(e) && !verb_after(e)) return;
         add(__func__, j, e);
     }
 
@@ -3133,8 +3194,13 @@ private:
         // that is no word ("collega van der heijden").
         const bool relation_van = s_.is(j, "van") && !rf_.has(i, RW_ROLE_WORD) &&
                                   !s_.ctx_has(i, CW_TITLE | CW_COURTESY | CW_ROLE | CW_ROLE_SUFFIX);
+        // After an academic title a frequent word, a trade or a function too
+        // ("dr. prins", "dr. kok").
         if (dotted && !claimed_[j] && s_.len(j) >= 3 && s_.lex_has(j, LEX_SURNAME) &&
-            !s_.lex_has(j, LEX_FREQUENT_WORD) && s_.ctx(j) == 0 && rf_[j] == 0) {
+            (rf_[j] == 0 && !s_.lex_has(j, LEX_FREQUENT_WORD)
+                 ? s_.ctx(j) == 0
+                 : academic_title(i) && !s_.ctx_has(j, CW_NOT_NAME | CW_INFIX) &&
+                       (rf_[j] & ~(RW_FUNCTION | RW_OCCUPATION)) == 0)) {
             add(__func__, j, hyphen_end_lower(j));
             return;
         }
@@ -3391,6 +3457,32 @@ private:
             else k += ' ';
         }
         return k;
+    }
+
+    // An academic or professional title ("dr", "prof", "mr"), after which
+    // a word in lower case listed as a surname is one even where it is a
+    // frequent word ("dr. prins"); a courtesy title ("mw.") comes before
+    // verbs in shorthand too ("mw. wil naar huis").
+    bool academic_title(std::size_t i) const {
+        return s_.is(i, "dr") || s_.is(i, "drs") || s_.is(i, "prof") || s_.is(i, "mr") || s_.is(i, "ir") ||
+               s_.is(i, "ing");
+    }
+
+    // "consult bij el amrani", "hechten door el idrissi", "ok volgens abou
+    // zeid": a surname in lower case with an Arabic prefix at token i after
+    // "bij", "door", "met", "volgens" and the like. After "al" and "ben",
+    // which are Dutch words too, only a listed surname that is no word.
+    void rule_lowercase_prefixed_surname(std::size_t i) {
+        if (i < 2 || !s_.inline_space(i - 1) || !s_.inline_space(i + 1) || !s_.word(i - 2)) return;
+        if (!(rf_.has(i - 2, RW_NAME_PREP | RW_STAFF_PREP | RW_SPEECH) || lower_trigger_before(i))) return;
+        const std::size_t w = i + 2;
+        if (!s_.lower(w) || s_.len(w) < 3 || claimed_[w] || s_.func(w) || rf_[w] != 0 || s_.ctx(w) != 0) return;
+        // Listed as a name only, or in no list.
+        const bool names_only = (s_.lex_flags(w) & (LEX_OTHER | LEX_MEDICAL_WORD)) == 0;
+        const bool dutch_word = s_.is(i, "al") || s_.is(i, "ben");
+        if (!names_only || (dutch_word && !s_.lex_has(w, LEX_SURNAME))) return;
+        if (!listed_name(s_, w) && (drug_ending(s_, w) || no_vowel(w))) return;
+        add(__func__, i, hyphen_end_lower(w));
     }
 
     // "met vriendelijke groet" and on the next line "r van dijk", "j.

@@ -1036,5 +1036,26 @@ TEST(RecallNames, LowerCaseFullNamesInATriageLog) {
     });
 }
 
+TEST(RecallNames, LowerCaseSurnameWithPrefixAfterTitleAndGivenNameAfterShortRole) {
+    check_finds("names", {
+        {"consult bij el amrani om 20:10", {"el amrani"}},
+        {"hechten door el idrissi, daarna naar huis", {"el idrissi"}},
+        {"ok volgens abou zeid, 3 dgn", {"abou zeid"}},
+        // After an academic title a surname that is a frequent word or a function.
+        {"dr. koning gebeld over de uitslag", {"koning"}},
+        {"dienstdoende vk anouk belt terug", {"anouk"}},
+        {"- act.begel. wilma (eerste 20 min)", {"wilma"}},
+        {"doktersass. roos heeft teruggebeld", {"roos"}},
+        {"fysioth. lotte: oefeningen", {"lotte"}},
+        {"vk merel van verloskundigenpraktijk de wieg", {"merel"}},
+    });
+    check_no_finds("names", {
+        "bij al het werk, met al zijn spullen, door al die jaren",
+        "mw. wil naar huis. dr. en mw. gebeld.",
+        "verpleegkundige zorg overdracht, ass. arts gebeld, fysio morgen",
+        "spec. ouderengeneeskunde gebeld, behand. plan besproken",
+    });
+}
+
 }  // namespace
 }  // namespace nimbrel::testing
