@@ -24,7 +24,8 @@
 // given names after a find ("X Y, Sint-Truiden").
 // After a relation, role or field word a lower-case function word never
 // starts a name, and a particle only before a capitalised surname that no
-// organisation continues. A second pass marks the later mentions of
+// organisation continues; after a relation "van" before a given name alone
+// is the preposition ("moeder van Jayden"). A second pass marks the later mentions of
 // surnames and given names found in the text ("Brouwers", "Van der
 // Linde"), also after "volgens".
 //
@@ -451,6 +452,16 @@ std::size_t after_trigger_end(const Scan& s, std::size_t i, bool capital, const 
                 const std::size_t w = inf + 1;
                 if (!s.inline_space(inf) || !s.word(w) || !s.cap(w)) return NONE;
                 if (s.inline_space(e) && s.word(e + 1) && s.cap(e + 1)) return NONE;
+                // "moeder van Jayden", "vader van Noor (8 jr)": after a
+                // relation "van" before a given name alone, or one with an
+                // age after it, is the preposition; the given name is found
+                // by itself.
+                const bool age_after = s.inline_space(e) && s.ch(e + 1, U'(') && s.number(e + 2);
+                if (inf == i + 1 && s.is(i, "van") && e == compound_end(s, w) && s.lex_has(w, LEX_FIRST_NAME) &&
+                    (!s.lex_has(w, LEX_SURNAME) || age_after)) {
+                    const std::size_t p = s.prev(i);
+                    if (p != NONE && s.word(p) && s.ctx_has(p, CW_RELATION)) return NONE;
+                }
             } else if (s.func(i)) {
                 return NONE;
             }

@@ -213,6 +213,13 @@
 //   "act.begel. wilma (...)", "doktersass. roos heeft ..."); a name also
 //   ends before "van" or "bij" and an organisation ("vk merel van
 //   verloskundigenpraktijk X").
+// - rule_person_after_type_word: a role, a type of institution and a
+//   person's name in one run, found as an institution ("verpleegkundig
+//   specialist GGZ Marloes Hendriks"): the person; a type word before a
+//   given name named as a person elsewhere ("School Noor") is no
+//   institution either.
+// rule_initials_signoff also after a signature or a second check
+// ("Handtekening klant: R.K.", "nagekeken W.B.").
 // rule_lowercase_name_after_courtesy also takes, after an academic title,
 // a listed surname that is a frequent word, a trade or a function ("dr.
 // koning").
@@ -488,6 +495,7 @@ public:
             else at_capitalised_word(i);
         }
         rule_given_name_taken_as_place();
+        rule_person_after_type_word();
         rule_age_in_brackets_over_place();
         rule_person_context_over_place();
         rule_particle_joins_name();
@@ -3324,6 +3332,48 @@ private:
         if (!s_.word(p)) return false;
         return s_.ctx_has(p, CW_TITLE | CW_COURTESY | CW_RELATION | CW_ROLE | CW_ROLE_SUFFIX | CW_LABEL) ||
                rf_.has(p, RW_ROLE_WORD | RW_ROLE_ABBR);
+    }
+
+    // "verpleegkundig specialist GGZ Tamara Wolters", "nachtverpleegkundige
+    // WZC Jessica Mahieu": a role, a type of institution and a person's
+    // name in one run, where an institution find took the type and the
+    // name. The type names the role's field and the name a person, who
+    // takes the name's words; and "school Kiara", where Kiara is named as a
+    // person elsewhere in the note, is her school and no institution.
+    void rule_person_after_type_word() {
+        const std::size_t count = out_.size();
+        for (std::size_t c = 0; c < count; ++c) {
+            if (out_[c].group != Group::institutions || out_[c].end <= out_[c].start) continue;
+            const std::size_t a = s_.doc.token_at(out_[c].start);
+            if (!s_.word(a) || !s_.inline_space(a + 1) || !s_.cap(a + 2) || s_.caps(a + 2)) continue;
+            if (!(s_.ctx_has(a, CW_INST_TYPE | CW_INST_COMPOUND) || rf_.has(a, RW_FLEMISH_TYPE | RW_CARE_TYPE))) continue;
+            const std::size_t g = a + 2;
+            if (!s_.lex_has(g, LEX_FIRST_NAME) || s_.func(g) || s_.ctx_has(g, CW_NOT_NAME) || rf_[g] != 0) continue;
+            const std::size_t last = s_.doc.token_at(out_[c].end - 1);
+            std::size_t e = hyphen_end(s_, g);
+            if (e <= last) {
+                bool infix = false;
+                const std::size_t u = s_.inline_space(e) ? unit_end(s_, rf_, e + 1, &infix) : e;
+                if (u != last + 1 || !role_before_type(a)) continue;
+                e = u;
+            } else if (e != last + 1 || s_.common(g) || !named_elsewhere(g)) {
+                continue;
+            }
+            out_[c].end = out_[c].start;  // dropped: empty
+            for (std::size_t t = a; t <= last; ++t) {
+                claimed_[t] = 0;
+                in_institution_[t] = 0;
+            }
+            add(__func__, g, e);
+        }
+    }
+
+    // A role word before the type word at token a, or before the word
+    // before it ("verpleegkundig specialist GGZ").
+    bool role_before_type(std::size_t a) const {
+        const std::size_t p = s_.prev(a);
+        if (p == NONE || !s_.word(p)) return false;
+        return s_.ctx_has(p, CW_ROLE | CW_ROLE_SUFFIX) || rf_.has(p, RW_ROLE_WORD);
     }
 
     // "dr. visser", "mw. kok": after a title or courtesy word a word

@@ -1057,5 +1057,26 @@ TEST(RecallNames, LowerCaseSurnameWithPrefixAfterTitleAndGivenNameAfterShortRole
     });
 }
 
+TEST(RecallNames, PersonAfterRoleAndTypeOfInstitutionAndInitialsAfterSignature) {
+    check_finds("names", {
+        {"Overleg met de verpleegkundig specialist GGZ Marloes Hendriks over de medicatie.", {"Marloes Hendriks"}},
+        {"Info van nachtverpleegkundige WZC Ilse Vermeulen, telefonisch.", {"Ilse Vermeulen"}},
+        // A child's school, the child named before.
+        {"Mw. is moeder van Noor (8 jr).\n4. School Noor informeren.", {"Noor", "Noor"}},
+        {"Handtekening klant: R.K.          Consulent: A. Jansen", {"R.K.", "A. Jansen"}},
+        {"18:10 - Hanne (stud. vpk, nagekeken W.B.)", {"Hanne", "W.B."}},
+    }, true);
+    check_finds("institutions", {
+        {"Opgenomen in WZC Sint-Jozef te Brugge.", {"WZC Sint-Jozef"}},
+        {"Verwezen naar psycholoog GGZ Rivierduinen in Leiden.", {"GGZ Rivierduinen"}},
+    }, true);
+    check_no_finds("institutions", {
+        "Overleg met de verpleegkundig specialist GGZ Marloes Hendriks over de medicatie.",
+    }, true);
+    check_no_finds("names", {
+        "bloeddruk gecontroleerd: 120/80, controle: z.s.m. herhalen",
+    });
+}
+
 }  // namespace
 }  // namespace nimbrel::testing
