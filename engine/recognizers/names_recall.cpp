@@ -218,6 +218,10 @@
 //   specialist GGZ Marloes Hendriks"): the person; a type word before a
 //   given name named as a person elsewhere ("School Noor") is no
 //   institution either.
+// - rule_names_after_plural_role: after the plural of a role, function or
+//   relation, also of a compound ending in a role, a list of two names or
+//   more, the last after "en" ("Agenten Bosman en El Khatib", "de
+//   kinderartsen Verbeek en Okafor");
 // rule_initials_signoff also after a signature or a second check
 // ("Handtekening klant: R.K.", "nagekeken W.B.").
 // rule_lowercase_name_after_courtesy also takes, after an academic title,
@@ -491,6 +495,8 @@ public:
             else if (s_.ch(i + 1, U'.') && s_.inline_space(i + 2) && s_.lower(i + 3) && s_.len(i) >= 4 &&
                      abbreviated_role(i))
                 rule_lowercase_name_after_role(i + 3, true);
+            if (s_.len(i) >= 5 && s_.inline_space(i + 1) && s_.cap(i + 2) && plural_role(i))
+                rule_names_after_plural_role(i);
             if (!s_.cap(i)) at_lower_case_word(i, rf, bracket_after);
             else at_capitalised_word(i);
         }
@@ -2379,6 +2385,110 @@ private:
         lowercase_given_end(j, &compound);
         if (!compound && !lowercase_name_ends(e)) return;
         add(__func__, j, e);
+    }
+
+    // The plurals of the role, function and relation words and of the
+    // compounds that end in a role ("agenten", "artsen", "kinderartsen",
+    // "verpleegkundigen", "begeleiders", "psychologen", "zussen"): the
+    // singular with -en, -n after an e, or -s, a final consonant doubled
+    // after a short vowel, a long vowel written single before -en.
+    static void add_plurals(std::unordered_set<std::string>& set, std::string_view w) {
+        if (w.size() < 3) return;
+        const std::string s(w);
+        const char last = s.back();
+        const bool vowel_last = last == 'a' || last == 'e' || last == 'i' || last == 'o' || last == 'u';
+        if (last == 'e') set.insert(s + "n");
+        if (!vowel_last || last == 'a' || last == 'o') set.insert(s + "s");
+        if (vowel_last) return;
+        set.insert(s + "en");
+        const char v = s[s.size() - 2];
+        const bool short_vowel = v == 'a' || v == 'e' || v == 'i' || v == 'o' || v == 'u';
+        if (short_vowel && (s.size() < 3 || s[s.size() - 3] != v)) set.insert(s + last + "en");
+        // "psycholoog" -> "psychologen", "zoon" -> "zonen".
+        if (s.size() >= 4 && short_vowel && s[s.size() - 3] == v && v != 'e')
+            set.insert(s.substr(0, s.size() - 2) + last + "en");
+    }
+
+    // Word i is the plural of a role, a function or a relation ("Agenten
+    // X en Y", "de artsen X en Y", "verpleegkundigen X en Y").
+    bool plural_role(std::size_t i) const {
+        const char32_t last = s_.doc.text()[s_.end_of(i) - 1];
+        if (!(last == U'n' || last == U's') || s_.func(i) || s_.caps(i)) return false;
+        static const auto plurals = [] {
+            std::unordered_set<std::string> set;
+            static constexpr WordRow context[] = {
+#include "engine/lang/nl/context_words.inc"
+            };
+            for_each_word(context, std::size(context), [&](std::string_view w, std::uint32_t flags) {
+                if ((flags & (CW_ROLE | CW_RELATION)) && w.size() >= 4) add_plurals(set, w);
+            });
+            static constexpr WordRow recall[] = {
+#include "engine/lang/nl/recall_words.inc"
+            };
+            for_each_word(recall, std::size(recall), [&](std::string_view w, std::uint32_t flags) {
+                if ((flags & (RW_ROLE_WORD | RW_FUNCTION)) && w.size() >= 4) add_plurals(set, w);
+            });
+            add_plurals(set, "zus");
+            return set;
+        }();
+        static const auto suffix_plurals = [] {
+            std::unordered_set<std::string> set;
+            static constexpr std::string_view suffixes[] = {
+#include "engine/lang/nl/role_suffixes.inc"
+            };
+            for (const std::string_view w : suffixes) add_plurals(set, w);
+            return set;
+        }();
+        const std::string k = s_.key(i);
+        if (plurals.count(k)) return true;
+        // "kinderartsen", "wijkverpleegkundigen": a compound ending in a role.
+        for (std::size_t n = 5; n + 3 <= k.size(); ++n)
+            if (suffix_plurals.count(k.substr(k.size() - n))) return true;
+        return false;
+    }
+
+    // One name of a list after a plural role at token j: a name chain of
+    // names that stand by themselves ("Verkerk", "El Idrissi", "De Wit",
+    // "Sanne"); its end, or j.
+    std::size_t listed_person_end(std::size_t j) const {
+        const std::size_t e = name_chain(s_, rf_, j);
+        if (e == j) return j;
+        bool named = false;
+        for (std::size_t t = j; t < e; ++t) {
+            if (!s_.word(t) || !s_.cap(t) || s_.ctx_has(t, CW_INFIX) || rf_.has(t, RW_MULTIPART)) continue;
+            if (s_.lex_has(t, LEX_INSTITUTION | LEX_PLACE | LEX_COUNTRY | LEX_MEDICAL_WORD) && !listed_name(s_, t))
+                return j;
+            if (known_non_person(s_, t) || rf_[t] != 0) return j;
+            named = named || listed_name(s_, t) || strong_name_word(s_, t);
+        }
+        return named ? e : j;
+    }
+
+    // "Agenten Verkerk en El Idrissi troffen ...", "de artsen Bakker, Smit
+    // en De Wit", "verpleegkundigen Sanne en Joris": after a plural role, a
+    // list of two names or more, the last after "en".
+    void rule_names_after_plural_role(std::size_t i) {
+        std::size_t ends[6], starts[6];
+        std::size_t n = 0, j = i + 2;
+        bool closed = false;
+        while (n < 6) {
+            const std::size_t e = listed_person_end(j);
+            if (e == j) break;
+            starts[n] = j;
+            ends[n++] = e;
+            if (closed) break;
+            if (s_.ch(e, U',') && s_.inline_space(e + 1) && s_.cap(e + 2)) {
+                j = e + 2;
+            } else if (s_.inline_space(e) && s_.is(e + 1, "en") && s_.inline_space(e + 2) && s_.cap(e + 3)) {
+                j = e + 3;
+                closed = true;
+            } else {
+                break;
+            }
+        }
+        if (n < 2 || !closed || ends[n - 1] == NONE) return;
+        for (std::size_t k = 0; k < n; ++k)
+            if (yield_places(starts[k], ends[k], nullptr)) add(__func__, starts[k], ends[k]);
     }
 
     // "act.begel. jolanda", "doktersass. roos", "fysioth. anouk": the first

@@ -1078,5 +1078,20 @@ TEST(RecallNames, PersonAfterRoleAndTypeOfInstitutionAndInitialsAfterSignature) 
     });
 }
 
+TEST(RecallNames, NamesAfterAPluralRole) {
+    check_finds("names", {
+        {"Agenten Bosman en El Khatib troffen de man aan.", {"Bosman", "El Khatib"}},
+        {"Hij werd gezien door de artsen Bakker, Smit en De Wit op de SEH.", {"Bakker", "Smit", "De Wit"}},
+        {"De kinderartsen Verbeek en Okafor zagen het kind.", {"Verbeek", "Okafor"}},
+        {"De psychologen Van Dam en Hoekstra deden de intake.", {"Van Dam", "Hoekstra"}},
+    }, true);
+    // Specialties, directions and the words of an organisation's name.
+    check_no_finds("names", {
+        "De artsen Interne Geneeskunde en Cardiologie zijn betrokken.",
+        "De agenten Noord en Zuid werken samen.",
+        "De verpleegkundigen Oncologie en Hematologie overleggen.",
+    }, true);
+}
+
 }  // namespace
 }  // namespace nimbrel::testing
