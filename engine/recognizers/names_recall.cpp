@@ -222,6 +222,14 @@
 //   relation, also of a compound ending in a role, a list of two names or
 //   more, the last after "en" ("Agenten Bosman en El Khatib", "de
 //   kinderartsen Verbeek en Okafor");
+// - rule_short_given_name_after_relation: a capitalised word of two to four
+//   letters after a family relation in lower case, also a word, an
+//   abbreviation or a place ("zus An", "broer Jo"); no lab term or score;
+// - rule_given_word_before_surname: a given name that is also a word, a
+//   greeting or a place, or a short word, before a surname with a capital
+//   particle or a surname that is no word ("An Van Damme", "Lieve De
+//   Smet", "Jo Verbruggen"), not after a capitalised word, a function word
+//   or a preposition of place, nor before more capitalised words;
 // rule_initials_signoff also after a signature or a second check
 // ("Handtekening klant: R.K.", "nagekeken W.B.").
 // rule_lowercase_name_after_courtesy also takes, after an academic title,
@@ -630,6 +638,11 @@ public:
             rule_surname_in_capitals_first(i);
         if (i >= 2 && s_.inline_space(i - 1, 3) && s_.shape(i - 2) != 0xFF && !s_.word(i - 2) && !s_.number(i - 2))
             rule_action_item_name(i);
+        if (i >= 2 && s_.len(i) <= 4 && !s_.caps(i) && s_.inline_space(i - 1) && s_.lower(i - 2) &&
+            s_.ctx_has(i - 2, CW_RELATION))
+            rule_short_given_name_after_relation(i);
+        if (s_.inline_space(i + 1) && s_.cap(i + 2) && !s_.caps(i) && (s_.len(i) <= 3 || s_.lex_has(i, LEX_FIRST_NAME)))
+            rule_given_word_before_surname(i);
         if (s_.inline_space(i + 1)) {
             rule_name_of_any_origin(i);
             if (s_.word(i + 2) && s_.cap(i + 2) && !claimed_[i] && s_.lex_has(i, LEX_FIRST_NAME) &&
@@ -653,6 +666,71 @@ public:
             rule_byline_initials(i);
         }
         if (!claimed_[i]) rule_unlisted_capital_name(i);
+    }
+
+    // "zoon Ad", "broer Jo", "zus An": after a family relation in lower
+    // case, a short capitalised word is a given name even where it is an
+    // abbreviation, a word or a place too; not after a patient's field
+    // ("pt Na 131"), nor a function word, a day or a lab term before its
+    // value.
+    void rule_short_given_name_after_relation(std::size_t i) {
+        if (name_cover_[i] != 0 || (claimed_[i] & HELD) || s_.func(i) || s_.ctx_has(i, CW_NOT_NAME)) return;
+        if (s_.lex_has(i, LEX_MEDICAL_WORD | LEX_COUNTRY | LEX_INSTITUTION) || rf_[i] != 0 || inner_capital(s_, i))
+            return;
+        for (std::size_t p = s_.start_of(i); p < s_.end_of(i); ++p)
+            if (!is_letter(s_.doc.text()[p])) return;
+        const std::size_t r = i - 2;
+        if (strong_trigger_at(i) || s_.is(r, "pt") || s_.is(r, "pat") || s_.is(r, "kind") || s_.is(r, "baby")) return;
+        if (s_.inline_space(i + 1) && (s_.number(i + 2) || s_.cap(i + 2))) return;
+        // The word ends at a space, a comma, a stop or a bracket ("moeder
+        // T=66" is a score).
+        const std::size_t n = i + 1;
+        if (s_.len(i) < 2 || !(s_.space(n) || s_.ch(n, U',') || s_.ch(n, U')') || s_.ch(n, U';') ||
+                               (s_.ch(n, U'.') && !s_.word(n + 1)) || n >= s_.size()))
+            return;
+        if (yield_places(i, i + 1, nullptr)) add(__func__, i, i + 1);
+    }
+
+    // "An Van Damme", "Lieve De Smet", "Jo Coenen": a given name that is
+    // also a word, a greeting or a place, or a short word, before a surname
+    // with a capital particle or a surname that is no word: the surname
+    // tells the word before it is a given name. Not after a capitalised
+    // word (a longer name), a preposition of place or a function word, nor
+    // before more capitalised words (an organisation's name).
+    void rule_given_word_before_surname(std::size_t i) {
+        if (name_cover_[i] != 0 || (claimed_[i] & HELD) || s_.func(i) || rf_[i] != 0) return;
+        if (s_.ctx_has(i, CW_NOT_NAME & ~CW_GREETING) || s_.ctx_has(i, CW_INST_TYPE | CW_STREET_SUFFIX)) return;
+        if (s_.lex_has(i, LEX_MEDICAL_WORD | LEX_COUNTRY | LEX_INSTITUTION | LEX_EPONYM)) return;
+        if (!s_.lex_has(i, LEX_FIRST_NAME) && (s_.len(i) > 3 || s_.lex_has(i, LEX_FREQUENT_WORD))) return;
+        if (s_.ctx_has(i, CW_GREETING) && s_.line_start(i)) return;  // "Lieve Jan,"
+        const std::size_t p = s_.prev(i);
+        if (p != NONE && s_.word(p) && (s_.cap(p) || s_.func(p) || s_.ctx_has(p, CW_PLACE_PREP | CW_INFIX)))
+            return;
+        const std::size_t j = i + 2;
+        std::size_t e = j;
+        const std::size_t inf = parse_infixes(s_, j);
+        if (inf > j && s_.inline_space(inf) && s_.cap(inf + 1) && !s_.caps(inf + 1)) {
+            const std::size_t w = inf + 1;
+            if (!s_.cap(j) || !(surname_word(s_, w) || s_.lex_has(w, LEX_PLACE))) return;
+            if (s_.ctx_has(w, CW_INST_TYPE | CW_INST_COMPOUND | CW_STREET_SUFFIX) || known_non_person(s_, w)) return;
+            e = hyphen_end(s_, w);
+        } else if (inf == j && s_.lex_has(j, LEX_SURNAME) && strong_name_word(s_, j) && !s_.lex_has(j, LEX_FIRST_NAME)) {
+            e = hyphen_end(s_, j);
+        } else {
+            return;
+        }
+        if (s_.inline_space(e) && s_.cap(e + 1)) return;
+        if (Candidate* c = name_cover_[j] != 0 ? &out_[name_cover_[j] - 1] : nullptr) {
+            if (c->group != Group::names || c->start != s_.start_of(j) || c->end != s_.end_of(e - 1)) return;
+            if (!yield_places(i, i + 1, c)) return;
+            c->start = s_.start_of(i);
+            c->rule = __func__;
+            if (static_cast<std::size_t>(c - out_.data()) < first_token_.size())
+                first_token_[static_cast<std::size_t>(c - out_.data())] = static_cast<std::uint32_t>(i);
+            cover(i, i + 1, c);
+            return;
+        }
+        if (yield_places(i, e, nullptr)) add(__func__, i, e);
     }
 
     // A quotation mark after the colon at token c and one space.

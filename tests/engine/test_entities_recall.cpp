@@ -1093,5 +1093,23 @@ TEST(RecallNames, NamesAfterAPluralRole) {
     }, true);
 }
 
+TEST(RecallNames, ShortGivenNamesAfterRelationAndGivenWordsBeforeASurname) {
+    check_finds("names", {
+        {"Haar zus An belt morgen. Mijn broer Jo woont in Breda.", {"An", "Jo"}},
+        {"Verontschuldigd: logopediste An Van Damme.", {"An Van Damme"}},
+        {"Aanwezig: Lieve De Smet (zorgcoördinator), Roos Van Acker (klasleerkracht).",
+         {"Lieve De Smet", "Roos Van Acker"}},
+        {"verwijzing voor thuisadministratie (vrijwilliger Jo Verbruggen)", {"Jo Verbruggen"}},
+        {"Lieve Jan,\nDank je voor de brief.", {"Jan"}},
+    }, true);
+    // Lab values and scores after a relation or a patient, a function word,
+    // and words before a particle that name a place or a building.
+    check_no_finds("names", {
+        "pt Na 131, K 4.2, moeder T=66, zoon Ma en di naar school, vader In de war.",
+        "Hij verbleef bij Onze Lieve Vrouw. In De Bilt gewoond. Op De Kaart gezet.",
+        "Hij zat in Café De Kroon.",
+    }, true);
+}
+
 }  // namespace
 }  // namespace nimbrel::testing
