@@ -704,8 +704,11 @@ public:
         if (!s_.lex_has(i, LEX_FIRST_NAME) && (s_.len(i) > 3 || s_.lex_has(i, LEX_FREQUENT_WORD))) return;
         if (s_.ctx_has(i, CW_GREETING) && s_.line_start(i)) return;  // "Lieve Jan,"
         const std::size_t p = s_.prev(i);
-        if (p != NONE && s_.word(p) && (s_.cap(p) || s_.func(p) || s_.ctx_has(p, CW_PLACE_PREP | CW_INFIX)))
-            return;
+        // After a function word only a name found so before ("naar An Van
+        // Damme").
+        const bool after_word = p != NONE && s_.word(p) && (s_.func(p) || s_.ctx_has(p, CW_PLACE_PREP | CW_INFIX));
+        if (p != NONE && s_.word(p) && s_.cap(p)) return;
+        if (after_word && given_before_surname_.empty()) return;
         const std::size_t j = i + 2;
         std::size_t e = j;
         const std::size_t inf = parse_infixes(s_, j);
@@ -720,6 +723,9 @@ public:
             return;
         }
         if (s_.inline_space(e) && s_.cap(e + 1)) return;
+        const std::string key = lower_key(i, e);
+        if (after_word && !given_before_surname_.count(key)) return;
+        given_before_surname_.insert(key);
         if (Candidate* c = name_cover_[j] != 0 ? &out_[name_cover_[j] - 1] : nullptr) {
             if (c->group != Group::names || c->start != s_.start_of(j) || c->end != s_.end_of(e - 1)) return;
             if (!yield_places(i, i + 1, c)) return;
@@ -732,6 +738,9 @@ public:
         }
         if (yield_places(i, e, nullptr)) add(__func__, i, e);
     }
+
+    // The names found by rule_given_word_before_surname, folded.
+    std::unordered_set<std::string> given_before_surname_;
 
     // A quotation mark after the colon at token c and one space.
     bool quote_after(std::size_t c) const {

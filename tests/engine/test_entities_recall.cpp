@@ -1096,7 +1096,8 @@ TEST(RecallNames, NamesAfterAPluralRole) {
 TEST(RecallNames, ShortGivenNamesAfterRelationAndGivenWordsBeforeASurname) {
     check_finds("names", {
         {"Haar zus An belt morgen. Mijn broer Jo woont in Breda.", {"An", "Jo"}},
-        {"Verontschuldigd: logopediste An Van Damme.", {"An Van Damme"}},
+        {"Verontschuldigd: logopediste An Van Damme. Hij gaat naar An Van Damme (logopedie).",
+         {"An Van Damme", "An Van Damme"}},
         {"Aanwezig: Lieve De Smet (zorgcoördinator), Roos Van Acker (klasleerkracht).",
          {"Lieve De Smet", "Roos Van Acker"}},
         {"verwijzing voor thuisadministratie (vrijwilliger Jo Verbruggen)", {"Jo Verbruggen"}},
