@@ -230,6 +230,9 @@
 //   particle or a surname that is no word ("An Van Damme", "Lieve De
 //   Smet", "Jo Verbruggen"), not after a capitalised word, a function word
 //   or a preposition of place, nor before more capitalised words;
+// - rule_name_of_short_parts: a person find of one syllable of Chinese or
+//   Vietnamese shape takes a capitalised part of one or two such syllables
+//   right after or before it ("moeder Li Na", "Xiaoming Zhang");
 // rule_initials_signoff also after a signature or a second check
 // ("Handtekening klant: R.K.", "nagekeken W.B.").
 // rule_lowercase_name_after_courtesy also takes, after an academic title,
@@ -3209,7 +3212,73 @@ private:
             rule_given_name_before_initials(c);
             rule_given_name_after_surname(c);
             rule_call_name_in_brackets(c);
+            rule_name_of_short_parts(c);
         }
+    }
+
+    // "Li Na", "Yuxi Chen", "Nguyen Thi Lan": names of Chinese and
+    // Vietnamese families, written in parts of one or two syllables. A
+    // person find of one such part takes a capitalised part of that shape
+    // right after it or before it, where no other capitalised word runs on;
+    // the part after it may be a short word in lower case elsewhere ("Na"),
+    // the part before it no ordinary word, nor a place after a preposition.
+    void rule_name_of_short_parts(std::size_t c) {
+        Candidate& cand = out_[c];
+        const std::size_t t = start_token(c);
+        // The part found is one syllable, as most family names are ("Li",
+        // "Chen", "Wang").
+        if (s_.end_of(t) != cand.end || !s_.cap(t) || s_.caps(t) || !syllable_word(t, 1)) return;
+        const std::size_t n = t + 2;
+        if (s_.inline_space(t + 1) && s_.cap(n) && !s_.caps(n) && syllable_word(n, 2) && !taken(n) &&
+            !s_.ctx_has(n, CW_NOT_NAME & ~CW_FUNCTION) && !(s_.inline_space(n + 1) && s_.cap(n + 2)) &&
+            !s_.ch(n + 1, U'.') && yield_places(n, n + 1, &cand)) {
+            cand.end = s_.end_of(n);
+            cand.rule = __func__;
+            cover(n, n + 1, &cand);
+            return;
+        }
+        if (t < 2 || !s_.inline_space(t - 1)) return;
+        const std::size_t b = t - 2;
+        if (!s_.cap(b) || s_.caps(b) || !syllable_word(b, 2) || taken(b) || s_.func(b) || s_.common(b) || s_.ctx(b) != 0)
+            return;
+        const std::size_t p = s_.prev(b);
+        if (p != NONE && s_.word(p) && (s_.cap(p) || s_.ctx_has(p, CW_PLACE_PREP))) return;
+        if (!yield_places(b, t, &cand)) return;
+        cand.start = s_.start_of(b);
+        cand.rule = __func__;
+        if (c < first_token_.size()) first_token_[c] = static_cast<std::uint32_t>(b);
+        cover(b, t, &cand);
+    }
+
+    // Word w is one syllable of Chinese (pinyin) or Vietnamese written
+    // without tones, or up to `most`: an onset and a rime each ("li",
+    // "yu-xi", "jian-guo", "ngu-yen").
+    bool syllable_word(std::size_t w, int most) const {
+        const std::size_t n = s_.len(w);
+        if (n < 2 || n > 9 || !s_.ascii(w)) return false;
+        char buf[9];
+        const Text& text = s_.doc.text();
+        for (std::size_t k = 0; k < n; ++k) buf[k] = static_cast<char>(ascii_lower(text[s_.start_of(w) + k]));
+        return syllables_from(std::string_view(buf, n), most, most);
+    }
+    // `rest` is one syllable or more, `left` of `most` at most still free.
+    static bool syllables_from(std::string_view rest, int left, int most) {
+        static constexpr std::string_view onsets[] = {"zh", "ch", "sh", "ng", "nh", "th", "tr", "ph", "kh", "b", "p",
+                                                      "m",  "f",  "d",  "t",  "n",  "l",  "g",  "k",  "h",  "j", "q",
+                                                      "x",  "r",  "z",  "c",  "s",  "y",  "w",  "v",  ""};
+        static constexpr std::string_view rimes[] = {
+            "iang", "iong", "uang", "uyen", "uong", "ang", "eng", "ing", "ong", "ian", "iao", "uai", "uan", "anh",
+            "inh",  "oan",  "ai",   "ei",   "ao",   "ou",  "an",  "en",  "in",  "un",  "ia",  "ie",  "iu",  "ua",
+            "uo",   "ui",   "ue",   "er",   "oa",   "oi",  "uy",  "a",   "o",   "e",   "i",   "u"};
+        if (rest.empty()) return left < most;
+        if (left == 0) return false;
+        for (const std::string_view o : onsets) {
+            if (rest.substr(0, o.size()) != o) continue;
+            const std::string_view r = rest.substr(o.size());
+            for (const std::string_view v : rimes)
+                if (r.substr(0, v.size()) == v && syllables_from(r.substr(v.size()), left - 1, most)) return true;
+        }
+        return false;
     }
 
     // "Lo-A-Kwie", "Tjin-A-Fo": capitalised parts joined by "-A-" are a

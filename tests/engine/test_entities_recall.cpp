@@ -1112,5 +1112,19 @@ TEST(RecallNames, ShortGivenNamesAfterRelationAndGivenWordsBeforeASurname) {
     }, true);
 }
 
+TEST(RecallNames, NamesInPartsOfOneOrTwoSyllables) {
+    check_finds("names", {
+        {"Haar moeder Li Na spreekt wel Nederlands.", {"Li Na"}},
+        {"--- k4 | Xiaoming Zhang | 12 jr", {"Xiaoming Zhang"}},
+        {"Patiënte mw. Nguyen Thi Lan komt met haar dochter.", {"Nguyen Thi Lan"}},
+        {"vader Wang Jun belt morgen.", {"Wang Jun"}},
+    }, true);
+    // A given name of two syllables takes no capitalised word after it, and
+    // a particle before a surname is no part of this form.
+    check_finds("names", {
+        {"Gesprek met Anna De Wit en Anna Dan naar huis.", {"Anna De Wit", "Anna"}},
+    }, true);
+}
+
 }  // namespace
 }  // namespace nimbrel::testing
