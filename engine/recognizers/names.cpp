@@ -25,7 +25,14 @@
 // After a relation, role or field word a lower-case function word never
 // starts a name, and a particle only before a capitalised surname that no
 // organisation continues; after a relation "van" before a given name alone
-// is the preposition ("moeder van Jayden"). A second pass marks the later mentions of
+// is the preposition ("moeder van Jayden"), and a word of a people or
+// region before a noun of origin names nobody ("van Turkse afkomst"). One
+// capital after particles stands for a name left out ("zus van M"). A
+// single word where an organisation stands names none either: the employer
+// after "werkt ... bij", and the word after the role of a person named
+// before ("R. Smeets, woonconsulent X"). The letters of a postal code are
+// no role ("2545 VP Den Haag"); a label of two words written short is no
+// given name ("Burg. staat:"). A second pass marks the later mentions of
 // surnames and given names found in the text ("Brouwers", "Van der
 // Linde"), also after "volgens".
 //
@@ -141,6 +148,29 @@ bool people_adjective(const Scan& s, std::size_t w) {
     return s.len(w) >= 5 && words.count(s.key(w)) != 0;
 }
 
+// "van Turkse afkomst", "van Hindoestaans-Surinaamse komaf": after "van" a
+// word of a people or region (a part of a compound of them will do)
+// before a noun of origin, at the chain's end e.
+bool origin_after_van(const Scan& s, std::size_t w, std::size_t e) {
+    static const std::unordered_set<std::string> nouns = [] {
+        std::unordered_set<std::string> set;
+        const std::string_view all =
+#include "engine/lang/nl/origin_nouns.inc"
+            ;
+        for (std::size_t a = 0; a < all.size();) {
+            std::size_t b = all.find(' ', a);
+            if (b == std::string_view::npos) b = all.size();
+            if (b > a) set.emplace(all.substr(a, b - a));
+            a = b + 1;
+        }
+        return set;
+    }();
+    if (s.inline_space(e) && s.lower(e + 1) && nouns.count(s.key(e + 1))) return true;
+    for (std::size_t t = w; t < e; ++t)
+        if (s.word(t) && people_adjective(s, t)) return true;
+    return false;
+}
+
 // True when "te" and word w together are a listed surname.
 bool listed_te_surname(const Scan& s, std::size_t w) {
     if (!s.lex_has(w, LEX_SURNAME)) return false;
@@ -167,6 +197,8 @@ bool parse_unit(const Scan& s, std::size_t j, bool lower, Unit& u) {
     }
     if (!s.word(w)) return false;
     if (s.ch(w + 1, U'.') && s.len(w) == 1) return false;  // an initial
+    // "zus van M": one capital after particles stands for a name left out.
+    if (infix && s.len(w) == 1 && !s.ch(w + 1, U'\'') && !s.ch(w + 1, U'\u2019')) return false;
     // "te" is first of all a preposition of place ("dhr. Kees Vos te
     // Oudewater"); it starts a surname only where "te <word>" is listed as
     // one.
@@ -287,7 +319,12 @@ bool trigger_before(const Scan& s, std::size_t j, Mode& mode) {
         return s.len(p) <= 4 || s.ctx_has(p, CW_COURTESY);
     }
     if (s.ctx_has(p, CW_COURTESY)) { mode = Mode::strong; return true; }
-    if (s.ctx_has(p, CW_RELATION | CW_GREETING) || role_word(s, p)) { mode = Mode::medium; return true; }
+    if (s.ctx_has(p, CW_RELATION | CW_GREETING) || role_word(s, p)) {
+        // "2545 VP Den Haag": the letters of a postal code, no role.
+        if (s.caps(p) && s.len(p) == 2 && p >= 2 && s.number(p - 2) && s.len(p - 2) == 4) return false;
+        mode = Mode::medium;
+        return true;
+    }
     // "EVV'er", "IB'er": a person noun
     if (s.is(p, "er") && p >= 2 && is_apos(s, p - 1) && s.word(p - 2)) { mode = Mode::medium; return true; }
     return false;
@@ -452,6 +489,7 @@ std::size_t after_trigger_end(const Scan& s, std::size_t i, bool capital, const 
                 const std::size_t w = inf + 1;
                 if (!s.inline_space(inf) || !s.word(w) || !s.cap(w)) return NONE;
                 if (s.inline_space(e) && s.word(e + 1) && s.cap(e + 1)) return NONE;
+                if (s.is(i, "van") && origin_after_van(s, w, e)) return NONE;
                 // "moeder van Jayden", "vader van Noor (8 jr)": after a
                 // relation "van" before a given name alone, or one with an
                 // age after it, is the preposition; the given name is found
@@ -641,6 +679,11 @@ std::size_t given_alone_end(const Scan& s, std::size_t i) {
         if (s.line_start(i) && s.ch(e, U'.') && s.doc.is_space(e + 1) && s.len(e + 1) >= 2 &&
             !(s.shape(e + 1) & SHAPE_NEWLINE))
             ok = false;
+        // ... or of two words, the second in lower case before the colon or
+        // the spaces ("Burg. staat:", "Geb. datum    12-03-1950").
+        if (s.line_start(i) && s.ch(e, U'.') && s.inline_space(e + 1) && s.lower(e + 2) &&
+            (s.ch(e + 3, U':') || (s.doc.is_space(e + 3) && s.len(e + 3) >= 2 && !(s.shape(e + 3) & SHAPE_NEWLINE))))
+            ok = false;
         // "thuiszorg (Florence)": in a bracket after a kind of care, the
         // first word of a listed organisation of that care.
         if (ok && s.lex_has(i, LEX_PREFIX) && i >= 3 && s.ch(i - 1, U'(') && s.inline_space(i - 2, 3) &&
@@ -713,6 +756,35 @@ std::size_t name_before_organisation_end(const Scan& s, std::size_t a, std::size
     return capitals >= 2 ? end : NONE;
 }
 
+// "werkt 3 dagen per week bij X", "bijbaan bij X": a word of work before
+// "bij" at token b, on its line and in its clause, a few words back.
+bool work_before(const Scan& s, std::size_t b) {
+    std::size_t t = b;
+    for (int k = 0; k < 6; ++k) {
+        t = s.prev(t);
+        if (t == NONE || s.ch(t, U',') || s.ch(t, U';') || s.ch(t, U'.') || s.ch(t, U'(')) return false;
+        if (!s.word(t)) continue;
+        if (s.ctx_has(t, CW_WORK_PREP)) return true;
+        const std::string k2 = s.key(t);
+        if (k2.size() > 4 && (k2.ends_with("baan") || k2.ends_with("werk"))) return true;
+    }
+    return false;
+}
+
+// A single capitalised word at token i that names an organisation where a
+// person might stand: an employer after "werkt ... bij" ("vader werkt bij
+// X"), or the word after a role that follows a person's name and a comma,
+// which names the person's organisation ("P. Jansen, woonconsulent X");
+// a listed given name after the role is a person still.
+bool organisation_slot(const Scan& s, std::size_t i, const std::vector<NameFind>& finds) {
+    const std::size_t p = s.prev(i);
+    if (p == NONE || !s.word(p) || !s.inline_space(i - 1)) return false;
+    if (s.is(p, "bij")) return work_before(s, p);
+    if (!role_word(s, p) || s.lex_has(i, LEX_FIRST_NAME) || finds.empty()) return false;
+    const std::size_t q = s.prev(p);
+    return q != NONE && s.ch(q, U',') && finds.back().b == q;
+}
+
 // The rules of the first pass, tried in this order at word i; the first
 // that finds a name wins. The header form and the trigger rules also take
 // lower-case and ordinary words, the others capitalised ones. Returns the
@@ -739,11 +811,12 @@ std::size_t first_pass_end(const Scan& s, std::size_t i, const std::vector<NameF
         rule = "name_after_trigger";
         e = after_trigger_end(s, i, capital, finds, triggered, mode);
     }
-    if (e != NONE || !capital || !(plain || capital_rules_may_find(s, i))) return e;
-    for (std::size_t r = 0; e == NONE && r < std::size(CAPITAL_RULES); ++r) {
-        rule = CAPITAL_RULES[r].name;
-        e = CAPITAL_RULES[r].end(s, i);
-    }
+    if (e == NONE && capital && (plain || capital_rules_may_find(s, i)))
+        for (std::size_t r = 0; e == NONE && r < std::size(CAPITAL_RULES); ++r) {
+            rule = CAPITAL_RULES[r].name;
+            e = CAPITAL_RULES[r].end(s, i);
+        }
+    if (e != NONE && capital && e == compound_end(s, i) && organisation_slot(s, i, finds)) return NONE;
     return e;
 }
 

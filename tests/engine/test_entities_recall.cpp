@@ -1126,5 +1126,23 @@ TEST(RecallNames, NamesInPartsOfOneOrTwoSyllables) {
     }, true);
 }
 
+TEST(RecallNames, OriginsPlaceholdersFormLabelsAndOrganisationsInAPersonsSlot) {
+    check_finds("names", {
+        {"Netwerk: zus van M, Kasia Nowak, woont in Rijswijk; ouders van M wonen in Polen.", {"Kasia Nowak"}},
+        {"Contact: J. Bakker, huisarts Anouk Smit (vervangend)", {"J. Bakker", "Anouk Smit"}},
+        {"Adres: Kerkweg 4, 2545 VP Den Haag\nVader werkt samen met Henk.", {"Henk"}},
+    }, true);
+    check_no_finds("names", {
+        "Mevrouw is een vrouw van Marokkaans-Berberse afkomst. De man is van Turkse komaf.",
+        "Burg. staat:       [ ] gehuwd  [x] gescheiden",
+        // The employer after a word of work and "bij", and the organisation
+        // after the role of a person named before.
+        "Vader werkt 5 dagen per week bij Kuijpers in Zwolle. Zijn bijbaan bij Verhoeven loopt af.",
+    }, true);
+    check_finds("names", {
+        {"Toeleider: R. Smeets, woonconsulent Tamsma, 045-5609700", {"R. Smeets"}},
+    }, true);
+}
+
 }  // namespace
 }  // namespace nimbrel::testing
