@@ -233,6 +233,10 @@
 // - rule_name_of_short_parts: a person find of one syllable of Chinese or
 //   Vietnamese shape takes a capitalised part of one or two such syllables
 //   right after or before it ("moeder Li Na", "Xiaoming Zhang");
+// - rule_handover_to_list: the given names in lower case after "naar:" or
+//   "aan:" in a handover ("van: sanne (vpk) -> naar: fleur, ibrahim");
+// rule_role_surname's brackets also take a listed surname in lower case
+// alone, after a role and "eigen" too ("ha eigen (verbrugge)").
 // rule_initials_signoff also after a signature or a second check
 // ("Handtekening klant: R.K.", "nagekeken W.B.").
 // rule_lowercase_name_after_courtesy also takes, after an academic title,
@@ -497,7 +501,8 @@ public:
             // The shapes around a word are tested before its flags: most
             // words are looked up by no rule.
             const bool bracket_after = s_.inline_space(i + 1, 3) && s_.ch(i + 2, U'(');
-            if (bracket_after && s_.ctx_has(i, CW_ROLE | CW_ROLE_SUFFIX | CW_RELATION)) rule_role_in_brackets(i);
+            if (bracket_after && (s_.ctx_has(i, CW_ROLE | CW_ROLE_SUFFIX | CW_RELATION) || own_role_before(i)))
+                rule_role_in_brackets(i);
             if (s_.inline_space(i + 1) && s_.lower(i + 2) && s_.ctx_has(i, CW_RELATION))
                 rule_lowercase_name_after_relation(i);
             else if (s_.inline_space(i + 1) && s_.lower(i + 2) &&
@@ -589,6 +594,8 @@ public:
         if ((s_.len(i) == 5 || s_.len(i) == 6) && (s_.is(i, "groet") || s_.is(i, "groeten")))
             rule_lowercase_signature(i);
         if ((rf & RW_MULTIPART) && !claimed_[i]) rule_lowercase_prefixed_surname(i);
+        if (i >= 3 && s_.inline_space(i - 1, 3) && s_.ch(i - 2, U':') && (s_.is(i - 3, "naar") || s_.is(i - 3, "aan")))
+            rule_handover_to_list(i);
         if ((rf & RW_STAFF_PREP) || bracket_after ||
             (i >= 2 && s_.inline_space(i - 1) && (s_.ch(i - 2, U'-') || s_.ch(i - 2, U'\u2013'))))
             rule_lowercase_staff_name(i, rf);
@@ -944,6 +951,17 @@ private:
         const std::size_t j = open + 1;
         const std::size_t e = name_chain(s_, rf_, j);
         if (e > j && (s_.ch(e, U')') || s_.ch(e, U',')) && add(__func__, j, e)) return;
+        // "ha eigen (kromhout)", "fysio (de vries)": in lower case, a listed
+        // surname alone in the brackets, also one that is a word but no
+        // frequent one.
+        if (s_.lower(j) && !claimed_[j]) {
+            std::size_t f = lowercase_surname_end(j);
+            if (f == j && s_.lex_has(j, LEX_SURNAME) && !s_.lex_has(j, LEX_FREQUENT_WORD | LEX_MEDICAL_WORD) &&
+                !s_.func(j) && s_.ctx(j) == 0 && rf_[j] == 0 && s_.len(j) >= 3)
+                f = hyphen_end_lower(j);
+            if (f > j && s_.ch(f, U')')) add(__func__, j, f);
+            return;
+        }
         // "casemanager (Ter Horst)": a place that the places rule took,
         // opening with "Van", "Ter" or "Ten", alone in the brackets after a
         // role, is a person.
@@ -957,6 +975,12 @@ private:
         found->group = Group::names;
         found->rule = __func__;
         cover(j, c, found);
+    }
+
+    // "ha eigen (X)", "huisarts eigen (X)": "eigen" at token i after a role.
+    bool own_role_before(std::size_t i) const {
+        if (s_.len(i) != 5 || !s_.is(i, "eigen") || i < 2 || !s_.inline_space(i - 1)) return false;
+        return s_.ctx_has(i - 2, CW_ROLE | CW_ROLE_SUFFIX) || rf_.has(i - 2, RW_ROLE_WORD);
     }
 
     void rule_role_in_brackets(std::size_t i) {
@@ -3782,6 +3806,45 @@ private:
     bool academic_title(std::size_t i) const {
         return s_.is(i, "dr") || s_.is(i, "drs") || s_.is(i, "prof") || s_.is(i, "mr") || s_.is(i, "ir") ||
                s_.is(i, "ing");
+    }
+
+    // "van: sanne (vpk) -> naar: fleur, ibrahim", "overdracht aan: joost +
+    // merel": the given names in lower case after "naar:" or "aan:" in a
+    // handover (an arrow or a handover word on the line), each ending at a
+    // list mark, a bracket or the line's end.
+    void rule_handover_to_list(std::size_t i) {
+        if (!handover_arrow_before(i) && !shorthand_line(i)) return;
+        std::size_t starts[8], ends[8];
+        std::size_t n = 0, j = i;
+        while (n < 8) {
+            std::size_t e = lowercase_given_unit(j);
+            // A name of the list found already by another rule.
+            if (name_cover_[j] != 0 && s_.lower(j)) e = s_.doc.token_at(out_[name_cover_[j] - 1].end - 1) + 1;
+            else if (claimed_[j]) return;
+            if (e == j) return;
+            starts[n] = j;
+            ends[n++] = e;
+            std::size_t k = s_.inline_space(e) ? e + 1 : e;
+            if (s_.ch(k, U',') || s_.ch(k, U'+') || s_.ch(k, U'/') || s_.ch(k, U'&') || s_.is(k, "en")) {
+                j = s_.inline_space(k + 1, 3) ? k + 2 : k + 1;
+                continue;
+            }
+            if (!slot_end(e) && !s_.ch(e, U'.')) return;
+            break;
+        }
+        for (std::size_t k = 0; k < n; ++k) add(__func__, starts[k], ends[k]);
+    }
+
+    // An arrow ("->", "=>") on the line before token i.
+    bool handover_arrow_before(std::size_t i) const {
+        for (std::size_t t = i; t > 0 && !s_.line_start(t);) {
+            const std::size_t q = s_.prev(t);
+            if (q == NONE) break;
+            if (s_.ch(q, U'>') && q >= 1 && (s_.ch(q - 1, U'-') || s_.ch(q - 1, U'='))) return true;
+            if (s_.ch(q, U'\u2192')) return true;
+            t = q;
+        }
+        return false;
     }
 
     // "consult bij el amrani", "hechten door el idrissi", "ok volgens abou

@@ -1144,5 +1144,19 @@ TEST(RecallNames, OriginsPlaceholdersFormLabelsAndOrganisationsInAPersonsSlot) {
     }, true);
 }
 
+TEST(RecallNames, HandoverListAndLowerCaseSurnameInBracketsAfterRole) {
+    check_finds("names", {
+        {"van: sanne (vpk)  ->  naar: fleur, ibrahim", {"sanne", "fleur", "ibrahim"}},
+        {"overdracht aan: joost + merel", {"joost", "merel"}},
+        {"dochter blijft slapen. ha eigen (verbrugge) maandag bellen.", {"verbrugge"}},
+        {"fysio (de vries) komt dinsdag", {"de vries"}},
+    });
+    check_no_finds("names", {
+        "pt -> naar: huis, morgen terug",
+        "-> naar: seh, daarna naar: fysio",
+        "fysio (morgen), ha (gebeld), huisarts (nvt), ha (onbekend), vpk (nacht), arts (groen)",
+    });
+}
+
 }  // namespace
 }  // namespace nimbrel::testing
