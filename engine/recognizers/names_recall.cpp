@@ -237,6 +237,10 @@
 //   "aan:" in a handover ("van: sanne (vpk) -> naar: fleur, ibrahim");
 // rule_role_surname's brackets also take a listed surname in lower case
 // alone, after a role and "eigen" too ("ha eigen (verbrugge)").
+// drop_non_persons also a word alone in brackets after a person that opens
+// an institution named in the note ("Bosschaart (Antonius)" beside the
+// "Antonius Ziekenhuis"); rule_call_name_in_brackets takes nothing after a
+// person named with a role ("jobcoach X Y (Z)": where X Y works).
 // rule_initials_signoff also after a signature or a second check
 // ("Handtekening klant: R.K.", "nagekeken W.B.").
 // rule_lowercase_name_after_courtesy also takes, after an academic title,
@@ -1600,6 +1604,10 @@ private:
                 t = r;
             }
             const bool one = s_.end_of(t) == cand.end;
+            if (one && s_.cap(t) && organisation_in_brackets(t)) {
+                drop(cand);
+                continue;
+            }
             if (!one && !(s_.caps(t) && role_abbr_at(t))) continue;
             bool all_roles = true;
             for (std::size_t q = t; q < s_.size() && s_.start_of(q) < cand.end; ++q)
@@ -1616,6 +1624,26 @@ private:
             const std::size_t t = start_token(c);
             if (s_.end_of(t) == cand.end && !trigger_at(t) && dropped.count(s_.key(t))) drop(cand);
         }
+    }
+
+    // "Dekkers (Anna)" in a note that names the "Anna Ziekenhuis": a word
+    // alone in brackets after a person find, that opens the name of an
+    // institution found in the note, is that institution, the person's
+    // workplace, and no call name.
+    std::unordered_set<std::string> institution_heads_;
+    bool institution_heads_made_ = false;
+    bool organisation_in_brackets(std::size_t t) {
+        if (t < 3 || !s_.ch(t - 1, U'(') || !s_.ch(t + 1, U')') || !s_.inline_space(t - 2, 3)) return false;
+        if (name_cover_[t - 3] == 0) return false;
+        if (!institution_heads_made_) {
+            institution_heads_made_ = true;
+            for (const Candidate& o : out_) {
+                if (o.group != Group::institutions || o.end <= o.start) continue;
+                const std::size_t a = s_.doc.token_at(o.start);
+                if (s_.word(a) && s_.end_of(a) < o.end) institution_heads_.insert(s_.key(a));
+            }
+        }
+        return !institution_heads_.empty() && institution_heads_.count(s_.key(t)) != 0;
     }
 
     // "cc: Okonkwo, Eijkelkamp en dr. ...": the bare names of a cc line.
@@ -3216,6 +3244,11 @@ private:
     void rule_call_name_in_brackets(std::size_t c) {
         const Text& text = s_.doc.text();
         if (out_[c].end + 2 >= text.size() || text[out_[c].end] != U' ' || text[out_[c].end + 1] != U'(') return;
+        // "jobcoach Elke Wuyts (X)": after a person named with a role the
+        // bracket names where the person works.
+        const std::size_t r = s_.prev(start_token(c));
+        if (r != NONE && s_.word(r) && (s_.ctx_has(r, CW_ROLE | CW_ROLE_SUFFIX) || rf_.has(r, RW_ROLE_WORD | RW_OCCUPATION)))
+            return;
         const std::size_t j = last_token(c) + 3;
         if (j >= s_.size() || !s_.ch(j - 1, U'(') || !s_.word(j) || !s_.cap(j) || s_.caps(j) || claimed_[j]) return;
         const std::size_t e = hyphen_end(s_, j);

@@ -1158,5 +1158,15 @@ TEST(RecallNames, HandoverListAndLowerCaseSurnameInBracketsAfterRole) {
     });
 }
 
+TEST(RecallNames, OrganisationInBracketsAfterAPerson) {
+    // The first word of an institution named in the note, in brackets after
+    // a person, is the person's workplace; a call name stays a name.
+    check_finds("names", {
+        {"Opgenomen in het Antonius Ziekenhuis.\nverwijzer: Bosschaart (Antonius) | HA: Van Gerwen\n"
+         "Ik heb dhr. Kerstens (Janus) vorige week gezien.",
+         {"Bosschaart", "Van Gerwen", "Kerstens", "Janus"}},
+    }, true);
+}
+
 }  // namespace
 }  // namespace nimbrel::testing
