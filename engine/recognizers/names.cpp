@@ -31,8 +31,13 @@
 // single word where an organisation stands names none either: the employer
 // after "werkt ... bij", and the word after the role of a person named
 // before ("R. Smeets, woonconsulent X"). The letters of a postal code are
-// no role ("2545 VP Den Haag"); a label of two words written short is no
-// given name ("Burg. staat:"). A second pass marks the later mentions of
+// no role ("2545 VP Den Haag"), nor is a capitalised relation after an
+// article ("Huis van het Kind X"); a label of two words written short is no
+// given name ("Burg. staat:"). Initials glued to a number are a unit, and
+// a relation or role word after initials no surname ("12E. Pte"). The
+// header form also after a courtesy word that opens a field ("Betreft:
+// mevrouw X, Hilde"); a listed surname that is no word may end before a
+// colon ("3. Ann X: ..."). A second pass marks the later mentions of
 // surnames and given names found in the text ("Brouwers", "Van der
 // Linde"), also after "volgens".
 //
@@ -322,6 +327,11 @@ bool trigger_before(const Scan& s, std::size_t j, Mode& mode) {
     if (s.ctx_has(p, CW_RELATION | CW_GREETING) || role_word(s, p)) {
         // "2545 VP Den Haag": the letters of a postal code, no role.
         if (s.caps(p) && s.len(p) == 2 && p >= 2 && s.number(p - 2) && s.len(p - 2) == 4) return false;
+        // "Huis van het Kind Gent": a capitalised relation after an article
+        // is a word of an organisation's name.
+        if (s.cap(p) && !s.caps(p) && p >= 2 && s.inline_space(p - 1) && s.lower(p - 2) &&
+            (s.is(p - 2, "het") || s.is(p - 2, "de") || s.is(p - 2, "der")))
+            return false;
         mode = Mode::medium;
         return true;
     }
@@ -420,10 +430,23 @@ std::size_t header_form_end(const Scan& s, std::size_t i, bool capital) {
     if (!capital) return NONE;
     // (At a line start no token comes before on the line.)
     bool after_label = false;
+    bool after_courtesy = false;
     if (!s.line_start(i)) {
         const std::size_t before = s.prev(i);
         after_label = before != NONE && s.ch(before, U':');
-        if (!after_label) return NONE;
+        // "Betreft: mevrouw DEMEESTER, Rita": a courtesy word or title that
+        // opens the field.
+        if (!after_label && before != NONE && s.word(before) && s.ctx_has(before, CW_COURTESY | CW_TITLE)) {
+            std::size_t b = before;
+            if (!s.inline_space(i - 1)) return NONE;
+            const std::size_t q = s.prev(b);
+            after_courtesy = s.line_start(b) || (q != NONE && s.ch(q, U':'));
+        } else if (!after_label && before != NONE && s.ch(before, U'.') && before >= 1 &&
+                   s.ctx_has(before - 1, CW_TITLE)) {
+            const std::size_t q = s.prev(before - 1);
+            after_courtesy = s.line_start(before - 1) || (q != NONE && s.ch(q, U':'));
+        }
+        if (!after_label && !after_courtesy) return NONE;
     }
     const std::size_t inf = parse_infixes(s, i);
     const std::size_t w = inf > i && s.inline_space(inf) ? inf + 1 : i;
@@ -526,6 +549,11 @@ std::size_t initials_surname_end(const Scan& s, std::size_t i) {
                 const bool single_m = ie == i + 2 && s.is(i, "m");
                 if (single_m && (s.lex_has(w, LEX_EPONYM) || !s.lex_has(w, LEX_SURNAME))) ok = false;
                 if (!u.infix && s.common(w) && !s.lex_has(w, LEX_SURNAME)) ok = false;
+                // "Novomix 12E. Pte klaagt": a letter glued to a number is a
+                // unit, and a relation or role word no surname.
+                if (i >= 1 && s.number(i - 1)) ok = false;
+                if (!u.infix && s.ctx_has(w, CW_RELATION | CW_ROLE | CW_LABEL) && !s.lex_has(w, LEX_SURNAME))
+                    ok = false;
                 if (!u.infix && s.lex_has(w, LEX_FREQUENT_WORD) && !s.lex_has(w, LEX_SURNAME | LEX_FIRST_NAME))
                     ok = false;
                 // "vitamine D. Daarna": one capital after a lower-case word
@@ -568,7 +596,10 @@ bool surname_unit_ok(const Scan& s, std::size_t i, const Unit& u, bool in_caps) 
     if (u.infix) good = true;
     else if (s.common(i) || s.lex_has(i, LEX_PLACE)) good = s.lex_has(w, LEX_SURNAME) && !s.func(w);
     else good = namelike(s, w);
-    if (!u.infix && !in_caps && (abbreviation(s, w) || (u.end == w + 1 && label_like(s, u.end))))
+    // A colon after a listed surname that is no word ends a name heading an
+    // item ("3. Ann Decoster: bespreking ...").
+    const bool heads_item = s.ch(u.end, U':') && s.lex_has(w, LEX_SURNAME) && !s.common(w);
+    if (!u.infix && !in_caps && (abbreviation(s, w) || (u.end == w + 1 && label_like(s, u.end) && !heads_item)))
         good = false;
     if (in_caps && (!s.caps(w) || !s.lex_has(w, LEX_SURNAME))) good = false;
     return good;

@@ -241,6 +241,13 @@
 // an institution named in the note ("Bosschaart (Antonius)" beside the
 // "Antonius Ziekenhuis"); rule_call_name_in_brackets takes nothing after a
 // person named with a role ("jobcoach X Y (Z)": where X Y works).
+// rule_given_name_taken_as_place needs a bracket with a role alone ("Ans
+// (vpk)", not "OCMW X (maatschappelijk assistent Y Z)"); a capitalised
+// relation or role after an article is no trigger ("Huis van het Kind X");
+// rule_role_surname takes no short word before a dot and a capital ("MMW
+// Afd. Cardiologie"), rule_action_item_name no compound of ordinary
+// words, rule_lowercase_staff_name no given name before a medical term or
+// a long word in no list ("met hilaire adenopathie").
 // rule_initials_signoff also after a signature or a second check
 // ("Handtekening klant: R.K.", "nagekeken W.B.").
 // rule_lowercase_name_after_courtesy also takes, after an academic title,
@@ -846,6 +853,11 @@ private:
             return;
         }
         const std::size_t e = name_chain(s_, rf_, j);
+        // "MMW   Afd. Traumatologie": a short word in no list of names before
+        // a dot and a capital is an abbreviation.
+        if (e == j + 1 && s_.ch(e, U'.') && s_.len(j) <= 4 && !listed_name(s_, j) && s_.inline_space(e + 1) &&
+            s_.cap(e + 2))
+            return;
         if (e > j) {
             if (add(__func__, j, e)) return;
             // "dokter Claeys Gent": the chain ran into a place found
@@ -1069,6 +1081,16 @@ private:
         return false;
     }
 
+    // A capitalised word in the brackets after token e (up to its close or
+    // eight tokens on).
+    bool capital_in_brackets_at(std::size_t e) const {
+        for (std::size_t t = e + 2; t < e + 10 && t < s_.size(); ++t) {
+            if (s_.ch(t, U')')) return false;
+            if (s_.cap(t) && !s_.caps(t)) return true;
+        }
+        return false;
+    }
+
     // The end of a shorthand slot name: the line ends, or a bracket, comma
     // or colon follows.
     bool slot_end(std::size_t e) const {
@@ -1085,6 +1107,12 @@ private:
             if (j == NONE || !lowercase_given(j)) return;
             const std::size_t e = hyphen_end(s_, j);
             if (slash_fragment(e)) return;
+            // "met hilaire adenopathie": an adjective before a medical term, or
+            // a long word in no list, which is mostly one.
+            if (s_.inline_space(e) && s_.lower(e + 1) &&
+                (s_.lex_has(e + 1, LEX_MEDICAL_WORD) || clinical(e + 1) ||
+                 (s_.lex_flags(e + 1) == 0 && s_.len(e + 1) >= 6)))
+                return;
             const bool list = s_.inline_space(e) && s_.word(e + 1) && s_.is(e + 1, "en") && s_.inline_space(e + 2) &&
                               lowercase_given(e + 3);
             if (!add(__func__, j, e)) return;
@@ -1446,6 +1474,8 @@ private:
         // do ("- Honing: belt ..."), a label will not ("- Allen: ...").
         const auto name_alone = [&](std::size_t a, std::size_t b) {
             if (b > a + 1) return !rf_.has(a, RW_ITEM_LABEL);
+            // "- Schimmelprobleem: ...": a compound of ordinary words.
+            if (!listed_name(s_, a) && ordinary_compound(s_, a)) return false;
             if (strong_name_word(s_, a) || (listed_name(s_, a) && !s_.common(a))) return true;
             return action_list_ && listed_name(s_, a) && !rf_.has(a, RW_ITEM_LABEL | RW_ROLE_ABBR) &&
                    !s_.ctx_has(a, CW_NOT_NAME);
@@ -1859,6 +1889,11 @@ private:
         std::size_t p = j - 2;
         if (s_.ch(p, U'.') && p >= 1 && s_.word(p - 1)) return s_.ctx_has(p - 1, CW_TITLE);
         if (!s_.word(p)) return false;
+        // "Huis van het Kind Gent": a capitalised word after an article is a
+        // word of an organisation's name.
+        if (s_.cap(p) && !s_.caps(p) && p >= 2 && s_.inline_space(p - 1) && s_.lower(p - 2) &&
+            (s_.is(p - 2, "het") || s_.is(p - 2, "de") || s_.is(p - 2, "der")))
+            return false;
         if (s_.ctx_has(p, CW_TITLE | CW_COURTESY | CW_RELATION | CW_ROLE | CW_ROLE_SUFFIX)) return true;
         const std::uint32_t rf = rf_[p];
         return (rf & RW_ROLE_WORD) || ((rf & RW_ROLE_ABBR) && s_.caps(p));
@@ -2310,7 +2345,9 @@ private:
             if (out_[c].group != Group::locations) continue;
             const std::size_t t = start_token(c);
             if (s_.end_of(t) != out_[c].end || !s_.word(t) || !s_.cap(t) || !s_.lex_has(t, LEX_FIRST_NAME)) continue;
-            bool person = role_in_brackets_at(t + 1);
+            // "Ans (vpk)"; not "OCMW Gent (maatschappelijk assistent Bart
+            // X)", where the bracket names someone at the place.
+            bool person = role_in_brackets_at(t + 1) && !capital_in_brackets_at(t + 1);
             if (!person && s_.ch(t + 1, U':')) {
                 const std::size_t p = s_.prev(t);
                 person = p != NONE && (s_.ch(p, U'-') || s_.ch(p, U'\u2022') || s_.ch(p, U'*')) && s_.line_start(p);
@@ -3679,7 +3716,8 @@ private:
                 const std::size_t u = s_.inline_space(e) ? unit_end(s_, rf_, e + 1, &infix) : e;
                 if (u != last + 1 || !role_before_type(a)) continue;
                 e = u;
-            } else if (e != last + 1 || s_.common(g) || !named_elsewhere(g)) {
+            } else if (e != last + 1 || s_.common(g) || s_.lex_has(g, LEX_PLACE | LEX_PLACE_ABROAD) ||
+                       !named_elsewhere(g)) {
                 continue;
             }
             out_[c].end = out_[c].start;  // dropped: empty

@@ -1168,5 +1168,23 @@ TEST(RecallNames, OrganisationInBracketsAfterAPerson) {
     }, true);
 }
 
+TEST(RecallNames, HeaderAfterCourtesyRoleCompoundsAndWordsThatNameNobody) {
+    check_finds("names", {
+        {"Betreft: mevrouw VERSTRAETEN, Hilde, geboren 1950", {"VERSTRAETEN, Hilde"}},
+        {"3. Ann Meulemans: bespreking met patiënt en echtgenote", {"Ann Meulemans"}},
+        {"overleg met wachtdokter Claessens (wachtpost)", {"Claessens"}},
+        {"Hulp via OCMW Halle (maatschappelijk assistent Bart Claes). Adres: Halle.", {"Bart Claes"}},
+    }, true);
+    check_no_finds("names", {
+        // A letter glued to a number and an abbreviation of "patiënte".
+        "Novomix 12E. Pte klaagt pijn voet.",
+        "- Vochtprobleem: brief aan de verhuurder",
+        "letsel met hilaire adenopathie re.",
+        "Rapportage MMW   Afd. Cardiologie, kamer 3",
+        // A relation word inside an organisation's name is no trigger.
+        "Huis van het Kind Halle - consultatiebureau",
+    }, true);
+}
+
 }  // namespace
 }  // namespace nimbrel::testing
