@@ -461,6 +461,31 @@ std::size_t header_form_end(const Scan& s, std::size_t i, bool capital) {
     return header_particles_end(s, e);
 }
 
+// After a relation, role or field word, whether the chain [i, e) that
+// opens with a word in lower case at i is a name: a function word never
+// starts one ("buurvrouw op de gang"), a particle only before a capitalised
+// surname that no organisation continues ("verzorger van de Vrij-Baptisten
+// Kerk", "echtgenote van wijlen dhr. X"), and not before an origin ("van
+// Turkse afkomst") or, after a relation, a given name alone ("moeder van
+// Jayden", "vader van Noor (8 jr)"), where "van" is the preposition and the
+// given name is found by itself.
+bool lower_start_ok(const Scan& s, std::size_t i, std::size_t e) {
+    const std::size_t inf = parse_infixes(s, i);
+    if (inf == i) return !s.func(i);
+    const std::size_t w = inf + 1;
+    if (!s.inline_space(inf) || !s.word(w) || !s.cap(w)) return false;
+    if (s.inline_space(e) && s.word(e + 1) && s.cap(e + 1)) return false;
+    if (!s.is(i, "van")) return true;
+    if (origin_after_van(s, w, e)) return false;
+    const bool age_after = s.inline_space(e) && s.ch(e + 1, U'(') && s.number(e + 2);
+    if (inf == i + 1 && e == compound_end(s, w) && s.lex_has(w, LEX_FIRST_NAME) &&
+        (!s.lex_has(w, LEX_SURNAME) || age_after)) {
+        const std::size_t p = s.prev(i);
+        if (p != NONE && s.word(p) && s.ctx_has(p, CW_RELATION)) return false;
+    }
+    return true;
+}
+
 // Rule name_after_trigger, with the lists and brackets that follow an
 // earlier find. Returns the end of the find or NONE.
 // `triggered` and `mode` tell what trigger_before said of word i.
@@ -502,31 +527,9 @@ std::size_t after_trigger_end(const Scan& s, std::size_t i, bool capital, const 
     if (triggered) {
         const std::size_t e = parse_after_trigger(s, i, mode);
         // After a relation, role or field word a word in lower case starts a
-        // name only as a given name ("zoon daan"): a function word never
-        // ("buurvrouw op de gang"), a particle only before a capitalised
-        // surname that no organisation continues ("verzorger van de
-        // Vrij-Baptisten Kerk", "echtgenote van wijlen dhr. X").
-        if (mode == Mode::medium && !capital && e != NONE && e > i) {
-            const std::size_t inf = parse_infixes(s, i);
-            if (inf > i) {
-                const std::size_t w = inf + 1;
-                if (!s.inline_space(inf) || !s.word(w) || !s.cap(w)) return NONE;
-                if (s.inline_space(e) && s.word(e + 1) && s.cap(e + 1)) return NONE;
-                if (s.is(i, "van") && origin_after_van(s, w, e)) return NONE;
-                // "moeder van Jayden", "vader van Noor (8 jr)": after a
-                // relation "van" before a given name alone, or one with an
-                // age after it, is the preposition; the given name is found
-                // by itself.
-                const bool age_after = s.inline_space(e) && s.ch(e + 1, U'(') && s.number(e + 2);
-                if (inf == i + 1 && s.is(i, "van") && e == compound_end(s, w) && s.lex_has(w, LEX_FIRST_NAME) &&
-                    (!s.lex_has(w, LEX_SURNAME) || age_after)) {
-                    const std::size_t p = s.prev(i);
-                    if (p != NONE && s.word(p) && s.ctx_has(p, CW_RELATION)) return NONE;
-                }
-            } else if (s.func(i)) {
-                return NONE;
-            }
-        }
+        // name only as a given name ("zoon daan") or a particle before a
+        // capitalised surname.
+        if (mode == Mode::medium && !capital && e != NONE && e > i && !lower_start_ok(s, i, e)) return NONE;
         // Initials alone only before a bracketed given name: "dhr. R. (Rutger) Jonker".
         const bool initials_only = parse_initials(s, i) == e;
         if (e > i && (!initials_only || (mode == Mode::strong && s.inline_space(e) && s.ch(e + 1, U'(')))) {
