@@ -2590,9 +2590,16 @@ private:
 
     // Word i is the plural of a role, a function or a relation ("Agenten
     // X en Y", "de artsen X en Y", "verpleegkundigen X en Y").
+    mutable std::vector<std::uint8_t> plural_memo_;  // per word id: 0 not asked, 1 no, 2 yes
     bool plural_role(std::size_t i) const {
         const char32_t last = s_.doc.text()[s_.end_of(i) - 1];
         if (!(last == U'n' || last == U's') || s_.func(i) || s_.caps(i)) return false;
+        const std::uint32_t id = s_.word_id(i);
+        if (id >= plural_memo_.size()) plural_memo_.resize(id + 256, 0);
+        if (plural_memo_[id] == 0) plural_memo_[id] = plural_role_word(i) ? 2 : 1;
+        return plural_memo_[id] == 2;
+    }
+    bool plural_role_word(std::size_t i) const {
         static const auto plurals = [] {
             std::unordered_set<std::string> set;
             static constexpr WordRow context[] = {
@@ -2684,8 +2691,13 @@ private:
             });
             return set;
         }();
-        return !s_.ctx_has(i, CW_FUNCTION) && prefixes.count(s_.key(i)) != 0;
+        if (s_.ctx_has(i, CW_FUNCTION)) return false;
+        const std::uint32_t id = s_.word_id(i);
+        if (id >= abbreviated_memo_.size()) abbreviated_memo_.resize(id + 256, 0);
+        if (abbreviated_memo_[id] == 0) abbreviated_memo_[id] = prefixes.count(s_.key(i)) != 0 ? 2 : 1;
+        return abbreviated_memo_[id] == 2;
     }
+    mutable std::vector<std::uint8_t> abbreviated_memo_;  // per word id: 0 not asked, 1 no, 2 yes
 
     // "vpk annemiek", "act.begel. jolanda (eerste 20 min)", "vk merel van
     // verloskundigenpraktijk X": after a role word or a role written short,
@@ -3346,17 +3358,28 @@ private:
 
     // Word w is one syllable of Chinese (pinyin) or Vietnamese written
     // without tones, or up to `most`: an onset and a rime each ("li",
-    // "yu-xi", "jian-guo", "ngu-yen").
+    // "yu-xi", "jian-guo", "ngu-yen"). Decided once per distinct word.
+    mutable std::vector<std::uint8_t> syllables_memo_;  // per word id: 0 not asked, else 1 + syllables (1 none)
     bool syllable_word(std::size_t w, int most) const {
-        const std::size_t n = s_.len(w);
-        if (n < 2 || n > 9 || !s_.ascii(w)) return false;
-        char buf[9];
-        const Text& text = s_.doc.text();
-        for (std::size_t k = 0; k < n; ++k) buf[k] = static_cast<char>(ascii_lower(text[s_.start_of(w) + k]));
-        return syllables_from(std::string_view(buf, n), most, most);
+        const std::uint32_t id = s_.word_id(w);
+        if (id >= syllables_memo_.size()) syllables_memo_.resize(id + 256, 0);
+        std::uint8_t& m = syllables_memo_[id];
+        if (m == 0) {
+            const std::size_t n = s_.len(w);
+            m = 1;
+            if (n >= 2 && n <= 9 && s_.ascii(w)) {
+                char buf[9];
+                const Text& text = s_.doc.text();
+                for (std::size_t k = 0; k < n; ++k) buf[k] = static_cast<char>(ascii_lower(text[s_.start_of(w) + k]));
+                const std::string_view v(buf, n);
+                if (syllables_from(v, 1)) m = 2;
+                else if (syllables_from(v, 2)) m = 3;
+            }
+        }
+        return m > 1 && m - 1 <= most;
     }
-    // `rest` is one syllable or more, `left` of `most` at most still free.
-    static bool syllables_from(std::string_view rest, int left, int most) {
+    // `rest` is made of at least one and at most `left` syllables.
+    static bool syllables_from(std::string_view rest, int left) {
         static constexpr std::string_view onsets[] = {"zh", "ch", "sh", "ng", "nh", "th", "tr", "ph", "kh", "b", "p",
                                                       "m",  "f",  "d",  "t",  "n",  "l",  "g",  "k",  "h",  "j", "q",
                                                       "x",  "r",  "z",  "c",  "s",  "y",  "w",  "v",  ""};
@@ -3364,13 +3387,16 @@ private:
             "iang", "iong", "uang", "uyen", "uong", "ang", "eng", "ing", "ong", "ian", "iao", "uai", "uan", "anh",
             "inh",  "oan",  "ai",   "ei",   "ao",   "ou",  "an",  "en",  "in",  "un",  "ia",  "ie",  "iu",  "ua",
             "uo",   "ui",   "ue",   "er",   "oa",   "oi",  "uy",  "a",   "o",   "e",   "i",   "u"};
-        if (rest.empty()) return left < most;
-        if (left == 0) return false;
+        if (rest.empty() || left == 0) return false;
         for (const std::string_view o : onsets) {
-            if (rest.substr(0, o.size()) != o) continue;
+            if (!o.empty() && (o[0] != rest[0] || rest.substr(0, o.size()) != o)) continue;
             const std::string_view r = rest.substr(o.size());
-            for (const std::string_view v : rimes)
-                if (r.substr(0, v.size()) == v && syllables_from(r.substr(v.size()), left - 1, most)) return true;
+            if (r.empty()) return false;
+            for (const std::string_view v : rimes) {
+                if (v[0] != r[0] || r.substr(0, v.size()) != v) continue;
+                const std::string_view after = r.substr(v.size());
+                if (after.empty() || syllables_from(after, left - 1)) return true;
+            }
         }
         return false;
     }
