@@ -3586,7 +3586,9 @@ private:
         // After a relation word alone "van" is mostly the preposition ("een
         // man van woorden"): it opens a surname only before a listed surname
         // that is no word ("collega van der heijden").
-        const bool relation_van = s_.is(j, "van") && !rf_.has(i, RW_ROLE_WORD) &&
+        // So are "de" and "het", the articles ("gaf de moeder de sleutel,").
+        const bool relation_van = (s_.is(j, "van") || s_.is(j, "de") || s_.is(j, "het")) &&
+                                  !rf_.has(i, RW_ROLE_WORD) &&
                                   !s_.ctx_has(i, CW_TITLE | CW_COURTESY | CW_ROLE | CW_ROLE_SUFFIX);
         // After an academic title a frequent word, a trade or a function too
         // ("dr. prins", "dr. kok").
@@ -3672,7 +3674,9 @@ private:
         if (listed && !word && !s_.lex_has(w, LEX_MEDICAL_WORD)) return Hold::anywhere;
         if (drug_ending(s_, w) || clinical(w)) return Hold::none;
         if (particles >= 2 && (listed || s_.lex_flags(w) == 0)) return Hold::at_end;
-        if (listed && !s_.lex_has(w, LEX_MEDICAL_WORD | LEX_EPONYM)) return Hold::after_trigger;
+        // An eponym after a particle is a surname ("de graaf").
+        if (listed && !s_.lex_has(w, particles > 0 ? LEX_MEDICAL_WORD : LEX_MEDICAL_WORD | LEX_EPONYM))
+            return Hold::after_trigger;
         return Hold::none;
     }
 
@@ -3700,12 +3704,15 @@ private:
     // an age or a date of birth follows, or "voor", "en" or "of" and a
     // given name in lower case ("partner tim van 't veld voor marit").
     bool full_name_ends(std::size_t e) const {
-        if (plain_end(e)) return true;
+        if (plain_end(e) || s_.ch(e, U'|')) return true;
         if (!s_.inline_space(e)) return false;
         const std::size_t n = e + 1;
-        if (s_.number(n) || s_.is(n, "geb") || s_.is(n, "geboren")) return true;
+        if (s_.number(n) || s_.is(n, "geb") || s_.is(n, "geboren") || s_.ch(n, U'|')) return true;
         if (!(s_.is(n, "voor") || s_.is(n, "en") || s_.is(n, "of")) || !s_.inline_space(n + 1)) return false;
-        return (name_cover_[n + 2] != 0 && s_.lower(n + 2)) || lowercase_given_or_word(n + 2);
+        // "... voor moeder truus": a relation may stand before the name.
+        std::size_t g = n + 2;
+        if (s_.lower(g) && s_.ctx_has(g, CW_RELATION) && s_.inline_space(g + 1)) g += 2;
+        return (name_cover_[g] != 0 && s_.lower(g)) || lowercase_given_or_word(g);
     }
 
     // A trigger right before the given name at token g: a title, courtesy
@@ -3817,9 +3824,12 @@ private:
     // word, and a surname in lower case after it that holds there.
     bool rule_lowercase_full_name_after_trigger(std::size_t j) {
         if (!s_.lex_has(j, LEX_FIRST_NAME) || s_.len(j) < 3 || s_.func(j) || s_.ctx(j) != 0 || rf_[j] != 0) return false;
-        if (s_.lex_has(j, LEX_MEDICAL_WORD | LEX_COUNTRY | LEX_INSTITUTION) || clinical(j)) return false;
         bool compound = false;
         const std::size_t ge = lowercase_given_end(j, &compound);
+        // A term or a country only before particles ("triagist: iris de
+        // graaf").
+        const bool particles = s_.inline_space(ge) && parse_infixes(s_, ge + 1) > ge + 1;
+        if ((s_.lex_has(j, LEX_MEDICAL_WORD | LEX_COUNTRY | LEX_INSTITUTION) || clinical(j)) && !particles) return false;
         const std::size_t e = full_name_end(j, ge);
         if (e == NONE || !yield_places(ge + 1, e, nullptr)) return false;
         return add(__func__, j, e);

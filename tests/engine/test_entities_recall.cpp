@@ -1018,6 +1018,11 @@ TEST(RecallNames, LowerCaseFullNamesInATriageLog) {
         {"19:40 | beller: moeder sanne\npt joris, 2 jr\n20:10 | beller: pt zelf, mehmet yilmaz, 34 jr",
          {"sanne", "joris", "mehmet yilmaz"}},
         {"visite door ha tjon a kiem, vertrek 01:10", {"tjon a kiem"}},
+        // A table's bar ends the name; a given name that is a term and a
+        // surname that is an eponym after particles.
+        {"triagist: iris de graaf | arts: b. smit", {"iris de graaf", "b. smit"}},
+        {"beller: dochter anja van der berg voor moeder truus van der berg, 88 jr",
+         {"anja van der berg", "truus van der berg"}},
         // A full name found once is one at its later places.
         {"pt daan kok, geb 03-05-2022\nvraag over recept daan kok: dosering ok", {"daan kok", "daan kok"}},
     });
@@ -1030,6 +1035,7 @@ TEST(RecallNames, LowerCaseFullNamesInATriageLog) {
     // a surname, are no part of the name.
     check_finds("names", {
         {"sleutel ligt bij sanne de buurvrouw, daarna naar huis", {"sanne"}},
+        {"gaf de moeder de sleutel, daarna naar huis. de dochter van de buren belde ook.", {}},
         {"moeder sanne de kamer uit gestuurd", {"sanne"}},
         {"zoon daan van de week gebeld", {"daan"}},
         {"eigen ha dr. visser woerden: wordt bericht", {"visser"}},
