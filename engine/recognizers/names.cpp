@@ -24,7 +24,20 @@
 // given names after a find ("X Y, Sint-Truiden").
 // After a relation, role or field word a lower-case function word never
 // starts a name, and a particle only before a capitalised surname that no
-// organisation continues. A second pass marks the later mentions of
+// organisation continues; after a relation "van" before a given name alone
+// is the preposition ("moeder van Jayden"), and a word of a people or
+// region before a noun of origin names nobody ("van Turkse afkomst"). One
+// capital after particles stands for a name left out ("zus van M"). A
+// single word where an organisation stands names none either: the employer
+// after "werkt ... bij", and the word after the role of a person named
+// before ("R. Smeets, woonconsulent X"). The letters of a postal code are
+// no role ("2545 VP Den Haag"), nor is a capitalised relation after an
+// article ("Huis van het Kind X"); a label of two words written short is no
+// given name ("Burg. staat:"). Initials glued to a number are a unit, and
+// a relation or role word after initials no surname ("12E. Pte"). The
+// header form also after a courtesy word that opens a field ("Betreft:
+// mevrouw X, Hilde"); a listed surname that is no word may end before a
+// colon ("3. Ann X: ..."). A second pass marks the later mentions of
 // surnames and given names found in the text ("Brouwers", "Van der
 // Linde"), also after "volgens".
 //
@@ -140,6 +153,29 @@ bool people_adjective(const Scan& s, std::size_t w) {
     return s.len(w) >= 5 && words.count(s.key(w)) != 0;
 }
 
+// "van Turkse afkomst", "van Hindoestaans-Surinaamse komaf": after "van" a
+// word of a people or region (a part of a compound of them will do)
+// before a noun of origin, at the chain's end e.
+bool origin_after_van(const Scan& s, std::size_t w, std::size_t e) {
+    static const std::unordered_set<std::string> nouns = [] {
+        std::unordered_set<std::string> set;
+        const std::string_view all =
+#include "engine/lang/nl/origin_nouns.inc"
+            ;
+        for (std::size_t a = 0; a < all.size();) {
+            std::size_t b = all.find(' ', a);
+            if (b == std::string_view::npos) b = all.size();
+            if (b > a) set.emplace(all.substr(a, b - a));
+            a = b + 1;
+        }
+        return set;
+    }();
+    if (s.inline_space(e) && s.lower(e + 1) && nouns.count(s.key(e + 1))) return true;
+    for (std::size_t t = w; t < e; ++t)
+        if (s.word(t) && people_adjective(s, t)) return true;
+    return false;
+}
+
 // True when "te" and word w together are a listed surname.
 bool listed_te_surname(const Scan& s, std::size_t w) {
     if (!s.lex_has(w, LEX_SURNAME)) return false;
@@ -166,6 +202,8 @@ bool parse_unit(const Scan& s, std::size_t j, bool lower, Unit& u) {
     }
     if (!s.word(w)) return false;
     if (s.ch(w + 1, U'.') && s.len(w) == 1) return false;  // an initial
+    // "zus van M": one capital after particles stands for a name left out.
+    if (infix && s.len(w) == 1 && !s.ch(w + 1, U'\'') && !s.ch(w + 1, U'\u2019')) return false;
     // "te" is first of all a preposition of place ("dhr. Kees Vos te
     // Oudewater"); it starts a surname only where "te <word>" is listed as
     // one.
@@ -286,7 +324,17 @@ bool trigger_before(const Scan& s, std::size_t j, Mode& mode) {
         return s.len(p) <= 4 || s.ctx_has(p, CW_COURTESY);
     }
     if (s.ctx_has(p, CW_COURTESY)) { mode = Mode::strong; return true; }
-    if (s.ctx_has(p, CW_RELATION | CW_GREETING) || role_word(s, p)) { mode = Mode::medium; return true; }
+    if (s.ctx_has(p, CW_RELATION | CW_GREETING) || role_word(s, p)) {
+        // "2545 VP Den Haag": the letters of a postal code, no role.
+        if (s.caps(p) && s.len(p) == 2 && p >= 2 && s.number(p - 2) && s.len(p - 2) == 4) return false;
+        // "Huis van het Kind Gent": a capitalised relation after an article
+        // is a word of an organisation's name.
+        if (s.cap(p) && !s.caps(p) && p >= 2 && s.inline_space(p - 1) && s.lower(p - 2) &&
+            (s.is(p - 2, "het") || s.is(p - 2, "de") || s.is(p - 2, "der")))
+            return false;
+        mode = Mode::medium;
+        return true;
+    }
     // "EVV'er", "IB'er": a person noun
     if (s.is(p, "er") && p >= 2 && is_apos(s, p - 1) && s.word(p - 2)) { mode = Mode::medium; return true; }
     return false;
@@ -382,10 +430,23 @@ std::size_t header_form_end(const Scan& s, std::size_t i, bool capital) {
     if (!capital) return NONE;
     // (At a line start no token comes before on the line.)
     bool after_label = false;
+    bool after_courtesy = false;
     if (!s.line_start(i)) {
         const std::size_t before = s.prev(i);
         after_label = before != NONE && s.ch(before, U':');
-        if (!after_label) return NONE;
+        // "Betreft: mevrouw DEMEESTER, Rita": a courtesy word or title that
+        // opens the field.
+        if (!after_label && before != NONE && s.word(before) && s.ctx_has(before, CW_COURTESY | CW_TITLE)) {
+            std::size_t b = before;
+            if (!s.inline_space(i - 1)) return NONE;
+            const std::size_t q = s.prev(b);
+            after_courtesy = s.line_start(b) || (q != NONE && s.ch(q, U':'));
+        } else if (!after_label && before != NONE && s.ch(before, U'.') && before >= 1 &&
+                   s.ctx_has(before - 1, CW_TITLE)) {
+            const std::size_t q = s.prev(before - 1);
+            after_courtesy = s.line_start(before - 1) || (q != NONE && s.ch(q, U':'));
+        }
+        if (!after_label && !after_courtesy) return NONE;
     }
     const std::size_t inf = parse_infixes(s, i);
     const std::size_t w = inf > i && s.inline_space(inf) ? inf + 1 : i;
@@ -398,6 +459,31 @@ std::size_t header_form_end(const Scan& s, std::size_t i, bool capital) {
     const std::size_t e = header_given_end(s, g);
     if (e <= g) return NONE;
     return header_particles_end(s, e);
+}
+
+// After a relation, role or field word, whether the chain [i, e) that
+// opens with a word in lower case at i is a name: a function word never
+// starts one ("buurvrouw op de gang"), a particle only before a capitalised
+// surname that no organisation continues ("verzorger van de Vrij-Baptisten
+// Kerk", "echtgenote van wijlen dhr. X"), and not before an origin ("van
+// Turkse afkomst") or, after a relation, a given name alone ("moeder van
+// Jayden", "vader van Noor (8 jr)"), where "van" is the preposition and the
+// given name is found by itself.
+bool lower_start_ok(const Scan& s, std::size_t i, std::size_t e) {
+    const std::size_t inf = parse_infixes(s, i);
+    if (inf == i) return !s.func(i);
+    const std::size_t w = inf + 1;
+    if (!s.inline_space(inf) || !s.word(w) || !s.cap(w)) return false;
+    if (s.inline_space(e) && s.word(e + 1) && s.cap(e + 1)) return false;
+    if (!s.is(i, "van")) return true;
+    if (origin_after_van(s, w, e)) return false;
+    const bool age_after = s.inline_space(e) && s.ch(e + 1, U'(') && s.number(e + 2);
+    if (inf == i + 1 && e == compound_end(s, w) && s.lex_has(w, LEX_FIRST_NAME) &&
+        (!s.lex_has(w, LEX_SURNAME) || age_after)) {
+        const std::size_t p = s.prev(i);
+        if (p != NONE && s.word(p) && s.ctx_has(p, CW_RELATION)) return false;
+    }
+    return true;
 }
 
 // Rule name_after_trigger, with the lists and brackets that follow an
@@ -441,20 +527,9 @@ std::size_t after_trigger_end(const Scan& s, std::size_t i, bool capital, const 
     if (triggered) {
         const std::size_t e = parse_after_trigger(s, i, mode);
         // After a relation, role or field word a word in lower case starts a
-        // name only as a given name ("zoon daan"): a function word never
-        // ("buurvrouw op de gang"), a particle only before a capitalised
-        // surname that no organisation continues ("verzorger van de
-        // Vrij-Baptisten Kerk", "echtgenote van wijlen dhr. X").
-        if (mode == Mode::medium && !capital && e != NONE && e > i) {
-            const std::size_t inf = parse_infixes(s, i);
-            if (inf > i) {
-                const std::size_t w = inf + 1;
-                if (!s.inline_space(inf) || !s.word(w) || !s.cap(w)) return NONE;
-                if (s.inline_space(e) && s.word(e + 1) && s.cap(e + 1)) return NONE;
-            } else if (s.func(i)) {
-                return NONE;
-            }
-        }
+        // name only as a given name ("zoon daan") or a particle before a
+        // capitalised surname.
+        if (mode == Mode::medium && !capital && e != NONE && e > i && !lower_start_ok(s, i, e)) return NONE;
         // Initials alone only before a bracketed given name: "dhr. R. (Rutger) Jonker".
         const bool initials_only = parse_initials(s, i) == e;
         if (e > i && (!initials_only || (mode == Mode::strong && s.inline_space(e) && s.ch(e + 1, U'(')))) {
@@ -477,6 +552,11 @@ std::size_t initials_surname_end(const Scan& s, std::size_t i) {
                 const bool single_m = ie == i + 2 && s.is(i, "m");
                 if (single_m && (s.lex_has(w, LEX_EPONYM) || !s.lex_has(w, LEX_SURNAME))) ok = false;
                 if (!u.infix && s.common(w) && !s.lex_has(w, LEX_SURNAME)) ok = false;
+                // "Novomix 12E. Pte klaagt": a letter glued to a number is a
+                // unit, and a relation or role word no surname.
+                if (i >= 1 && s.number(i - 1)) ok = false;
+                if (!u.infix && s.ctx_has(w, CW_RELATION | CW_ROLE | CW_LABEL) && !s.lex_has(w, LEX_SURNAME))
+                    ok = false;
                 if (!u.infix && s.lex_has(w, LEX_FREQUENT_WORD) && !s.lex_has(w, LEX_SURNAME | LEX_FIRST_NAME))
                     ok = false;
                 // "vitamine D. Daarna": one capital after a lower-case word
@@ -519,7 +599,10 @@ bool surname_unit_ok(const Scan& s, std::size_t i, const Unit& u, bool in_caps) 
     if (u.infix) good = true;
     else if (s.common(i) || s.lex_has(i, LEX_PLACE)) good = s.lex_has(w, LEX_SURNAME) && !s.func(w);
     else good = namelike(s, w);
-    if (!u.infix && !in_caps && (abbreviation(s, w) || (u.end == w + 1 && label_like(s, u.end))))
+    // A colon after a listed surname that is no word ends a name heading an
+    // item ("3. Ann Decoster: bespreking ...").
+    const bool heads_item = s.ch(u.end, U':') && s.lex_has(w, LEX_SURNAME) && !s.common(w);
+    if (!u.infix && !in_caps && (abbreviation(s, w) || (u.end == w + 1 && label_like(s, u.end) && !heads_item)))
         good = false;
     if (in_caps && (!s.caps(w) || !s.lex_has(w, LEX_SURNAME))) good = false;
     return good;
@@ -630,6 +713,11 @@ std::size_t given_alone_end(const Scan& s, std::size_t i) {
         if (s.line_start(i) && s.ch(e, U'.') && s.doc.is_space(e + 1) && s.len(e + 1) >= 2 &&
             !(s.shape(e + 1) & SHAPE_NEWLINE))
             ok = false;
+        // ... or of two words, the second in lower case before the colon or
+        // the spaces ("Burg. staat:", "Geb. datum    12-03-1950").
+        if (s.line_start(i) && s.ch(e, U'.') && s.inline_space(e + 1) && s.lower(e + 2) &&
+            (s.ch(e + 3, U':') || (s.doc.is_space(e + 3) && s.len(e + 3) >= 2 && !(s.shape(e + 3) & SHAPE_NEWLINE))))
+            ok = false;
         // "thuiszorg (Florence)": in a bracket after a kind of care, the
         // first word of a listed organisation of that care.
         if (ok && s.lex_has(i, LEX_PREFIX) && i >= 3 && s.ch(i - 1, U'(') && s.inline_space(i - 2, 3) &&
@@ -702,6 +790,35 @@ std::size_t name_before_organisation_end(const Scan& s, std::size_t a, std::size
     return capitals >= 2 ? end : NONE;
 }
 
+// "werkt 3 dagen per week bij X", "bijbaan bij X": a word of work before
+// "bij" at token b, on its line and in its clause, a few words back.
+bool work_before(const Scan& s, std::size_t b) {
+    std::size_t t = b;
+    for (int k = 0; k < 6; ++k) {
+        t = s.prev(t);
+        if (t == NONE || s.ch(t, U',') || s.ch(t, U';') || s.ch(t, U'.') || s.ch(t, U'(')) return false;
+        if (!s.word(t)) continue;
+        if (s.ctx_has(t, CW_WORK_PREP)) return true;
+        const std::string k2 = s.key(t);
+        if (k2.size() > 4 && (k2.ends_with("baan") || k2.ends_with("werk"))) return true;
+    }
+    return false;
+}
+
+// A single capitalised word at token i that names an organisation where a
+// person might stand: an employer after "werkt ... bij" ("vader werkt bij
+// X"), or the word after a role that follows a person's name and a comma,
+// which names the person's organisation ("P. Jansen, woonconsulent X");
+// a listed given name after the role is a person still.
+bool organisation_slot(const Scan& s, std::size_t i, const std::vector<NameFind>& finds) {
+    const std::size_t p = s.prev(i);
+    if (p == NONE || !s.word(p) || !s.inline_space(i - 1)) return false;
+    if (s.is(p, "bij")) return work_before(s, p);
+    if (!role_word(s, p) || s.lex_has(i, LEX_FIRST_NAME) || finds.empty()) return false;
+    const std::size_t q = s.prev(p);
+    return q != NONE && s.ch(q, U',') && finds.back().b == q;
+}
+
 // The rules of the first pass, tried in this order at word i; the first
 // that finds a name wins. The header form and the trigger rules also take
 // lower-case and ordinary words, the others capitalised ones. Returns the
@@ -728,11 +845,12 @@ std::size_t first_pass_end(const Scan& s, std::size_t i, const std::vector<NameF
         rule = "name_after_trigger";
         e = after_trigger_end(s, i, capital, finds, triggered, mode);
     }
-    if (e != NONE || !capital || !(plain || capital_rules_may_find(s, i))) return e;
-    for (std::size_t r = 0; e == NONE && r < std::size(CAPITAL_RULES); ++r) {
-        rule = CAPITAL_RULES[r].name;
-        e = CAPITAL_RULES[r].end(s, i);
-    }
+    if (e == NONE && capital && (plain || capital_rules_may_find(s, i)))
+        for (std::size_t r = 0; e == NONE && r < std::size(CAPITAL_RULES); ++r) {
+            rule = CAPITAL_RULES[r].name;
+            e = CAPITAL_RULES[r].end(s, i);
+        }
+    if (e != NONE && capital && e == compound_end(s, i) && organisation_slot(s, i, finds)) return NONE;
     return e;
 }
 

@@ -192,6 +192,67 @@
 // Tielt"); rule_given_name_takes_surname also a listed given name that is
 // no word before a surname found alone ("econoom Pieter" + "Wuyts");
 // language_word also takes the adjectives of peoples ("Eritrese").
+// - rule_lowercase_full_name_after_trigger: after a trigger or a field's
+//   colon, a given name in lower case, also one that is an ordinary word,
+//   with a surname in lower case that holds there ("triagist: fleur van
+//   dijk (doktersass.)");
+// - rule_lowercase_given_takes_surname: a given name in lower case found
+//   alone takes the surname in lower case after it: a listed surname that
+//   is no ordinary word anywhere; after two particles or an Arabic prefix
+//   a listed surname or a word in no list where the name plainly ends (a
+//   comma, bracket, stop or line end, an age, "geb", "voor" and a name);
+//   an ordinary word or trade listed as a surname, after one particle or
+//   none, only there and after a trigger ("moeder sanne kok", "partner tim
+//   van 't veld voor ..."); parts joined by a lone "a" ("ha tjon a kiem").
+//   A full name found so is one at its later places in the note.
+// - rule_lowercase_prefixed_surname: a surname in lower case with an Arabic
+//   prefix after "bij", "door", "met", "volgens" or a trigger ("hechten
+//   door el idrissi"); after "al" and "ben" only a listed surname;
+// - rule_lowercase_name_after_role: a given name in lower case after a role
+//   word or a role cut short with a dot, as after a relation ("vk anouk",
+//   "act.begel. wilma (...)", "doktersass. roos heeft ..."); a name also
+//   ends before "van" or "bij" and an organisation ("vk merel van
+//   verloskundigenpraktijk X").
+// - rule_person_after_type_word: a role, a type of institution and a
+//   person's name in one run, found as an institution ("verpleegkundig
+//   specialist GGZ Marloes Hendriks"): the person; a type word before a
+//   given name named as a person elsewhere ("School Noor") is no
+//   institution either.
+// - rule_names_after_plural_role: after the plural of a role, function or
+//   relation, also of a compound ending in a role, a list of two names or
+//   more, the last after "en" ("Agenten Bosman en El Khatib", "de
+//   kinderartsen Verbeek en Okafor");
+// - rule_short_given_name_after_relation: a capitalised word of two to four
+//   letters after a family relation in lower case, also a word, an
+//   abbreviation or a place ("zus An", "broer Jo"); no lab term or score;
+// - rule_given_word_before_surname: a given name that is also a word, a
+//   greeting or a place, or a short word, before a surname with a capital
+//   particle or a surname that is no word ("An Van Damme", "Lieve De
+//   Smet", "Jo Verbruggen"), not after a capitalised word, a function word
+//   or a preposition of place, nor before more capitalised words;
+// - rule_name_of_short_parts: a person find of one syllable of Chinese or
+//   Vietnamese shape takes a capitalised part of one or two such syllables
+//   right after or before it ("moeder Li Na", "Xiaoming Zhang");
+// - rule_handover_to_list: the given names in lower case after "naar:" or
+//   "aan:" in a handover ("van: sanne (vpk) -> naar: fleur, ibrahim");
+// rule_role_surname's brackets also take a listed surname in lower case
+// alone, after a role and "eigen" too ("ha eigen (verbrugge)").
+// drop_non_persons also a word alone in brackets after a person that opens
+// an institution named in the note ("Bosschaart (Antonius)" beside the
+// "Antonius Ziekenhuis"); rule_call_name_in_brackets takes nothing after a
+// person named with a role ("jobcoach X Y (Z)": where X Y works).
+// rule_given_name_taken_as_place needs a bracket with a role alone ("Ans
+// (vpk)", not "OCMW X (maatschappelijk assistent Y Z)"); a capitalised
+// relation or role after an article is no trigger ("Huis van het Kind X");
+// rule_role_surname takes no short word before a dot and a capital ("MMW
+// Afd. Cardiologie"), rule_action_item_name no compound of ordinary
+// words, rule_lowercase_staff_name no given name before a medical term or
+// a long word in no list ("met hilaire adenopathie").
+// rule_initials_signoff also after a signature or a second check
+// ("Handtekening klant: R.K.", "nagekeken W.B.").
+// rule_lowercase_name_after_courtesy also takes, after an academic title,
+// a listed surname that is a frequent word, a trade or a function ("dr.
+// koning").
 #include <algorithm>
 #include <string>
 #include <string_view>
@@ -451,13 +512,23 @@ public:
             // The shapes around a word are tested before its flags: most
             // words are looked up by no rule.
             const bool bracket_after = s_.inline_space(i + 1, 3) && s_.ch(i + 2, U'(');
-            if (bracket_after && s_.ctx_has(i, CW_ROLE | CW_ROLE_SUFFIX | CW_RELATION)) rule_role_in_brackets(i);
+            if (bracket_after && (s_.ctx_has(i, CW_ROLE | CW_ROLE_SUFFIX | CW_RELATION) || own_role_before(i)))
+                rule_role_in_brackets(i);
             if (s_.inline_space(i + 1) && s_.lower(i + 2) && s_.ctx_has(i, CW_RELATION))
                 rule_lowercase_name_after_relation(i);
+            else if (s_.inline_space(i + 1) && s_.lower(i + 2) &&
+                     (s_.ctx_has(i, CW_ROLE | CW_ROLE_SUFFIX) || (rf & RW_ROLE_WORD)))
+                rule_lowercase_name_after_role(i + 2, false);
+            else if (s_.ch(i + 1, U'.') && s_.inline_space(i + 2) && s_.lower(i + 3) && s_.len(i) >= 4 &&
+                     abbreviated_role(i))
+                rule_lowercase_name_after_role(i + 3, true);
+            if (s_.len(i) >= 5 && s_.inline_space(i + 1) && s_.cap(i + 2) && plural_role(i))
+                rule_names_after_plural_role(i);
             if (!s_.cap(i)) at_lower_case_word(i, rf, bracket_after);
             else at_capitalised_word(i);
         }
         rule_given_name_taken_as_place();
+        rule_person_after_type_word();
         rule_age_in_brackets_over_place();
         rule_person_context_over_place();
         rule_particle_joins_name();
@@ -470,6 +541,7 @@ public:
         rule_later_mentions();
         rule_recurring_unlisted_name();
         rule_lowercase_name_throughout();
+        rule_lowercase_given_takes_surname();
         rule_salutation_outside_name();
         drop_non_persons();
     }
@@ -532,6 +604,9 @@ public:
             rule_lowercase_name_after_courtesy(i);
         if ((s_.len(i) == 5 || s_.len(i) == 6) && (s_.is(i, "groet") || s_.is(i, "groeten")))
             rule_lowercase_signature(i);
+        if ((rf & RW_MULTIPART) && !claimed_[i]) rule_lowercase_prefixed_surname(i);
+        if (i >= 3 && s_.inline_space(i - 1, 3) && s_.ch(i - 2, U':') && (s_.is(i - 3, "naar") || s_.is(i - 3, "aan")))
+            rule_handover_to_list(i);
         if ((rf & RW_STAFF_PREP) || bracket_after ||
             (i >= 2 && s_.inline_space(i - 1) && (s_.ch(i - 2, U'-') || s_.ch(i - 2, U'\u2013'))))
             rule_lowercase_staff_name(i, rf);
@@ -584,6 +659,11 @@ public:
             rule_surname_in_capitals_first(i);
         if (i >= 2 && s_.inline_space(i - 1, 3) && s_.shape(i - 2) != 0xFF && !s_.word(i - 2) && !s_.number(i - 2))
             rule_action_item_name(i);
+        if (i >= 2 && s_.len(i) <= 4 && !s_.caps(i) && s_.inline_space(i - 1) && s_.lower(i - 2) &&
+            s_.ctx_has(i - 2, CW_RELATION))
+            rule_short_given_name_after_relation(i);
+        if (s_.inline_space(i + 1) && s_.cap(i + 2) && !s_.caps(i) && (s_.len(i) <= 3 || s_.lex_has(i, LEX_FIRST_NAME)))
+            rule_given_word_before_surname(i);
         if (s_.inline_space(i + 1)) {
             rule_name_of_any_origin(i);
             if (s_.word(i + 2) && s_.cap(i + 2) && !claimed_[i] && s_.lex_has(i, LEX_FIRST_NAME) &&
@@ -608,6 +688,80 @@ public:
         }
         if (!claimed_[i]) rule_unlisted_capital_name(i);
     }
+
+    // "zoon Ad", "broer Jo", "zus An": after a family relation in lower
+    // case, a short capitalised word is a given name even where it is an
+    // abbreviation, a word or a place too; not after a patient's field
+    // ("pt Na 131"), nor a function word, a day or a lab term before its
+    // value.
+    void rule_short_given_name_after_relation(std::size_t i) {
+        if (name_cover_[i] != 0 || (claimed_[i] & HELD) || s_.func(i) || s_.ctx_has(i, CW_NOT_NAME)) return;
+        if (s_.lex_has(i, LEX_MEDICAL_WORD | LEX_COUNTRY | LEX_INSTITUTION) || rf_[i] != 0 || inner_capital(s_, i))
+            return;
+        for (std::size_t p = s_.start_of(i); p < s_.end_of(i); ++p)
+            if (!is_letter(s_.doc.text()[p])) return;
+        const std::size_t r = i - 2;
+        if (strong_trigger_at(i) || s_.is(r, "pt") || s_.is(r, "pat") || s_.is(r, "kind") || s_.is(r, "baby")) return;
+        if (s_.inline_space(i + 1) && (s_.number(i + 2) || s_.cap(i + 2))) return;
+        // The word ends at a space, a comma, a stop or a bracket ("moeder
+        // T=66" is a score).
+        const std::size_t n = i + 1;
+        if (s_.len(i) < 2 || !(s_.space(n) || s_.ch(n, U',') || s_.ch(n, U')') || s_.ch(n, U';') ||
+                               (s_.ch(n, U'.') && !s_.word(n + 1)) || n >= s_.size()))
+            return;
+        if (yield_places(i, i + 1, nullptr)) add(__func__, i, i + 1);
+    }
+
+    // "An Van Damme", "Lieve De Smet", "Jo Coenen": a given name that is
+    // also a word, a greeting or a place, or a short word, before a surname
+    // with a capital particle or a surname that is no word: the surname
+    // tells the word before it is a given name. Not after a capitalised
+    // word (a longer name), a preposition of place or a function word, nor
+    // before more capitalised words (an organisation's name).
+    void rule_given_word_before_surname(std::size_t i) {
+        if (name_cover_[i] != 0 || (claimed_[i] & HELD) || s_.func(i) || rf_[i] != 0) return;
+        if (s_.ctx_has(i, CW_NOT_NAME & ~CW_GREETING) || s_.ctx_has(i, CW_INST_TYPE | CW_STREET_SUFFIX)) return;
+        if (s_.lex_has(i, LEX_MEDICAL_WORD | LEX_COUNTRY | LEX_INSTITUTION | LEX_EPONYM)) return;
+        if (!s_.lex_has(i, LEX_FIRST_NAME) && (s_.len(i) > 3 || s_.lex_has(i, LEX_FREQUENT_WORD))) return;
+        if (s_.ctx_has(i, CW_GREETING) && s_.line_start(i)) return;  // "Lieve Jan,"
+        const std::size_t p = s_.prev(i);
+        // After a function word only a name found so before ("naar An Van
+        // Damme").
+        const bool after_word = p != NONE && s_.word(p) && (s_.func(p) || s_.ctx_has(p, CW_PLACE_PREP | CW_INFIX));
+        if (p != NONE && s_.word(p) && s_.cap(p)) return;
+        if (after_word && given_before_surname_.empty()) return;
+        const std::size_t j = i + 2;
+        std::size_t e = j;
+        const std::size_t inf = parse_infixes(s_, j);
+        if (inf > j && s_.inline_space(inf) && s_.cap(inf + 1) && !s_.caps(inf + 1)) {
+            const std::size_t w = inf + 1;
+            if (!s_.cap(j) || !(surname_word(s_, w) || s_.lex_has(w, LEX_PLACE))) return;
+            if (s_.ctx_has(w, CW_INST_TYPE | CW_INST_COMPOUND | CW_STREET_SUFFIX) || known_non_person(s_, w)) return;
+            e = hyphen_end(s_, w);
+        } else if (inf == j && s_.lex_has(j, LEX_SURNAME) && strong_name_word(s_, j) && !s_.lex_has(j, LEX_FIRST_NAME)) {
+            e = hyphen_end(s_, j);
+        } else {
+            return;
+        }
+        if (s_.inline_space(e) && s_.cap(e + 1)) return;
+        const std::string key = lower_key(i, e);
+        if (after_word && !given_before_surname_.count(key)) return;
+        given_before_surname_.insert(key);
+        if (Candidate* c = name_cover_[j] != 0 ? &out_[name_cover_[j] - 1] : nullptr) {
+            if (c->group != Group::names || c->start != s_.start_of(j) || c->end != s_.end_of(e - 1)) return;
+            if (!yield_places(i, i + 1, c)) return;
+            c->start = s_.start_of(i);
+            c->rule = __func__;
+            if (static_cast<std::size_t>(c - out_.data()) < first_token_.size())
+                first_token_[static_cast<std::size_t>(c - out_.data())] = static_cast<std::uint32_t>(i);
+            cover(i, i + 1, c);
+            return;
+        }
+        if (yield_places(i, e, nullptr)) add(__func__, i, e);
+    }
+
+    // The names found by rule_given_word_before_surname, folded.
+    std::unordered_set<std::string> given_before_surname_;
 
     // A quotation mark after the colon at token c and one space.
     bool quote_after(std::size_t c) const {
@@ -699,6 +853,11 @@ private:
             return;
         }
         const std::size_t e = name_chain(s_, rf_, j);
+        // "MMW   Afd. Traumatologie": a short word in no list of names before
+        // a dot and a capital is an abbreviation.
+        if (e == j + 1 && s_.ch(e, U'.') && s_.len(j) <= 4 && !listed_name(s_, j) && s_.inline_space(e + 1) &&
+            s_.cap(e + 2))
+            return;
         if (e > j) {
             if (add(__func__, j, e)) return;
             // "dokter Claeys Gent": the chain ran into a place found
@@ -808,6 +967,17 @@ private:
         const std::size_t j = open + 1;
         const std::size_t e = name_chain(s_, rf_, j);
         if (e > j && (s_.ch(e, U')') || s_.ch(e, U',')) && add(__func__, j, e)) return;
+        // "ha eigen (kromhout)", "fysio (de vries)": in lower case, a listed
+        // surname alone in the brackets, also one that is a word but no
+        // frequent one.
+        if (s_.lower(j) && !claimed_[j]) {
+            std::size_t f = lowercase_surname_end(j);
+            if (f == j && s_.lex_has(j, LEX_SURNAME) && !s_.lex_has(j, LEX_FREQUENT_WORD | LEX_MEDICAL_WORD) &&
+                !s_.func(j) && s_.ctx(j) == 0 && rf_[j] == 0 && s_.len(j) >= 3)
+                f = hyphen_end_lower(j);
+            if (f > j && s_.ch(f, U')')) add(__func__, j, f);
+            return;
+        }
         // "casemanager (Ter Horst)": a place that the places rule took,
         // opening with "Van", "Ter" or "Ten", alone in the brackets after a
         // role, is a person.
@@ -821,6 +991,12 @@ private:
         found->group = Group::names;
         found->rule = __func__;
         cover(j, c, found);
+    }
+
+    // "ha eigen (X)", "huisarts eigen (X)": "eigen" at token i after a role.
+    bool own_role_before(std::size_t i) const {
+        if (s_.len(i) != 5 || !s_.is(i, "eigen") || i < 2 || !s_.inline_space(i - 1)) return false;
+        return s_.ctx_has(i - 2, CW_ROLE | CW_ROLE_SUFFIX) || rf_.has(i - 2, RW_ROLE_WORD);
     }
 
     void rule_role_in_brackets(std::size_t i) {
@@ -905,6 +1081,16 @@ private:
         return false;
     }
 
+    // A capitalised word in the brackets after token e (up to its close or
+    // eight tokens on).
+    bool capital_in_brackets_at(std::size_t e) const {
+        for (std::size_t t = e + 2; t < e + 10 && t < s_.size(); ++t) {
+            if (s_.ch(t, U')')) return false;
+            if (s_.cap(t) && !s_.caps(t)) return true;
+        }
+        return false;
+    }
+
     // The end of a shorthand slot name: the line ends, or a bracket, comma
     // or colon follows.
     bool slot_end(std::size_t e) const {
@@ -921,6 +1107,12 @@ private:
             if (j == NONE || !lowercase_given(j)) return;
             const std::size_t e = hyphen_end(s_, j);
             if (slash_fragment(e)) return;
+            // "met hilaire adenopathie": an adjective before a medical term, or
+            // a long word in no list, which is mostly one.
+            if (s_.inline_space(e) && s_.lower(e + 1) &&
+                (s_.lex_has(e + 1, LEX_MEDICAL_WORD) || clinical(e + 1) ||
+                 (s_.lex_flags(e + 1) == 0 && s_.len(e + 1) >= 6)))
+                return;
             const bool list = s_.inline_space(e) && s_.word(e + 1) && s_.is(e + 1, "en") && s_.inline_space(e + 2) &&
                               lowercase_given(e + 3);
             if (!add(__func__, j, e)) return;
@@ -1282,6 +1474,8 @@ private:
         // do ("- Honing: belt ..."), a label will not ("- Allen: ...").
         const auto name_alone = [&](std::size_t a, std::size_t b) {
             if (b > a + 1) return !rf_.has(a, RW_ITEM_LABEL);
+            // "- Schimmelprobleem: ...": a compound of ordinary words.
+            if (!listed_name(s_, a) && ordinary_compound(s_, a)) return false;
             if (strong_name_word(s_, a) || (listed_name(s_, a) && !s_.common(a))) return true;
             return action_list_ && listed_name(s_, a) && !rf_.has(a, RW_ITEM_LABEL | RW_ROLE_ABBR) &&
                    !s_.ctx_has(a, CW_NOT_NAME);
@@ -1440,6 +1634,10 @@ private:
                 t = r;
             }
             const bool one = s_.end_of(t) == cand.end;
+            if (one && s_.cap(t) && organisation_in_brackets(t)) {
+                drop(cand);
+                continue;
+            }
             if (!one && !(s_.caps(t) && role_abbr_at(t))) continue;
             bool all_roles = true;
             for (std::size_t q = t; q < s_.size() && s_.start_of(q) < cand.end; ++q)
@@ -1456,6 +1654,26 @@ private:
             const std::size_t t = start_token(c);
             if (s_.end_of(t) == cand.end && !trigger_at(t) && dropped.count(s_.key(t))) drop(cand);
         }
+    }
+
+    // "Dekkers (Anna)" in a note that names the "Anna Ziekenhuis": a word
+    // alone in brackets after a person find, that opens the name of an
+    // institution found in the note, is that institution, the person's
+    // workplace, and no call name.
+    std::unordered_set<std::string> institution_heads_;
+    bool institution_heads_made_ = false;
+    bool organisation_in_brackets(std::size_t t) {
+        if (t < 3 || !s_.ch(t - 1, U'(') || !s_.ch(t + 1, U')') || !s_.inline_space(t - 2, 3)) return false;
+        if (name_cover_[t - 3] == 0) return false;
+        if (!institution_heads_made_) {
+            institution_heads_made_ = true;
+            for (const Candidate& o : out_) {
+                if (o.group != Group::institutions || o.end <= o.start) continue;
+                const std::size_t a = s_.doc.token_at(o.start);
+                if (s_.word(a) && s_.end_of(a) < o.end) institution_heads_.insert(s_.key(a));
+            }
+        }
+        return !institution_heads_.empty() && institution_heads_.count(s_.key(t)) != 0;
     }
 
     // "cc: Okonkwo, Eijkelkamp en dr. ...": the bare names of a cc line.
@@ -1671,6 +1889,11 @@ private:
         std::size_t p = j - 2;
         if (s_.ch(p, U'.') && p >= 1 && s_.word(p - 1)) return s_.ctx_has(p - 1, CW_TITLE);
         if (!s_.word(p)) return false;
+        // "Huis van het Kind Gent": a capitalised word after an article is a
+        // word of an organisation's name.
+        if (s_.cap(p) && !s_.caps(p) && p >= 2 && s_.inline_space(p - 1) && s_.lower(p - 2) &&
+            (s_.is(p - 2, "het") || s_.is(p - 2, "de") || s_.is(p - 2, "der")))
+            return false;
         if (s_.ctx_has(p, CW_TITLE | CW_COURTESY | CW_RELATION | CW_ROLE | CW_ROLE_SUFFIX)) return true;
         const std::uint32_t rf = rf_[p];
         return (rf & RW_ROLE_WORD) || ((rf & RW_ROLE_ABBR) && s_.caps(p));
@@ -2122,7 +2345,9 @@ private:
             if (out_[c].group != Group::locations) continue;
             const std::size_t t = start_token(c);
             if (s_.end_of(t) != out_[c].end || !s_.word(t) || !s_.cap(t) || !s_.lex_has(t, LEX_FIRST_NAME)) continue;
-            bool person = role_in_brackets_at(t + 1);
+            // "Ans (vpk)"; not "OCMW Gent (maatschappelijk assistent Bart
+            // X)", where the bracket names someone at the place.
+            bool person = role_in_brackets_at(t + 1) && !capital_in_brackets_at(t + 1);
             if (!person && s_.ch(t + 1, U':')) {
                 const std::size_t p = s_.prev(t);
                 person = p != NONE && (s_.ch(p, U'-') || s_.ch(p, U'\u2022') || s_.ch(p, U'*')) && s_.line_start(p);
@@ -2314,7 +2539,14 @@ private:
         if (plain_end(e) || list_mark(e)) return true;
         if (!s_.inline_space(e)) return false;
         const std::size_t n = e + 1;
-        return list_mark(n) || s_.number(n) || rf_.has(n, RW_FINITE_VERB) || s_.is(n, "en");
+        if (list_mark(n) || s_.number(n) || rf_.has(n, RW_FINITE_VERB) || s_.is(n, "en")) return true;
+        // "merel van verloskundigenpraktijk X", "ilse van de thuiszorg": the
+        // organisation she works for.
+        if (!(s_.is(n, "van") || s_.is(n, "bij")) || !s_.inline_space(n + 1)) return false;
+        std::size_t k = n + 2;
+        if ((s_.is(k, "de") || s_.is(k, "het")) && s_.inline_space(k + 1)) k += 2;
+        return in_institution_[k] != 0 || (s_.word(k) && (s_.ctx_has(k, CW_INST_TYPE | CW_INST_COMPOUND) ||
+                                                          rf_.has(k, RW_ORG_TYPE | RW_CARE_TYPE | RW_PLACE_ORG)));
     }
     bool list_mark(std::size_t t) const { return s_.ch(t, U'/') || s_.ch(t, U'+') || s_.ch(t, U'&'); }
 
@@ -2331,6 +2563,158 @@ private:
         bool compound = false;
         lowercase_given_end(j, &compound);
         if (!compound && !lowercase_name_ends(e)) return;
+        add(__func__, j, e);
+    }
+
+    // The plurals of the role, function and relation words and of the
+    // compounds that end in a role ("agenten", "artsen", "kinderartsen",
+    // "verpleegkundigen", "begeleiders", "psychologen", "zussen"): the
+    // singular with -en, -n after an e, or -s, a final consonant doubled
+    // after a short vowel, a long vowel written single before -en.
+    static void add_plurals(std::unordered_set<std::string>& set, std::string_view w) {
+        if (w.size() < 3) return;
+        const std::string s(w);
+        const char last = s.back();
+        const bool vowel_last = last == 'a' || last == 'e' || last == 'i' || last == 'o' || last == 'u';
+        if (last == 'e') set.insert(s + "n");
+        if (!vowel_last || last == 'a' || last == 'o') set.insert(s + "s");
+        if (vowel_last) return;
+        set.insert(s + "en");
+        const char v = s[s.size() - 2];
+        const bool short_vowel = v == 'a' || v == 'e' || v == 'i' || v == 'o' || v == 'u';
+        if (short_vowel && (s.size() < 3 || s[s.size() - 3] != v)) set.insert(s + last + "en");
+        // "psycholoog" -> "psychologen", "zoon" -> "zonen".
+        if (s.size() >= 4 && short_vowel && s[s.size() - 3] == v && v != 'e')
+            set.insert(s.substr(0, s.size() - 2) + last + "en");
+    }
+
+    // Word i is the plural of a role, a function or a relation ("Agenten
+    // X en Y", "de artsen X en Y", "verpleegkundigen X en Y").
+    mutable std::vector<std::uint8_t> plural_memo_;  // per word id: 0 not asked, 1 no, 2 yes
+    bool plural_role(std::size_t i) const {
+        const char32_t last = s_.doc.text()[s_.end_of(i) - 1];
+        if (!(last == U'n' || last == U's') || s_.func(i) || s_.caps(i)) return false;
+        const std::uint32_t id = s_.word_id(i);
+        if (id >= plural_memo_.size()) plural_memo_.resize(id + 256, 0);
+        if (plural_memo_[id] == 0) plural_memo_[id] = plural_role_word(i) ? 2 : 1;
+        return plural_memo_[id] == 2;
+    }
+    bool plural_role_word(std::size_t i) const {
+        static const auto plurals = [] {
+            std::unordered_set<std::string> set;
+            static constexpr WordRow context[] = {
+#include "engine/lang/nl/context_words.inc"
+            };
+            for_each_word(context, std::size(context), [&](std::string_view w, std::uint32_t flags) {
+                if ((flags & (CW_ROLE | CW_RELATION)) && w.size() >= 4) add_plurals(set, w);
+            });
+            static constexpr WordRow recall[] = {
+#include "engine/lang/nl/recall_words.inc"
+            };
+            for_each_word(recall, std::size(recall), [&](std::string_view w, std::uint32_t flags) {
+                if ((flags & (RW_ROLE_WORD | RW_FUNCTION)) && w.size() >= 4) add_plurals(set, w);
+            });
+            add_plurals(set, "zus");
+            return set;
+        }();
+        static const auto suffix_plurals = [] {
+            std::unordered_set<std::string> set;
+            static constexpr std::string_view suffixes[] = {
+#include "engine/lang/nl/role_suffixes.inc"
+            };
+            for (const std::string_view w : suffixes) add_plurals(set, w);
+            return set;
+        }();
+        const std::string k = s_.key(i);
+        if (plurals.count(k)) return true;
+        // "kinderartsen", "wijkverpleegkundigen": a compound ending in a role.
+        for (std::size_t n = 5; n + 3 <= k.size(); ++n)
+            if (suffix_plurals.count(k.substr(k.size() - n))) return true;
+        return false;
+    }
+
+    // One name of a list after a plural role at token j: a name chain of
+    // names that stand by themselves ("Verkerk", "El Idrissi", "De Wit",
+    // "Sanne"); its end, or j.
+    std::size_t listed_person_end(std::size_t j) const {
+        const std::size_t e = name_chain(s_, rf_, j);
+        if (e == j) return j;
+        bool named = false;
+        for (std::size_t t = j; t < e; ++t) {
+            if (!s_.word(t) || !s_.cap(t) || s_.ctx_has(t, CW_INFIX) || rf_.has(t, RW_MULTIPART)) continue;
+            if (s_.lex_has(t, LEX_INSTITUTION | LEX_PLACE | LEX_COUNTRY | LEX_MEDICAL_WORD) && !listed_name(s_, t))
+                return j;
+            if (known_non_person(s_, t) || rf_[t] != 0) return j;
+            named = named || listed_name(s_, t) || strong_name_word(s_, t);
+        }
+        return named ? e : j;
+    }
+
+    // "Agenten Verkerk en El Idrissi troffen ...", "de artsen Bakker, Smit
+    // en De Wit", "verpleegkundigen Sanne en Joris": after a plural role, a
+    // list of two names or more, the last after "en".
+    void rule_names_after_plural_role(std::size_t i) {
+        std::size_t ends[6], starts[6];
+        std::size_t n = 0, j = i + 2;
+        bool closed = false;
+        while (n < 6) {
+            const std::size_t e = listed_person_end(j);
+            if (e == j) break;
+            starts[n] = j;
+            ends[n++] = e;
+            if (closed) break;
+            if (s_.ch(e, U',') && s_.inline_space(e + 1) && s_.cap(e + 2)) {
+                j = e + 2;
+            } else if (s_.inline_space(e) && s_.is(e + 1, "en") && s_.inline_space(e + 2) && s_.cap(e + 3)) {
+                j = e + 3;
+                closed = true;
+            } else {
+                break;
+            }
+        }
+        if (n < 2 || !closed || ends[n - 1] == NONE) return;
+        for (std::size_t k = 0; k < n; ++k)
+            if (yield_places(starts[k], ends[k], nullptr)) add(__func__, starts[k], ends[k]);
+    }
+
+    // "act.begel. jolanda", "doktersass. roos", "fysioth. anouk": the first
+    // letters of a role word, written short with a dot (at token i).
+    bool abbreviated_role(std::size_t i) const {
+        static const std::unordered_set<std::string> prefixes = [] {
+            static constexpr WordRow rows[] = {
+#include "engine/lang/nl/context_words.inc"
+            };
+            std::unordered_set<std::string> set;
+            for_each_word(rows, std::size(rows), [&](std::string_view w, std::uint32_t flags) {
+                if ((flags & CW_ROLE) == 0) return;
+                for (std::size_t n = 4; n < w.size(); ++n) set.emplace(w.substr(0, n));
+            });
+            return set;
+        }();
+        if (s_.ctx_has(i, CW_FUNCTION)) return false;
+        const std::uint32_t id = s_.word_id(i);
+        if (id >= abbreviated_memo_.size()) abbreviated_memo_.resize(id + 256, 0);
+        if (abbreviated_memo_[id] == 0) abbreviated_memo_[id] = prefixes.count(s_.key(i)) != 0 ? 2 : 1;
+        return abbreviated_memo_[id] == 2;
+    }
+    mutable std::vector<std::uint8_t> abbreviated_memo_;  // per word id: 0 not asked, 1 no, 2 yes
+
+    // "vpk annemiek", "act.begel. jolanda (eerste 20 min)", "vk merel van
+    // verloskundigenpraktijk X": after a role word or a role written short,
+    // a given name in lower case at token j, as after a relation word. Where
+    // the role is cut short with a dot, a given name that is a frequent
+    // word too ("roos") counts before a verb or where the name plainly ends.
+    void rule_lowercase_name_after_role(std::size_t j, bool abbreviated) {
+        if (claimed_[j]) return;
+        std::size_t e = lowercase_given_unit(j);
+        if (e == j && abbreviated && s_.lex_has(j, LEX_FIRST_NAME) && s_.len(j) >= 3 && !s_.func(j) &&
+            s_.ctx(j) == 0 && rf_[j] == 0 && !s_.lex_has(j, LEX_MEDICAL_WORD | LEX_COUNTRY) && !clinical(j) &&
+            (lowercase_name_ends(j + 1) || verb_after(j + 1)))
+            e = j + 1;
+        if (e == j || slash_fragment(e)) return;
+        bool compound = false;
+        lowercase_given_end(j, &compound);
+        if (!compound && !lowercase_given(j) && !lowercase_name_ends(e) && !verb_after(e)) return;
         add(__func__, j, e);
     }
 
@@ -2909,6 +3293,11 @@ private:
     void rule_call_name_in_brackets(std::size_t c) {
         const Text& text = s_.doc.text();
         if (out_[c].end + 2 >= text.size() || text[out_[c].end] != U' ' || text[out_[c].end + 1] != U'(') return;
+        // "jobcoach Elke Wuyts (X)": after a person named with a role the
+        // bracket names where the person works.
+        const std::size_t r = s_.prev(start_token(c));
+        if (r != NONE && s_.word(r) && (s_.ctx_has(r, CW_ROLE | CW_ROLE_SUFFIX) || rf_.has(r, RW_ROLE_WORD | RW_OCCUPATION)))
+            return;
         const std::size_t j = last_token(c) + 3;
         if (j >= s_.size() || !s_.ch(j - 1, U'(') || !s_.word(j) || !s_.cap(j) || s_.caps(j) || claimed_[j]) return;
         const std::size_t e = hyphen_end(s_, j);
@@ -2929,7 +3318,87 @@ private:
             rule_given_name_before_initials(c);
             rule_given_name_after_surname(c);
             rule_call_name_in_brackets(c);
+            rule_name_of_short_parts(c);
         }
+    }
+
+    // "Li Na", "Yuxi Chen", "Nguyen Thi Lan": names of Chinese and
+    // Vietnamese families, written in parts of one or two syllables. A
+    // person find of one such part takes a capitalised part of that shape
+    // right after it or before it, where no other capitalised word runs on;
+    // the part after it may be a short word in lower case elsewhere ("Na"),
+    // the part before it no ordinary word, nor a place after a preposition.
+    void rule_name_of_short_parts(std::size_t c) {
+        Candidate& cand = out_[c];
+        const std::size_t t = start_token(c);
+        // The part found is one syllable, as most family names are ("Li",
+        // "Chen", "Wang").
+        if (s_.end_of(t) != cand.end || !s_.cap(t) || s_.caps(t) || !syllable_word(t, 1)) return;
+        const std::size_t n = t + 2;
+        if (s_.inline_space(t + 1) && s_.cap(n) && !s_.caps(n) && syllable_word(n, 2) && !taken(n) &&
+            !s_.ctx_has(n, CW_NOT_NAME & ~CW_FUNCTION) && !(s_.inline_space(n + 1) && s_.cap(n + 2)) &&
+            !s_.ch(n + 1, U'.') && yield_places(n, n + 1, &cand)) {
+            cand.end = s_.end_of(n);
+            cand.rule = __func__;
+            cover(n, n + 1, &cand);
+            return;
+        }
+        if (t < 2 || !s_.inline_space(t - 1)) return;
+        const std::size_t b = t - 2;
+        if (!s_.cap(b) || s_.caps(b) || !syllable_word(b, 2) || taken(b) || s_.func(b) || s_.common(b) || s_.ctx(b) != 0)
+            return;
+        const std::size_t p = s_.prev(b);
+        if (p != NONE && s_.word(p) && (s_.cap(p) || s_.ctx_has(p, CW_PLACE_PREP))) return;
+        if (!yield_places(b, t, &cand)) return;
+        cand.start = s_.start_of(b);
+        cand.rule = __func__;
+        if (c < first_token_.size()) first_token_[c] = static_cast<std::uint32_t>(b);
+        cover(b, t, &cand);
+    }
+
+    // Word w is one syllable of Chinese (pinyin) or Vietnamese written
+    // without tones, or up to `most`: an onset and a rime each ("li",
+    // "yu-xi", "jian-guo", "ngu-yen"). Decided once per distinct word.
+    mutable std::vector<std::uint8_t> syllables_memo_;  // per word id: 0 not asked, else 1 + syllables (1 none)
+    bool syllable_word(std::size_t w, int most) const {
+        const std::uint32_t id = s_.word_id(w);
+        if (id >= syllables_memo_.size()) syllables_memo_.resize(id + 256, 0);
+        std::uint8_t& m = syllables_memo_[id];
+        if (m == 0) {
+            const std::size_t n = s_.len(w);
+            m = 1;
+            if (n >= 2 && n <= 9 && s_.ascii(w)) {
+                char buf[9];
+                const Text& text = s_.doc.text();
+                for (std::size_t k = 0; k < n; ++k) buf[k] = static_cast<char>(ascii_lower(text[s_.start_of(w) + k]));
+                const std::string_view v(buf, n);
+                if (syllables_from(v, 1)) m = 2;
+                else if (syllables_from(v, 2)) m = 3;
+            }
+        }
+        return m > 1 && m - 1 <= most;
+    }
+    // `rest` is made of at least one and at most `left` syllables.
+    static bool syllables_from(std::string_view rest, int left) {
+        static constexpr std::string_view onsets[] = {"zh", "ch", "sh", "ng", "nh", "th", "tr", "ph", "kh", "b", "p",
+                                                      "m",  "f",  "d",  "t",  "n",  "l",  "g",  "k",  "h",  "j", "q",
+                                                      "x",  "r",  "z",  "c",  "s",  "y",  "w",  "v",  ""};
+        static constexpr std::string_view rimes[] = {
+            "iang", "iong", "uang", "uyen", "uong", "ang", "eng", "ing", "ong", "ian", "iao", "uai", "uan", "anh",
+            "inh",  "oan",  "ai",   "ei",   "ao",   "ou",  "an",  "en",  "in",  "un",  "ia",  "ie",  "iu",  "ua",
+            "uo",   "ui",   "ue",   "er",   "oa",   "oi",  "uy",  "a",   "o",   "e",   "i",   "u"};
+        if (rest.empty() || left == 0) return false;
+        for (const std::string_view o : onsets) {
+            if (!o.empty() && (o[0] != rest[0] || rest.substr(0, o.size()) != o)) continue;
+            const std::string_view r = rest.substr(o.size());
+            if (r.empty()) return false;
+            for (const std::string_view v : rimes) {
+                if (v[0] != r[0] || r.substr(0, v.size()) != v) continue;
+                const std::string_view after = r.substr(v.size());
+                if (after.empty() || syllables_from(after, left - 1)) return true;
+            }
+        }
+        return false;
     }
 
     // "Lo-A-Kwie", "Tjin-A-Fo": capitalised parts joined by "-A-" are a
@@ -3111,15 +3580,23 @@ private:
             if (f > ie + 1 && !claimed_[ie + 1]) add(__func__, j, f);
             return;
         }
-        // After a label's colon only initials and a surname.
+        if (!claimed_[j] && rule_lowercase_full_name_after_trigger(j)) return;
+        // After a label's colon only initials and a surname, or a full name.
         if (colon) return;
         // After a relation word alone "van" is mostly the preposition ("een
         // man van woorden"): it opens a surname only before a listed surname
         // that is no word ("collega van der heijden").
-        const bool relation_van = s_.is(j, "van") && !rf_.has(i, RW_ROLE_WORD) &&
+        // So are "de" and "het", the articles ("gaf de moeder de sleutel,").
+        const bool relation_van = (s_.is(j, "van") || s_.is(j, "de") || s_.is(j, "het")) &&
+                                  !rf_.has(i, RW_ROLE_WORD) &&
                                   !s_.ctx_has(i, CW_TITLE | CW_COURTESY | CW_ROLE | CW_ROLE_SUFFIX);
+        // After an academic title a frequent word, a trade or a function too
+        // ("dr. prins", "dr. kok").
         if (dotted && !claimed_[j] && s_.len(j) >= 3 && s_.lex_has(j, LEX_SURNAME) &&
-            !s_.lex_has(j, LEX_FREQUENT_WORD) && s_.ctx(j) == 0 && rf_[j] == 0) {
+            (rf_[j] == 0 && !s_.lex_has(j, LEX_FREQUENT_WORD)
+                 ? s_.ctx(j) == 0
+                 : academic_title(i) && !s_.ctx_has(j, CW_NOT_NAME | CW_INFIX) &&
+                       (rf_[j] & ~(RW_FUNCTION | RW_OCCUPATION)) == 0)) {
             add(__func__, j, hyphen_end_lower(j));
             return;
         }
@@ -3148,6 +3625,350 @@ private:
             if (f > e + 1) e = f;
         }
         add(__func__, j, e);
+    }
+
+    // How firmly a surname in lower case after a given name in lower case
+    // holds: anywhere, where the name plainly ends, or only where a trigger
+    // also stands before the given name.
+    enum class Hold { none, anywhere, at_end, after_trigger };
+
+    // The number of particle words from token j to `inf` ("van 't" two).
+    std::size_t particle_words(std::size_t j, std::size_t inf) const {
+        std::size_t n = 0;
+        for (std::size_t t = j; t < inf; ++t)
+            if (s_.word(t)) ++n;
+        return n;
+    }
+
+    // "sanne kok", "daan de boer", "tim van 't veld", "mehmet yilmaz",
+    // "hamid el amrani", "tjon a kiem": a surname in lower case at token j
+    // after a given name in lower case; its end goes to *end. A listed
+    // surname that is no ordinary word holds anywhere; after two particles
+    // or an Arabic prefix, any listed surname or a word in no list holds
+    // where the name plainly ends; after one particle or none, an ordinary
+    // word listed as a surname ("kok", "de boer") holds only there and with
+    // a trigger before the given name ("gaf sanne de sleutel," names one).
+    Hold lowercase_surname_after_given(std::size_t j, std::size_t* end) const {
+        if (!s_.lower(j) || (taken(j) && !given_alone_at(j))) return Hold::none;
+        std::size_t w = j, particles = 0;
+        const std::size_t inf = parse_infixes(s_, j);
+        if (inf > j && s_.inline_space(inf)) {
+            w = inf + 1;
+            particles = rf_.has(j, RW_MULTIPART) ? 2 : particle_words(j, inf);
+        }
+        if (!s_.lower(w) || s_.len(w) < 2 || (taken(w) && !given_alone_at(w))) return Hold::none;
+        // An occupation is a surname too ("kok", "schilder").
+        if (s_.func(w) || (rf_[w] & ~RW_OCCUPATION) != 0 ||
+            s_.ctx_has(w, CW_NOT_NAME | CW_INFIX | CW_INST_TYPE | CW_INST_COMPOUND))
+            return Hold::none;
+        // "dr. visser woerden": a place alone after the name is where he works.
+        if (particles == 0 && s_.lex_has(w, LEX_PLACE | LEX_PLACE_ABROAD)) return Hold::none;
+        std::size_t e = hyphen_end_lower(w);
+        // "tjon a kiem", "lim a po": parts joined by a lone "a".
+        if (s_.inline_space(e) && s_.is(e + 1, "a") && s_.lower(e + 1) && s_.inline_space(e + 2) &&
+            joined_part(e + 3))
+            e += 4;
+        *end = e;
+        const bool listed = s_.lex_has(w, LEX_SURNAME);
+        const bool word = s_.common(w) || (s_.lex_flags(w) & LEX_OTHER);
+        if (listed && !word && !s_.lex_has(w, LEX_MEDICAL_WORD)) return Hold::anywhere;
+        if (drug_ending(s_, w) || clinical(w)) return Hold::none;
+        if (particles >= 2 && (listed || s_.lex_flags(w) == 0)) return Hold::at_end;
+        // An eponym after a particle is a surname ("de graaf").
+        if (listed && !s_.lex_has(w, particles > 0 ? LEX_MEDICAL_WORD : LEX_MEDICAL_WORD | LEX_EPONYM))
+            return Hold::after_trigger;
+        return Hold::none;
+    }
+
+    // Token t is held by a person find or a find of a group other than
+    // the places.
+    bool taken(std::size_t t) const { return name_cover_[t] != 0 || (claimed_[t] & HELD) != 0; }
+
+    // A person find of word w alone, in lower case, where w is a listed
+    // surname too ("yusuf" + "demir" found as two given names).
+    bool given_alone_at(std::size_t w) const {
+        if (name_cover_[w] == 0 || !s_.lex_has(w, LEX_SURNAME)) return false;
+        const Candidate& o = out_[name_cover_[w] - 1];
+        return o.start == s_.start_of(w) && o.end == s_.end_of(w);
+    }
+
+    // The part after a lone "a" in a surname in lower case ("tjon a kiem"):
+    // a listed name or a word in no list, no function word.
+    bool joined_part(std::size_t w) const {
+        if (!s_.lower(w) || s_.len(w) < 2 || s_.func(w) || (taken(w) && !given_alone_at(w)) || rf_[w] != 0)
+            return false;
+        return s_.lex_has(w, LEX_SURNAME | LEX_FIRST_NAME) || s_.lex_flags(w) == 0;
+    }
+
+    // A full name in lower case ends plainly at token e: plain_end(), or
+    // an age or a date of birth follows, or "voor", "en" or "of" and a
+    // given name in lower case ("partner tim van 't veld voor marit").
+    bool full_name_ends(std::size_t e) const {
+        if (plain_end(e) || s_.ch(e, U'|')) return true;
+        if (!s_.inline_space(e)) return false;
+        const std::size_t n = e + 1;
+        if (s_.number(n) || s_.is(n, "geb") || s_.is(n, "geboren") || s_.ch(n, U'|')) return true;
+        if (!(s_.is(n, "voor") || s_.is(n, "en") || s_.is(n, "of")) || !s_.inline_space(n + 1)) return false;
+        // "... voor moeder truus": a relation may stand before the name.
+        std::size_t g = n + 2;
+        if (s_.lower(g) && s_.ctx_has(g, CW_RELATION) && s_.inline_space(g + 1)) g += 2;
+        return (name_cover_[g] != 0 && s_.lower(g)) || lowercase_given_or_word(g);
+    }
+
+    // A trigger right before the given name at token g: a title, courtesy
+    // word, relation, role or field, or its colon ("moeder sanne",
+    // "beller: sanne", "pt daan").
+    bool lower_trigger_before(std::size_t g) const {
+        if (g < 2 || !s_.inline_space(g - 1, 3)) return false;
+        std::size_t p = g - 2;
+        if (s_.ch(p, U':') || s_.ch(p, U'.')) p = p - 1;
+        if (!s_.word(p)) return false;
+        return s_.ctx_has(p, CW_TITLE | CW_COURTESY | CW_RELATION | CW_ROLE | CW_ROLE_SUFFIX | CW_LABEL) ||
+               rf_.has(p, RW_ROLE_WORD | RW_ROLE_ABBR);
+    }
+
+    // "verpleegkundig specialist GGZ Tamara Wolters", "nachtverpleegkundige
+    // WZC Jessica Mahieu": a role, a type of institution and a person's
+    // name in one run, where an institution find took the type and the
+    // name. The type names the role's field and the name a person, who
+    // takes the name's words; and "school Kiara", where Kiara is named as a
+    // person elsewhere in the note, is her school and no institution.
+    void rule_person_after_type_word() {
+        const std::size_t count = out_.size();
+        for (std::size_t c = 0; c < count; ++c) {
+            if (out_[c].group != Group::institutions || out_[c].end <= out_[c].start) continue;
+            const std::size_t a = s_.doc.token_at(out_[c].start);
+            if (!s_.word(a) || !s_.inline_space(a + 1) || !s_.cap(a + 2) || s_.caps(a + 2)) continue;
+            if (!(s_.ctx_has(a, CW_INST_TYPE | CW_INST_COMPOUND) || rf_.has(a, RW_FLEMISH_TYPE | RW_CARE_TYPE))) continue;
+            const std::size_t g = a + 2;
+            if (!s_.lex_has(g, LEX_FIRST_NAME) || s_.func(g) || s_.ctx_has(g, CW_NOT_NAME) || rf_[g] != 0) continue;
+            const std::size_t last = s_.doc.token_at(out_[c].end - 1);
+            std::size_t e = hyphen_end(s_, g);
+            if (e <= last) {
+                bool infix = false;
+                const std::size_t u = s_.inline_space(e) ? unit_end(s_, rf_, e + 1, &infix) : e;
+                if (u != last + 1 || !role_before_type(a)) continue;
+                e = u;
+            } else if (e != last + 1 || s_.common(g) || s_.lex_has(g, LEX_PLACE | LEX_PLACE_ABROAD) ||
+                       !named_elsewhere(g)) {
+                continue;
+            }
+            out_[c].end = out_[c].start;  // dropped: empty
+            for (std::size_t t = a; t <= last; ++t) {
+                claimed_[t] = 0;
+                in_institution_[t] = 0;
+            }
+            add(__func__, g, e);
+        }
+    }
+
+    // A role word before the type word at token a, or before the word
+    // before it ("verpleegkundig specialist GGZ").
+    bool role_before_type(std::size_t a) const {
+        const std::size_t p = s_.prev(a);
+        if (p == NONE || !s_.word(p)) return false;
+        return s_.ctx_has(p, CW_ROLE | CW_ROLE_SUFFIX) || rf_.has(p, RW_ROLE_WORD);
+    }
+
+    // "dr. visser", "mw. kok": after a title or courtesy word a word
+    // listed as a surname too is the surname.
+    bool surname_after_title(std::size_t g) const {
+        if (!s_.lex_has(g, LEX_SURNAME) || g < 2 || !s_.inline_space(g - 1, 3)) return false;
+        std::size_t p = g - 2;
+        if (s_.ch(p, U'.')) p = p - 1;
+        return s_.word(p) && s_.ctx_has(p, CW_TITLE | CW_COURTESY);
+    }
+
+    // The end of a full name in lower case from the given name at token g
+    // (ending at token ge) to its surname, or NONE.
+    std::size_t full_name_end(std::size_t g, std::size_t ge) const {
+        if (!s_.inline_space(ge)) return NONE;
+        std::size_t e = NONE;
+        const Hold h = lowercase_surname_after_given(ge + 1, &e);
+        if (h == Hold::none) return NONE;
+        if (h == Hold::anywhere) return e;
+        if (!full_name_ends(e)) return NONE;
+        if (h == Hold::after_trigger && !lower_trigger_before(g)) return NONE;
+        return e;
+    }
+
+    // Tokens [a, b) are free, held by person find `self`, or held by
+    // places inside them ("'t veld" of "tim van 't veld"), which give way;
+    // false where anything else holds one.
+    bool yield_places(std::size_t a, std::size_t b, const Candidate* self) {
+        bool places = false;
+        for (std::size_t t = a; t < b; ++t) {
+            if (!claimed_[t]) continue;
+            if (name_cover_[t] != 0) {
+                if (&out_[name_cover_[t] - 1] != self && !given_alone_at(t)) return false;
+                continue;
+            }
+            if (claimed_[t] & HELD) return false;
+            places = true;
+        }
+        if (!places) return true;
+        const std::size_t from = s_.start_of(a), to = s_.end_of(b - 1);
+        for (Candidate& c : out_)
+            if (c.group == Group::locations && c.end > from && c.start < to) {
+                if (c.start < from || c.end > to) return false;
+            }
+        for (Candidate& c : out_)
+            if (c.group == Group::locations && c.end > from && c.start < to) c.end = c.start;  // dropped: empty
+        for (std::size_t t = a; t < b; ++t)
+            if (name_cover_[t] == 0) claimed_[t] = 0;
+        return true;
+    }
+
+    // "triagist: fleur van dijk (doktersass.)", "collega roos de wit,": after
+    // a trigger a given name in lower case, also one that is an ordinary
+    // word, and a surname in lower case after it that holds there.
+    bool rule_lowercase_full_name_after_trigger(std::size_t j) {
+        if (!s_.lex_has(j, LEX_FIRST_NAME) || s_.len(j) < 3 || s_.func(j) || s_.ctx(j) != 0 || rf_[j] != 0) return false;
+        bool compound = false;
+        const std::size_t ge = lowercase_given_end(j, &compound);
+        // A term or a country only before particles ("triagist: iris de
+        // graaf").
+        const bool particles = s_.inline_space(ge) && parse_infixes(s_, ge + 1) > ge + 1;
+        if ((s_.lex_has(j, LEX_MEDICAL_WORD | LEX_COUNTRY | LEX_INSTITUTION) || clinical(j)) && !particles) return false;
+        const std::size_t e = full_name_end(j, ge);
+        if (e == NONE || !yield_places(ge + 1, e, nullptr)) return false;
+        return add(__func__, j, e);
+    }
+
+    // "moeder sanne" + "kok", "pt zelf, yusuf" + "demir": a given name in
+    // lower case found alone takes the surname in lower case after it; a
+    // full name found so is a full name at its later places too ("recept
+    // daan kok: ...").
+    void rule_lowercase_given_takes_surname() {
+        std::unordered_set<std::string> full;
+        std::vector<std::size_t> alone;  // finds of a given name that took none
+        const std::size_t count = out_.size();
+        for (std::size_t c = 0; c < count; ++c) {
+            if (out_[c].group != Group::names || out_[c].end <= out_[c].start) continue;
+            const char32_t first = s_.doc.text()[out_[c].start];
+            if (first < U'a' || first > U'z') continue;
+            const std::size_t g = start_token(c);
+            bool compound = false;
+            const std::size_t ge = lowercase_given_end(g, &compound);
+            if (s_.end_of(ge - 1) != out_[c].end) {
+                // A full name in lower case found by another rule.
+                if (s_.lex_has(g, LEX_FIRST_NAME) && s_.inline_space(ge))
+                    full.insert(lower_key(g, s_.doc.token_at(out_[c].end - 1) + 1));
+                continue;
+            }
+            // "ha tjon" + "a kiem".
+            if (s_.inline_space(ge) && s_.is(ge + 1, "a") && s_.lower(ge + 1) && s_.inline_space(ge + 2) &&
+                joined_part(ge + 3) && yield_places(ge + 1, ge + 4, &out_[c])) {
+                extend_lower_find(c, g, ge + 4);
+                continue;
+            }
+            if (!s_.lex_has(g, LEX_FIRST_NAME) || surname_after_title(g)) continue;
+            const std::size_t e = full_name_end(g, ge);
+            if (e == NONE || !yield_places(ge + 1, e, &out_[c])) {
+                alone.push_back(c);
+                continue;
+            }
+            extend_lower_find(c, g, e);
+            full.insert(lower_key(g, e));
+        }
+        if (full.empty()) return;
+        for (const std::size_t c : alone) {
+            const std::size_t g = start_token(c);
+            const std::size_t ge = s_.doc.token_at(out_[c].end - 1) + 1;
+            if (!s_.inline_space(ge)) continue;
+            std::size_t e = NONE;
+            if (lowercase_surname_after_given(ge + 1, &e) == Hold::none) continue;
+            if (!full.count(lower_key(g, e)) || !yield_places(ge + 1, e, &out_[c])) continue;
+            extend_lower_find(c, g, e);
+        }
+    }
+
+    void extend_lower_find(std::size_t c, std::size_t g, std::size_t e) {
+        Candidate& cand = out_[c];
+        for (std::size_t t = g; t < e; ++t)
+            if (given_alone_at(t) && &out_[name_cover_[t] - 1] != &cand) {
+                Candidate& o = out_[name_cover_[t] - 1];
+                o.end = o.start;  // dropped: empty
+                name_cover_[t] = 0;
+            }
+        cand.end = s_.end_of(e - 1);
+        cand.rule = "rule_lowercase_given_takes_surname";
+        cover(g, e, &cand);
+    }
+
+    // The text of tokens [a, b) folded, spaces as written.
+    std::string lower_key(std::size_t a, std::size_t b) const {
+        std::string k;
+        for (std::size_t t = a; t < b; ++t) {
+            if (s_.word(t)) s_.key_into(t, k);
+            else k += ' ';
+        }
+        return k;
+    }
+
+    // An academic or professional title ("dr", "prof", "mr"), after which
+    // a word in lower case listed as a surname is one even where it is a
+    // frequent word ("dr. prins"); a courtesy title ("mw.") comes before
+    // verbs in shorthand too ("mw. wil naar huis").
+    bool academic_title(std::size_t i) const {
+        return s_.is(i, "dr") || s_.is(i, "drs") || s_.is(i, "prof") || s_.is(i, "mr") || s_.is(i, "ir") ||
+               s_.is(i, "ing");
+    }
+
+    // "van: sanne (vpk) -> naar: fleur, ibrahim", "overdracht aan: joost +
+    // merel": the given names in lower case after "naar:" or "aan:" in a
+    // handover (an arrow or a handover word on the line), each ending at a
+    // list mark, a bracket or the line's end.
+    void rule_handover_to_list(std::size_t i) {
+        if (!handover_arrow_before(i) && !shorthand_line(i)) return;
+        std::size_t starts[8], ends[8];
+        std::size_t n = 0, j = i;
+        while (n < 8) {
+            std::size_t e = lowercase_given_unit(j);
+            // A name of the list found already by another rule.
+            if (name_cover_[j] != 0 && s_.lower(j)) e = s_.doc.token_at(out_[name_cover_[j] - 1].end - 1) + 1;
+            else if (claimed_[j]) return;
+            if (e == j) return;
+            starts[n] = j;
+            ends[n++] = e;
+            std::size_t k = s_.inline_space(e) ? e + 1 : e;
+            if (s_.ch(k, U',') || s_.ch(k, U'+') || s_.ch(k, U'/') || s_.ch(k, U'&') || s_.is(k, "en")) {
+                j = s_.inline_space(k + 1, 3) ? k + 2 : k + 1;
+                continue;
+            }
+            if (!slot_end(e) && !s_.ch(e, U'.')) return;
+            break;
+        }
+        for (std::size_t k = 0; k < n; ++k) add(__func__, starts[k], ends[k]);
+    }
+
+    // An arrow ("->", "=>") on the line before token i.
+    bool handover_arrow_before(std::size_t i) const {
+        for (std::size_t t = i; t > 0 && !s_.line_start(t);) {
+            const std::size_t q = s_.prev(t);
+            if (q == NONE) break;
+            if (s_.ch(q, U'>') && q >= 1 && (s_.ch(q - 1, U'-') || s_.ch(q - 1, U'='))) return true;
+            if (s_.ch(q, U'\u2192')) return true;
+            t = q;
+        }
+        return false;
+    }
+
+    // "consult bij el amrani", "hechten door el idrissi", "ok volgens abou
+    // zeid": a surname in lower case with an Arabic prefix at token i after
+    // "bij", "door", "met", "volgens" and the like. After "al" and "ben",
+    // which are Dutch words too, only a listed surname that is no word.
+    void rule_lowercase_prefixed_surname(std::size_t i) {
+        if (i < 2 || !s_.inline_space(i - 1) || !s_.inline_space(i + 1) || !s_.word(i - 2)) return;
+        if (!(rf_.has(i - 2, RW_NAME_PREP | RW_STAFF_PREP | RW_SPEECH) || lower_trigger_before(i))) return;
+        const std::size_t w = i + 2;
+        if (!s_.lower(w) || s_.len(w) < 3 || claimed_[w] || s_.func(w) || rf_[w] != 0 || s_.ctx(w) != 0) return;
+        // Listed as a name only, or in no list.
+        const bool names_only = (s_.lex_flags(w) & (LEX_OTHER | LEX_MEDICAL_WORD)) == 0;
+        const bool dutch_word = s_.is(i, "al") || s_.is(i, "ben");
+        if (!names_only || (dutch_word && !s_.lex_has(w, LEX_SURNAME))) return;
+        if (!listed_name(s_, w) && (drug_ending(s_, w) || no_vowel(w))) return;
+        add(__func__, i, hyphen_end_lower(w));
     }
 
     // "met vriendelijke groet" and on the next line "r van dijk", "j.

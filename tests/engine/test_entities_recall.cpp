@@ -1007,5 +1007,190 @@ TEST(RecallNames, FormsAndCodesThatLookLikeGivenNames) {
     });
 }
 
+TEST(RecallNames, LowerCaseFullNamesInATriageLog) {
+    check_finds("names", {
+        {"beller: moeder anouk smit\n", {"anouk smit"}},
+        // A surname that is an ordinary word or a trade, where the name ends.
+        {"beller: moeder sanne kok\n", {"sanne kok"}},
+        {"pt daan de boer, geb 12-03-2021", {"daan de boer"}},
+        {"triagist: fleur van dijk (doktersass.)", {"fleur van dijk"}},
+        // A given name found in a note of several names in lower case.
+        {"19:40 | beller: moeder sanne\npt joris, 2 jr\n20:10 | beller: pt zelf, mehmet yilmaz, 34 jr",
+         {"sanne", "joris", "mehmet yilmaz"}},
+        {"visite door ha tjon a kiem, vertrek 01:10", {"tjon a kiem"}},
+        // A table's bar ends the name; a given name that is a term and a
+        // surname that is an eponym after particles.
+        {"triagist: iris de graaf | arts: b. smit", {"iris de graaf", "b. smit"}},
+        {"beller: dochter anja van der berg voor moeder truus van der berg, 88 jr",
+         {"anja van der berg", "truus van der berg"}},
+        // A full name found once is one at its later places.
+        {"pt daan kok, geb 03-05-2022\nvraag over recept daan kok: dosering ok", {"daan kok", "daan kok"}},
+    });
+    // Particles and a place that the places rule took.
+    check_finds("names", {
+        {"21:15 | beller: partner tim van 't veld voor marit van 't veld, 31 jr",
+         {"tim van 't veld", "marit van 't veld"}},
+    }, true);
+    // An article and an ordinary word after a given name, and a place after
+    // a surname, are no part of the name.
+    check_finds("names", {
+        {"sleutel ligt bij sanne de buurvrouw, daarna naar huis", {"sanne"}},
+        {"gaf de moeder de sleutel, daarna naar huis. de dochter van de buren belde ook.", {}},
+        {"moeder sanne de kamer uit gestuurd", {"sanne"}},
+        {"zoon daan van de week gebeld", {"daan"}},
+        {"eigen ha dr. visser woerden: wordt bericht", {"visser"}},
+    });
+}
+
+TEST(RecallNames, LowerCaseSurnameWithPrefixAfterTitleAndGivenNameAfterShortRole) {
+    check_finds("names", {
+        {"consult bij el amrani om 20:10", {"el amrani"}},
+        {"hechten door el idrissi, daarna naar huis", {"el idrissi"}},
+        {"ok volgens abou zeid, 3 dgn", {"abou zeid"}},
+        // After an academic title a surname that is a frequent word or a function.
+        {"dr. koning gebeld over de uitslag", {"koning"}},
+        {"dienstdoende vk anouk belt terug", {"anouk"}},
+        {"- act.begel. wilma (eerste 20 min)", {"wilma"}},
+        {"doktersass. roos heeft teruggebeld", {"roos"}},
+        {"fysioth. lotte: oefeningen", {"lotte"}},
+        {"vk merel van verloskundigenpraktijk de wieg", {"merel"}},
+    });
+    check_no_finds("names", {
+        "bij al het werk, met al zijn spullen, door al die jaren",
+        "mw. wil naar huis. dr. en mw. gebeld.",
+        "verpleegkundige zorg overdracht, ass. arts gebeld, fysio morgen",
+        "spec. ouderengeneeskunde gebeld, behand. plan besproken",
+    });
+}
+
+TEST(RecallNames, PersonAfterRoleAndTypeOfInstitutionAndInitialsAfterSignature) {
+    check_finds("names", {
+        {"Overleg met de verpleegkundig specialist GGZ Marloes Hendriks over de medicatie.", {"Marloes Hendriks"}},
+        {"Info van nachtverpleegkundige WZC Ilse Vermeulen, telefonisch.", {"Ilse Vermeulen"}},
+        // A child's school, the child named before.
+        {"Mw. is moeder van Noor (8 jr).\n4. School Noor informeren.", {"Noor", "Noor"}},
+        {"Handtekening klant: R.K.          Consulent: A. Jansen", {"R.K.", "A. Jansen"}},
+        {"18:10 - Hanne (stud. vpk, nagekeken W.B.)", {"Hanne", "W.B."}},
+    }, true);
+    check_finds("institutions", {
+        {"Opgenomen in WZC Sint-Jozef te Brugge.", {"WZC Sint-Jozef"}},
+        {"Verwezen naar psycholoog GGZ Rivierduinen in Leiden.", {"GGZ Rivierduinen"}},
+    }, true);
+    check_no_finds("institutions", {
+        "Overleg met de verpleegkundig specialist GGZ Marloes Hendriks over de medicatie.",
+    }, true);
+    check_no_finds("names", {
+        "bloeddruk gecontroleerd: 120/80, controle: z.s.m. herhalen",
+    });
+}
+
+TEST(RecallNames, NamesAfterAPluralRole) {
+    check_finds("names", {
+        {"Agenten Bosman en El Khatib troffen de man aan.", {"Bosman", "El Khatib"}},
+        {"Hij werd gezien door de artsen Bakker, Smit en De Wit op de SEH.", {"Bakker", "Smit", "De Wit"}},
+        {"De kinderartsen Verbeek en Okafor zagen het kind.", {"Verbeek", "Okafor"}},
+        {"De psychologen Van Dam en Hoekstra deden de intake.", {"Van Dam", "Hoekstra"}},
+    }, true);
+    // Specialties, directions and the words of an organisation's name.
+    check_no_finds("names", {
+        "De artsen Interne Geneeskunde en Cardiologie zijn betrokken.",
+        "De agenten Noord en Zuid werken samen.",
+        "De verpleegkundigen Oncologie en Hematologie overleggen.",
+    }, true);
+}
+
+TEST(RecallNames, ShortGivenNamesAfterRelationAndGivenWordsBeforeASurname) {
+    check_finds("names", {
+        {"Haar zus An belt morgen. Mijn broer Jo woont in Breda.", {"An", "Jo"}},
+        {"Verontschuldigd: logopediste An Van Damme. Hij gaat naar An Van Damme (logopedie).",
+         {"An Van Damme", "An Van Damme"}},
+        {"Aanwezig: Lieve De Smet (zorgcoördinator), Roos Van Acker (klasleerkracht).",
+         {"Lieve De Smet", "Roos Van Acker"}},
+        {"verwijzing voor thuisadministratie (vrijwilliger Jo Verbruggen)", {"Jo Verbruggen"}},
+        {"Lieve Jan,\nDank je voor de brief.", {"Jan"}},
+    }, true);
+    // Lab values and scores after a relation or a patient, a function word,
+    // and words before a particle that name a place or a building.
+    check_no_finds("names", {
+        "pt Na 131, K 4.2, moeder T=66, zoon Ma en di naar school, vader In de war.",
+        "Hij verbleef bij Onze Lieve Vrouw. In De Bilt gewoond. Op De Kaart gezet.",
+        "Hij zat in Café De Kroon.",
+    }, true);
+}
+
+TEST(RecallNames, NamesInPartsOfOneOrTwoSyllables) {
+    check_finds("names", {
+        {"Haar moeder Li Na spreekt wel Nederlands.", {"Li Na"}},
+        {"--- k4 | Xiaoming Zhang | 12 jr", {"Xiaoming Zhang"}},
+        {"Patiënte mw. Nguyen Thi Lan komt met haar dochter.", {"Nguyen Thi Lan"}},
+        {"vader Wang Jun belt morgen.", {"Wang Jun"}},
+    }, true);
+    // A given name of two syllables takes no capitalised word after it, and
+    // a particle before a surname is no part of this form.
+    check_finds("names", {
+        {"Gesprek met Anna De Wit en Anna Dan naar huis.", {"Anna De Wit", "Anna"}},
+    }, true);
+}
+
+TEST(RecallNames, OriginsPlaceholdersFormLabelsAndOrganisationsInAPersonsSlot) {
+    check_finds("names", {
+        {"Netwerk: zus van M, Kasia Nowak, woont in Rijswijk; ouders van M wonen in Polen.", {"Kasia Nowak"}},
+        {"Contact: J. Bakker, huisarts Anouk Smit (vervangend)", {"J. Bakker", "Anouk Smit"}},
+        {"Adres: Kerkweg 4, 2545 VP Den Haag\nVader werkt samen met Henk.", {"Henk"}},
+    }, true);
+    check_no_finds("names", {
+        "Mevrouw is een vrouw van Marokkaans-Berberse afkomst. De man is van Turkse komaf.",
+        "Burg. staat:       [ ] gehuwd  [x] gescheiden",
+        // The employer after a word of work and "bij", and the organisation
+        // after the role of a person named before.
+        "Vader werkt 5 dagen per week bij Kuijpers in Zwolle. Zijn bijbaan bij Verhoeven loopt af.",
+    }, true);
+    check_finds("names", {
+        {"Toeleider: R. Smeets, woonconsulent Tamsma, 045-5609700", {"R. Smeets"}},
+    }, true);
+}
+
+TEST(RecallNames, HandoverListAndLowerCaseSurnameInBracketsAfterRole) {
+    check_finds("names", {
+        {"van: sanne (vpk)  ->  naar: fleur, ibrahim", {"sanne", "fleur", "ibrahim"}},
+        {"overdracht aan: joost + merel", {"joost", "merel"}},
+        {"dochter blijft slapen. ha eigen (verbrugge) maandag bellen.", {"verbrugge"}},
+        {"fysio (de vries) komt dinsdag", {"de vries"}},
+    });
+    check_no_finds("names", {
+        "pt -> naar: huis, morgen terug",
+        "-> naar: seh, daarna naar: fysio",
+        "fysio (morgen), ha (gebeld), huisarts (nvt), ha (onbekend), vpk (nacht), arts (groen)",
+    });
+}
+
+TEST(RecallNames, OrganisationInBracketsAfterAPerson) {
+    // The first word of an institution named in the note, in brackets after
+    // a person, is the person's workplace; a call name stays a name.
+    check_finds("names", {
+        {"Opgenomen in het Antonius Ziekenhuis.\nverwijzer: Bosschaart (Antonius) | HA: Van Gerwen\n"
+         "Ik heb dhr. Kerstens (Janus) vorige week gezien.",
+         {"Bosschaart", "Van Gerwen", "Kerstens", "Janus"}},
+    }, true);
+}
+
+TEST(RecallNames, HeaderAfterCourtesyRoleCompoundsAndWordsThatNameNobody) {
+    check_finds("names", {
+        {"Betreft: mevrouw VERSTRAETEN, Hilde, geboren 1950", {"VERSTRAETEN, Hilde"}},
+        {"3. Ann Meulemans: bespreking met patiënt en echtgenote", {"Ann Meulemans"}},
+        {"overleg met wachtdokter Claessens (wachtpost)", {"Claessens"}},
+        {"Hulp via OCMW Halle (maatschappelijk assistent Bart Claes). Adres: Halle.", {"Bart Claes"}},
+    }, true);
+    check_no_finds("names", {
+        // A letter glued to a number and an abbreviation of "patiënte".
+        "Novomix 12E. Pte klaagt pijn voet.",
+        "- Vochtprobleem: brief aan de verhuurder",
+        "letsel met hilaire adenopathie re.",
+        "Rapportage MMW   Afd. Cardiologie, kamer 3",
+        // A relation word inside an organisation's name is no trigger.
+        "Huis van het Kind Halle - consultatiebureau",
+    }, true);
+}
+
 }  // namespace
 }  // namespace nimbrel::testing
