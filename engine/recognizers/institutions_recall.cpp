@@ -186,6 +186,17 @@
 // adjective of kind or origin before a kind of care ("Neurologische
 // Revalidatie", "Hindoestaanse dagbesteding"); rule_line_above_address
 // leaves a heading in capitals made of words ("INZETADRES").
+// rule_type_word_with_place also takes a team in one compound ("Gezinsteam
+// X"), food and credit banks, laboratories, Flemish secondary schools and a
+// city's services, a club written short in lower case after a preposition
+// ("bij vv X"), a Flemish town as a body ("Stad X") and a letterhead in
+// capitals ("POLITIE X-NEDERLAND", not a heading of ordinary words before
+// it); rule_field_before_place the field in capitalised ordinary words
+// or a purpose between the type and the place ("Laboratorium Pathologie
+// X", "Centrum voor Ontwikkelingsstoornissen X"), no find without the
+// place; rule_generic_name_with_place: a find of a type and everyday words
+// takes the place after it ("Vrij CLB X", "Huis van het Kind X").
+// drop_headings_and_scales keeps a find in capitals that names a place.
 #include <algorithm>
 #include <array>
 #include <span>
@@ -365,6 +376,10 @@ public:
         for (const std::uint32_t w : s_.word_tokens()) {
             const std::size_t i = w;
             const std::uint32_t rf = rf_[i];
+            // "Centrum voor X <place>": a type word and what it is for.
+            if (s_.len(i + 2) == 4 && s_.cap(i) && s_.inline_space(i + 1) && s_.is(i + 2, "voor") &&
+                s_.ctx_has(i, CW_INST_COMPOUND) && !claimed_[i])
+                rule_type_word_with_place(i);
             // "<occupation> bij X": the flags of the word after tell first.
             if (rf_.has(i + 2, RW_NAME_PREP) && !(rf & (RW_OCCUPATION | RW_EMPLOYER_LABEL)) && s_.inline_space(i + 1) &&
                 (s_.is(i + 2, "bij") || s_.is(i + 2, "voor")) && occupation_word(s_, rf_, i))
@@ -406,6 +421,9 @@ public:
             !s_.lex_has(i, LEX_FIRST_NAME | LEX_SURNAME | LEX_PLACE | LEX_STREET | LEX_MEDICAL_WORD | LEX_COUNTRY))
             rule_inner_capital_in_slot(i);
         if (s_.len(i) == 5 && (s_.first(i) | 0x20) == U'j' && s_.is(i, "jeugd")) rule_youth_and_family(i);
+        // "Gezinsteam X", "Ouder- en Kindteam X": a team named after its place.
+        if (s_.len(i) >= 8 && s_.inline_space(i + 1) && s_.cap(i + 2) && ends_with(s_, i, "team", 3)) 
+            rule_type_word_with_place(i);
         if (s_.ch(i + 1, U',') || (s_.inline_space(i + 1) && (s_.cap(i + 2) || (s_.word(i + 2) && s_.len(i + 2) == 1)))) {
             at_capital_before_slot(i);
             if (claimed_[i]) return;
@@ -1902,46 +1920,44 @@ private:
         bool head = false;
         if (const std::size_t pe = type_phrase_end(i, &head); pe > i) type_end = pe;
         else if (head) return;
-        // "vv", "ggd" in lower case: other words.
-        if (s_.len(i) <= 3 && !s_.caps(i) && type_end == i + 1) return;
+        // "vv", "ggd" in lower case: other words, but for a club after a
+        // preposition ("voetbal bij vv X").
+        if (s_.len(i) <= 3 && !s_.caps(i) && type_end == i + 1 && !club_after_preposition(i)) return;
         // "FACT-team Zwolle-Zuid".
         if (s_.is(i, "fact")) {
             if (!s_.caps(i) || !s_.ch(i + 1, U'-') || !s_.is(i + 2, "team")) return;
             type_end = i + 3;
         }
-        // "Veilig Thuis" with its capital: "veilig thuis" is how one is.
-        if (s_.is(i, "veilig") && !s_.cap(i)) return;
+        // "Veilig Thuis" with its capital: "veilig thuis" is how one is; "de
+        // dienst X" is a department.
+        if ((s_.is(i, "veilig") || s_.is(i, "dienst")) && !s_.cap(i)) return;
         std::size_t w = after_space(type_end - 1);
         if (w == NONE) return;
-        std::size_t end = type_end;
-        for (int n = 0; n < 3; ++n) {
-            if (!s_.word(w) || !s_.cap(w) || s_.caps(w)) break;
-            std::size_t e = w + 1;
-            // A place of several words ("Den Haag", "Bergen op Zoom").
-            if (!s_.lex_has(w, LEX_PLACE) && s_.lex_has(w, LEX_PREFIX)) {
-                std::uint32_t pf = 0;
-                const std::size_t pe = place_phrase_end(s_, w, &pf, key_);
-                if (pe != NONE && pe > w + 1 && (pf & LEX_PLACE) && !(pf & LEX_COUNTRY)) {
-                    end = pe;
-                    break;
-                }
-            }
-            if (!(s_.lex_has(w, LEX_PLACE) || s_.ctx_has(w, CW_DIRECTION | CW_NOT_PLACE))) break;
-            if (s_.lex_has(w, LEX_COUNTRY)) break;
-            // "Midden-Limburg", "Weert-Zuid", "Noord- en Oost-Gelderland".
-            while (s_.ch(e, U'-') && s_.word(e + 1) && s_.cap(e + 1)) e += 2;
-            end = e;
-            if (!s_.inline_space(e)) break;
-            w = e + 1;
-        }
+        // A letterhead in capitals ("POLITIE MIDDEN-NEDERLAND") names its
+        // place in capitals too.
+        const bool capitals = s_.caps(i) && s_.len(i) >= 5 && type_end == i + 1;
+        // Rule field_before_place: "Laboratorium Pathologie Oost-Nederland",
+        // "Dienst Wonen Stad Antwerpen": the field of a capitalised type word
+        // in capitalised ordinary words, then the place it serves; without
+        // the place it is a department.
+        const std::size_t field_begin = w;
+        if (s_.cap(i)) w = field_words_end(w, capitals);
+        const bool field = w != field_begin;
+        if (w == NONE) return;
+        std::size_t end = place_words_end(w, capitals);
+        if (end == w) end = type_end;
         // Rule team_with_name: a team or service with a name in no list
         // after it ("wijkteam Zeegras").
-        if (end == type_end && org_word(s_, w) &&
-            (s_.lex_flags(w) & ~LEX_PREFIX) == 0 && rf_[w] == 0 && !(s_.inline_space(w + 1) && s_.cap(w + 2))) {
+        if (end == type_end && !field && org_word(s_, w) && (s_.lex_flags(w) & ~LEX_PREFIX) == 0 &&
+            rf_[w] == 0 && !(s_.inline_space(w + 1) && s_.cap(w + 2))) {
             add("rule_team_with_name", type_start(i), hyphen_end(s_, w));
             return;
         }
         if (end == type_end || branch_of_find_before(i)) return;
+        // A heading in capitals: ordinary words before the type word open
+        // its line ("OVERDRACHT THUISZORG NOORD").
+        const std::size_t a = type_start(i);
+        if (capitals && a == i && ordinary_capitals_before(i, 1)) return;
         // Rule district_after_type_word: a consultation bureau is named
         // after the district of its town ("consultatiebureau Haarlem-Zuid");
         // after the town alone the town is a place.
@@ -1951,7 +1967,73 @@ private:
                 if (s_.word(t) && s_.ctx_has(t, CW_DIRECTION)) district = true;
             if (!district) return;
         }
-        add(__func__, type_start(i), end, true);
+        add(field ? "rule_field_before_place" : __func__, a, end, true);
+    }
+    // The end of the place, district, region or points of the compass from
+    // word w on ("Den Haag", "Midden-Limburg", "Weert-Zuid", "Stad Gent":
+    // a Flemish city as a body), or w; in capitals where `capitals`.
+    std::size_t place_words_end(std::size_t w, bool capitals) {
+        if (s_.word(w) && s_.cap(w) && s_.is(w, "stad") && s_.inline_space(w + 1) && s_.lex_has(w + 2, LEX_PLACE) &&
+            s_.cap(w + 2))
+            w += 2;
+        const std::size_t start = w;
+        std::size_t end = w;
+        for (int n = 0; n < 3; ++n) {
+            if (!s_.word(w) || !s_.cap(w) || s_.caps(w) != capitals || (capitals && s_.len(w) < 3)) break;
+            std::size_t e = w + 1;
+            // A place of several words ("Den Haag", "Bergen op Zoom").
+            if (!s_.lex_has(w, LEX_PLACE) && s_.lex_has(w, LEX_PREFIX)) {
+                std::uint32_t pf = 0;
+                const std::size_t pe = place_phrase_end(s_, w, &pf, key_);
+                if (pe != NONE && pe > w + 1 && (pf & LEX_PLACE) && !(pf & LEX_COUNTRY)) return pe;
+            }
+            if (!(s_.lex_has(w, LEX_PLACE) || s_.ctx_has(w, CW_DIRECTION | CW_NOT_PLACE))) break;
+            // A country only as a body's region ("Reclassering Nederland").
+            if (s_.lex_has(w, LEX_COUNTRY) && !s_.ctx_has(w, CW_NOT_PLACE)) break;
+            // "Midden-Limburg", "Weert-Zuid", "Noord- en Oost-Gelderland".
+            while (s_.ch(e, U'-') && s_.word(e + 1) && s_.cap(e + 1)) e += 2;
+            end = e;
+            if (!s_.inline_space(e)) break;
+            w = e + 1;
+        }
+        return end == start ? start : end;
+    }
+    // The end of up to two capitalised ordinary words from word w that say
+    // the field of a type word ("Pathologie", "Wonen", "Jeugd"), with a
+    // space after each and a place after them; w where none, NONE where
+    // some stand but no place follows.
+    std::size_t field_words_end(std::size_t w, bool capitals) {
+        std::size_t e = w;
+        // "Centrum voor Ontwikkelingsstoornissen X": what it is for.
+        const bool purpose = s_.word(e) && s_.lower(e) && s_.is(e, "voor") && s_.inline_space(e + 1);
+        if (purpose) {
+            e += 2;
+            if ((s_.is(e, "de") || s_.is(e, "het")) && s_.lower(e) && s_.inline_space(e + 1)) e += 2;
+        }
+        const std::size_t first = e;
+        for (int n = 0; n < 2; ++n) {
+            if (!s_.word(e) || !s_.cap(e) || s_.caps(e) != capitals || s_.len(e) < 4 || claimed_[e]) break;
+            if (s_.lex_has(e, LEX_PLACE | LEX_PLACE_ABROAD | LEX_COUNTRY | LEX_FIRST_NAME | LEX_STREET |
+                                  LEX_INSTITUTION) ||
+                s_.ctx_has(e, CW_NOT_ORG | CW_NOT_PLACE) || s_.is(e, "stad"))
+                break;
+            if (!(s_.common(e) || s_.lex_has(e, LEX_MEDICAL_WORD))) break;
+            if (!s_.inline_space(e + 1)) return NONE;
+            e += 2;
+        }
+        if (e == w) return w;
+        if (e == first) return NONE;
+        return place_words_end(e, capitals) > e ? e : NONE;
+    }
+    // "bij vv X", "van sv X": a club written short in lower case after a
+    // preposition, a capitalised word after it.
+    bool club_after_preposition(std::size_t i) const {
+        const std::size_t p = s_.prev(i);
+        if (p == NONE || !s_.word(p) || !s_.inline_space(i + 1) || !s_.cap(i + 2)) return false;
+        bool club = false;
+        for (std::string_view k : CLUB_ABBREVIATIONS)
+            if (s_.is(i, k)) club = true;
+        return club && (s_.is(p, "bij") || s_.is(p, "van") || s_.is(p, "voor") || s_.is(p, "naar") || s_.is(p, "tegen"));
     }
     // "Thuiszorg Rivierland - wijkteam Oost", "GGZ X, crisisdienst Assen": a
     // team or branch of the organisation named before it keeps its place.
@@ -1995,8 +2077,8 @@ private:
     // Wijkteam X": an ordinary adjective with a capital before a type word
     // written with one is part of the name. Returns its token, or i.
     std::size_t adjective_start(std::size_t i) {
-        if (s_.cap(i) && i >= 2 && s_.inline_space(i - 1) && s_.word(i - 2) && s_.cap(i - 2) && !s_.caps(i - 2) &&
-            s_.plain(i - 2) && adjective(i - 2) && free(i - 2, i - 1))
+        if (s_.cap(i) && i >= 2 && s_.inline_space(i - 1) && s_.word(i - 2) && s_.cap(i - 2) &&
+            s_.caps(i - 2) == s_.caps(i) && s_.plain(i - 2) && adjective(i - 2) && free(i - 2, i - 1))
             return i - 2;
         return i;
     }
@@ -2249,6 +2331,7 @@ private:
             const std::size_t last = s_.doc.token_at(out_[c].end - 1);
             std::size_t w = last + 2;
             if (!s_.inline_space(last + 1)) continue;
+            if (generic_name_with_place(out_[c], last)) continue;
             for (int n = 0; n < 3 && w < s_.size(); ++n) {
                 const std::size_t r = region_end(s_, w);
                 if (r > w) {
@@ -2265,6 +2348,43 @@ private:
                 ++w;
             }
         }
+    }
+
+    // Rule generic_name_with_place: "Huis van het Kind Brugge", "Vrij CLB
+    // Leuven": a find made of a type and ordinary words names many
+    // organisations; the place after it makes the name and is inside its
+    // span. Token `last` ends the find. Returns whether it grew.
+    bool generic_name_with_place(Candidate& cand, std::size_t last) {
+        const std::size_t first = s_.doc.token_at(cand.start);
+        bool type = false;
+        for (std::size_t q = first; q <= last; ++q) {
+            if (!s_.word(q)) continue;
+            // A type itself, not a compound that holds a name ("Maasziekenhuis").
+            bool head = false;
+            if (s_.ctx_has(q, CW_INST_BARE) || type_phrase_end(q, &head) > q ||
+                rf_.has(q, RW_PLACE_ORG | RW_FLEMISH_TYPE | RW_ORG_TYPE | RW_CARE_TYPE)) {
+                type = true;
+                continue;
+            }
+            if (s_.lower(q) && s_.func(q)) continue;
+            // Words of every day or of kind ("Vrij", "Kind", "Sociaal"); a
+            // region names one organisation already ("Bollenstreek").
+            if (!(s_.lex_has(q, LEX_FREQUENT_WORD) || s_.ctx_has(q, CW_INST_QUAL)) ||
+                s_.lex_has(q, LEX_PLACE | LEX_FIRST_NAME) || s_.ctx_has(q, CW_NOT_PLACE | CW_DIRECTION))
+                return false;
+        }
+        if (!type) return false;
+        const std::size_t w = last + 2;
+        // A region of its own kind is taken by the caller.
+        if (!s_.cap(w) || claimed_[w] & HELD || region_end(s_, w) > w) return false;
+        const std::size_t e = place_words_end(w, s_.caps(w) && s_.caps(last) && s_.len(w) >= 3);
+        if (e <= w || s_.ch(e, U'-') || !free(last + 1, e, true)) return false;
+        // The place ends the name: not the first of more capitalised words.
+        if (s_.inline_space(e) && s_.word(e + 1) && s_.cap(e + 1)) return false;
+        cand.end = s_.end_of(e - 1);
+        for (std::size_t t = last + 1; t < e; ++t) claimed_[t] = CLAIMED | HELD;
+        move_range_end(last + 1, e);
+        return true;
     }
 
     // "WZC De Linde", "RVT Sint-Jozef", "CAW Oost-Brabant", "CGG Eclips": a
@@ -2452,8 +2572,11 @@ private:
             ++words;
             if (!s_.caps(q) || s_.len(q) < 2) all_caps = false;
             if (s_.lex_has(q, LEX_INSTITUTION)) listed = true;
+            // A place names the organisation's branch ("TANDARTSENCENTRUM
+            // OVERVECHT"), also where it is a word.
             if (!(s_.plain(q) || s_.lex_has(q, LEX_MEDICAL_WORD) || s_.ctx_has(q, CW_DIRECTION) ||
-                  ordinary_compound(s_, q)))
+                  ordinary_compound(s_, q)) ||
+                (s_.lex_has(q, LEX_PLACE) && !s_.ctx_has(q, CW_DIRECTION)))
                 ordinary = false;
         }
         // "NPI-NH 12": a scale whose first part is also a listed name.

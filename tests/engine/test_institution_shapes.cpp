@@ -218,6 +218,43 @@ TEST(InstitutionShapes, EdgesOfListedNamesAndRegions) {
     check_finds("locations", {{"Zij zit op het Horizon College Zwolle.", {"Zwolle"}}}, true);
 }
 
+TEST(InstitutionShapes, TypeFieldAndPlaceAsOneName) {
+    check_finds("institutions", {
+        // A team in one compound, also cut short before "en", and its place.
+        {"Aanmelding bij het Jeugd- en Gezinsteam Lelystad volgt.", {"Jeugd- en Gezinsteam Lelystad"}},
+        {"Gesprek met het Buurtgezinsteam Overvecht morgen.", {"Buurtgezinsteam Overvecht"}},
+        // Banks, laboratories, schools and city services named after a town.
+        {"Pakket via Voedselbank Mechelen opgehaald.", {"Voedselbank Mechelen"}},
+        {"Zij zit op Atheneum Mortsel in het tweede jaar.", {"Atheneum Mortsel"}},
+        // The field in capitalised ordinary words, a purpose, "Stad" before a
+        // Flemish town.
+        {"Uitslag van Laboratorium Pathologie Noord-Holland volgt.", {"Laboratorium Pathologie Noord-Holland"}},
+        {"Melding bij Dienst Huisvesting Stad Antwerpen gedaan.", {"Dienst Huisvesting Stad Antwerpen"}},
+        {"Verwezen naar het Centrum voor Ontwikkelingsstoornissen Leuven.",
+         {"Centrum voor Ontwikkelingsstoornissen Leuven"}},
+        // A club written short in lower case after a preposition.
+        {"Zij voetbalt bij vv Zuidwolde op zaterdag.", {"vv Zuidwolde"}},
+        // A listed name of a type and everyday words takes the town it serves.
+        {"Het Vrij CLB Leuven wordt betrokken.", {"Vrij CLB Leuven"}},
+        {"Consultatie bij Huis van het Kind Brugge op dinsdag.", {"Huis van het Kind Brugge"}},
+        // Letterheads in capitals.
+        {"POLITIE MIDDEN-NEDERLAND\nDistrict Noord\n", {"POLITIE MIDDEN-NEDERLAND"}},
+        {"Aan: REGIONALE KREDIETBANK DRENTHE\n", {"REGIONALE KREDIETBANK DRENTHE"}},
+        {"TANDARTSENCENTRUM OVERVECHT\nKerkstraat 12\n", {"TANDARTSENCENTRUM OVERVECHT"}},
+    }, true);
+    // Without a place a type and its field name a department; a heading of
+    // a report in capitals names none; "de dienst" in lower case is a ward.
+    check_no_finds("institutions", {
+        "Uitslag volgt via het Laboratorium Klinische Chemie op afdeling 3.",
+        "Teamoverleg Kindergeneeskunde morgen.",
+        "OVERDRACHT WIJKTEAM NOORD\n",
+        "Zij ligt op de dienst Geriatrie in Brugge.",
+        "Een teamlid van vv. in Zwolle.",
+    }, true);
+    // A proper name before its type keeps its town apart.
+    check_finds("locations", {{"Opname in het Duinrand Ziekenhuis Lisse.", {"Lisse"}}}, true);
+}
+
 TEST(InstitutionShapes, LaterMentionOfAnOrganisationFoundBySlot) {
     check_finds("institutions", {
         {"Hulp: gezinszorg Familiehulp ma-wo-vr. Overleg met Dr. Cuppens, Familiehulp en het OCMW.",
