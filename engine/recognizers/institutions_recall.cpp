@@ -72,7 +72,8 @@
 //   scale_score_follows) are dropped.
 // rule_type_word_with_place also takes a control room, safety region or
 // ambulance service and its region ("Meldkamer Oost-Nederland");
-// rule_municipality_as_payer also takes "gemeente X" after "Opdrachtgever:",
+// rule_municipality_as_payer also takes "gemeente X" after "Beschikking:",
+// a benefit and a comma ("bijstand, gemeente X"), "Opdrachtgever:",
 // "Financier:" and "Verwijzer:".
 // - rule_name_before_care_word: a coined name before a kind of care in
 //   lower case ("Velmora wijkverpleging", "Doriva thuiszorg");
@@ -2101,12 +2102,15 @@ private:
             std::size_t b = s_.prev(i);
             if (b != NONE && s_.word(b) && (s_.is(b, "de") || s_.is(b, "het"))) b = s_.prev(b);
             if (b != NONE && s_.ch(b, U':')) b = s_.prev(b);
-            payer = b != NONE && s_.word(b) && rf_.has(b, RW_ON_BEHALF | RW_EMPLOYER_LABEL | RW_PAYER_LABEL);
+            // "Beschikking: gemeente X": a label of what a payer gives.
+            payer = b != NONE && s_.word(b) && rf_.has(b, RW_ON_BEHALF | RW_EMPLOYER_LABEL | RW_PAYER_LABEL | RW_PAYER);
         }
-        // The words before it in the same sentence, and a few after it.
+        // The words before it in the same sentence, also over the comma of
+        // a list ("bijstand, gemeente X"), and a few after it.
         std::size_t p = i;
         for (int back = 0; back < 8 && !payer; ++back) {
             p = s_.prev(p);
+            if (p != NONE && s_.ch(p, U',')) p = s_.prev(p);
             if (p == NONE || !(s_.word(p) || s_.number(p))) break;
             if (s_.ctx_has(p, CW_WORK_PREP) || rf_.has(p, RW_PAYER | RW_OCCUPATION)) payer = true;
         }
