@@ -12,7 +12,10 @@
 //   qualifier only ("Medisch Centrum", "Service Apotheek") the name follows.
 // - One word ending in ziekenhuis/gasthuis after a name part:
 //   "Veengasthuis", "Sint Gerlachziekenhuis".
-// - An employer after "werkt ... bij".
+// - An employer after "werkt ... bij" (over a count of days with a slash,
+//   "werkt 4 dgn/wk bij X") or right after "werkt voor"; a place there is
+//   the employer where a town follows ("werkt bij X in Leeuwarden"); a
+//   given name before the particles of a surname is a person.
 // - A name part found with a type word, later written alone.
 //
 // The rules by name, in the order they run: institution_listed (a name as
@@ -391,19 +394,36 @@ std::size_t hyphen_end_after(const Scan& s, std::size_t w) {
     return e;
 }
 
-// Rule institution_employer: "werkt als lasser bij X", "ontslagen bij X".
+// " in X" after token `end`, X a capitalised place.
+bool town_follows(const Scan& s, std::size_t end) {
+    return s.inline_space(end) && s.is(end + 1, "in") && s.inline_space(end + 2) && s.cap(end + 3) &&
+           !s.caps(end + 3) && s.lex_has(end + 3, LEX_PLACE);
+}
+
+// Rule institution_employer: "werkt als lasser bij X", "ontslagen bij X",
+// "werkt voor X".
 template <class Add>
 void find_employers(const Scan& s, Add&& add) {
     std::size_t next = 0;  // tokens before this are inside a find just made
     for (const std::uint32_t w : s.word_tokens()) {
         const std::size_t i = w;
-        if (i < next || !s.is(i, "bij") || !s.inline_space(i + 1)) continue;
+        if (i < next || s.len(i) > 4 || !s.inline_space(i + 1)) continue;
         bool work = false;
-        std::size_t p = i;
-        for (int back = 0; back < 10; ++back) {
-            p = s.prev(p);
-            if (p == NONE || !(s.word(p) || s.number(p))) break;
-            if (s.ctx_has(p, CW_WORK_PREP)) { work = true; break; }
+        const bool voor = s.is(i, "voor");
+        if (voor) {
+            // "werkt voor X": right after the word of work only.
+            const std::size_t p = s.prev(i);
+            work = p != NONE && s.word(p) && s.ctx_has(p, CW_WORK_PREP);
+        } else if (s.is(i, "bij")) {
+            // The words of the clause before it, also a count of days written
+            // with a slash ("werkt 4 dgn/wk bij X").
+            std::size_t p = i;
+            for (int back = 0; back < 10; ++back) {
+                p = s.prev(p);
+                if (p != NONE && (s.ch(p, U'/') || s.ch(p, U'-')) && !s.doc.is_space(p - 1)) p = s.prev(p);
+                if (p == NONE || !(s.word(p) || s.number(p))) break;
+                if (s.ctx_has(p, CW_WORK_PREP)) { work = true; break; }
+            }
         }
         if (!work) continue;
         std::size_t a = i + 2;
@@ -422,13 +442,21 @@ void find_employers(const Scan& s, Add&& add) {
         int content = 0;
         const std::size_t end = parse_name_after(s, a, &content);
         if (content == 0) continue;
-        // One word that is a place is the place.
-        if (content == 1 && end == a + 1 && s.lex_has(a, LEX_PLACE)) continue;
+        // After "voor" an ordinary word says for what ("werkt voor Altijd").
+        if (voor && end == a + 1 && s.common(a) && !s.lex_has(a, LEX_INSTITUTION | LEX_SURNAME | LEX_FIRST_NAME)) continue;
+        // One word that is a place is the place, unless the town follows
+        // ("werkt bij X in Leeuwarden": no town works at a town).
+        if (content == 1 && end == a + 1 && s.lex_has(a, LEX_PLACE) && !town_follows(s, end)) continue;
         // Rule institution_employer_person_apart: a person after "bij" stays
         // a person: a surname that opens with "Al-", "El-", "Ben-", or a given
         // name and one surname with no word of a company after it and no
         // article before it.
         if (s.ctx_has(a, CW_INFIX) && s.ch(a + 1, U'-') && end == a + 3) continue;
+        // "werkte voor Jan de Vries": a given name before the particles of
+        // a surname.
+        if (end == a + 1 && s.lex_has(a, LEX_FIRST_NAME) && !s.lex_has(a, LEX_INSTITUTION) && s.inline_space(a + 1) &&
+            s.word(a + 2) && s.lower(a + 2) && s.ctx_has(a + 2, CW_INFIX) && parse_infixes(s, a + 2) > a + 2)
+            continue;
         // After an article it is a shop or a firm ("bij de Albert Heijn").
         if (a == i + 2 && content == 2 && end == a + 3 && s.inline_space(a + 1) && s.lex_has(a, LEX_FIRST_NAME) &&
             !s.lex_has(a, LEX_INSTITUTION | LEX_COMMON_WORD) && !s.ctx_has(a + 2, CW_INST_COMPOUND) &&

@@ -198,6 +198,10 @@
 // place; rule_generic_name_with_place: a find of a type and everyday words
 // takes the place after it ("Vrij CLB X", "Huis van het Kind X").
 // drop_headings_and_scales keeps a find in capitals that names a place.
+// rule_company_employer also takes the employer in brackets after the
+// label ("werkgever (X, brouwerij Y)") and a surname alone after a trade
+// ("tegelzetter bij X"), where the trades written as compounds include
+// labour and service work ("-arbeider", "-vlechter", "-zetter", "-kracht").
 #include <algorithm>
 #include <array>
 #include <span>
@@ -2740,6 +2744,9 @@ private:
         std::size_t j;
         if ((rf & RW_EMPLOYER_LABEL) && s_.ch(i + 1, U':')) {
             j = after_space(i + 1);
+        } else if ((rf & RW_EMPLOYER_LABEL) && s_.inline_space(i + 1) && s_.ch(i + 2, U'(')) {
+            // "werkgever (X, brouwerij Y)": the employer in brackets.
+            j = i + 3;
         } else {
             if (!(rf & RW_OCCUPATION)) return;
             const std::size_t b = after_space(i);
@@ -2762,8 +2769,10 @@ private:
         // One word that is an ordinary word is no employer by itself; a place
         // or a given name in this slot is (the slot wins: "chauffeur bij
         // Zwolle" names the employer).
+        // A surname alone names the family firm ("betonvlechter bij X").
         if (e == j + 1 && (s_.lex_has(j, LEX_PLACE_ABROAD | LEX_COUNTRY) || s_.ctx_has(j, CW_NOT_ORG) ||
-                           (s_.common(j) && !s_.lex_has(j, LEX_PLACE | LEX_FIRST_NAME))))
+                           (s_.common(j) && !s_.lex_has(j, LEX_PLACE | LEX_FIRST_NAME | LEX_SURNAME)) ||
+                           (s_.lex_has(j, LEX_FREQUENT_WORD) && !s_.lex_has(j, LEX_PLACE))))
             return;
         // A given name before a surname, or "Al-" and a name, is a person.
         if (e == j + 3 && s_.lex_has(j, LEX_FIRST_NAME) && !s_.lex_has(j, LEX_INSTITUTION) &&

@@ -57,6 +57,29 @@ TEST(EntityInstitutions, EmployersAndShortMentions) {
     });
 }
 
+// The employer after work, a trade or an employer's label: a count of days
+// with a slash before "bij", "voor" right after the work, a place that is
+// a firm's name where a town follows, a surname alone, the employer in
+// brackets after the label; a given name before a surname's particles, a
+// town in the neighbourhood, a frequent word stay out.
+TEST(EntityInstitutions, EmployerInTheSlotsOfWork) {
+    check_finds("institutions", {
+        {"Vader werkt 5 dgn/wk bij Marvelo in Apeldoorn.", {"Marvelo"}},
+        {"Hij werkt voor Bezorgklaar als fietskoerier.", {"Bezorgklaar"}},
+        {"Zij werkt bij Zwolle in Leeuwarden.", {"Zwolle"}},
+        {"Werk: sinds 2020 tegelzetter bij Brouwers, vier dagen.", {"Brouwers"}},
+        {"Fabrieksarbeider bij Hendriks sinds jaren.", {"Hendriks"}},
+        {"Werkgever (Marvelo, vestiging Oss) is ingelicht.", {"Marvelo"}},
+    }, true);
+    check_finds("names", {{"Zij werkte voor Jan de Vries in de winkel.", {"Jan de Vries"}}}, true);
+    check_no_finds("institutions", {
+        "Zij werkte voor Jan de Vries in de winkel.",
+        "Hij werkt bij Zwolle in de buurt.",
+        "Hij werkt voor Altijd en eeuwig.",
+        "Schilder bij Mooi weer buiten.",
+    }, true);
+}
+
 // A place right after an institution is a place of its own, also when it is
 // an ordinary word.
 TEST(EntityInstitutions, PlaceAfterTheInstitution) {
