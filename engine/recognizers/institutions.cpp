@@ -443,7 +443,7 @@ void find_employers(const Scan& s, Add&& add) {
         const std::size_t end = parse_name_after(s, a, &content);
         if (content == 0) continue;
         // After "voor" an ordinary word says for what ("werkt voor Altijd").
-        if (voor && end == a + 1 && s.common(a) && !s.lex_has(a, LEX_INSTITUTION | LEX_SURNAME | LEX_FIRST_NAME)) continue;
+        if (voor && end == a + 1 && s.lex_has(a, LEX_FREQUENT_WORD) && !s.lex_has(a, LEX_INSTITUTION)) continue;
         // One word that is a place is the place, unless the town follows
         // ("werkt bij X in Leeuwarden": no town works at a town).
         if (content == 1 && end == a + 1 && s.lex_has(a, LEX_PLACE) && !town_follows(s, end)) continue;

@@ -198,6 +198,11 @@
 // place; rule_generic_name_with_place: a find of a type and everyday words
 // takes the place after it ("Vrij CLB X", "Huis van het Kind X").
 // drop_headings_and_scales keeps a find in capitals that names a place.
+// - rule_collector_organisation: the firm after a word of collecting a debt
+//   ("incasso X", "deurwaarder X"), not a person's name;
+// - rule_creditor_table: the first cells of a table of debts whose head
+//   opens with the creditor ("schuldeiser | soort | bedrag"), not a person
+//   or an ordinary word alone ("Totaal").
 // rule_company_employer also takes the employer in brackets after the
 // label ("werkgever (X, brouwerij Y)") and a surname alone after a trade
 // ("tegelzetter bij X"), where the trades written as compounds include
@@ -523,7 +528,10 @@ public:
         if ((rf & RW_ON_BEHALF) && s_.is(i, "via")) rule_via_organisation(i);
         if ((rf & RW_ITEM_LABEL) && s_.len(i) == 4 && s_.lower(i) && s_.is(i, "team")) rule_adjective_team_with_name(i);
         if (rf & RW_INST_AFTER) rule_context_organisation(i);
-        if (rf & RW_CARE_VERB) rule_care_context_organisation(i);
+        if (rf & RW_CARE_VERB) {
+            rule_care_context_organisation(i);
+            if (s_.ch(i + 2, U'|') || s_.ch(i + 1, U'|')) rule_creditor_table(i);
+        }
         if (rf & RW_ORG_TYPE) rule_extra_type_word_organisation(i);
         // "CJG Almere-Haven": a body that is also a type written short takes
         // its name or region first.
@@ -1225,6 +1233,12 @@ private:
             add("rule_arrears_organisation", b, hyphen_end(s_, b));
             return;
         }
+        // Rule collector_organisation: "incasso X", "deurwaarder X": the
+        // firm that collects a debt, the word outside; a person's name stays.
+        if (s_.lower(i) && s_.cap(b) && !claimed_[b] && collector_word(i) && (org_word(s_, b) || slot_word(b))) {
+            add("rule_collector_organisation", b, hyphen_end(s_, b));
+            return;
+        }
         if (!(s_.is(b, "bij") || s_.is(b, "van"))) return;
         // "zorg" only as "in zorg"; "behandeling bij X" names where.
         if (s_.is(i, "zorg") || s_.is(i, "voogdij")) {
@@ -1259,6 +1273,66 @@ private:
         // type word.
         if (s_.inline_space(j + 1) && rf_.has(j + 2, RW_LOCAL_BODY)) return;
         add(__func__, j, hyphen_end(s_, j));
+    }
+
+    bool collector_word(std::size_t i) const {
+        for (std::string_view k : {"incasso", "deurwaarder", "gerechtsdeurwaarder", "incassant", "schuldeiser",
+                                   "crediteur"})
+            if (s_.is(i, k)) return true;
+        return false;
+    }
+
+    // Rule creditor_table: in a table of debts whose head opens with the
+    // creditor ("schuldeiser | soort | bedrag"), the first cell of each row
+    // names the organisation owed: one to three capitalised words, no given
+    // name before a surname, no title or relation, no bracket ("X Y
+    // (zus)"), no ordinary word alone ("Totaal"). Token i opens the head.
+    void rule_creditor_table(std::size_t i) {
+        if (!s_.line_start(i) || !creditor_head_word(i) || !s_.inline_space(i + 1, FORM_GAP) || !s_.ch(i + 2, U'|'))
+            return;  // a head "schuldeiser | ..."
+        std::size_t t = i;
+        for (int rows = 0; rows < 40; ++rows) {
+            t = line_after(t);
+            if (t == NONE) return;
+            std::size_t bar = t;
+            while (bar < s_.size() && !s_.ch(bar, U'|') && !(s_.doc.is_space(bar) && (s_.shape(bar) & SHAPE_NEWLINE)))
+                ++bar;
+            if (bar >= s_.size() || !s_.ch(bar, U'|')) return;  // the table ends
+            creditor_cell(t, bar);
+        }
+    }
+    bool creditor_head_word(std::size_t i) const {
+        for (std::string_view k : {"schuldeiser", "schuldeisers", "crediteur", "crediteuren"})
+            if (s_.is(i, k)) return true;
+        return false;
+    }
+    // The first token of the line after token t, or NONE at the end or
+    // after an empty line.
+    std::size_t line_after(std::size_t t) const {
+        while (t < s_.size() && !(s_.doc.is_space(t) && (s_.shape(t) & SHAPE_NEWLINE))) ++t;
+        if (t + 1 >= s_.size()) return NONE;
+        const Text& text = s_.doc.text();
+        int newlines = 0;
+        for (std::size_t c = s_.start_of(t); c < s_.end_of(t); ++c) newlines += text[c] == U'\n' ? 1 : 0;
+        return newlines == 1 ? t + 1 : NONE;
+    }
+    // The cell from token a to the bar at token `bar`.
+    void creditor_cell(std::size_t a, std::size_t bar) {
+        std::size_t last = NONE;
+        int words = 0;
+        for (std::size_t q = a; q < bar; ++q) {
+            if (s_.doc.is_space(q)) continue;
+            if (s_.word(q)) {
+                if (!s_.cap(q) || claimed_[q] || s_.ctx_has(q, CW_NOT_ORG & ~CW_INFIX) || ++words > 3) return;
+                last = q;
+                continue;
+            }
+            if (!(s_.ch(q, U'-') || s_.ch(q, U'&') || s_.ch(q, U'.'))) return;
+        }
+        if (last == NONE) return;
+        if (words >= 2 && s_.lex_has(a, LEX_FIRST_NAME) && !s_.lex_has(a, LEX_INSTITUTION)) return;
+        if (words == 1 && s_.lex_has(a, LEX_FREQUENT_WORD | LEX_MEDICAL_WORD) && !s_.lex_has(a, LEX_INSTITUTION)) return;
+        add(__func__, a, last + 1);
     }
 
     // Rule work_slot_organisation: after work, a dismissal, a sign-up, a

@@ -101,6 +101,24 @@ TEST(InstitutionShapes, OrganisationInAWorkBenefitOrArrearsSlot) {
     }, true);
 }
 
+// The firm that collects a debt, and the first cell of a table of debts.
+TEST(InstitutionShapes, CollectorAndCreditorOfADebt) {
+    check_finds("institutions", {
+        {"Energie: achterstand, incasso Kollectis sinds maart.", {"Kollectis"}},
+        {"Brief van deurwaarder Vorderink ontvangen.", {"Vorderink"}},
+        {"schuldeiser | soort | bedrag\nWoonzorg Oost | huur | € 2.100\nEnexis | energie | € 640\n"
+         "Petra Jansen (zus) | lening | € 500\nTotaal | | € 3.240\n\nMarvelo | los\n",
+         {"Woonzorg Oost", "Enexis"}},
+        {"Crediteur   | bedrag\nMediplan    | € 1.200\n", {"Mediplan"}},
+    }, true);
+    // A bailiff's name is a person; a table of other heads names nobody.
+    check_no_finds("institutions", {
+        "Daarna belt deurwaarder Jansen terug.",
+        "Incasso gestart.",
+        "medicatie | dosis\nMetformine | 500 mg\n",
+    }, true);
+}
+
 TEST(InstitutionShapes, BrandLikeNameInASlotOrAfterAKindOfCare) {
     check_finds("institutions", {
         {"Huurder van een woning van WoonGoed in de wijk.", {"WoonGoed"}},
