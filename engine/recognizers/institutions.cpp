@@ -19,7 +19,11 @@
 // - A name part found with a type word, later written alone.
 //
 // The rules by name, in the order they run: institution_listed (a name as
-// the label of its number, "X-nr", is none: institution_number_label),
+// the label of its number, "X-nr", is none: institution_number_label; a
+// listed name of one word that is also a word counts by its capital inside
+// a sentence: institution_listed_word_inside_sentence; a listed acronym
+// before a date is no other abbreviation; a unit after a slash belongs to
+// it, "X/Toeslagen"),
 // institution_hospital_compound, institution_name_before_type and
 // institution_type_before_name (tried in this order at each word);
 // institution_employer; place_after_institution (a location);
@@ -48,6 +52,8 @@
 // Rozenpark"), not a town; institution_meeting_apart: a word for a meeting
 // or a report, or a compound ending in one, is no name before a type word
 // ("Zorgoverleg Thuiszorg", "VERSLAG THUISZORG").
+// institution_department_apart also leaves an adjective of a field before a
+// unit's type word alone ("Oncologisch Centrum").
 #include <algorithm>
 #include <string>
 #include <unordered_map>
@@ -256,6 +262,14 @@ std::size_t split_place(const Scan& s, std::size_t w, std::size_t last, std::str
     return w;
 }
 
+// A date opens at number token n: a day and a month word ("4 januari"), or
+// digits joined by dashes or slashes ("4-1-2024").
+bool date_at(const Scan& s, std::size_t n) {
+    if (s.inline_space(n + 1) && s.word(n + 2) && s.ctx_has(n + 2, CW_MONTH_DAY) && s.len(n + 2) >= 3) return true;
+    return (s.ch(n + 1, U'-') || s.ch(n + 1, U'/')) && s.number(n + 2) && (s.ch(n + 3, U'-') || s.ch(n + 3, U'/')) &&
+           s.number(n + 4);
+}
+
 // A listed acronym ("MCL") at word i before a number, or before a
 // lower-case word without an article or preposition before it, is some
 // other abbreviation ("MCL graad 1"); "in het UMCG opgenomen" is not.
@@ -265,6 +279,7 @@ bool other_abbreviation(const Scan& s, std::size_t i) {
     const std::size_t pv = s.prev(i);
     const bool introduced =
         pv != NONE && s.word(pv) && !s.cap(pv) && (s.func(pv) || s.ctx_has(pv, CW_PLACE_PREP));
+    if (nx != NONE && s.number(nx) && date_at(s, nx)) return false;  // "besluit CIZ 4 januari"
     return nx != NONE && (s.number(nx) || (s.lower(nx) && !s.ctx_has(nx, CW_PLACE_PREP) && !introduced));
 }
 
@@ -281,6 +296,22 @@ bool ordinary_phrase_at_start(const Scan& s, std::size_t a, std::size_t b) {
         if (!s.lower(t) || !(s.common(t) || s.func(t))) return false;
     }
     return true;
+}
+
+// Rule institution_listed_word_inside_sentence: a listed name of one word
+// that is also a word ("Humanitas", "OKRA") counts where its capital says
+// so: inside a sentence after a word in lower case or an opening bracket,
+// not among the most frequent words, terms of medicine or eponyms.
+bool capital_inside_sentence(const Scan& s, std::size_t i) {
+    if (s.lex_has(i, LEX_FREQUENT_WORD | LEX_MEDICAL_WORD | LEX_EPONYM) || s.line_start(i) || s.sentence_start(i))
+        return false;
+    // A capitalised word after it opens a longer name, which the recall
+    // rules take ("X Haren", "X Reclassering").
+    if (s.inline_space(i + 1) && s.word(i + 2) && s.cap(i + 2)) return false;
+    const std::size_t p = s.prev(i);
+    if (p == NONE) return false;
+    if (s.ch(p, U'(')) return true;
+    return s.word(p) && s.lower(p);
 }
 
 // Rule institution_listed: the longest listed institution at capitalised
@@ -318,7 +349,7 @@ std::size_t listed_end(const Scan& s, std::size_t i, std::string& k,
             s.key_into(j, k);
             f = s.lex.lookup(k);
         }
-        if ((f & LEX_INSTITUTION) && (j > i || !s.common(i))) {
+        if ((f & LEX_INSTITUTION) && (j > i || !s.common(i) || capital_inside_sentence(s, i))) {
             // Rule institution_listed_town_apart: a listed name that ends in
             // its town ("Zonneveld Winsum", "Sint Ansgar Ziekenhuis Haaksbergen")
             // keeps the town apart where the name before it is listed too
@@ -850,6 +881,10 @@ template <class Add>
             add(begin, be, begin, i, "institution_school_branch");
             return be - 1;
         }
+        // Rule institution_department_apart also: "Oncologisch Centrum",
+        // "Geriatrische Kliniek": an adjective of a field before a unit's
+        // type word names a department.
+        if (end == i + 1 && department_type(s, i) && ordinary_before(s, begin, i)) return i;
         add(begin, end, begin, i, "institution_name_before_type");
         return end - 1;
     }
@@ -907,7 +942,8 @@ std::size_t listed_institution(const Scan& s, std::size_t i, std::size_t best, s
         add(i, be, i, best, "institution_school_branch");
         return be;
     }
-    add(i, best, i, best, "institution_listed");
+    add(i, best, i, best,
+        best == i + 1 && s.common(i) ? "institution_listed_word_inside_sentence" : "institution_listed");
     return best;
 }
 
@@ -943,6 +979,11 @@ void find_institutions(const Scan& s, std::vector<Candidate>& out, EntityState& 
             }
             // "Maastricht UMC+": a plus that belongs to the name.
             if (best != NONE && s.ch(best, U'+') && !s.word(best + 1) && !s.number(best + 1)) ++best;
+            // "Belastingdienst/Toeslagen": a unit after a slash, in no list.
+            if (best != NONE && s.ch(best, U'/') && s.word(best + 1) && s.cap(best + 1) && !s.caps(best + 1) &&
+                s.common(best + 1) && !s.lex_has(best + 1, LEX_INSTITUTION | LEX_PLACE | LEX_PREFIX) &&
+                !s.ch(best + 2, U'/'))
+                best += 2;
             if (best != NONE) {
                 next = listed_institution(s, i, best, k, short_forms, add);
                 continue;

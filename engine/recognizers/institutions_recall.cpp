@@ -197,7 +197,13 @@
 // X", "Centrum voor Ontwikkelingsstoornissen X"), no find without the
 // place; rule_generic_name_with_place: a find of a type and everyday words
 // takes the place after it ("Vrij CLB X", "Huis van het Kind X").
-// drop_headings_and_scales keeps a find in capitals that names a place.
+// drop_headings_and_scales keeps a find in capitals that names a place,
+// and drops a listed acronym with a letter for a scale's version
+// ("NPI-Q"), as the first part of a compound in lower case that is no
+// office ("UWV-traject", not "VVD-wethouder") and in brackets after a
+// treatment ("chemo (X)"); rule_letterhead_known_word takes no adjective
+// ("- Oncologisch Centrum"); rule_recall_later_mention also repeats a
+// listed word found by its capital inside a sentence.
 // - rule_collector_organisation: the firm after a word of collecting a debt
 //   ("incasso X", "deurwaarder X"), not a person's name;
 // - rule_creditor_table: the first cells of a table of debts whose head
@@ -273,6 +279,10 @@ constexpr std::string_view CLUB_FUNCTIONS[] = {
 };
 constexpr std::string_view OFFICE_PREFIXES[] = {
 #include "engine/lang/nl/office_prefixes.inc"
+};
+// Treatments that an acronym in brackets after them glosses ("chemo (X)").
+constexpr std::string_view TREATMENT_WORDS[] = {
+#include "engine/lang/nl/treatment_words.inc"
 };
 // Words after "&" that close a family firm's name ("& Zonen").
 constexpr std::string_view FAMILY_FIRM_TAILS[] = {
@@ -2341,9 +2351,12 @@ private:
         // word is the company, written alone too.
         for (const TokenRange& r : st_.institutions)
             if (const std::size_t x = company_name_word(r.first, r.second); x != NONE) ids.push_back(s_.word_id(x));
-        for (std::size_t c = first_find_; c < out_.size(); ++c) {
+        for (std::size_t c = 0; c < out_.size(); ++c) {
             const Candidate& cand = out_[c];
             if (cand.group != Group::institutions || cand.end <= cand.start) continue;
+            // The finds of these rules, and a listed word found by its capital
+            // inside a sentence.
+            if (c < first_find_ && std::string_view(cand.rule) != "institution_listed_word_inside_sentence") continue;
             const std::size_t t = s_.doc.token_at(cand.start);
             if (s_.end_of(t) != cand.end || !s_.cap(t) || s_.len(t) < 3) continue;
             // A compound of a type counts ("Familiehulp"), a type word itself not.
@@ -2661,10 +2674,24 @@ private:
                 (s_.lex_has(q, LEX_PLACE) && !s_.ctx_has(q, CW_DIRECTION)))
                 ordinary = false;
         }
-        // "NPI-NH 12": a scale whose first part is also a listed name.
-        const bool scale_compound = words == 1 && s_.ch(last + 1, U'-') && s_.caps(last + 2) &&
-                                    s_.len(last + 2) <= 3 && score_follows(last + 3);
+        // "NPI-NH 12", "NPI-Q": a scale whose first part is also a listed
+        // name, before a score or with a letter for its version.
+        const bool version_letter = s_.word(last + 2) && s_.len(last + 2) == 1 && s_.cap(last + 2) &&
+                                    !s_.ch(last + 3, U'-') && !s_.ch(last + 3, U'.');
+        const bool scale_compound = words == 1 && s_.ch(last + 1, U'-') &&
+                                    ((s_.caps(last + 2) && s_.len(last + 2) <= 3 && score_follows(last + 3)) ||
+                                     version_letter);
+        // "UWV-traject", "CIZ-indicatie": an acronym as the first part of a
+        // compound in lower case names a thing, not the body; "VVD-wethouder"
+        // names an office of the party.
+        if (words == 1 && s_.caps(t) && s_.ch(last + 1, U'-') && s_.word(last + 2) && s_.lower(last + 2) &&
+            s_.len(last + 2) >= 4 && !in_or_ends_with(last + 2, political_functions()) &&
+            !in_or_ends_with(last + 2, club_functions()))
+            return true;
+        // "chemo (TNT)": an acronym in brackets after a treatment glosses it.
+        if (words == 1 && s_.caps(t) && treatment_gloss(t)) return true;
         if (!all_caps || (listed && !scale_compound) || words == 0) return false;
+        if (scale_compound) return true;
         if (words <= 2 && (s_.ctx_has(t, CW_SCALE_WORD) ||
                            (s_.ch(last + 1, U'-') && (s_.number(last + 2) || s_.caps(last + 2))) ||
                            (s_.inline_space(last + 1) && s_.number(last + 2))))
@@ -2675,6 +2702,16 @@ private:
         if (!ordinary || !rest_of_line_in_capitals(last + 1)) return false;
         if (words >= 2 && s_.line_start(t)) return true;
         return ordinary_capitals_before(t, words);
+    }
+    // Word t stands in brackets right after a word of treatment
+    // ("chemo (X)", "radiotherapie (X)", "RT (X)").
+    bool treatment_gloss(std::size_t t) const {
+        if (!s_.ch(t - 1, U'(') || !s_.ch(t + 1, U')') || !s_.inline_space(t - 2)) return false;
+        const std::size_t w = t - 3;
+        if (!s_.word(w)) return false;
+        for (std::string_view k : TREATMENT_WORDS)
+            if (s_.is(w, k)) return true;
+        return ends_with(s_, w, "therapie", 2) || ends_with(s_, w, "behandeling", 2);
     }
     // The words before token t on its line are in capitals and ordinary, and
     // with the `words` of the find make a line of two words or more.
@@ -2802,6 +2839,8 @@ private:
     // offers ("- Lichtboei Jeugd- en Gezinspsychiatrie").
     void rule_letterhead_known_word(std::size_t i, std::size_t line_end, bool before, bool after) {
         if (s_.ctx_has(i, CW_NOT_ORG) || s_.lex_has(i, LEX_FIRST_NAME | LEX_COUNTRY | LEX_MEDICAL_WORD)) return;
+        // "- Oncologisch Centrum": an adjective says the kind of a unit.
+        if (!s_.lex_has(i, LEX_INSTITUTION) && kind_adjective(i)) return;
         const bool named = s_.lex_has(i, LEX_INSTITUTION) ||
                            (s_.lex_has(i, LEX_SURNAME | LEX_STREET) && !s_.common(i) &&
                             !s_.lex_has(i, LEX_PLACE | LEX_PLACE_ABROAD) && !ends_person(i));

@@ -124,6 +124,29 @@ TEST(EntityInstitutions, GenericWordsAreNoInstitutions) {
     });
 }
 
+// A listed name of one word that is also a word counts by its capital inside
+// a sentence, a listed acronym before a date, a unit after a slash; a
+// listed acronym as a scale's version, as a compound in lower case or as a
+// gloss of a treatment, and an adjective before a unit's type, are none.
+TEST(EntityInstitutions, ListedWordsByTheirPlaceInTheSentence) {
+    check_finds("institutions", {
+        {"Een vrijwilliger van Humanitas komt elke dinsdag.", {"Humanitas"}},
+        {"Maatjescontact (Humanitas) loopt. Later belt Humanitas terug.", {"Humanitas", "Humanitas"}},
+        {"Indicatie VV5 (besluit CIZ 4 januari 2024) ontvangen.", {"CIZ"}},
+        {"Herstel bij de Belastingdienst/Toeslagen loopt nog.", {"Belastingdienst/Toeslagen"}},
+    }, true);
+    check_no_finds("institutions", {
+        "Humanitas est. Verder geen bijzonderheden.",
+        "Score NPI-Q: onrust en dwalen.",
+        "Advies: RT 5x5 Gy en chemo (TNT), daarna evaluatie.",
+        "Eerst een UWV-traject, dan verder kijken.",
+    }, true);
+    check_finds("institutions", {
+        {"Hij is VVD-wethouder geworden.", {"VVD"}},
+        {"Ziekenhuis Noordstad - Oncologisch Centrum\nVerslag\n", {"Ziekenhuis Noordstad"}},
+    }, true);
+}
+
 }  // namespace
 }  // namespace nimbrel::testing
 
