@@ -23,7 +23,7 @@
 // listed name of one word that is also a word counts by its capital inside
 // a sentence: institution_listed_word_inside_sentence; a listed acronym
 // before a date is no other abbreviation; a unit after a slash belongs to
-// it, "X/Toeslagen"),
+// it, "X/Toeslagen"; a listed name with a prefix in lower case, "i-X"),
 // institution_hospital_compound, institution_name_before_type and
 // institution_type_before_name (tried in this order at each word);
 // institution_employer; place_after_institution (a location);
@@ -964,6 +964,14 @@ void find_institutions(const Scan& s, std::vector<Candidate>& out, EntityState& 
         if (w < next) continue;
         const std::size_t i = w;
         const bool capital = s.cap(i);
+        // "i-mens", "t-Zorg": a listed name that opens with a short prefix in
+        // lower case.
+        if (!capital && s.len(i) <= 2 && s.ch(i + 1, U'-') && s.word(i + 2) &&
+            (s.pair_flags(i, '-', i + 2) & LEX_INSTITUTION)) {
+            add(i, i + 3, i, i + 3, "institution_listed");
+            next = i + 3;
+            continue;
+        }
         // A lower-case word matters only as a type word before a capitalised name.
         if (!capital && !(s.inline_space(i + 1) && (s.cap(i + 2) || s.ch(i + 2, U'\'') || s.ch(i + 2, U'\u2019'))))
             continue;

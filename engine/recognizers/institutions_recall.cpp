@@ -204,6 +204,12 @@
 // treatment ("chemo (X)"); rule_letterhead_known_word takes no adjective
 // ("- Oncologisch Centrum"); rule_recall_later_mention also repeats a
 // listed word found by its capital inside a sentence.
+// - rule_site_of_organisation: after an organisation and a dash or a comma,
+//   the site named after "campus" or "locatie" ("X - campus Sint-Jozef",
+//   "X - locatie Het Anker"), not a town or district;
+// rule_descriptor_before_brand also takes the first word of a listed
+// home-care organisation after a kind of care ("wijkverpleging X" for "X
+// Thuiszorg").
 // - rule_collector_organisation: the firm after a word of collecting a debt
 //   ("incasso X", "deurwaarder X"), not a person's name;
 // - rule_creditor_table: the first cells of a table of debts whose head
@@ -431,6 +437,9 @@ public:
         if ((s_.ch(i + 1, U'.') && s_.inline_space(i + 2) && s_.cap(i + 3) && !s_.common(i)) ||
             (s_.inline_space(i + 1) && (s_.cap(i + 2) || s_.ch(i + 2, U'(')) && (s_.ctx(i) & CW_INST_COMPOUND)))
             rule_descriptor_before_brand(i);
+        if ((s_.len(i) == 6 || s_.len(i) == 7) && s_.lower(i) && s_.inline_space(i + 1) && s_.cap(i + 2) &&
+            (s_.is(i, "campus") || s_.is(i, "locatie")))
+            rule_site_of_organisation(i);
         if (!s_.cap(i) || claimed_[i]) return;
         if (s_.ch(i - 2, U',') && s_.inline_space(i - 1)) {
             rule_organisation_after_role(i);
@@ -1108,7 +1117,8 @@ private:
         const bool typed = s_.ctx_has(w, CW_INST_COMPOUND) && !s_.ctx_has(w, CW_INST_BARE) &&
                            !s_.lex_has(w, LEX_PLACE | LEX_FIRST_NAME | LEX_SURNAME | LEX_STREET | LEX_MEDICAL_WORD |
                                               LEX_FREQUENT_WORD);
-        const bool listed = s_.lex_has(w, LEX_INSTITUTION) && !s_.lex_has(w, LEX_FREQUENT_WORD | LEX_PLACE);
+        const bool listed = (s_.lex_has(w, LEX_INSTITUTION) && !s_.lex_has(w, LEX_FREQUENT_WORD | LEX_PLACE)) ||
+                            (rf_.has(i, RW_CARE_TYPE) && listed_care_organisation(s_, w, i));
         if (typed || listed || brand_word(w)) add(__func__, w, w + 1);
     }
 
@@ -2124,6 +2134,38 @@ private:
             if (s_.is(i, k)) club = true;
         return club && (s_.is(p, "bij") || s_.is(p, "van") || s_.is(p, "voor") || s_.is(p, "naar") || s_.is(p, "tegen"));
     }
+    // Rule site_of_organisation: "Ziekenhuizen X - campus Sint-Jozef",
+    // "Zorggroep X - locatie De Wingerd": after an organisation and a dash or
+    // a comma, the site named by capitalised words is an organisation of
+    // its own; a town or district there stays a place ("locatie Gouda").
+    void rule_site_of_organisation(std::size_t i) {
+        const std::size_t p = s_.prev(i);
+        if (p == NONE || !(dash(p) || s_.ch(p, U','))) return;
+        const std::size_t q = s_.prev(p);
+        if (q == NONE || inst_cover_[q] == 0) return;
+        const std::size_t j = i + 2;
+        // A capitalised article opens the name ("locatie Het Anker").
+        std::size_t n = j;
+        if ((s_.is(j, "de") || s_.is(j, "het")) && s_.inline_space(j + 1) && s_.cap(j + 2)) n = j + 2;
+        if ((claimed_[j] & HELD) || !name_part(s_, n) || s_.ctx_has(n, CW_DIRECTION | CW_NOT_PLACE) ||
+            s_.lex_has(n, LEX_COUNTRY))
+            return;
+        const std::size_t e = name_run(s_, n, 3);
+        if (e <= j) return;
+        // One word, or words that together, are a place; a saint's name is
+        // the site's ("campus Sint-Jozef").
+        const bool saint = s_.is(j, "sint") || s_.is(j, "st");
+        if (saint) {
+            add(__func__, j, e, true);
+            return;
+        }
+        std::uint32_t pf = 0;
+        const std::size_t pe = place_phrase_end(s_, j, &pf, key_);
+        if ((pf & (LEX_PLACE | LEX_PLACE_ABROAD)) && pe == e) return;
+        if (e == hyphen_end(s_, j) && s_.lex_has(j, LEX_PLACE | LEX_PLACE_ABROAD)) return;
+        add(__func__, j, e, true);
+    }
+
     // "Thuiszorg Rivierland - wijkteam Oost", "GGZ X, crisisdienst Assen": a
     // team or branch of the organisation named before it keeps its place.
     bool branch_of_find_before(std::size_t i) const {

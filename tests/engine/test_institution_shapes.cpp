@@ -119,6 +119,25 @@ TEST(InstitutionShapes, CollectorAndCreditorOfADebt) {
     }, true);
 }
 
+// The site of an organisation after a dash or a comma; a listed name with a
+// prefix in lower case; a home-care organisation by its first word after a
+// kind of care given at home.
+TEST(InstitutionShapes, SiteOfAnOrganisationAndShortListedForms) {
+    check_finds("institutions", {
+        {"AZ Groeninge - campus Sint-Maarten\nVerslag\n", {"AZ Groeninge", "Sint-Maarten"}},
+        {"Opname in Zorggroep Noorderbreedte - locatie Het Anker, Leeuwarden.",
+         {"Zorggroep Noorderbreedte", "Het Anker"}},
+        {"Thuisverpleging (i-mens) komt dagelijks.", {"i-mens"}},
+        {"Zij krijgt wijkverpleging Aafje sinds maart.", {"Aafje"}},
+    }, true);
+    // A town or a district as the site stays a place; no site without an
+    // organisation before it.
+    check_finds("institutions", {{"Huisartsenpost Midden-Brabant - locatie Tilburg\n", {"Huisartsenpost Midden-Brabant"}}},
+                true);
+    check_finds("locations", {{"Huisartsenpost Midden-Brabant - locatie Tilburg\n", {"Tilburg"}}}, true);
+    check_no_finds("institutions", {"De afspraak is op locatie Het Anker.", "Zij krijgt wijkverpleging Anna."}, true);
+}
+
 TEST(InstitutionShapes, BrandLikeNameInASlotOrAfterAKindOfCare) {
     check_finds("institutions", {
         {"Huurder van een woning van WoonGoed in de wijk.", {"WoonGoed"}},
