@@ -431,6 +431,41 @@ bool town_follows(const Scan& s, std::size_t end) {
            !s.caps(end + 3) && s.lex_has(end + 3, LEX_PLACE);
 }
 
+// Whether the words before "bij" or "voor" at token i speak of work: the
+// words of the clause before "bij", also over a count of days written with
+// a slash ("werkt 4 dgn/wk bij X"); the word right before "voor".
+bool work_before(const Scan& s, std::size_t i, bool voor) {
+    if (voor) {
+        const std::size_t p = s.prev(i);
+        return p != NONE && s.word(p) && s.ctx_has(p, CW_WORK_PREP);
+    }
+    std::size_t p = i;
+    for (int back = 0; back < 10; ++back) {
+        p = s.prev(p);
+        if (p != NONE && (s.ch(p, U'/') || s.ch(p, U'-')) && !s.doc.is_space(p - 1)) p = s.prev(p);
+        if (p == NONE || !(s.word(p) || s.number(p))) return false;
+        if (s.ctx_has(p, CW_WORK_PREP)) return true;
+    }
+    return false;
+}
+
+// Rule institution_employer_person_apart: a person after "bij" stays a
+// person: a surname that opens with "Al-", "El-", "Ben-", a given name
+// before the particles of a surname ("werkte voor Jan de Vries"), or a
+// given name and one surname with no word of a company after it and no
+// article before it. The name runs from token a to `end` with `content`
+// words; token i is "bij" or "voor".
+bool employer_is_person(const Scan& s, std::size_t i, std::size_t a, std::size_t end, int content) {
+    if (s.ctx_has(a, CW_INFIX) && s.ch(a + 1, U'-') && end == a + 3) return true;
+    if (end == a + 1 && s.lex_has(a, LEX_FIRST_NAME) && !s.lex_has(a, LEX_INSTITUTION) && s.inline_space(a + 1) &&
+        s.word(a + 2) && s.lower(a + 2) && s.ctx_has(a + 2, CW_INFIX) && parse_infixes(s, a + 2) > a + 2)
+        return true;
+    // After an article it is a shop or a firm ("bij de Albert Heijn").
+    return a == i + 2 && content == 2 && end == a + 3 && s.inline_space(a + 1) && s.lex_has(a, LEX_FIRST_NAME) &&
+           !s.lex_has(a, LEX_INSTITUTION | LEX_COMMON_WORD) && !s.ctx_has(a + 2, CW_INST_COMPOUND) &&
+           (s.lex_has(a + 2, LEX_SURNAME) || s.lex_flags(a + 2) == 0) && !listed_institution_pair(s, a);
+}
+
 // Rule institution_employer: "werkt als lasser bij X", "ontslagen bij X",
 // "werkt voor X".
 template <class Add>
@@ -439,23 +474,8 @@ void find_employers(const Scan& s, Add&& add) {
     for (const std::uint32_t w : s.word_tokens()) {
         const std::size_t i = w;
         if (i < next || s.len(i) > 4 || !s.inline_space(i + 1)) continue;
-        bool work = false;
         const bool voor = s.is(i, "voor");
-        if (voor) {
-            // "werkt voor X": right after the word of work only.
-            const std::size_t p = s.prev(i);
-            work = p != NONE && s.word(p) && s.ctx_has(p, CW_WORK_PREP);
-        } else if (s.is(i, "bij")) {
-            // The words of the clause before it, also a count of days written
-            // with a slash ("werkt 4 dgn/wk bij X").
-            std::size_t p = i;
-            for (int back = 0; back < 10; ++back) {
-                p = s.prev(p);
-                if (p != NONE && (s.ch(p, U'/') || s.ch(p, U'-')) && !s.doc.is_space(p - 1)) p = s.prev(p);
-                if (p == NONE || !(s.word(p) || s.number(p))) break;
-                if (s.ctx_has(p, CW_WORK_PREP)) { work = true; break; }
-            }
-        }
+        const bool work = (voor || s.is(i, "bij")) && work_before(s, i, voor);
         if (!work) continue;
         std::size_t a = i + 2;
         // "bij de Jumbo"; a capital "De" opens the name ("bij De Wit Transport").
@@ -478,21 +498,7 @@ void find_employers(const Scan& s, Add&& add) {
         // One word that is a place is the place, unless the town follows
         // ("werkt bij X in Leeuwarden": no town works at a town).
         if (content == 1 && end == a + 1 && s.lex_has(a, LEX_PLACE) && !town_follows(s, end)) continue;
-        // Rule institution_employer_person_apart: a person after "bij" stays
-        // a person: a surname that opens with "Al-", "El-", "Ben-", or a given
-        // name and one surname with no word of a company after it and no
-        // article before it.
-        if (s.ctx_has(a, CW_INFIX) && s.ch(a + 1, U'-') && end == a + 3) continue;
-        // "werkte voor Jan de Vries": a given name before the particles of
-        // a surname.
-        if (end == a + 1 && s.lex_has(a, LEX_FIRST_NAME) && !s.lex_has(a, LEX_INSTITUTION) && s.inline_space(a + 1) &&
-            s.word(a + 2) && s.lower(a + 2) && s.ctx_has(a + 2, CW_INFIX) && parse_infixes(s, a + 2) > a + 2)
-            continue;
-        // After an article it is a shop or a firm ("bij de Albert Heijn").
-        if (a == i + 2 && content == 2 && end == a + 3 && s.inline_space(a + 1) && s.lex_has(a, LEX_FIRST_NAME) &&
-            !s.lex_has(a, LEX_INSTITUTION | LEX_COMMON_WORD) && !s.ctx_has(a + 2, CW_INST_COMPOUND) &&
-            (s.lex_has(a + 2, LEX_SURNAME) || s.lex_flags(a + 2) == 0) && !listed_institution_pair(s, a))
-            continue;
+        if (employer_is_person(s, i, a, end, content)) continue;
         add(a, end, a, end, "institution_employer");
         next = end;
     }

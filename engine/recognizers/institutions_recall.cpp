@@ -437,8 +437,7 @@ public:
         if ((s_.ch(i + 1, U'.') && s_.inline_space(i + 2) && s_.cap(i + 3) && !s_.common(i)) ||
             (s_.inline_space(i + 1) && (s_.cap(i + 2) || s_.ch(i + 2, U'(')) && (s_.ctx(i) & CW_INST_COMPOUND)))
             rule_descriptor_before_brand(i);
-        if ((s_.len(i) == 6 || s_.len(i) == 7) && s_.lower(i) && s_.inline_space(i + 1) && s_.cap(i + 2) &&
-            (s_.is(i, "campus") || s_.is(i, "locatie")))
+        if ((s_.len(i) == 6 || s_.len(i) == 7) && s_.lower(i) && s_.inline_space(i + 1) && s_.cap(i + 2))
             rule_site_of_organisation(i);
         if (!s_.cap(i) || claimed_[i]) return;
         if (s_.ch(i - 2, U',') && s_.inline_space(i - 1)) {
@@ -450,9 +449,6 @@ public:
             !s_.lex_has(i, LEX_FIRST_NAME | LEX_SURNAME | LEX_PLACE | LEX_STREET | LEX_MEDICAL_WORD | LEX_COUNTRY))
             rule_inner_capital_in_slot(i);
         if (s_.len(i) == 5 && (s_.first(i) | 0x20) == U'j' && s_.is(i, "jeugd")) rule_youth_and_family(i);
-        // "Gezinsteam X", "Ouder- en Kindteam X": a team named after its place.
-        if (s_.len(i) >= 8 && s_.inline_space(i + 1) && s_.cap(i + 2) && ends_with(s_, i, "team", 3)) 
-            rule_type_word_with_place(i);
         if (s_.ch(i + 1, U',') || (s_.inline_space(i + 1) && (s_.cap(i + 2) || (s_.word(i + 2) && s_.len(i + 2) == 1)))) {
             at_capital_before_slot(i);
             if (claimed_[i]) return;
@@ -534,6 +530,11 @@ public:
     // A capitalised word in no list before a comma or a capital: the
     // rules that look at what follows it. Kept out of line.
     [[gnu::noinline]] void at_capital_before_slot(std::size_t i) {
+        // "Gezinsteam X", "Ouder- en Kindteam X": a team named after its place.
+        if (s_.len(i) >= 8 && s_.inline_space(i + 1) && s_.cap(i + 2) && ends_with(s_, i, "team", 3)) {
+            rule_type_word_with_place(i);
+            if (claimed_[i]) return;
+        }
         if (s_.ch(i + 1, U',') || (s_.word(i + 2) && s_.len(i + 2) == 1)) rule_organisation_before_branch(i);
         if (s_.len(i) >= 8 && s_.inline_space(i + 1) && s_.cap(i + 2) && !claimed_[i])
             rule_watch_or_post_with_place(i);
@@ -2139,6 +2140,7 @@ private:
     // a comma, the site named by capitalised words is an organisation of
     // its own; a town or district there stays a place ("locatie Gouda").
     void rule_site_of_organisation(std::size_t i) {
+        if (!(s_.is(i, "campus") || s_.is(i, "locatie"))) return;
         const std::size_t p = s_.prev(i);
         if (p == NONE || !(dash(p) || s_.ch(p, U','))) return;
         const std::size_t q = s_.prev(p);
