@@ -204,6 +204,9 @@
 // treatment ("chemo (X)"); rule_letterhead_known_word takes no adjective
 // ("- Oncologisch Centrum"); rule_recall_later_mention also repeats a
 // listed word found by its capital inside a sentence.
+// rule_inner_capital_in_slot also takes a part in capitals before one in
+// lower case ("WIJstad", "ZORGpunt"), also one that ends like a street, and
+// after a role in lower case that follows a name and a comma.
 // - rule_site_of_organisation: after an organisation and a dash or a comma,
 //   the site named after "campus" or "locatie" ("X - campus Sint-Jozef",
 //   "X - locatie Het Anker"), not a town or district;
@@ -1020,7 +1023,15 @@ private:
         for (std::size_t c = a + 3; c + 1 < b; ++c)
             if (is_uppercase_letter(text[c]) && !is_uppercase_letter(text[c - 1]) && !is_uppercase_letter(text[c + 1]))
                 return c;
-        return 0;
+        // "WIJstad", "ZORGpunt": a part in capitals of two to four letters,
+        // then a part in lower case of four or more; the offset of the
+        // lower-case part.
+        std::size_t c = a;
+        while (c < b && is_uppercase_letter(text[c])) ++c;
+        if (c - a < 2 || c - a > 4 || b - c < 4) return 0;
+        for (std::size_t d = c; d < b; ++d)
+            if (!is_letter(text[d]) || is_uppercase_letter(text[d])) return 0;
+        return c;
     }
     bool brand_word(std::size_t w) const {
         if (!s_.word(w) || !s_.cap(w) || s_.caps(w) || s_.len(w) < 6) return false;
@@ -1052,7 +1063,7 @@ private:
     // contact, a role, a label or an opening bracket names an
     // organisation.
     void rule_inner_capital_in_slot(std::size_t i) {
-        if (s_.ctx(i) != 0 || (s_.ch(i + 1, U'-') && s_.word(i + 2)) || s_.ch(i - 1, U'-')) return;
+        if ((s_.ctx(i) & ~CW_STREET_SUFFIX) != 0 || (s_.ch(i + 1, U'-') && s_.word(i + 2)) || s_.ch(i - 1, U'-')) return;
         if (inner_capital_at(i) == 0) return;
         const std::size_t p = s_.prev(i);
         if (p == NONE) return;
@@ -1063,8 +1074,14 @@ private:
             for (std::string_view k : {"bij", "via", "vanuit", "namens", "door", "van", "voor", "aan", "naar"})
                 if (s_.is(p, k)) slot = true;
         if (!slot && s_.word(p) &&
-            (s_.ctx_has(p, CW_ROLE | CW_LABEL) || rf_.has(p, RW_EMPLOYER_LABEL | RW_ROLE_WORD | RW_OCCUPATION)))
+            (s_.ctx_has(p, CW_ROLE | CW_LABEL | CW_ROLE_SUFFIX) || rf_.has(p, RW_EMPLOYER_LABEL | RW_ROLE_WORD | RW_OCCUPATION)))
             slot = true;
+        // "F. Ploeg, ouderenadviseur X": a role in lower case after a name
+        // and a comma in a list of staff.
+        if (!slot && s_.word(p) && s_.lower(p) && s_.len(p) >= 6) {
+            const std::size_t c = s_.prev(p);
+            slot = c != NONE && s_.ch(c, U',') && s_.prev(c) != NONE && s_.cap(s_.prev(c));
+        }
         if (!slot || !brand_word(i)) return;
         // "omgezet naar NovoMix": after "naar" only where no number follows.
         if (s_.is(p, "naar") && s_.inline_space(i + 1) && s_.number(i + 2)) return;

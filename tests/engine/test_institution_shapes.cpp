@@ -147,6 +147,8 @@ TEST(InstitutionShapes, BrandLikeNameInASlotOrAfterAKindOfCare) {
         {"Hij krijgt gezinszorg Familiehulp twee keer per week.", {"Familiehulp"}},
         {"Wijkverpl. Carinova komt 1x per dag.", {"Carinova"}},
         {"Ontslag naar huis met thuiszorg van ThuisVerder.", {"ThuisVerder"}},
+        // A part in capitals before one in lower case, after a role.
+        {"- F. Ploeg, ouderenadviseur WIJstad\nWIJstad: aanvraag loopt.", {"WIJstad", "WIJstad"}},
     }, true);
     // Apps, programs, drugs, devices and tests written with a capital
     // inside; a person in brackets after a kind of care; a weekday.
@@ -161,6 +163,8 @@ TEST(InstitutionShapes, BrandLikeNameInASlotOrAfterAKindOfCare) {
         "Afasie (ScreeLing fonologie 18/24).",
         "De thuiszorg (Els) komt om 8 uur.",
         "De thuiszorg Maandag niet.",
+        "Uitslag van de CTscan volgt.",
+        "Zij heeft een MRIcerebrum gehad.",
     }, true);
 }
 
