@@ -213,6 +213,9 @@
 // rule_descriptor_before_brand also takes the first word of a listed
 // home-care organisation after a kind of care ("wijkverpleging X" for "X
 // Thuiszorg").
+// - rule_provider_in_bracket: the firm in brackets after a service bought
+//   from it or after "via" in brackets ("tolk (X)", "taxi (via X)"), not a
+//   person, a language, a place or an app;
 // - rule_collector_organisation: the firm after a word of collecting a debt
 //   ("incasso X", "deurwaarder X"), not a person's name;
 // - rule_creditor_table: the first cells of a table of debts whose head
@@ -288,6 +291,10 @@ constexpr std::string_view CLUB_FUNCTIONS[] = {
 };
 constexpr std::string_view OFFICE_PREFIXES[] = {
 #include "engine/lang/nl/office_prefixes.inc"
+};
+// Services bought from a firm named in brackets after them ("tolk (X)").
+constexpr std::string_view PROVIDER_WORDS[] = {
+#include "engine/lang/nl/provider_words.inc"
 };
 // Treatments that an acronym in brackets after them glosses ("chemo (X)").
 constexpr std::string_view TREATMENT_WORDS[] = {
@@ -487,6 +494,7 @@ public:
     [[gnu::noinline]] void at_word_after_mark(std::size_t i) {
         if (s_.ch(i - 1, U'(')) {
             if (s_.cap(i) && !claimed_[i]) rule_party_after_person(i);
+            if (!claimed_[i]) rule_provider_in_bracket(i);
         } else if (s_.len(i) >= 4 && s_.word(i - 2) && s_.cap(i - 2)) {
             rule_party_before_office(i, i - 2);
         } else if (s_.len(i) >= 4 && s_.number(i - 2) && s_.word(i - 3) && s_.cap(i - 3) && (s_.caps(i - 3) || s_.len(i - 3) == 1)) {
@@ -1175,6 +1183,46 @@ private:
     static const WordEnds& club_functions() {
         static const WordEnds w{std::span<const std::string_view>(CLUB_FUNCTIONS)};
         return w;
+    }
+
+    // Rule provider_in_bracket: "met tolk (Global Talk)", "taxi (via
+    // Rijlijn)": in brackets after a service bought from a firm, or after
+    // "via" in brackets, one to three capitalised words that make no
+    // person's name, place, language or role name the firm. Token i follows
+    // the bracket.
+    void rule_provider_in_bracket(std::size_t i) {
+        std::size_t j = i;
+        if (s_.lower(i) && s_.is(i, "via") && s_.inline_space(i + 1)) {
+            j = i + 2;
+        } else {
+            const std::size_t p = s_.prev(i - 1);
+            if (p == NONE || !s_.word(p) || !s_.lower(p)) return;
+            bool provider = false;
+            for (std::string_view k : PROVIDER_WORDS)
+                if (s_.is(p, k)) provider = true;
+            if (!provider) return;
+        }
+        // "(via ZorgDomein)": an app or a program is how, not who.
+        if (!s_.word(j) || !s_.cap(j) || (claimed_[j] & HELD) || non_organisation(j)) return;
+        std::size_t e = j;
+        int words = 0, ordinary = 0;
+        while (s_.word(e) && s_.cap(e) && words < 3) {
+            // A point of the compass after the first word names a branch.
+            const std::uint32_t not_org = words > 0 ? CW_NOT_ORG & ~CW_DIRECTION : CW_NOT_ORG;
+            if (s_.ctx_has(e, not_org) || rf_.has(e, RW_LANGUAGE | RW_ROLE_WORD | RW_ROLE_ABBR) ||
+                s_.lex_has(e, LEX_PLACE | LEX_PLACE_ABROAD | LEX_COUNTRY | LEX_MEDICAL_WORD))
+                return;
+            if (s_.lex_has(e, LEX_FREQUENT_WORD)) ++ordinary;
+            ++words;
+            e = hyphen_end(s_, e);
+            if (!s_.inline_space(e) || !s_.word(e + 1)) break;
+            e += 1;
+            if (!s_.cap(e)) return;
+        }
+        if (words == 0 || !s_.ch(e, U')') || ordinary == words || !free(j, e, true)) return;
+        // A given name first is a person ("tolk (Ahmed Yilmaz)").
+        if (s_.lex_has(j, LEX_FIRST_NAME) && !s_.lex_has(j, LEX_INSTITUTION)) return;
+        add(__func__, j, e, true);
     }
 
     // Rule party_after_person: "Wethouder Karel Verhoeven (CD&V)", "Minister

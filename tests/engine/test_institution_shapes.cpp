@@ -138,6 +138,22 @@ TEST(InstitutionShapes, SiteOfAnOrganisationAndShortListedForms) {
     check_no_finds("institutions", {"De afspraak is op locatie Het Anker.", "Zij krijgt wijkverpleging Anna."}, true);
 }
 
+// The firm in brackets after a service bought from it, or after "via" in
+// brackets; a person, a language, a place or an app there stays out.
+TEST(InstitutionShapes, ProviderOfAServiceInBrackets) {
+    check_finds("institutions", {
+        {"Gesprek met Turkse tolk (Tolkpunt Zuid) om 14:00.", {"Tolkpunt Zuid"}},
+        {"Vervoer per taxi (via Rijlijn) geregeld.", {"Rijlijn"}},
+    }, true);
+    check_no_finds("institutions", {
+        "Gesprek met tolk (Ahmed Yilmaz) gevoerd.",
+        "Met tolk (Arabisch) besproken.",
+        "Vervoer (Utrecht) geregeld.",
+        "Verwezen (via ZorgDomein) naar de poli.",
+        "Met tolk (Morgen Vroeg) besproken.",
+    }, true);
+}
+
 TEST(InstitutionShapes, BrandLikeNameInASlotOrAfterAKindOfCare) {
     check_finds("institutions", {
         {"Huurder van een woning van WoonGoed in de wijk.", {"WoonGoed"}},
