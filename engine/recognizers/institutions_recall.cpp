@@ -106,7 +106,8 @@
 // - rule_listed_name_with_branch: a listed name of one word and its branch
 //   or team in no list ("Kompasgroep Reclassering").
 // rule_lower_case_institution also takes a name without the article that
-// is no ordinary word ("tandartspraktijk molenhof"), after the types of the
+// is no ordinary word ("tandartspraktijk molenhof") or a point of the
+// compass joined to a region ("huisartsenpost zuid-limburg"), after the types of the
 // recall lists too; rule_lower_case_name_first ("rivierland ziekenhuis")
 // and rule_lower_case_saint ("st. jozef ziekenhuis") likewise;
 // - rule_company_form: a legal form after capitalised words closes a
@@ -1825,6 +1826,13 @@ private:
         const std::size_t j = article ? i + 4 : i + 2;
         if (article && !s_.inline_space(i + 3)) return;
         if (!s_.word(j) || !s_.lower(j) || s_.len(j) < 4 || claimed_[j]) return;
+        // "huisartsenpost midden-holland": the region it serves, a point of
+        // the compass joined to a region or a place.
+        if (!article && s_.ctx_has(j, CW_DIRECTION) && s_.ch(j + 1, U'-') && s_.word(j + 2) && s_.lower(j + 2) &&
+            (s_.ctx_has(j + 2, CW_NOT_PLACE) || s_.lex_has(j + 2, LEX_PLACE)) && !s_.ch(j + 3, U'-')) {
+            add(__func__, i, j + 3, true);
+            return;
+        }
         if (s_.func(j) || (s_.ctx(j) & ~CW_STREET_SUFFIX) != 0 || rf_[j] != 0) return;
         if (s_.lex_has(j, LEX_FREQUENT_WORD | LEX_MEDICAL_WORD | LEX_COUNTRY)) return;
         if (!article && s_.lex_has(j, LEX_COMMON_WORD | LEX_FIRST_NAME | LEX_SURNAME)) return;

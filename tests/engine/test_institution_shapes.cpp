@@ -227,6 +227,10 @@ TEST(InstitutionShapes, DictatedNoteWithoutCapitals) {
         "begeleiding bij het aankleden.\nhulp via marloes.\nevaluatie via teams.\n";
     EXPECT_EQ(finds_of(slots, "institutions", true),
               (std::vector<std::string>{"zorgkracht", "kwintera", "lunetzorg", "thuishulpo"}));
+    // A type and the region it serves written short in lower case.
+    const std::string region =
+        "triage 's nachts.\ngebeld met huisartsenpost zuid-limburg om 3 uur.\nnaar de huisartsenpost noord gegaan.\n";
+    EXPECT_EQ(finds_of(region, "institutions", true), (std::vector<std::string>{"huisartsenpost zuid-limburg"}));
 }
 
 TEST(InstitutionShapes, PartyAfterAPersonOrBeforeAnOffice) {
