@@ -442,8 +442,13 @@ bool work_before(const Scan& s, std::size_t i, bool voor) {
     std::size_t p = i;
     for (int back = 0; back < 10; ++back) {
         p = s.prev(p);
-        if (p != NONE && (s.ch(p, U'/') || s.ch(p, U'-')) && !s.doc.is_space(p - 1)) p = s.prev(p);
-        if (p == NONE || !(s.word(p) || s.number(p))) return false;
+        if (p == NONE) return false;
+        if (!(s.word(p) || s.number(p))) {
+            // A slash or a hyphen inside a count goes by.
+            if (!(s.ch(p, U'/') || s.ch(p, U'-')) || s.doc.is_space(p - 1)) return false;
+            p = s.prev(p);
+            if (p == NONE || !(s.word(p) || s.number(p))) return false;
+        }
         if (s.ctx_has(p, CW_WORK_PREP)) return true;
     }
     return false;
@@ -473,9 +478,10 @@ void find_employers(const Scan& s, Add&& add) {
     std::size_t next = 0;  // tokens before this are inside a find just made
     for (const std::uint32_t w : s.word_tokens()) {
         const std::size_t i = w;
-        if (i < next || s.len(i) > 4 || !s.inline_space(i + 1)) continue;
-        const bool voor = s.is(i, "voor");
-        const bool work = (voor || s.is(i, "bij")) && work_before(s, i, voor);
+        if (i < next) continue;
+        const bool voor = !s.is(i, "bij") && s.is(i, "voor");
+        if ((!voor && !s.is(i, "bij")) || !s.inline_space(i + 1)) continue;
+        const bool work = work_before(s, i, voor);
         if (!work) continue;
         std::size_t a = i + 2;
         // "bij de Jumbo"; a capital "De" opens the name ("bij De Wit Transport").

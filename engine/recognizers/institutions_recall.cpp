@@ -413,10 +413,6 @@ public:
         for (const std::uint32_t w : s_.word_tokens()) {
             const std::size_t i = w;
             const std::uint32_t rf = rf_[i];
-            // "Centrum voor X <place>": a type word and what it is for.
-            if (s_.len(i + 2) == 4 && s_.cap(i) && s_.inline_space(i + 1) && s_.is(i + 2, "voor") &&
-                s_.ctx_has(i, CW_INST_COMPOUND) && !claimed_[i])
-                rule_type_word_with_place(i);
             // "<occupation> bij X": the flags of the word after tell first.
             if (rf_.has(i + 2, RW_NAME_PREP) && !(rf & (RW_OCCUPATION | RW_EMPLOYER_LABEL)) && s_.inline_space(i + 1) &&
                 (s_.is(i + 2, "bij") || s_.is(i + 2, "voor")) && occupation_word(s_, rf_, i))
@@ -445,11 +441,13 @@ public:
         if (lower_note_ == 1 && !s_.cap(i)) at_lower_case_word(i);
         // A kind of care before a name, or written short before one: no
         // ordinary word ends a sentence there.
-        if ((s_.ch(i + 1, U'.') && s_.inline_space(i + 2) && s_.cap(i + 3) && !s_.common(i)) ||
-            (s_.inline_space(i + 1) && (s_.cap(i + 2) || s_.ch(i + 2, U'(')) && (s_.ctx(i) & CW_INST_COMPOUND)))
+        if (s_.ch(i + 1, U'.') && s_.inline_space(i + 2) && s_.cap(i + 3) && !s_.common(i)) {
             rule_descriptor_before_brand(i);
-        if ((s_.len(i) == 6 || s_.len(i) == 7) && s_.lower(i) && s_.inline_space(i + 1) && s_.cap(i + 2))
-            rule_site_of_organisation(i);
+        } else if (s_.inline_space(i + 1) && (s_.ctx(i) & CW_INST_COMPOUND)) {
+            if (s_.cap(i + 2) || s_.ch(i + 2, U'(')) rule_descriptor_before_brand(i);
+            // "Centrum voor X <place>": a type word and what it is for.
+            else if (s_.cap(i) && s_.is(i + 2, "voor")) rule_type_word_with_place(i);
+        }
         if (!s_.cap(i) || claimed_[i]) return;
         if (s_.ch(i - 2, U',') && s_.inline_space(i - 1)) {
             rule_organisation_after_role(i);
@@ -2212,12 +2210,14 @@ private:
     // "Zorggroep X - locatie De Wingerd": after an organisation and a dash or
     // a comma, the site named by capitalised words is an organisation of
     // its own; a town or district there stays a place ("locatie Gouda").
-    void rule_site_of_organisation(std::size_t i) {
-        if (!(s_.is(i, "campus") || s_.is(i, "locatie"))) return;
-        const std::size_t p = s_.prev(i);
+    // Token `last` ends the organisation's find.
+    void rule_site_of_organisation(std::size_t last) {
+        const std::size_t p = s_.next(last);
         if (p == NONE || !(dash(p) || s_.ch(p, U','))) return;
-        const std::size_t q = s_.prev(p);
-        if (q == NONE || inst_cover_[q] == 0) return;
+        const std::size_t i = s_.next(p);
+        if (i == NONE || !s_.word(i) || !s_.lower(i) || !(s_.is(i, "campus") || s_.is(i, "locatie")) ||
+            !s_.inline_space(i + 1))
+            return;
         const std::size_t j = i + 2;
         // A capitalised article opens the name ("locatie Het Anker").
         std::size_t n = j;
@@ -2471,11 +2471,11 @@ private:
         for (std::size_t c = 0; c < out_.size(); ++c) {
             const Candidate& cand = out_[c];
             if (cand.group != Group::institutions || cand.end <= cand.start) continue;
+            const std::size_t t = s_.doc.token_at(cand.start);
+            if (s_.end_of(t) != cand.end || !s_.cap(t) || s_.len(t) < 3) continue;
             // The finds of these rules, and a listed word found by its capital
             // inside a sentence.
             if (c < first_find_ && std::string_view(cand.rule) != "institution_listed_word_inside_sentence") continue;
-            const std::size_t t = s_.doc.token_at(cand.start);
-            if (s_.end_of(t) != cand.end || !s_.cap(t) || s_.len(t) < 3) continue;
             // A compound of a type counts ("Familiehulp"), a type word itself not.
             if (s_.lex_has(t, LEX_PLACE | LEX_PLACE_ABROAD | LEX_FIRST_NAME | LEX_SURNAME | LEX_STREET | LEX_COUNTRY) ||
                 (s_.ctx(t) & ~(CW_INST_COMPOUND | CW_STREET_SUFFIX)) != 0 || s_.ctx_has(t, CW_INST_BARE))
@@ -2533,6 +2533,10 @@ private:
         for (std::size_t c = 0; c < count; ++c) {
             if (out_[c].group != Group::institutions) continue;
             const Text& text = s_.doc.text();
+            // " - campus X", ", locatie X": the site after the find.
+            if (out_[c].end + 2 < text.size() && (text[out_[c].end] == U',' || text[out_[c].end + 1] == U'-' ||
+                                                  text[out_[c].end + 1] == U'\u2013' || text[out_[c].end + 1] == U'|'))
+                rule_site_of_organisation(s_.doc.token_at(out_[c].end - 1));
             if (out_[c].end + 1 < text.size() && text[out_[c].end] == U' ' && text[out_[c].end + 1] == U'v') {
                 purpose_extends_institution(out_[c]);
                 continue;
@@ -2567,6 +2571,10 @@ private:
     // organisations; the place after it makes the name and is inside its
     // span. Token `last` ends the find. Returns whether it grew.
     bool generic_name_with_place(Candidate& cand, std::size_t last) {
+        // The place first: most finds have none after them.
+        const std::size_t w0 = last + 2;
+        if (!s_.word(w0) || !(s_.lex_has(w0, LEX_PLACE | LEX_PREFIX) || s_.ctx_has(w0, CW_NOT_PLACE) || s_.is(w0, "stad")))
+            return false;
         const std::size_t first = s_.doc.token_at(cand.start);
         bool type = false;
         for (std::size_t q = first; q <= last; ++q) {
