@@ -12,11 +12,18 @@
 //   qualifier only ("Medisch Centrum", "Service Apotheek") the name follows.
 // - One word ending in ziekenhuis/gasthuis after a name part:
 //   "Veengasthuis", "Sint Gerlachziekenhuis".
-// - An employer after "werkt ... bij".
+// - An employer after "werkt ... bij" (over a count of days with a slash,
+//   "werkt 4 dgn/wk bij X") or right after "werkt voor"; a place there is
+//   the employer where a town follows ("werkt bij X in Leeuwarden"); a
+//   given name before the particles of a surname is a person.
 // - A name part found with a type word, later written alone.
 //
 // The rules by name, in the order they run: institution_listed (a name as
-// the label of its number, "X-nr", is none: institution_number_label),
+// the label of its number, "X-nr", is none: institution_number_label; a
+// listed name of one word that is also a word counts by its capital inside
+// a sentence: institution_listed_word_inside_sentence; a listed acronym
+// before a date is no other abbreviation; a unit after a slash belongs to
+// it, "X/Toeslagen"; a listed name with a prefix in lower case, "i-X"),
 // institution_hospital_compound, institution_name_before_type and
 // institution_type_before_name (tried in this order at each word);
 // institution_employer; place_after_institution (a location);
@@ -45,6 +52,8 @@
 // Rozenpark"), not a town; institution_meeting_apart: a word for a meeting
 // or a report, or a compound ending in one, is no name before a type word
 // ("Zorgoverleg Thuiszorg", "VERSLAG THUISZORG").
+// institution_department_apart also leaves an adjective of a field before a
+// unit's type word alone ("Oncologisch Centrum").
 #include <algorithm>
 #include <string>
 #include <unordered_map>
@@ -253,6 +262,14 @@ std::size_t split_place(const Scan& s, std::size_t w, std::size_t last, std::str
     return w;
 }
 
+// A date opens at number token n: a day and a month word ("4 januari"), or
+// digits joined by dashes or slashes ("4-1-2024").
+bool date_at(const Scan& s, std::size_t n) {
+    if (s.inline_space(n + 1) && s.word(n + 2) && s.ctx_has(n + 2, CW_MONTH_DAY) && s.len(n + 2) >= 3) return true;
+    return (s.ch(n + 1, U'-') || s.ch(n + 1, U'/')) && s.number(n + 2) && (s.ch(n + 3, U'-') || s.ch(n + 3, U'/')) &&
+           s.number(n + 4);
+}
+
 // A listed acronym ("MCL") at word i before a number, or before a
 // lower-case word without an article or preposition before it, is some
 // other abbreviation ("MCL graad 1"); "in het UMCG opgenomen" is not.
@@ -262,6 +279,7 @@ bool other_abbreviation(const Scan& s, std::size_t i) {
     const std::size_t pv = s.prev(i);
     const bool introduced =
         pv != NONE && s.word(pv) && !s.cap(pv) && (s.func(pv) || s.ctx_has(pv, CW_PLACE_PREP));
+    if (nx != NONE && s.number(nx) && date_at(s, nx)) return false;  // "besluit CIZ 4 januari"
     return nx != NONE && (s.number(nx) || (s.lower(nx) && !s.ctx_has(nx, CW_PLACE_PREP) && !introduced));
 }
 
@@ -278,6 +296,22 @@ bool ordinary_phrase_at_start(const Scan& s, std::size_t a, std::size_t b) {
         if (!s.lower(t) || !(s.common(t) || s.func(t))) return false;
     }
     return true;
+}
+
+// Rule institution_listed_word_inside_sentence: a listed name of one word
+// that is also a word ("Humanitas", "OKRA") counts where its capital says
+// so: inside a sentence after a word in lower case or an opening bracket,
+// not among the most frequent words, terms of medicine or eponyms.
+bool capital_inside_sentence(const Scan& s, std::size_t i) {
+    if (s.lex_has(i, LEX_FREQUENT_WORD | LEX_MEDICAL_WORD | LEX_EPONYM) || s.line_start(i) || s.sentence_start(i))
+        return false;
+    // A capitalised word after it opens a longer name, which the recall
+    // rules take ("X Haren", "X Reclassering").
+    if (s.inline_space(i + 1) && s.word(i + 2) && s.cap(i + 2)) return false;
+    const std::size_t p = s.prev(i);
+    if (p == NONE) return false;
+    if (s.ch(p, U'(')) return true;
+    return s.word(p) && s.lower(p);
 }
 
 // Rule institution_listed: the longest listed institution at capitalised
@@ -315,7 +349,7 @@ std::size_t listed_end(const Scan& s, std::size_t i, std::string& k,
             s.key_into(j, k);
             f = s.lex.lookup(k);
         }
-        if ((f & LEX_INSTITUTION) && (j > i || !s.common(i))) {
+        if ((f & LEX_INSTITUTION) && (j > i || !s.common(i) || capital_inside_sentence(s, i))) {
             // Rule institution_listed_town_apart: a listed name that ends in
             // its town ("Zonneveld Winsum", "Sint Ansgar Ziekenhuis Haaksbergen")
             // keeps the town apart where the name before it is listed too
@@ -391,20 +425,63 @@ std::size_t hyphen_end_after(const Scan& s, std::size_t w) {
     return e;
 }
 
-// Rule institution_employer: "werkt als lasser bij X", "ontslagen bij X".
+// " in X" after token `end`, X a capitalised place.
+bool town_follows(const Scan& s, std::size_t end) {
+    return s.inline_space(end) && s.is(end + 1, "in") && s.inline_space(end + 2) && s.cap(end + 3) &&
+           !s.caps(end + 3) && s.lex_has(end + 3, LEX_PLACE);
+}
+
+// Whether the words before "bij" or "voor" at token i speak of work: the
+// words of the clause before "bij", also over a count of days written with
+// a slash ("werkt 4 dgn/wk bij X"); the word right before "voor".
+bool work_before(const Scan& s, std::size_t i, bool voor) {
+    if (voor) {
+        const std::size_t p = s.prev(i);
+        return p != NONE && s.word(p) && s.ctx_has(p, CW_WORK_PREP);
+    }
+    std::size_t p = i;
+    for (int back = 0; back < 10; ++back) {
+        p = s.prev(p);
+        if (p == NONE) return false;
+        if (!(s.word(p) || s.number(p))) {
+            // A slash or a hyphen inside a count goes by.
+            if (!(s.ch(p, U'/') || s.ch(p, U'-')) || s.doc.is_space(p - 1)) return false;
+            p = s.prev(p);
+            if (p == NONE || !(s.word(p) || s.number(p))) return false;
+        }
+        if (s.ctx_has(p, CW_WORK_PREP)) return true;
+    }
+    return false;
+}
+
+// Rule institution_employer_person_apart: a person after "bij" stays a
+// person: a surname that opens with "Al-", "El-", "Ben-", a given name
+// before the particles of a surname ("werkte voor Jan de Vries"), or a
+// given name and one surname with no word of a company after it and no
+// article before it. The name runs from token a to `end` with `content`
+// words; token i is "bij" or "voor".
+bool employer_is_person(const Scan& s, std::size_t i, std::size_t a, std::size_t end, int content) {
+    if (s.ctx_has(a, CW_INFIX) && s.ch(a + 1, U'-') && end == a + 3) return true;
+    if (end == a + 1 && s.lex_has(a, LEX_FIRST_NAME) && !s.lex_has(a, LEX_INSTITUTION) && s.inline_space(a + 1) &&
+        s.word(a + 2) && s.lower(a + 2) && s.ctx_has(a + 2, CW_INFIX) && parse_infixes(s, a + 2) > a + 2)
+        return true;
+    // After an article it is a shop or a firm ("bij de Albert Heijn").
+    return a == i + 2 && content == 2 && end == a + 3 && s.inline_space(a + 1) && s.lex_has(a, LEX_FIRST_NAME) &&
+           !s.lex_has(a, LEX_INSTITUTION | LEX_COMMON_WORD) && !s.ctx_has(a + 2, CW_INST_COMPOUND) &&
+           (s.lex_has(a + 2, LEX_SURNAME) || s.lex_flags(a + 2) == 0) && !listed_institution_pair(s, a);
+}
+
+// Rule institution_employer: "werkt als lasser bij X", "ontslagen bij X",
+// "werkt voor X".
 template <class Add>
 void find_employers(const Scan& s, Add&& add) {
     std::size_t next = 0;  // tokens before this are inside a find just made
     for (const std::uint32_t w : s.word_tokens()) {
         const std::size_t i = w;
-        if (i < next || !s.is(i, "bij") || !s.inline_space(i + 1)) continue;
-        bool work = false;
-        std::size_t p = i;
-        for (int back = 0; back < 10; ++back) {
-            p = s.prev(p);
-            if (p == NONE || !(s.word(p) || s.number(p))) break;
-            if (s.ctx_has(p, CW_WORK_PREP)) { work = true; break; }
-        }
+        if (i < next) continue;
+        const bool voor = !s.is(i, "bij") && s.is(i, "voor");
+        if ((!voor && !s.is(i, "bij")) || !s.inline_space(i + 1)) continue;
+        const bool work = work_before(s, i, voor);
         if (!work) continue;
         std::size_t a = i + 2;
         // "bij de Jumbo"; a capital "De" opens the name ("bij De Wit Transport").
@@ -422,18 +499,12 @@ void find_employers(const Scan& s, Add&& add) {
         int content = 0;
         const std::size_t end = parse_name_after(s, a, &content);
         if (content == 0) continue;
-        // One word that is a place is the place.
-        if (content == 1 && end == a + 1 && s.lex_has(a, LEX_PLACE)) continue;
-        // Rule institution_employer_person_apart: a person after "bij" stays
-        // a person: a surname that opens with "Al-", "El-", "Ben-", or a given
-        // name and one surname with no word of a company after it and no
-        // article before it.
-        if (s.ctx_has(a, CW_INFIX) && s.ch(a + 1, U'-') && end == a + 3) continue;
-        // After an article it is a shop or a firm ("bij de Albert Heijn").
-        if (a == i + 2 && content == 2 && end == a + 3 && s.inline_space(a + 1) && s.lex_has(a, LEX_FIRST_NAME) &&
-            !s.lex_has(a, LEX_INSTITUTION | LEX_COMMON_WORD) && !s.ctx_has(a + 2, CW_INST_COMPOUND) &&
-            (s.lex_has(a + 2, LEX_SURNAME) || s.lex_flags(a + 2) == 0) && !listed_institution_pair(s, a))
-            continue;
+        // After "voor" an ordinary word says for what ("werkt voor Altijd").
+        if (voor && end == a + 1 && s.lex_has(a, LEX_FREQUENT_WORD) && !s.lex_has(a, LEX_INSTITUTION)) continue;
+        // One word that is a place is the place, unless the town follows
+        // ("werkt bij X in Leeuwarden": no town works at a town).
+        if (content == 1 && end == a + 1 && s.lex_has(a, LEX_PLACE) && !town_follows(s, end)) continue;
+        if (employer_is_person(s, i, a, end, content)) continue;
         add(a, end, a, end, "institution_employer");
         next = end;
     }
@@ -822,6 +893,10 @@ template <class Add>
             add(begin, be, begin, i, "institution_school_branch");
             return be - 1;
         }
+        // Rule institution_department_apart also: "Oncologisch Centrum",
+        // "Geriatrische Kliniek": an adjective of a field before a unit's
+        // type word names a department.
+        if (end == i + 1 && department_type(s, i) && ordinary_before(s, begin, i)) return i;
         add(begin, end, begin, i, "institution_name_before_type");
         return end - 1;
     }
@@ -879,7 +954,8 @@ std::size_t listed_institution(const Scan& s, std::size_t i, std::size_t best, s
         add(i, be, i, best, "institution_school_branch");
         return be;
     }
-    add(i, best, i, best, "institution_listed");
+    add(i, best, i, best,
+        best == i + 1 && s.common(i) ? "institution_listed_word_inside_sentence" : "institution_listed");
     return best;
 }
 
@@ -900,6 +976,14 @@ void find_institutions(const Scan& s, std::vector<Candidate>& out, EntityState& 
         if (w < next) continue;
         const std::size_t i = w;
         const bool capital = s.cap(i);
+        // "i-mens", "t-Zorg": a listed name that opens with a short prefix in
+        // lower case.
+        if (!capital && s.len(i) <= 2 && s.ch(i + 1, U'-') && s.word(i + 2) &&
+            (s.pair_flags(i, '-', i + 2) & LEX_INSTITUTION)) {
+            add(i, i + 3, i, i + 3, "institution_listed");
+            next = i + 3;
+            continue;
+        }
         // A lower-case word matters only as a type word before a capitalised name.
         if (!capital && !(s.inline_space(i + 1) && (s.cap(i + 2) || s.ch(i + 2, U'\'') || s.ch(i + 2, U'\u2019'))))
             continue;
@@ -915,6 +999,11 @@ void find_institutions(const Scan& s, std::vector<Candidate>& out, EntityState& 
             }
             // "Maastricht UMC+": a plus that belongs to the name.
             if (best != NONE && s.ch(best, U'+') && !s.word(best + 1) && !s.number(best + 1)) ++best;
+            // "Belastingdienst/Toeslagen": a unit after a slash, in no list.
+            if (best != NONE && s.ch(best, U'/') && s.word(best + 1) && s.cap(best + 1) && !s.caps(best + 1) &&
+                s.common(best + 1) && !s.lex_has(best + 1, LEX_INSTITUTION | LEX_PLACE | LEX_PREFIX) &&
+                !s.ch(best + 2, U'/'))
+                best += 2;
             if (best != NONE) {
                 next = listed_institution(s, i, best, k, short_forms, add);
                 continue;

@@ -72,7 +72,8 @@
 //   scale_score_follows) are dropped.
 // rule_type_word_with_place also takes a control room, safety region or
 // ambulance service and its region ("Meldkamer Oost-Nederland");
-// rule_municipality_as_payer also takes "gemeente X" after "Opdrachtgever:",
+// rule_municipality_as_payer also takes "gemeente X" after "Beschikking:",
+// a benefit and a comma ("bijstand, gemeente X"), "Opdrachtgever:",
 // "Financier:" and "Verwijzer:".
 // - rule_name_before_care_word: a coined name before a kind of care in
 //   lower case ("Velmora wijkverpleging", "Doriva thuiszorg");
@@ -105,7 +106,8 @@
 // - rule_listed_name_with_branch: a listed name of one word and its branch
 //   or team in no list ("Kompasgroep Reclassering").
 // rule_lower_case_institution also takes a name without the article that
-// is no ordinary word ("tandartspraktijk molenhof"), after the types of the
+// is no ordinary word ("tandartspraktijk molenhof") or a point of the
+// compass joined to a region ("huisartsenpost zuid-limburg"), after the types of the
 // recall lists too; rule_lower_case_name_first ("rivierland ziekenhuis")
 // and rule_lower_case_saint ("st. jozef ziekenhuis") likewise;
 // - rule_company_form: a legal form after capitalised words closes a
@@ -186,6 +188,44 @@
 // adjective of kind or origin before a kind of care ("Neurologische
 // Revalidatie", "Hindoestaanse dagbesteding"); rule_line_above_address
 // leaves a heading in capitals made of words ("INZETADRES").
+// rule_type_word_with_place also takes a team in one compound ("Gezinsteam
+// X"), food and credit banks, laboratories, Flemish secondary schools and a
+// city's services, a club written short in lower case after a preposition
+// ("bij vv X"), a Flemish town as a body ("Stad X") and a letterhead in
+// capitals ("POLITIE X-NEDERLAND", not a heading of ordinary words before
+// it); rule_field_before_place the field in capitalised ordinary words
+// or a purpose between the type and the place ("Laboratorium Pathologie
+// X", "Centrum voor Ontwikkelingsstoornissen X"), no find without the
+// place; rule_generic_name_with_place: a find of a type and everyday words
+// takes the place after it ("Vrij CLB X", "Huis van het Kind X").
+// drop_headings_and_scales keeps a find in capitals that names a place,
+// and drops a listed acronym with a letter for a scale's version
+// ("NPI-Q"), as the first part of a compound in lower case that is no
+// office ("UWV-traject", not "VVD-wethouder") and in brackets after a
+// treatment ("chemo (X)"); rule_letterhead_known_word takes no adjective
+// ("- Oncologisch Centrum"); rule_recall_later_mention also repeats a
+// listed word found by its capital inside a sentence.
+// rule_inner_capital_in_slot also takes a part in capitals before one in
+// lower case ("WIJstad", "ZORGpunt"), also one that ends like a street, and
+// after a role in lower case that follows a name and a comma.
+// - rule_site_of_organisation: after an organisation and a dash or a comma,
+//   the site named after "campus" or "locatie" ("X - campus Sint-Jozef",
+//   "X - locatie Het Anker"), not a town or district;
+// rule_descriptor_before_brand also takes the first word of a listed
+// home-care organisation after a kind of care ("wijkverpleging X" for "X
+// Thuiszorg").
+// - rule_provider_in_bracket: the firm in brackets after a service bought
+//   from it or after "via" in brackets ("tolk (X)", "taxi (via X)"), not a
+//   person, a language, a place or an app;
+// - rule_collector_organisation: the firm after a word of collecting a debt
+//   ("incasso X", "deurwaarder X"), not a person's name;
+// - rule_creditor_table: the first cells of a table of debts whose head
+//   opens with the creditor ("schuldeiser | soort | bedrag"), not a person
+//   or an ordinary word alone ("Totaal").
+// rule_company_employer also takes the employer in brackets after the
+// label ("werkgever (X, brouwerij Y)") and a surname alone after a trade
+// ("tegelzetter bij X"), where the trades written as compounds include
+// labour and service work ("-arbeider", "-vlechter", "-zetter", "-kracht").
 #include <algorithm>
 #include <array>
 #include <span>
@@ -252,6 +292,14 @@ constexpr std::string_view CLUB_FUNCTIONS[] = {
 };
 constexpr std::string_view OFFICE_PREFIXES[] = {
 #include "engine/lang/nl/office_prefixes.inc"
+};
+// Services bought from a firm named in brackets after them ("tolk (X)").
+constexpr std::string_view PROVIDER_WORDS[] = {
+#include "engine/lang/nl/provider_words.inc"
+};
+// Treatments that an acronym in brackets after them glosses ("chemo (X)").
+constexpr std::string_view TREATMENT_WORDS[] = {
+#include "engine/lang/nl/treatment_words.inc"
 };
 // Words after "&" that close a family firm's name ("& Zonen").
 constexpr std::string_view FAMILY_FIRM_TAILS[] = {
@@ -393,9 +441,13 @@ public:
         if (lower_note_ == 1 && !s_.cap(i)) at_lower_case_word(i);
         // A kind of care before a name, or written short before one: no
         // ordinary word ends a sentence there.
-        if ((s_.ch(i + 1, U'.') && s_.inline_space(i + 2) && s_.cap(i + 3) && !s_.common(i)) ||
-            (s_.inline_space(i + 1) && (s_.cap(i + 2) || s_.ch(i + 2, U'(')) && (s_.ctx(i) & CW_INST_COMPOUND)))
+        if (s_.ch(i + 1, U'.') && s_.inline_space(i + 2) && s_.cap(i + 3) && !s_.common(i)) {
             rule_descriptor_before_brand(i);
+        } else if (s_.inline_space(i + 1) && (s_.ctx(i) & CW_INST_COMPOUND)) {
+            if (s_.cap(i + 2) || s_.ch(i + 2, U'(')) rule_descriptor_before_brand(i);
+            // "Centrum voor X <place>": a type word and what it is for.
+            else if (s_.cap(i) && s_.is(i + 2, "voor")) rule_type_word_with_place(i);
+        }
         if (!s_.cap(i) || claimed_[i]) return;
         if (s_.ch(i - 2, U',') && s_.inline_space(i - 1)) {
             rule_organisation_after_role(i);
@@ -441,6 +493,7 @@ public:
     [[gnu::noinline]] void at_word_after_mark(std::size_t i) {
         if (s_.ch(i - 1, U'(')) {
             if (s_.cap(i) && !claimed_[i]) rule_party_after_person(i);
+            if (!claimed_[i]) rule_provider_in_bracket(i);
         } else if (s_.len(i) >= 4 && s_.word(i - 2) && s_.cap(i - 2)) {
             rule_party_before_office(i, i - 2);
         } else if (s_.len(i) >= 4 && s_.number(i - 2) && s_.word(i - 3) && s_.cap(i - 3) && (s_.caps(i - 3) || s_.len(i - 3) == 1)) {
@@ -487,6 +540,11 @@ public:
     // A capitalised word in no list before a comma or a capital: the
     // rules that look at what follows it. Kept out of line.
     [[gnu::noinline]] void at_capital_before_slot(std::size_t i) {
+        // "Gezinsteam X", "Ouder- en Kindteam X": a team named after its place.
+        if (s_.len(i) >= 8 && s_.inline_space(i + 1) && s_.cap(i + 2) && ends_with(s_, i, "team", 3)) {
+            rule_type_word_with_place(i);
+            if (claimed_[i]) return;
+        }
         if (s_.ch(i + 1, U',') || (s_.word(i + 2) && s_.len(i + 2) == 1)) rule_organisation_before_branch(i);
         if (s_.len(i) >= 8 && s_.inline_space(i + 1) && s_.cap(i + 2) && !claimed_[i])
             rule_watch_or_post_with_place(i);
@@ -500,7 +558,10 @@ public:
         if ((rf & RW_ON_BEHALF) && s_.is(i, "via")) rule_via_organisation(i);
         if ((rf & RW_ITEM_LABEL) && s_.len(i) == 4 && s_.lower(i) && s_.is(i, "team")) rule_adjective_team_with_name(i);
         if (rf & RW_INST_AFTER) rule_context_organisation(i);
-        if (rf & RW_CARE_VERB) rule_care_context_organisation(i);
+        if (rf & RW_CARE_VERB) {
+            rule_care_context_organisation(i);
+            if (s_.ch(i + 2, U'|') || s_.ch(i + 1, U'|')) rule_creditor_table(i);
+        }
         if (rf & RW_ORG_TYPE) rule_extra_type_word_organisation(i);
         // "CJG Almere-Haven": a body that is also a type written short takes
         // its name or region first.
@@ -969,7 +1030,15 @@ private:
         for (std::size_t c = a + 3; c + 1 < b; ++c)
             if (is_uppercase_letter(text[c]) && !is_uppercase_letter(text[c - 1]) && !is_uppercase_letter(text[c + 1]))
                 return c;
-        return 0;
+        // "WIJstad", "ZORGpunt": a part in capitals of two to four letters,
+        // then a part in lower case of four or more; the offset of the
+        // lower-case part.
+        std::size_t c = a;
+        while (c < b && is_uppercase_letter(text[c])) ++c;
+        if (c - a < 2 || c - a > 4 || b - c < 4) return 0;
+        for (std::size_t d = c; d < b; ++d)
+            if (!is_letter(text[d]) || is_uppercase_letter(text[d])) return 0;
+        return c;
     }
     bool brand_word(std::size_t w) const {
         if (!s_.word(w) || !s_.cap(w) || s_.caps(w) || s_.len(w) < 6) return false;
@@ -1001,7 +1070,7 @@ private:
     // contact, a role, a label or an opening bracket names an
     // organisation.
     void rule_inner_capital_in_slot(std::size_t i) {
-        if (s_.ctx(i) != 0 || (s_.ch(i + 1, U'-') && s_.word(i + 2)) || s_.ch(i - 1, U'-')) return;
+        if ((s_.ctx(i) & ~CW_STREET_SUFFIX) != 0 || (s_.ch(i + 1, U'-') && s_.word(i + 2)) || s_.ch(i - 1, U'-')) return;
         if (inner_capital_at(i) == 0) return;
         const std::size_t p = s_.prev(i);
         if (p == NONE) return;
@@ -1012,8 +1081,14 @@ private:
             for (std::string_view k : {"bij", "via", "vanuit", "namens", "door", "van", "voor", "aan", "naar"})
                 if (s_.is(p, k)) slot = true;
         if (!slot && s_.word(p) &&
-            (s_.ctx_has(p, CW_ROLE | CW_LABEL) || rf_.has(p, RW_EMPLOYER_LABEL | RW_ROLE_WORD | RW_OCCUPATION)))
+            (s_.ctx_has(p, CW_ROLE | CW_LABEL | CW_ROLE_SUFFIX) || rf_.has(p, RW_EMPLOYER_LABEL | RW_ROLE_WORD | RW_OCCUPATION)))
             slot = true;
+        // "F. Ploeg, ouderenadviseur X": a role in lower case after a name
+        // and a comma in a list of staff.
+        if (!slot && s_.word(p) && s_.lower(p) && s_.len(p) >= 6) {
+            const std::size_t c = s_.prev(p);
+            slot = c != NONE && s_.ch(c, U',') && s_.prev(c) != NONE && s_.cap(s_.prev(c));
+        }
         if (!slot || !brand_word(i)) return;
         // "omgezet naar NovoMix": after "naar" only where no number follows.
         if (s_.is(p, "naar") && s_.inline_space(i + 1) && s_.number(i + 2)) return;
@@ -1067,7 +1142,8 @@ private:
         const bool typed = s_.ctx_has(w, CW_INST_COMPOUND) && !s_.ctx_has(w, CW_INST_BARE) &&
                            !s_.lex_has(w, LEX_PLACE | LEX_FIRST_NAME | LEX_SURNAME | LEX_STREET | LEX_MEDICAL_WORD |
                                               LEX_FREQUENT_WORD);
-        const bool listed = s_.lex_has(w, LEX_INSTITUTION) && !s_.lex_has(w, LEX_FREQUENT_WORD | LEX_PLACE);
+        const bool listed = (s_.lex_has(w, LEX_INSTITUTION) && !s_.lex_has(w, LEX_FREQUENT_WORD | LEX_PLACE)) ||
+                            (rf_.has(i, RW_CARE_TYPE) && listed_care_organisation(s_, w, i));
         if (typed || listed || brand_word(w)) add(__func__, w, w + 1);
     }
 
@@ -1106,6 +1182,46 @@ private:
     static const WordEnds& club_functions() {
         static const WordEnds w{std::span<const std::string_view>(CLUB_FUNCTIONS)};
         return w;
+    }
+
+    // Rule provider_in_bracket: "met tolk (Global Talk)", "taxi (via
+    // Rijlijn)": in brackets after a service bought from a firm, or after
+    // "via" in brackets, one to three capitalised words that make no
+    // person's name, place, language or role name the firm. Token i follows
+    // the bracket.
+    void rule_provider_in_bracket(std::size_t i) {
+        std::size_t j = i;
+        if (s_.lower(i) && s_.is(i, "via") && s_.inline_space(i + 1)) {
+            j = i + 2;
+        } else {
+            const std::size_t p = s_.prev(i - 1);
+            if (p == NONE || !s_.word(p) || !s_.lower(p)) return;
+            bool provider = false;
+            for (std::string_view k : PROVIDER_WORDS)
+                if (s_.is(p, k)) provider = true;
+            if (!provider) return;
+        }
+        // "(via ZorgDomein)": an app or a program is how, not who.
+        if (!s_.word(j) || !s_.cap(j) || (claimed_[j] & HELD) || non_organisation(j)) return;
+        std::size_t e = j;
+        int words = 0, ordinary = 0;
+        while (s_.word(e) && s_.cap(e) && words < 3) {
+            // A point of the compass after the first word names a branch.
+            const std::uint32_t not_org = words > 0 ? CW_NOT_ORG & ~CW_DIRECTION : CW_NOT_ORG;
+            if (s_.ctx_has(e, not_org) || rf_.has(e, RW_LANGUAGE | RW_ROLE_WORD | RW_ROLE_ABBR) ||
+                s_.lex_has(e, LEX_PLACE | LEX_PLACE_ABROAD | LEX_COUNTRY | LEX_MEDICAL_WORD))
+                return;
+            if (s_.lex_has(e, LEX_FREQUENT_WORD)) ++ordinary;
+            ++words;
+            e = hyphen_end(s_, e);
+            if (!s_.inline_space(e) || !s_.word(e + 1)) break;
+            e += 1;
+            if (!s_.cap(e)) return;
+        }
+        if (words == 0 || !s_.ch(e, U')') || ordinary == words || !free(j, e, true)) return;
+        // A given name first is a person ("tolk (Ahmed Yilmaz)").
+        if (s_.lex_has(j, LEX_FIRST_NAME) && !s_.lex_has(j, LEX_INSTITUTION)) return;
+        add(__func__, j, e, true);
     }
 
     // Rule party_after_person: "Wethouder Karel Verhoeven (CD&V)", "Minister
@@ -1202,6 +1318,12 @@ private:
             add("rule_arrears_organisation", b, hyphen_end(s_, b));
             return;
         }
+        // Rule collector_organisation: "incasso X", "deurwaarder X": the
+        // firm that collects a debt, the word outside; a person's name stays.
+        if (s_.lower(i) && s_.cap(b) && !claimed_[b] && collector_word(i) && (org_word(s_, b) || slot_word(b))) {
+            add("rule_collector_organisation", b, hyphen_end(s_, b));
+            return;
+        }
         if (!(s_.is(b, "bij") || s_.is(b, "van"))) return;
         // "zorg" only as "in zorg"; "behandeling bij X" names where.
         if (s_.is(i, "zorg") || s_.is(i, "voogdij")) {
@@ -1236,6 +1358,66 @@ private:
         // type word.
         if (s_.inline_space(j + 1) && rf_.has(j + 2, RW_LOCAL_BODY)) return;
         add(__func__, j, hyphen_end(s_, j));
+    }
+
+    bool collector_word(std::size_t i) const {
+        for (std::string_view k : {"incasso", "deurwaarder", "gerechtsdeurwaarder", "incassant", "schuldeiser",
+                                   "crediteur"})
+            if (s_.is(i, k)) return true;
+        return false;
+    }
+
+    // Rule creditor_table: in a table of debts whose head opens with the
+    // creditor ("schuldeiser | soort | bedrag"), the first cell of each row
+    // names the organisation owed: one to three capitalised words, no given
+    // name before a surname, no title or relation, no bracket ("X Y
+    // (zus)"), no ordinary word alone ("Totaal"). Token i opens the head.
+    void rule_creditor_table(std::size_t i) {
+        if (!s_.line_start(i) || !creditor_head_word(i) || !s_.inline_space(i + 1, FORM_GAP) || !s_.ch(i + 2, U'|'))
+            return;  // a head "schuldeiser | ..."
+        std::size_t t = i;
+        for (int rows = 0; rows < 40; ++rows) {
+            t = line_after(t);
+            if (t == NONE) return;
+            std::size_t bar = t;
+            while (bar < s_.size() && !s_.ch(bar, U'|') && !(s_.doc.is_space(bar) && (s_.shape(bar) & SHAPE_NEWLINE)))
+                ++bar;
+            if (bar >= s_.size() || !s_.ch(bar, U'|')) return;  // the table ends
+            creditor_cell(t, bar);
+        }
+    }
+    bool creditor_head_word(std::size_t i) const {
+        for (std::string_view k : {"schuldeiser", "schuldeisers", "crediteur", "crediteuren"})
+            if (s_.is(i, k)) return true;
+        return false;
+    }
+    // The first token of the line after token t, or NONE at the end or
+    // after an empty line.
+    std::size_t line_after(std::size_t t) const {
+        while (t < s_.size() && !(s_.doc.is_space(t) && (s_.shape(t) & SHAPE_NEWLINE))) ++t;
+        if (t + 1 >= s_.size()) return NONE;
+        const Text& text = s_.doc.text();
+        int newlines = 0;
+        for (std::size_t c = s_.start_of(t); c < s_.end_of(t); ++c) newlines += text[c] == U'\n' ? 1 : 0;
+        return newlines == 1 ? t + 1 : NONE;
+    }
+    // The cell from token a to the bar at token `bar`.
+    void creditor_cell(std::size_t a, std::size_t bar) {
+        std::size_t last = NONE;
+        int words = 0;
+        for (std::size_t q = a; q < bar; ++q) {
+            if (s_.doc.is_space(q)) continue;
+            if (s_.word(q)) {
+                if (!s_.cap(q) || claimed_[q] || s_.ctx_has(q, CW_NOT_ORG & ~CW_INFIX) || ++words > 3) return;
+                last = q;
+                continue;
+            }
+            if (!(s_.ch(q, U'-') || s_.ch(q, U'&') || s_.ch(q, U'.'))) return;
+        }
+        if (last == NONE) return;
+        if (words >= 2 && s_.lex_has(a, LEX_FIRST_NAME) && !s_.lex_has(a, LEX_INSTITUTION)) return;
+        if (words == 1 && s_.lex_has(a, LEX_FREQUENT_WORD | LEX_MEDICAL_WORD) && !s_.lex_has(a, LEX_INSTITUTION)) return;
+        add(__func__, a, last + 1);
     }
 
     // Rule work_slot_organisation: after work, a dismissal, a sign-up, a
@@ -1642,6 +1824,13 @@ private:
         const std::size_t j = article ? i + 4 : i + 2;
         if (article && !s_.inline_space(i + 3)) return;
         if (!s_.word(j) || !s_.lower(j) || s_.len(j) < 4 || claimed_[j]) return;
+        // "huisartsenpost midden-holland": the region it serves, a point of
+        // the compass joined to a region or a place.
+        if (!article && s_.ctx_has(j, CW_DIRECTION) && s_.ch(j + 1, U'-') && s_.word(j + 2) && s_.lower(j + 2) &&
+            (s_.ctx_has(j + 2, CW_NOT_PLACE) || s_.lex_has(j + 2, LEX_PLACE)) && !s_.ch(j + 3, U'-')) {
+            add(__func__, i, j + 3, true);
+            return;
+        }
         if (s_.func(j) || (s_.ctx(j) & ~CW_STREET_SUFFIX) != 0 || rf_[j] != 0) return;
         if (s_.lex_has(j, LEX_FREQUENT_WORD | LEX_MEDICAL_WORD | LEX_COUNTRY)) return;
         if (!article && s_.lex_has(j, LEX_COMMON_WORD | LEX_FIRST_NAME | LEX_SURNAME)) return;
@@ -1902,46 +2091,44 @@ private:
         bool head = false;
         if (const std::size_t pe = type_phrase_end(i, &head); pe > i) type_end = pe;
         else if (head) return;
-        // "vv", "ggd" in lower case: other words.
-        if (s_.len(i) <= 3 && !s_.caps(i) && type_end == i + 1) return;
+        // "vv", "ggd" in lower case: other words, but for a club after a
+        // preposition ("voetbal bij vv X").
+        if (s_.len(i) <= 3 && !s_.caps(i) && type_end == i + 1 && !club_after_preposition(i)) return;
         // "FACT-team Zwolle-Zuid".
         if (s_.is(i, "fact")) {
             if (!s_.caps(i) || !s_.ch(i + 1, U'-') || !s_.is(i + 2, "team")) return;
             type_end = i + 3;
         }
-        // "Veilig Thuis" with its capital: "veilig thuis" is how one is.
-        if (s_.is(i, "veilig") && !s_.cap(i)) return;
+        // "Veilig Thuis" with its capital: "veilig thuis" is how one is; "de
+        // dienst X" is a department.
+        if ((s_.is(i, "veilig") || s_.is(i, "dienst")) && !s_.cap(i)) return;
         std::size_t w = after_space(type_end - 1);
         if (w == NONE) return;
-        std::size_t end = type_end;
-        for (int n = 0; n < 3; ++n) {
-            if (!s_.word(w) || !s_.cap(w) || s_.caps(w)) break;
-            std::size_t e = w + 1;
-            // A place of several words ("Den Haag", "Bergen op Zoom").
-            if (!s_.lex_has(w, LEX_PLACE) && s_.lex_has(w, LEX_PREFIX)) {
-                std::uint32_t pf = 0;
-                const std::size_t pe = place_phrase_end(s_, w, &pf, key_);
-                if (pe != NONE && pe > w + 1 && (pf & LEX_PLACE) && !(pf & LEX_COUNTRY)) {
-                    end = pe;
-                    break;
-                }
-            }
-            if (!(s_.lex_has(w, LEX_PLACE) || s_.ctx_has(w, CW_DIRECTION | CW_NOT_PLACE))) break;
-            if (s_.lex_has(w, LEX_COUNTRY)) break;
-            // "Midden-Limburg", "Weert-Zuid", "Noord- en Oost-Gelderland".
-            while (s_.ch(e, U'-') && s_.word(e + 1) && s_.cap(e + 1)) e += 2;
-            end = e;
-            if (!s_.inline_space(e)) break;
-            w = e + 1;
-        }
+        // A letterhead in capitals ("POLITIE MIDDEN-NEDERLAND") names its
+        // place in capitals too.
+        const bool capitals = s_.caps(i) && s_.len(i) >= 5 && type_end == i + 1;
+        // Rule field_before_place: "Laboratorium Pathologie Oost-Nederland",
+        // "Dienst Wonen Stad Antwerpen": the field of a capitalised type word
+        // in capitalised ordinary words, then the place it serves; without
+        // the place it is a department.
+        const std::size_t field_begin = w;
+        if (s_.cap(i)) w = field_words_end(w, capitals);
+        const bool field = w != field_begin;
+        if (w == NONE) return;
+        std::size_t end = place_words_end(w, capitals);
+        if (end == w) end = type_end;
         // Rule team_with_name: a team or service with a name in no list
         // after it ("wijkteam Zeegras").
-        if (end == type_end && org_word(s_, w) &&
-            (s_.lex_flags(w) & ~LEX_PREFIX) == 0 && rf_[w] == 0 && !(s_.inline_space(w + 1) && s_.cap(w + 2))) {
+        if (end == type_end && !field && org_word(s_, w) && (s_.lex_flags(w) & ~LEX_PREFIX) == 0 &&
+            rf_[w] == 0 && !(s_.inline_space(w + 1) && s_.cap(w + 2))) {
             add("rule_team_with_name", type_start(i), hyphen_end(s_, w));
             return;
         }
         if (end == type_end || branch_of_find_before(i)) return;
+        // A heading in capitals: ordinary words before the type word open
+        // its line ("OVERDRACHT THUISZORG NOORD").
+        const std::size_t a = type_start(i);
+        if (capitals && a == i && ordinary_capitals_before(i, 1)) return;
         // Rule district_after_type_word: a consultation bureau is named
         // after the district of its town ("consultatiebureau Haarlem-Zuid");
         // after the town alone the town is a place.
@@ -1951,8 +2138,109 @@ private:
                 if (s_.word(t) && s_.ctx_has(t, CW_DIRECTION)) district = true;
             if (!district) return;
         }
-        add(__func__, type_start(i), end, true);
+        add(field ? "rule_field_before_place" : __func__, a, end, true);
     }
+    // The end of the place, district, region or points of the compass from
+    // word w on ("Den Haag", "Midden-Limburg", "Weert-Zuid", "Stad Gent":
+    // a Flemish city as a body), or w; in capitals where `capitals`.
+    std::size_t place_words_end(std::size_t w, bool capitals) {
+        if (s_.word(w) && s_.cap(w) && s_.is(w, "stad") && s_.inline_space(w + 1) && s_.lex_has(w + 2, LEX_PLACE) &&
+            s_.cap(w + 2))
+            w += 2;
+        const std::size_t start = w;
+        std::size_t end = w;
+        for (int n = 0; n < 3; ++n) {
+            if (!s_.word(w) || !s_.cap(w) || s_.caps(w) != capitals || (capitals && s_.len(w) < 3)) break;
+            std::size_t e = w + 1;
+            // A place of several words ("Den Haag", "Bergen op Zoom").
+            if (!s_.lex_has(w, LEX_PLACE) && s_.lex_has(w, LEX_PREFIX)) {
+                std::uint32_t pf = 0;
+                const std::size_t pe = place_phrase_end(s_, w, &pf, key_);
+                if (pe != NONE && pe > w + 1 && (pf & LEX_PLACE) && !(pf & LEX_COUNTRY)) return pe;
+            }
+            if (!(s_.lex_has(w, LEX_PLACE) || s_.ctx_has(w, CW_DIRECTION | CW_NOT_PLACE))) break;
+            // A country only as a body's region ("Reclassering Nederland").
+            if (s_.lex_has(w, LEX_COUNTRY) && !s_.ctx_has(w, CW_NOT_PLACE)) break;
+            // "Midden-Limburg", "Weert-Zuid", "Noord- en Oost-Gelderland".
+            while (s_.ch(e, U'-') && s_.word(e + 1) && s_.cap(e + 1)) e += 2;
+            end = e;
+            if (!s_.inline_space(e)) break;
+            w = e + 1;
+        }
+        return end == start ? start : end;
+    }
+    // The end of up to two capitalised ordinary words from word w that say
+    // the field of a type word ("Pathologie", "Wonen", "Jeugd"), with a
+    // space after each and a place after them; w where none, NONE where
+    // some stand but no place follows.
+    std::size_t field_words_end(std::size_t w, bool capitals) {
+        std::size_t e = w;
+        // "Centrum voor Ontwikkelingsstoornissen X": what it is for.
+        const bool purpose = s_.word(e) && s_.lower(e) && s_.is(e, "voor") && s_.inline_space(e + 1);
+        if (purpose) {
+            e += 2;
+            if ((s_.is(e, "de") || s_.is(e, "het")) && s_.lower(e) && s_.inline_space(e + 1)) e += 2;
+        }
+        const std::size_t first = e;
+        for (int n = 0; n < 2; ++n) {
+            if (!s_.word(e) || !s_.cap(e) || s_.caps(e) != capitals || s_.len(e) < 4 || claimed_[e]) break;
+            if (s_.lex_has(e, LEX_PLACE | LEX_PLACE_ABROAD | LEX_COUNTRY | LEX_FIRST_NAME | LEX_STREET |
+                                  LEX_INSTITUTION) ||
+                s_.ctx_has(e, CW_NOT_ORG | CW_NOT_PLACE) || s_.is(e, "stad"))
+                break;
+            if (!(s_.common(e) || s_.lex_has(e, LEX_MEDICAL_WORD))) break;
+            if (!s_.inline_space(e + 1)) return NONE;
+            e += 2;
+        }
+        if (e == w) return w;
+        if (e == first) return NONE;
+        return place_words_end(e, capitals) > e ? e : NONE;
+    }
+    // "bij vv X", "van sv X": a club written short in lower case after a
+    // preposition, a capitalised word after it.
+    bool club_after_preposition(std::size_t i) const {
+        const std::size_t p = s_.prev(i);
+        if (p == NONE || !s_.word(p) || !s_.inline_space(i + 1) || !s_.cap(i + 2)) return false;
+        bool club = false;
+        for (std::string_view k : CLUB_ABBREVIATIONS)
+            if (s_.is(i, k)) club = true;
+        return club && (s_.is(p, "bij") || s_.is(p, "van") || s_.is(p, "voor") || s_.is(p, "naar") || s_.is(p, "tegen"));
+    }
+    // Rule site_of_organisation: "Ziekenhuizen X - campus Sint-Jozef",
+    // "Zorggroep X - locatie De Wingerd": after an organisation and a dash or
+    // a comma, the site named by capitalised words is an organisation of
+    // its own; a town or district there stays a place ("locatie Gouda").
+    // Token `last` ends the organisation's find.
+    void rule_site_of_organisation(std::size_t last) {
+        const std::size_t p = s_.next(last);
+        if (p == NONE || !(dash(p) || s_.ch(p, U','))) return;
+        const std::size_t i = s_.next(p);
+        if (i == NONE || !s_.word(i) || !s_.lower(i) || !(s_.is(i, "campus") || s_.is(i, "locatie")) ||
+            !s_.inline_space(i + 1))
+            return;
+        const std::size_t j = i + 2;
+        // A capitalised article opens the name ("locatie Het Anker").
+        std::size_t n = j;
+        if ((s_.is(j, "de") || s_.is(j, "het")) && s_.inline_space(j + 1) && s_.cap(j + 2)) n = j + 2;
+        if ((claimed_[j] & HELD) || !name_part(s_, n) || s_.ctx_has(n, CW_DIRECTION | CW_NOT_PLACE) ||
+            s_.lex_has(n, LEX_COUNTRY))
+            return;
+        const std::size_t e = name_run(s_, n, 3);
+        if (e <= j) return;
+        // One word, or words that together, are a place; a saint's name is
+        // the site's ("campus Sint-Jozef").
+        const bool saint = s_.is(j, "sint") || s_.is(j, "st");
+        if (saint) {
+            add(__func__, j, e, true);
+            return;
+        }
+        std::uint32_t pf = 0;
+        const std::size_t pe = place_phrase_end(s_, j, &pf, key_);
+        if ((pf & (LEX_PLACE | LEX_PLACE_ABROAD)) && pe == e) return;
+        if (e == hyphen_end(s_, j) && s_.lex_has(j, LEX_PLACE | LEX_PLACE_ABROAD)) return;
+        add(__func__, j, e, true);
+    }
+
     // "Thuiszorg Rivierland - wijkteam Oost", "GGZ X, crisisdienst Assen": a
     // team or branch of the organisation named before it keeps its place.
     bool branch_of_find_before(std::size_t i) const {
@@ -1995,8 +2283,8 @@ private:
     // Wijkteam X": an ordinary adjective with a capital before a type word
     // written with one is part of the name. Returns its token, or i.
     std::size_t adjective_start(std::size_t i) {
-        if (s_.cap(i) && i >= 2 && s_.inline_space(i - 1) && s_.word(i - 2) && s_.cap(i - 2) && !s_.caps(i - 2) &&
-            s_.plain(i - 2) && adjective(i - 2) && free(i - 2, i - 1))
+        if (s_.cap(i) && i >= 2 && s_.inline_space(i - 1) && s_.word(i - 2) && s_.cap(i - 2) &&
+            s_.caps(i - 2) == s_.caps(i) && s_.plain(i - 2) && adjective(i - 2) && free(i - 2, i - 1))
             return i - 2;
         return i;
     }
@@ -2019,12 +2307,15 @@ private:
             std::size_t b = s_.prev(i);
             if (b != NONE && s_.word(b) && (s_.is(b, "de") || s_.is(b, "het"))) b = s_.prev(b);
             if (b != NONE && s_.ch(b, U':')) b = s_.prev(b);
-            payer = b != NONE && s_.word(b) && rf_.has(b, RW_ON_BEHALF | RW_EMPLOYER_LABEL | RW_PAYER_LABEL);
+            // "Beschikking: gemeente X": a label of what a payer gives.
+            payer = b != NONE && s_.word(b) && rf_.has(b, RW_ON_BEHALF | RW_EMPLOYER_LABEL | RW_PAYER_LABEL | RW_PAYER);
         }
-        // The words before it in the same sentence, and a few after it.
+        // The words before it in the same sentence, also over the comma of
+        // a list ("bijstand, gemeente X"), and a few after it.
         std::size_t p = i;
         for (int back = 0; back < 8 && !payer; ++back) {
             p = s_.prev(p);
+            if (p != NONE && s_.ch(p, U',')) p = s_.prev(p);
             if (p == NONE || !(s_.word(p) || s_.number(p))) break;
             if (s_.ctx_has(p, CW_WORK_PREP) || rf_.has(p, RW_PAYER | RW_OCCUPATION)) payer = true;
         }
@@ -2177,11 +2468,14 @@ private:
         // word is the company, written alone too.
         for (const TokenRange& r : st_.institutions)
             if (const std::size_t x = company_name_word(r.first, r.second); x != NONE) ids.push_back(s_.word_id(x));
-        for (std::size_t c = first_find_; c < out_.size(); ++c) {
+        for (std::size_t c = 0; c < out_.size(); ++c) {
             const Candidate& cand = out_[c];
             if (cand.group != Group::institutions || cand.end <= cand.start) continue;
             const std::size_t t = s_.doc.token_at(cand.start);
             if (s_.end_of(t) != cand.end || !s_.cap(t) || s_.len(t) < 3) continue;
+            // The finds of these rules, and a listed word found by its capital
+            // inside a sentence.
+            if (c < first_find_ && std::string_view(cand.rule) != "institution_listed_word_inside_sentence") continue;
             // A compound of a type counts ("Familiehulp"), a type word itself not.
             if (s_.lex_has(t, LEX_PLACE | LEX_PLACE_ABROAD | LEX_FIRST_NAME | LEX_SURNAME | LEX_STREET | LEX_COUNTRY) ||
                 (s_.ctx(t) & ~(CW_INST_COMPOUND | CW_STREET_SUFFIX)) != 0 || s_.ctx_has(t, CW_INST_BARE))
@@ -2239,6 +2533,10 @@ private:
         for (std::size_t c = 0; c < count; ++c) {
             if (out_[c].group != Group::institutions) continue;
             const Text& text = s_.doc.text();
+            // " - campus X", ", locatie X": the site after the find.
+            if (out_[c].end + 2 < text.size() && (text[out_[c].end] == U',' || text[out_[c].end + 1] == U'-' ||
+                                                  text[out_[c].end + 1] == U'\u2013' || text[out_[c].end + 1] == U'|'))
+                rule_site_of_organisation(s_.doc.token_at(out_[c].end - 1));
             if (out_[c].end + 1 < text.size() && text[out_[c].end] == U' ' && text[out_[c].end + 1] == U'v') {
                 purpose_extends_institution(out_[c]);
                 continue;
@@ -2249,6 +2547,7 @@ private:
             const std::size_t last = s_.doc.token_at(out_[c].end - 1);
             std::size_t w = last + 2;
             if (!s_.inline_space(last + 1)) continue;
+            if (generic_name_with_place(out_[c], last)) continue;
             for (int n = 0; n < 3 && w < s_.size(); ++n) {
                 const std::size_t r = region_end(s_, w);
                 if (r > w) {
@@ -2265,6 +2564,47 @@ private:
                 ++w;
             }
         }
+    }
+
+    // Rule generic_name_with_place: "Huis van het Kind Brugge", "Vrij CLB
+    // Leuven": a find made of a type and ordinary words names many
+    // organisations; the place after it makes the name and is inside its
+    // span. Token `last` ends the find. Returns whether it grew.
+    bool generic_name_with_place(Candidate& cand, std::size_t last) {
+        // The place first: most finds have none after them.
+        const std::size_t w0 = last + 2;
+        if (!s_.word(w0) || !(s_.lex_has(w0, LEX_PLACE | LEX_PREFIX) || s_.ctx_has(w0, CW_NOT_PLACE) || s_.is(w0, "stad")))
+            return false;
+        const std::size_t first = s_.doc.token_at(cand.start);
+        bool type = false;
+        for (std::size_t q = first; q <= last; ++q) {
+            if (!s_.word(q)) continue;
+            // A type itself, not a compound that holds a name ("Maasziekenhuis").
+            bool head = false;
+            if (s_.ctx_has(q, CW_INST_BARE) || type_phrase_end(q, &head) > q ||
+                rf_.has(q, RW_PLACE_ORG | RW_FLEMISH_TYPE | RW_ORG_TYPE | RW_CARE_TYPE)) {
+                type = true;
+                continue;
+            }
+            if (s_.lower(q) && s_.func(q)) continue;
+            // Words of every day or of kind ("Vrij", "Kind", "Sociaal"); a
+            // region names one organisation already ("Bollenstreek").
+            if (!(s_.lex_has(q, LEX_FREQUENT_WORD) || s_.ctx_has(q, CW_INST_QUAL)) ||
+                s_.lex_has(q, LEX_PLACE | LEX_FIRST_NAME) || s_.ctx_has(q, CW_NOT_PLACE | CW_DIRECTION))
+                return false;
+        }
+        if (!type) return false;
+        const std::size_t w = last + 2;
+        // A region of its own kind is taken by the caller.
+        if (!s_.cap(w) || claimed_[w] & HELD || region_end(s_, w) > w) return false;
+        const std::size_t e = place_words_end(w, s_.caps(w) && s_.caps(last) && s_.len(w) >= 3);
+        if (e <= w || s_.ch(e, U'-') || !free(last + 1, e, true)) return false;
+        // The place ends the name: not the first of more capitalised words.
+        if (s_.inline_space(e) && s_.word(e + 1) && s_.cap(e + 1)) return false;
+        cand.end = s_.end_of(e - 1);
+        for (std::size_t t = last + 1; t < e; ++t) claimed_[t] = CLAIMED | HELD;
+        move_range_end(last + 1, e);
+        return true;
     }
 
     // "WZC De Linde", "RVT Sint-Jozef", "CAW Oost-Brabant", "CGG Eclips": a
@@ -2452,14 +2792,31 @@ private:
             ++words;
             if (!s_.caps(q) || s_.len(q) < 2) all_caps = false;
             if (s_.lex_has(q, LEX_INSTITUTION)) listed = true;
+            // A place names the organisation's branch ("TANDARTSENCENTRUM
+            // OVERVECHT"), also where it is a word.
             if (!(s_.plain(q) || s_.lex_has(q, LEX_MEDICAL_WORD) || s_.ctx_has(q, CW_DIRECTION) ||
-                  ordinary_compound(s_, q)))
+                  ordinary_compound(s_, q)) ||
+                (s_.lex_has(q, LEX_PLACE) && !s_.ctx_has(q, CW_DIRECTION)))
                 ordinary = false;
         }
-        // "NPI-NH 12": a scale whose first part is also a listed name.
-        const bool scale_compound = words == 1 && s_.ch(last + 1, U'-') && s_.caps(last + 2) &&
-                                    s_.len(last + 2) <= 3 && score_follows(last + 3);
+        // "NPI-NH 12", "NPI-Q": a scale whose first part is also a listed
+        // name, before a score or with a letter for its version.
+        const bool version_letter = s_.word(last + 2) && s_.len(last + 2) == 1 && s_.cap(last + 2) &&
+                                    !s_.ch(last + 3, U'-') && !s_.ch(last + 3, U'.');
+        const bool scale_compound = words == 1 && s_.ch(last + 1, U'-') &&
+                                    ((s_.caps(last + 2) && s_.len(last + 2) <= 3 && score_follows(last + 3)) ||
+                                     version_letter);
+        // "UWV-traject", "CIZ-indicatie": an acronym as the first part of a
+        // compound in lower case names a thing, not the body; "VVD-wethouder"
+        // names an office of the party.
+        if (words == 1 && s_.caps(t) && s_.ch(last + 1, U'-') && s_.word(last + 2) && s_.lower(last + 2) &&
+            s_.len(last + 2) >= 4 && !in_or_ends_with(last + 2, political_functions()) &&
+            !in_or_ends_with(last + 2, club_functions()))
+            return true;
+        // "chemo (TNT)": an acronym in brackets after a treatment glosses it.
+        if (words == 1 && s_.caps(t) && treatment_gloss(t)) return true;
         if (!all_caps || (listed && !scale_compound) || words == 0) return false;
+        if (scale_compound) return true;
         if (words <= 2 && (s_.ctx_has(t, CW_SCALE_WORD) ||
                            (s_.ch(last + 1, U'-') && (s_.number(last + 2) || s_.caps(last + 2))) ||
                            (s_.inline_space(last + 1) && s_.number(last + 2))))
@@ -2470,6 +2827,16 @@ private:
         if (!ordinary || !rest_of_line_in_capitals(last + 1)) return false;
         if (words >= 2 && s_.line_start(t)) return true;
         return ordinary_capitals_before(t, words);
+    }
+    // Word t stands in brackets right after a word of treatment
+    // ("chemo (X)", "radiotherapie (X)", "RT (X)").
+    bool treatment_gloss(std::size_t t) const {
+        if (!s_.ch(t - 1, U'(') || !s_.ch(t + 1, U')') || !s_.inline_space(t - 2)) return false;
+        const std::size_t w = t - 3;
+        if (!s_.word(w)) return false;
+        for (std::string_view k : TREATMENT_WORDS)
+            if (s_.is(w, k)) return true;
+        return ends_with(s_, w, "therapie", 2) || ends_with(s_, w, "behandeling", 2);
     }
     // The words before token t on its line are in capitals and ordinary, and
     // with the `words` of the find make a line of two words or more.
@@ -2597,6 +2964,8 @@ private:
     // offers ("- Lichtboei Jeugd- en Gezinspsychiatrie").
     void rule_letterhead_known_word(std::size_t i, std::size_t line_end, bool before, bool after) {
         if (s_.ctx_has(i, CW_NOT_ORG) || s_.lex_has(i, LEX_FIRST_NAME | LEX_COUNTRY | LEX_MEDICAL_WORD)) return;
+        // "- Oncologisch Centrum": an adjective says the kind of a unit.
+        if (!s_.lex_has(i, LEX_INSTITUTION) && kind_adjective(i)) return;
         const bool named = s_.lex_has(i, LEX_INSTITUTION) ||
                            (s_.lex_has(i, LEX_SURNAME | LEX_STREET) && !s_.common(i) &&
                             !s_.lex_has(i, LEX_PLACE | LEX_PLACE_ABROAD) && !ends_person(i));
@@ -2613,6 +2982,9 @@ private:
         std::size_t j;
         if ((rf & RW_EMPLOYER_LABEL) && s_.ch(i + 1, U':')) {
             j = after_space(i + 1);
+        } else if ((rf & RW_EMPLOYER_LABEL) && s_.inline_space(i + 1) && s_.ch(i + 2, U'(')) {
+            // "werkgever (X, brouwerij Y)": the employer in brackets.
+            j = i + 3;
         } else {
             if (!(rf & RW_OCCUPATION)) return;
             const std::size_t b = after_space(i);
@@ -2635,8 +3007,10 @@ private:
         // One word that is an ordinary word is no employer by itself; a place
         // or a given name in this slot is (the slot wins: "chauffeur bij
         // Zwolle" names the employer).
+        // A surname alone names the family firm ("betonvlechter bij X").
         if (e == j + 1 && (s_.lex_has(j, LEX_PLACE_ABROAD | LEX_COUNTRY) || s_.ctx_has(j, CW_NOT_ORG) ||
-                           (s_.common(j) && !s_.lex_has(j, LEX_PLACE | LEX_FIRST_NAME))))
+                           (s_.common(j) && !s_.lex_has(j, LEX_PLACE | LEX_FIRST_NAME | LEX_SURNAME)) ||
+                           (s_.lex_has(j, LEX_FREQUENT_WORD) && !s_.lex_has(j, LEX_PLACE))))
             return;
         // A given name before a surname, or "Al-" and a name, is a person.
         if (e == j + 3 && s_.lex_has(j, LEX_FIRST_NAME) && !s_.lex_has(j, LEX_INSTITUTION) &&

@@ -303,10 +303,16 @@ bool ends_with(const Scan& s, std::size_t i, std::string_view tail, std::size_t 
 bool listed_care_organisation(const Scan& s, std::size_t w, std::size_t care) {
     if (!s.lex_has(w, LEX_PREFIX)) return false;
     if (s.pair_flags(w, ' ', care) & LEX_INSTITUTION) return true;
-    if (!ends_with(s, care, "zorg", 0)) return false;
+    // An organisation of home care gives the kinds of care at home
+    // ("wijkverpleging X" for "X Thuiszorg").
     std::string k = s.key(w);
-    k += " zorg";
-    return (s.lex.lookup(k) & LEX_INSTITUTION) != 0;
+    const std::size_t base = k.size();
+    for (std::string_view tail : {" zorg", " thuiszorg"}) {
+        k.resize(base);
+        k += tail;
+        if (s.lex.lookup(k) & LEX_INSTITUTION) return true;
+    }
+    return false;
 }
 
 bool occupation_word(const Scan& s, const RecallTokens& rf, std::size_t i) {

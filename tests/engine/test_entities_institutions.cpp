@@ -57,6 +57,29 @@ TEST(EntityInstitutions, EmployersAndShortMentions) {
     });
 }
 
+// The employer after work, a trade or an employer's label: a count of days
+// with a slash before "bij", "voor" right after the work, a place that is
+// a firm's name where a town follows, a surname alone, the employer in
+// brackets after the label; a given name before a surname's particles, a
+// town in the neighbourhood, a frequent word stay out.
+TEST(EntityInstitutions, EmployerInTheSlotsOfWork) {
+    check_finds("institutions", {
+        {"Vader werkt 5 dgn/wk bij Marvelo in Apeldoorn.", {"Marvelo"}},
+        {"Hij werkt voor Bezorgklaar als fietskoerier.", {"Bezorgklaar"}},
+        {"Zij werkt bij Zwolle in Leeuwarden.", {"Zwolle"}},
+        {"Werk: sinds 2020 tegelzetter bij Brouwers, vier dagen.", {"Brouwers"}},
+        {"Fabrieksarbeider bij Hendriks sinds jaren.", {"Hendriks"}},
+        {"Werkgever (Marvelo, vestiging Oss) is ingelicht.", {"Marvelo"}},
+    }, true);
+    check_finds("names", {{"Zij werkte voor Jan de Vries in de winkel.", {"Jan de Vries"}}}, true);
+    check_no_finds("institutions", {
+        "Zij werkte voor Jan de Vries in de winkel.",
+        "Hij werkt bij Zwolle in de buurt.",
+        "Hij werkt voor Altijd en eeuwig.",
+        "Schilder bij Mooi weer buiten.",
+    }, true);
+}
+
 // A place right after an institution is a place of its own, also when it is
 // an ordinary word.
 TEST(EntityInstitutions, PlaceAfterTheInstitution) {
@@ -99,6 +122,29 @@ TEST(EntityInstitutions, GenericWordsAreNoInstitutions) {
         "Collaterale banden: MCL graad 1 letsel, LCL intact.",
         "bij crisis: crisisdienst 024-1234567",
     });
+}
+
+// A listed name of one word that is also a word counts by its capital inside
+// a sentence, a listed acronym before a date, a unit after a slash; a
+// listed acronym as a scale's version, as a compound in lower case or as a
+// gloss of a treatment, and an adjective before a unit's type, are none.
+TEST(EntityInstitutions, ListedWordsByTheirPlaceInTheSentence) {
+    check_finds("institutions", {
+        {"Een vrijwilliger van Humanitas komt elke dinsdag.", {"Humanitas"}},
+        {"Maatjescontact (Humanitas) loopt. Later belt Humanitas terug.", {"Humanitas", "Humanitas"}},
+        {"Indicatie VV5 (besluit CIZ 4 januari 2024) ontvangen.", {"CIZ"}},
+        {"Herstel bij de Belastingdienst/Toeslagen loopt nog.", {"Belastingdienst/Toeslagen"}},
+    }, true);
+    check_no_finds("institutions", {
+        "Humanitas est. Verder geen bijzonderheden.",
+        "Score NPI-Q: onrust en dwalen.",
+        "Advies: RT 5x5 Gy en chemo (TNT), daarna evaluatie.",
+        "Eerst een UWV-traject, dan verder kijken.",
+    }, true);
+    check_finds("institutions", {
+        {"Hij is VVD-wethouder geworden.", {"VVD"}},
+        {"Ziekenhuis Noordstad - Oncologisch Centrum\nVerslag\n", {"Ziekenhuis Noordstad"}},
+    }, true);
 }
 
 }  // namespace

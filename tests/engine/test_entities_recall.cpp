@@ -454,8 +454,13 @@ TEST(RecallInstitutions, MunicipalityOnBehalfAndRegisterLabels) {
     check_finds("institutions", {
         {"Huishoudelijke hulp loopt via de gemeente Zelhem.", {"gemeente Zelhem"}},
         {"Werkgever: gemeente Borne", {"gemeente Borne"}},
+        // The label of a decision or a benefit, a list item after one, work.
+        {"Beschikking: gemeente Zelhem, kenmerk volgt.", {"gemeente Zelhem"}},
+        {"Inkomen: bijstand, gemeente Borne, klantmanager belt.", {"gemeente Borne"}},
+        {"Ik werk parttime bij Gemeente Zelhem op kantoor.", {"Gemeente Zelhem"}},
     }, true);
     check_no_finds("institutions", {
+        "Verhuisd, gemeente Zelhem.",
         "RIZIV-nummer 1-23456-78-901",
         "RIZIV nr. 1-23456-78-901",
         "RIZIV: 12345678901",

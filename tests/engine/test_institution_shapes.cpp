@@ -101,6 +101,59 @@ TEST(InstitutionShapes, OrganisationInAWorkBenefitOrArrearsSlot) {
     }, true);
 }
 
+// The firm that collects a debt, and the first cell of a table of debts.
+TEST(InstitutionShapes, CollectorAndCreditorOfADebt) {
+    check_finds("institutions", {
+        {"Energie: achterstand, incasso Kollectis sinds maart.", {"Kollectis"}},
+        {"Brief van deurwaarder Vorderink ontvangen.", {"Vorderink"}},
+        {"schuldeiser | soort | bedrag\nWoonzorg Oost | huur | € 2.100\nEnexis | energie | € 640\n"
+         "Petra Jansen (zus) | lening | € 500\nTotaal | | € 3.240\n\nMarvelo | los\n",
+         {"Woonzorg Oost", "Enexis"}},
+        {"Crediteur   | bedrag\nMediplan    | € 1.200\n", {"Mediplan"}},
+    }, true);
+    // A bailiff's name is a person; a table of other heads names nobody.
+    check_no_finds("institutions", {
+        "Daarna belt deurwaarder Jansen terug.",
+        "Incasso gestart.",
+        "medicatie | dosis\nMetformine | 500 mg\n",
+    }, true);
+}
+
+// The site of an organisation after a dash or a comma; a listed name with a
+// prefix in lower case; a home-care organisation by its first word after a
+// kind of care given at home.
+TEST(InstitutionShapes, SiteOfAnOrganisationAndShortListedForms) {
+    check_finds("institutions", {
+        {"AZ Groeninge - campus Sint-Maarten\nVerslag\n", {"AZ Groeninge", "Sint-Maarten"}},
+        {"Opname in Zorggroep Noorderbreedte - locatie Het Anker, Leeuwarden.",
+         {"Zorggroep Noorderbreedte", "Het Anker"}},
+        {"Thuisverpleging (i-mens) komt dagelijks.", {"i-mens"}},
+        {"Zij krijgt wijkverpleging Aafje sinds maart.", {"Aafje"}},
+    }, true);
+    // A town or a district as the site stays a place; no site without an
+    // organisation before it.
+    check_finds("institutions", {{"Huisartsenpost Midden-Brabant - locatie Tilburg\n", {"Huisartsenpost Midden-Brabant"}}},
+                true);
+    check_finds("locations", {{"Huisartsenpost Midden-Brabant - locatie Tilburg\n", {"Tilburg"}}}, true);
+    check_no_finds("institutions", {"De afspraak is op locatie Het Anker.", "Zij krijgt wijkverpleging Anna."}, true);
+}
+
+// The firm in brackets after a service bought from it, or after "via" in
+// brackets; a person, a language, a place or an app there stays out.
+TEST(InstitutionShapes, ProviderOfAServiceInBrackets) {
+    check_finds("institutions", {
+        {"Gesprek met Turkse tolk (Tolkpunt Zuid) om 14:00.", {"Tolkpunt Zuid"}},
+        {"Vervoer per taxi (via Rijlijn) geregeld.", {"Rijlijn"}},
+    }, true);
+    check_no_finds("institutions", {
+        "Gesprek met tolk (Ahmed Yilmaz) gevoerd.",
+        "Met tolk (Arabisch) besproken.",
+        "Vervoer (Utrecht) geregeld.",
+        "Verwezen (via ZorgDomein) naar de poli.",
+        "Met tolk (Morgen Vroeg) besproken.",
+    }, true);
+}
+
 TEST(InstitutionShapes, BrandLikeNameInASlotOrAfterAKindOfCare) {
     check_finds("institutions", {
         {"Huurder van een woning van WoonGoed in de wijk.", {"WoonGoed"}},
@@ -110,6 +163,8 @@ TEST(InstitutionShapes, BrandLikeNameInASlotOrAfterAKindOfCare) {
         {"Hij krijgt gezinszorg Familiehulp twee keer per week.", {"Familiehulp"}},
         {"Wijkverpl. Carinova komt 1x per dag.", {"Carinova"}},
         {"Ontslag naar huis met thuiszorg van ThuisVerder.", {"ThuisVerder"}},
+        // A part in capitals before one in lower case, after a role.
+        {"- F. Ploeg, ouderenadviseur WIJstad\nWIJstad: aanvraag loopt.", {"WIJstad", "WIJstad"}},
     }, true);
     // Apps, programs, drugs, devices and tests written with a capital
     // inside; a person in brackets after a kind of care; a weekday.
@@ -124,6 +179,8 @@ TEST(InstitutionShapes, BrandLikeNameInASlotOrAfterAKindOfCare) {
         "Afasie (ScreeLing fonologie 18/24).",
         "De thuiszorg (Els) komt om 8 uur.",
         "De thuiszorg Maandag niet.",
+        "Uitslag van de CTscan volgt.",
+        "Zij heeft een MRIcerebrum gehad.",
     }, true);
 }
 
@@ -170,6 +227,10 @@ TEST(InstitutionShapes, DictatedNoteWithoutCapitals) {
         "begeleiding bij het aankleden.\nhulp via marloes.\nevaluatie via teams.\n";
     EXPECT_EQ(finds_of(slots, "institutions", true),
               (std::vector<std::string>{"zorgkracht", "kwintera", "lunetzorg", "thuishulpo"}));
+    // A type and the region it serves written short in lower case.
+    const std::string region =
+        "triage 's nachts.\ngebeld met huisartsenpost zuid-limburg om 3 uur.\nnaar de huisartsenpost noord gegaan.\n";
+    EXPECT_EQ(finds_of(region, "institutions", true), (std::vector<std::string>{"huisartsenpost zuid-limburg"}));
 }
 
 TEST(InstitutionShapes, PartyAfterAPersonOrBeforeAnOffice) {
@@ -216,6 +277,43 @@ TEST(InstitutionShapes, EdgesOfListedNamesAndRegions) {
         {"Zoon zit op het Wellant College Examens doen.", {"Wellant College"}},
     }, true);
     check_finds("locations", {{"Zij zit op het Horizon College Zwolle.", {"Zwolle"}}}, true);
+}
+
+TEST(InstitutionShapes, TypeFieldAndPlaceAsOneName) {
+    check_finds("institutions", {
+        // A team in one compound, also cut short before "en", and its place.
+        {"Aanmelding bij het Jeugd- en Gezinsteam Lelystad volgt.", {"Jeugd- en Gezinsteam Lelystad"}},
+        {"Gesprek met het Buurtgezinsteam Overvecht morgen.", {"Buurtgezinsteam Overvecht"}},
+        // Banks, laboratories, schools and city services named after a town.
+        {"Pakket via Voedselbank Mechelen opgehaald.", {"Voedselbank Mechelen"}},
+        {"Zij zit op Atheneum Mortsel in het tweede jaar.", {"Atheneum Mortsel"}},
+        // The field in capitalised ordinary words, a purpose, "Stad" before a
+        // Flemish town.
+        {"Uitslag van Laboratorium Pathologie Noord-Holland volgt.", {"Laboratorium Pathologie Noord-Holland"}},
+        {"Melding bij Dienst Huisvesting Stad Antwerpen gedaan.", {"Dienst Huisvesting Stad Antwerpen"}},
+        {"Verwezen naar het Centrum voor Ontwikkelingsstoornissen Leuven.",
+         {"Centrum voor Ontwikkelingsstoornissen Leuven"}},
+        // A club written short in lower case after a preposition.
+        {"Zij voetbalt bij vv Zuidwolde op zaterdag.", {"vv Zuidwolde"}},
+        // A listed name of a type and everyday words takes the town it serves.
+        {"Het Vrij CLB Leuven wordt betrokken.", {"Vrij CLB Leuven"}},
+        {"Consultatie bij Huis van het Kind Brugge op dinsdag.", {"Huis van het Kind Brugge"}},
+        // Letterheads in capitals.
+        {"POLITIE MIDDEN-NEDERLAND\nDistrict Noord\n", {"POLITIE MIDDEN-NEDERLAND"}},
+        {"Aan: REGIONALE KREDIETBANK DRENTHE\n", {"REGIONALE KREDIETBANK DRENTHE"}},
+        {"TANDARTSENCENTRUM OVERVECHT\nKerkstraat 12\n", {"TANDARTSENCENTRUM OVERVECHT"}},
+    }, true);
+    // Without a place a type and its field name a department; a heading of
+    // a report in capitals names none; "de dienst" in lower case is a ward.
+    check_no_finds("institutions", {
+        "Uitslag volgt via het Laboratorium Klinische Chemie op afdeling 3.",
+        "Teamoverleg Kindergeneeskunde morgen.",
+        "OVERDRACHT WIJKTEAM NOORD\n",
+        "Zij ligt op de dienst Geriatrie in Brugge.",
+        "Een teamlid van vv. in Zwolle.",
+    }, true);
+    // A proper name before its type keeps its town apart.
+    check_finds("locations", {{"Opname in het Duinrand Ziekenhuis Lisse.", {"Lisse"}}}, true);
 }
 
 TEST(InstitutionShapes, LaterMentionOfAnOrganisationFoundBySlot) {
