@@ -311,12 +311,16 @@ def read_cities500(path):
             yield cols[1], cols[8], pop
 
 
-def places(src, handwritten, word_keys):
+def places(src, handwritten, word_keys, institution_keys):
     """Places of the gazetteers and of cities500 (settlements of at least 500
     inhabitants), plus the GeoNames names of frogdata. The latter also hold
     hamlets, estates and buildings; one of those that is also an ordinary
     word (word_keys: 'Akker', 'Bisschop', 'Arena') is dropped, as it is far
-    more often that word than the hamlet."""
+    more often that word than the hamlet. So is one that the institutions
+    list names (institution_keys: 'Rabobank', 'Intratuin', 'Hogeschool
+    Rotterdam', 'Penitentiaire Inrichting Zwolle'): the building or the
+    branch of an organisation, which a note names as the organisation, and
+    a place entry would win over it."""
     trusted = []
     trusted += read_lines(src.frog("plaatsen-nld.ner"))
     trusted += [re.sub(r"^Gemeente\s+", "", l) for l in read_lines(src.frog("gemeenten-nld.ner"))]
@@ -334,7 +338,7 @@ def places(src, handwritten, word_keys):
                 continue
             for p in place_variants(e):
                 key = p.casefold()
-                if key in word_keys and key not in trusted_keys:
+                if (key in word_keys or key in institution_keys) and key not in trusted_keys:
                     continue
                 if geonames_place_ok(p):
                     out.append(p)
@@ -504,7 +508,9 @@ def main():
     sn = write_list(lists_dir, "surnames", surnames(src, inf, function_words))
     wd = wdutch_lower(src)
     wd_set = set(wd)
-    pl = write_list(lists_dir, "places", places(src, handwritten_list(hand_dir, "places_extra"), wd_set))
+    institution_keys = {e.casefold() for e in handwritten_list(hand_dir, "institutions")}
+    pl = write_list(lists_dir, "places", places(src, handwritten_list(hand_dir, "places_extra"), wd_set,
+                                                institution_keys))
     write_list(lists_dir, "places_abroad",
                places_abroad(src, handwritten_list(hand_dir, "places_abroad_extra")))
     write_list(lists_dir, "streets", streets(src))
