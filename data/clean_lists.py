@@ -457,9 +457,49 @@ def first_names_as_words(first_name_keys, tagger, words):
     return out
 
 
+# Endings of the institution type words after which the engine reads a
+# name ("Buurtzorg Lindenholt", "Familiehulp Regio Gent"); the engine's own
+# table is engine/lang/nl/institution_suffixes.inc.
+INSTITUTION_TYPE_ENDINGS = (
+    "ziekenhuis", "gasthuis", "kliniek", "praktijk", "centrum", "zorg", "apotheek",
+    "verpleeghuis", "dienst", "diensten", "bedrijf", "bedrijven", "groep", "school",
+    "scholen", "college", "lyceum", "netwerk", "bureau", "instituut", "stichting",
+    "vereniging", "opvang", "hulp", "kantoor", "fabriek", "therapie", "academie",
+    "universiteit", "club", "museum", "bibliotheek",
+)
+
+
+def institutions_as_words(institutions, tagger, words):
+    """The entries of `words` that are a listed institution of one word
+    ('shell', 'kwantum', 'natuurpunt') and no ordinary word of running text:
+    seen in lower case fewer than three times as something other than a
+    name, or mostly as a name, and with a capital not mostly as an ordinary
+    word either ('Awel', an interjection that opens a sentence, stays).
+    Kept in the word lists, the listed name would count only after the words
+    that announce an institution. A name that ends in a type word
+    ('Buurtzorg', 'Familiehulp', 'Politieacademie') stays a word: the engine
+    reads it as a type and takes the team or branch named after it
+    ("Buurtzorg Lindenholt"), which the listed name alone would cut off."""
+    out = set()
+    for e in institutions:
+        w = e.casefold()
+        if " " in w or w not in words:
+            continue
+        if any(len(w) > len(end) + 2 and w.endswith(end) for end in INSTITUTION_TYPE_ENDINGS):
+            continue
+        seen, proper = tagger.get(w, (0, 0))
+        if seen - proper >= 3 and 2 * proper < seen:
+            continue
+        cap_seen, cap_proper = tagger.get(w[:1].upper() + w[1:], (0, 0))
+        if cap_seen - cap_proper >= 3 and 2 * cap_proper < cap_seen:
+            continue
+        out.add(w)
+    return out
+
+
 def common_words(src, wd_set, name_keys, names_as_words):
     """wdutch lower-case entries plus the usable zxcvbn common words, less
-    first names that are no ordinary word."""
+    first names and institutions that are no ordinary word."""
     words = list(wd_set) + list(zxcvbn_words(src, wd_set, name_keys))
     return [w for w in words if w not in names_as_words]
 
@@ -518,8 +558,9 @@ def main():
     name_keys = {e.casefold() for e in fn + sn + pl}
     tagger = tagger_counts(src)
     fn_keys = {e.casefold() for e in fn}
-    names_as_words = first_names_as_words(
-        fn_keys, tagger, wd_set | set(zxcvbn_words(src, wd_set, name_keys)))
+    all_words = wd_set | set(zxcvbn_words(src, wd_set, name_keys))
+    names_as_words = first_names_as_words(fn_keys, tagger, all_words)
+    names_as_words |= institutions_as_words(handwritten_list(hand_dir, "institutions"), tagger, all_words)
     write_list(lists_dir, "common_words", common_words(src, wd_set, name_keys, names_as_words))
     write_list(lists_dir, "frequent_words", frequent_words(src, wd_set, name_keys, names_as_words))
 
