@@ -96,6 +96,16 @@ need places Amsterdam; need places "Bergen op Zoom"; need places Leuven; need pl
 need streets Kerkstraat; need common_words huis; need common_words mei; need frequent_words maart; need institutions "Erasmus MC"
 need eponyms Parkinson; need countries Duitsland; need places_abroad Parijs
 
+# Organisations that GeoNames holds as buildings are no places when the
+# institutions list names them; a listed name that running text does not use
+# as a word is no common word, unless it ends in a type word or opens
+# sentences as a word.
+gone() { grep -qxF "$2" "$lists/$1.txt" && bad "$1: '$2' should have been cleaned out"; }
+gone places Rabobank; gone places "Penitentiaire Inrichting De Schie"; gone places "Vrije Universiteit Amsterdam"
+need places Pulderbos; need institutions Rabobank
+gone common_words kwantum; gone common_words shell
+need common_words buurtzorg; need common_words awel; need common_words kadaster
+
 # Size stays sane.
 kb=$(du -sk "$lists" | cut -f1)
 [ "$kb" -lt 15000 ] || bad "lists take ${kb} KB (limit 15000)"

@@ -311,12 +311,16 @@ def read_cities500(path):
             yield cols[1], cols[8], pop
 
 
-def places(src, handwritten, word_keys):
+def places(src, handwritten, word_keys, institution_keys):
     """Places of the gazetteers and of cities500 (settlements of at least 500
     inhabitants), plus the GeoNames names of frogdata. The latter also hold
     hamlets, estates and buildings; one of those that is also an ordinary
     word (word_keys: 'Akker', 'Bisschop', 'Arena') is dropped, as it is far
-    more often that word than the hamlet."""
+    more often that word than the hamlet. So is one that the institutions
+    list names (institution_keys: 'Rabobank', 'Intratuin', 'Hogeschool
+    Rotterdam', 'Penitentiaire Inrichting Zwolle'): the building or the
+    branch of an organisation, which a note names as the organisation, and
+    a place entry would win over it."""
     trusted = []
     trusted += read_lines(src.frog("plaatsen-nld.ner"))
     trusted += [re.sub(r"^Gemeente\s+", "", l) for l in read_lines(src.frog("gemeenten-nld.ner"))]
@@ -334,7 +338,7 @@ def places(src, handwritten, word_keys):
                 continue
             for p in place_variants(e):
                 key = p.casefold()
-                if key in word_keys and key not in trusted_keys:
+                if (key in word_keys or key in institution_keys) and key not in trusted_keys:
                     continue
                 if geonames_place_ok(p):
                     out.append(p)
@@ -453,9 +457,49 @@ def first_names_as_words(first_name_keys, tagger, words):
     return out
 
 
+# Endings of the institution type words after which the engine reads a
+# name ("Buurtzorg Lindenholt", "Familiehulp Regio Gent"); the engine's own
+# table is engine/lang/nl/institution_suffixes.inc.
+INSTITUTION_TYPE_ENDINGS = (
+    "ziekenhuis", "gasthuis", "kliniek", "praktijk", "centrum", "zorg", "apotheek",
+    "verpleeghuis", "dienst", "diensten", "bedrijf", "bedrijven", "groep", "school",
+    "scholen", "college", "lyceum", "netwerk", "bureau", "instituut", "stichting",
+    "vereniging", "opvang", "hulp", "kantoor", "fabriek", "therapie", "academie",
+    "universiteit", "club", "museum", "bibliotheek",
+)
+
+
+def institutions_as_words(institutions, tagger, words):
+    """The entries of `words` that are a listed institution of one word
+    ('shell', 'kwantum', 'natuurpunt') and no ordinary word of running text:
+    seen in lower case fewer than three times as something other than a
+    name, or mostly as a name, and with a capital not mostly as an ordinary
+    word either ('Awel', an interjection that opens a sentence, stays).
+    Kept in the word lists, the listed name would count only after the words
+    that announce an institution. A name that ends in a type word
+    ('Buurtzorg', 'Familiehulp', 'Politieacademie') stays a word: the engine
+    reads it as a type and takes the team or branch named after it
+    ("Buurtzorg Lindenholt"), which the listed name alone would cut off."""
+    out = set()
+    for e in institutions:
+        w = e.casefold()
+        if " " in w or w not in words:
+            continue
+        if any(len(w) > len(end) + 2 and w.endswith(end) for end in INSTITUTION_TYPE_ENDINGS):
+            continue
+        seen, proper = tagger.get(w, (0, 0))
+        if seen - proper >= 3 and 2 * proper < seen:
+            continue
+        cap_seen, cap_proper = tagger.get(w[:1].upper() + w[1:], (0, 0))
+        if cap_seen - cap_proper >= 3 and 2 * cap_proper < cap_seen:
+            continue
+        out.add(w)
+    return out
+
+
 def common_words(src, wd_set, name_keys, names_as_words):
     """wdutch lower-case entries plus the usable zxcvbn common words, less
-    first names that are no ordinary word."""
+    first names and institutions that are no ordinary word."""
     words = list(wd_set) + list(zxcvbn_words(src, wd_set, name_keys))
     return [w for w in words if w not in names_as_words]
 
@@ -504,7 +548,9 @@ def main():
     sn = write_list(lists_dir, "surnames", surnames(src, inf, function_words))
     wd = wdutch_lower(src)
     wd_set = set(wd)
-    pl = write_list(lists_dir, "places", places(src, handwritten_list(hand_dir, "places_extra"), wd_set))
+    institution_keys = {e.casefold() for e in handwritten_list(hand_dir, "institutions")}
+    pl = write_list(lists_dir, "places", places(src, handwritten_list(hand_dir, "places_extra"), wd_set,
+                                                institution_keys))
     write_list(lists_dir, "places_abroad",
                places_abroad(src, handwritten_list(hand_dir, "places_abroad_extra")))
     write_list(lists_dir, "streets", streets(src))
@@ -512,8 +558,9 @@ def main():
     name_keys = {e.casefold() for e in fn + sn + pl}
     tagger = tagger_counts(src)
     fn_keys = {e.casefold() for e in fn}
-    names_as_words = first_names_as_words(
-        fn_keys, tagger, wd_set | set(zxcvbn_words(src, wd_set, name_keys)))
+    all_words = wd_set | set(zxcvbn_words(src, wd_set, name_keys))
+    names_as_words = first_names_as_words(fn_keys, tagger, all_words)
+    names_as_words |= institutions_as_words(handwritten_list(hand_dir, "institutions"), tagger, all_words)
     write_list(lists_dir, "common_words", common_words(src, wd_set, name_keys, names_as_words))
     write_list(lists_dir, "frequent_words", frequent_words(src, wd_set, name_keys, names_as_words))
 

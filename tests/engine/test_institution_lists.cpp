@@ -61,5 +61,90 @@ TEST(InstitutionList, AmbiguousNamesNeedContextOrStayOut) {
     });
 }
 
+// The kinds added in the second round, one or two of each, with no type
+// word before them: lenders and collectors, public safety and justice,
+// benefits, suppliers of aids, occupational health, transport, associations
+// and funds, energy and telecom, childcare, hospital sites and clubs.
+TEST(InstitutionList, FurtherKindsByNameAlone) {
+    check_finds("institutions", {
+        {"Hij heeft een hypotheek bij Obvion en een lening bij Freo.", {"Obvion", "Freo"}},
+        {"Het dossier ligt bij Intrum, de registratie bij het BKR.", {"Intrum", "BKR"}},
+        {"Aangifte gedaan bij Politiezone Carma.", {"Politiezone Carma"}},
+        {"Hij verblijft sinds maart in PI De Schie.", {"PI De Schie"}},
+        {"Alimentatie loopt via het LBIO.", {"LBIO"}},
+        {"Terugvordering door Belastingdienst Toeslagen, bezwaar bij de Belastingdienst-Toeslagen.",
+         {"Belastingdienst Toeslagen", "Belastingdienst-Toeslagen"}},
+        {"Tolk geregeld via Tolkcontact.", {"Tolkcontact"}},
+        {"Zuurstof wordt geleverd door Vivisol, het hoortoestel door Beter Horen.", {"Vivisol", "Beter Horen"}},
+        {"De bedrijfsarts van ArboNed belt terug.", {"ArboNed"}},
+        {"Vervoer via Valys, warme maaltijden van Apetito.", {"Valys", "Apetito"}},
+        {"Ze is lid van OKRA en de Gezinsbond.", {"OKRA", "Gezinsbond"}},
+        {"Bijdrage van Stichting Leergeld voor de schoolreis.", {"Stichting Leergeld"}},
+        {"Energie via Greenchoice, internet van Delta Fiber.", {"Greenchoice", "Delta Fiber"}},
+        {"Opvang door Partou drie dagen per week.", {"Partou"}},
+        {"Opgenomen in ZAS Cadix na de val.", {"ZAS Cadix"}},
+        {"Hij speelt hockey bij HC Bloemendaal.", {"HC Bloemendaal"}},
+    });
+}
+
+// Clinical abbreviations that a listed body or firm would share (PMT, TCA,
+// BCC, TBI, ISS, ABP) stay out of the list: in the slots where a listed
+// acronym counts ("naar X voor", "met X in", "van de X bij") they are none.
+// Brands that are also a surname stay a person.
+TEST(InstitutionList, ClinicalAbbreviationsAndSurnamesStayOut) {
+    check_no_finds("institutions", {
+        "Verwezen naar PMT voor ontspanning.",
+        "Start met TCA in lage dosis.",
+        "Excisie van het BCC op de neus.",
+        "Na de TBI is hij vergeetachtig.",
+        "Score van de ISS bij opname: 16.",
+        "Verwezen naar ABP voor controle.",
+    });
+    check_finds("names", {
+        {"Meneer Vermeiren belt terug.", {"Vermeiren"}},
+        {"Mevrouw Lapperre komt op controle.", {"Lapperre"}},
+    });
+}
+
+// GeoNames holds the buildings of organisations as places (a bank, a garden
+// centre, a prison, a university by its town); the cleaning drops those
+// that the institutions list names (data/clean_lists.py, places()). After
+// "in" a place of the same words as a listed name that ends in its town
+// would win over it; the town stays a place of its own.
+TEST(InstitutionList, ListedOrganisationsAreNoPlaces) {
+    check_finds("institutions", {
+        {"Hij heeft een lening bij Rabobank.", {"Rabobank"}},
+        {"Plantjes gekocht bij Intratuin.", {"Intratuin"}},
+        {"Hij verblijft in Penitentiaire Inrichting De Schie.", {"Penitentiaire Inrichting De Schie"}},
+        {"Zij werkte in Vrije Universiteit Amsterdam als schoonmaakster.", {"Vrije Universiteit"}},
+        {"Zij studeert in Technische Universiteit Eindhoven.", {"Technische Universiteit"}},
+    }, true);
+    check_no_finds("locations", {
+        "Hij heeft een lening bij Rabobank.",
+        "Plantjes gekocht bij Intratuin.",
+        "Hij verblijft in Penitentiaire Inrichting De Schie.",
+    }, true);
+    check_finds("locations", {
+        {"Zij werkte in Vrije Universiteit Amsterdam als schoonmaakster.", {"Amsterdam"}},
+        {"Zij studeert in Technische Universiteit Eindhoven.", {"Eindhoven"}},
+    }, true);
+}
+
+// A listed name of one word that running text does not use as a word
+// leaves the common words and counts where it opens a sentence; one that
+// ends in a type word keeps the team named after it, and an interjection
+// that opens a sentence stays a word (data/clean_lists.py,
+// institutions_as_words()).
+TEST(InstitutionList, OneWordNamesOutsideTheWordLists) {
+    check_finds("institutions", {
+        {"Kwantum belde over de levering.", {"Kwantum"}},
+        {"Natuurpunt organiseert de wandeling.", {"Natuurpunt"}},
+        {"Jumbo bezorgt de boodschappen.", {"Jumbo"}},
+        {"Wondzorg door Buurtzorg Lindenholt.", {"Buurtzorg Lindenholt"}},
+    }, true);
+    check_no_finds("institutions", {"Awel, ik weet het niet."}, true);
+    check_no_finds("locations", {"Wondzorg door Buurtzorg Lindenholt."}, true);
+}
+
 }  // namespace
 }  // namespace nimbrel::testing
