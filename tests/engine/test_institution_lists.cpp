@@ -110,23 +110,22 @@ TEST(InstitutionList, ClinicalAbbreviationsAndSurnamesStayOut) {
 // centre, a prison, a university by its town); the cleaning drops those
 // that the institutions list names (data/clean_lists.py, places()). After
 // "in" a place of the same words as a listed name that ends in its town
-// would win over it; the town stays a place of its own.
+// would win over it. A name of a type and everyday words takes the town
+// it is named after into its span ("Vrije Universiteit Amsterdam").
 TEST(InstitutionList, ListedOrganisationsAreNoPlaces) {
     check_finds("institutions", {
         {"Hij heeft een lening bij Rabobank.", {"Rabobank"}},
         {"Plantjes gekocht bij Intratuin.", {"Intratuin"}},
         {"Hij verblijft in Penitentiaire Inrichting De Schie.", {"Penitentiaire Inrichting De Schie"}},
-        {"Zij werkte in Vrije Universiteit Amsterdam als schoonmaakster.", {"Vrije Universiteit"}},
-        {"Zij studeert in Technische Universiteit Eindhoven.", {"Technische Universiteit"}},
+        {"Zij werkte in Vrije Universiteit Amsterdam als schoonmaakster.", {"Vrije Universiteit Amsterdam"}},
+        {"Zij studeert in Technische Universiteit Eindhoven.", {"Technische Universiteit Eindhoven"}},
     }, true);
     check_no_finds("locations", {
         "Hij heeft een lening bij Rabobank.",
         "Plantjes gekocht bij Intratuin.",
         "Hij verblijft in Penitentiaire Inrichting De Schie.",
-    }, true);
-    check_finds("locations", {
-        {"Zij werkte in Vrije Universiteit Amsterdam als schoonmaakster.", {"Amsterdam"}},
-        {"Zij studeert in Technische Universiteit Eindhoven.", {"Eindhoven"}},
+        "Zij werkte in Vrije Universiteit Amsterdam als schoonmaakster.",
+        "Zij studeert in Technische Universiteit Eindhoven.",
     }, true);
 }
 
