@@ -999,9 +999,10 @@ void find_institutions(const Scan& s, std::vector<Candidate>& out, EntityState& 
             }
             // "Maastricht UMC+": a plus that belongs to the name.
             if (best != NONE && s.ch(best, U'+') && !s.word(best + 1) && !s.number(best + 1)) ++best;
-            // "Belastingdienst/Toeslagen": a unit after a slash, in no list.
+            // "Belastingdienst/Toeslagen": a unit after a slash, an ordinary
+            // word (which the list may also hold as the unit's own name).
             if (best != NONE && s.ch(best, U'/') && s.word(best + 1) && s.cap(best + 1) && !s.caps(best + 1) &&
-                s.common(best + 1) && !s.lex_has(best + 1, LEX_INSTITUTION | LEX_PLACE | LEX_PREFIX) &&
+                s.common(best + 1) && !s.lex_has(best + 1, LEX_PLACE | LEX_PREFIX) &&
                 !s.ch(best + 2, U'/'))
                 best += 2;
             if (best != NONE) {

@@ -136,7 +136,7 @@ TEST(EntityInstitutions, ListedWordsByTheirPlaceInTheSentence) {
         {"Herstel bij de Belastingdienst/Toeslagen loopt nog.", {"Belastingdienst/Toeslagen"}},
     }, true);
     check_no_finds("institutions", {
-        "Humanitas est. Verder geen bijzonderheden.",
+        "Familiehulp is nodig. Verder geen bijzonderheden.",
         "Score NPI-Q: onrust en dwalen.",
         "Advies: RT 5x5 Gy en chemo (TNT), daarna evaluatie.",
         "Eerst een UWV-traject, dan verder kijken.",
