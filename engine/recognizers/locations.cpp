@@ -486,41 +486,104 @@ bool rule_street_in_address_line(const Scan& s, std::size_t begin, std::size_t w
 // stands
 // - after a preposition and "de" or "het" ("ter hoogte van de
 //   Kastanjedreef", "over de Rijnkade", "op de Botermarkt"),
+// - after an article, also with an adjective between, in running text
+//   ("de Lindestraat krijgt een knip", "de smalle Bakkersstraat", "Het
+//   Marktplein wordt autovrij"), or before a comma and a place ("Kerkplein,
+//   Zwevegem"),
 // - after an address label ("Adres: Marterlaan (3-hoog)"), or
-// - as an item of a line, after a comma, a bracket, a slash or a table
-//   bar ("Mw. C. de Wit, 91 jaar, Briljantlaan").
+// - anywhere inside a sentence, as an item of a line ("Mw. C. de Wit, 91
+//   jaar, Briljantlaan") or in running text ("verhuisd naar Rozenlaan"),
+//   but not as a heading: at a sentence start only before a word in lower
+//   case ("Bakkersstraat wordt heraangelegd").
 // A word that is also an ordinary word or a name counts only as a listed
-// street and after a preposition or a label; one of the most frequent
-// words never ("over de Snelweg"). A street named after an institution's
-// type word belongs to the institution ("apotheek Kastanjelaan"); a house
-// number after it is street_with_number's.
+// street and after a preposition, an article or a label; one of the most
+// frequent words never ("over de Snelweg"). A street named after an
+// institution's type word belongs to the institution ("apotheek
+// Kastanjelaan"); a house number after it is street_with_number's.
+
+// Rule rule_street_in_running_text: word i (the street's last word) stands
+// in running text, not as a heading: not at a sentence start, or there
+// before a word in lower case on its line.
+bool rule_street_in_running_text(const Scan& s, std::size_t begin, std::size_t i) {
+    if (!s.sentence_start(begin)) return true;
+    const std::size_t n = s.next(i);
+    return n != NONE && s.lower(n) && !s.ch(i + 1, U':');
+}
+
+// Whether token p is "de" or "het" as an article before a street: in lower
+// case, or capitalised at a sentence start ("Het Marktplein wordt ...").
+bool street_article(const Scan& s, std::size_t p) {
+    if (!(s.is(p, "de") || s.is(p, "het"))) return false;
+    return !s.cap(p) || s.sentence_start(p);
+}
+
 // The context of a street named without a house number that begins at
-// token `begin` and ends at word i: 2 after a preposition and an article or
-// after an address label, 1 as an item of a line, 0 else.
+// token `begin` and ends at word i: 2 after a preposition and an article,
+// after an article in running text or after an address label, 1 inside a
+// sentence, 0 else.
 int street_alone_context(const Scan& s, std::size_t begin, std::size_t i) {
     std::size_t p = s.prev(begin);
-    if (p == NONE) return 0;
-    const bool article = (s.is(p, "de") || s.is(p, "het")) && !s.cap(p);
-    if (article) {
-        const std::size_t q = s.prev(p);
+    if (p == NONE) return rule_street_in_running_text(s, begin, i) ? 1 : 0;
+    // An adjective between the article and the street: "de smalle
+    // Bakkersstraat", "het nieuwe Marktplein".
+    if (s.lower(p) && s.len(p) >= 4 && s.doc.text()[s.end_of(p) - 1] == U'e' && !s.is(p, "de")) {
+        const std::size_t a = s.prev(p);
+        if (a != NONE && street_article(s, a)) p = a;
+    }
+    if (street_article(s, p)) {
         if (s.is(p, "het") && !(ends_with(s, i, "plein") || ends_with(s, i, "plantsoen") || ends_with(s, i, "markt")))
             return 0;
-        if (q != NONE && s.word(q) && is_one_of(s, q, STREET_PREPOSITIONS)) return 2;
-        p = q;
-        if (p == NONE || !s.is(p, "en")) return 0;
+        return 2;
     }
-    // The second of two streets: "de Kerkstraat en de Molenweg", "hoek
-    // Kerkstraat/Molenweg", "kruising Beukenlaan - Eikenlaan".
+    // The second of two streets: "hoek Kerkstraat/Molenweg", "kruising
+    // Beukenlaan - Eikenlaan".
     if (s.is(p, "en") || s.is(p, "of") || s.ch(p, U'/') || s.ch(p, U'-') || s.ch(p, U'&')) {
         const std::size_t q = s.prev(p);
         if (q != NONE && s.cap(q) && (s.ctx_has(q, CW_STREET_SUFFIX) || rule_flemish_street_word(s, q))) return 2;
-        if (article) return 0;
     }
     if (is_one_of(s, p, STREET_HEADS) || address_label_before(s, begin)) return 2;
-    if (!s.sentence_start(begin) &&
-        (s.ch(p, U',') || s.ch(p, U'(') || s.ch(p, U'/') || s.ch(p, U'|') || s.ch(p, U';')))
-        return 1;
-    return 0;
+    return rule_street_in_running_text(s, begin, i) ? 1 : 0;
+}
+
+// Whether a person's title, a word for a person or a capitalised name
+// stands right before token `begin`: "dhr. Vandijk", "J. Verlaan", "zoon
+// Verkade", "Anna Versteeg".
+bool person_before_street(const Scan& s, std::size_t begin) {
+    std::size_t p = s.prev(begin);
+    if (p == NONE) return false;
+    if (s.ch(p, U'.')) {
+        p = s.prev(p);
+        return p != NONE && s.word(p) && (s.ctx_has(p, CW_TITLE) || (s.len(p) == 1 && s.cap(p)));
+    }
+    if (!s.word(p)) return false;
+    if (s.ctx_has(p, CW_TITLE | CW_COURTESY | CW_RELATION | CW_ROLE)) return true;
+    return s.cap(p) && s.lex_has(p, LEX_FIRST_NAME | LEX_SURNAME) && !s.ctx_has(p, CW_STREET_QUAL);
+}
+
+// Whether word i is an infix glued to a street ending, the shape of a
+// surname ("Verlaan", "Vandijk", "Terstraat", "Verkade").
+bool surname_shaped_street(const Scan& s, std::size_t i) {
+    static constexpr std::string_view infixes[] = {"ver", "van", "vander", "vanden", "ter", "ten", "de", "der", "den", "op", "in"};
+    const std::string k = s.key(i);
+    for (std::string_view e : STREET_ENDINGS_ALONE) {
+        if (k.size() <= e.size() || std::string_view(k).substr(k.size() - e.size()) != e) continue;
+        const std::string_view stem = std::string_view(k).substr(0, k.size() - e.size());
+        if (std::find(std::begin(infixes), std::end(infixes), stem) != std::end(infixes)) return true;
+    }
+    return false;
+}
+
+// Whether a comma and a listed place follow word i on its line, as in an
+// address ("Kerkplein, Zwevegem").
+bool place_after_comma(const Scan& s, std::size_t i) {
+    const std::size_t c = s.next(i);
+    if (c == NONE || !s.ch(c, U',')) return false;
+    const std::size_t w = s.next(c);
+    if (w == NONE || !s.cap(w)) return false;
+    std::string k;
+    std::uint32_t f = 0;
+    return place_phrase_end(s, w, &f, k) != NONE && (f & LEX_PLACE) && !(f & LEX_COUNTRY) &&
+           !s.ctx_has(w, CW_NOT_PLACE);
 }
 
 // Whether the street [begin, i] is a listed street, as its last word or as
@@ -541,6 +604,8 @@ std::size_t rule_street_named_alone(const Scan& s, std::size_t i) {
     if (s.lex_has(i, LEX_FREQUENT_WORD | LEX_MEDICAL_WORD | LEX_EPONYM | LEX_COUNTRY)) return NONE;
     if (s.ctx_has(i, CW_TITLE | CW_LABEL | CW_ROLE | CW_RELATION | CW_INST_TYPE)) return NONE;
     if ((s.inline_space(i + 1) && s.number(i + 2)) || (s.ch(i + 1, U'-') && s.word(i + 2))) return NONE;
+    // A single capital after it names a unit ("Zorgstraat B").
+    if (s.inline_space(i + 1) && s.len(i + 2) == 1 && s.cap(i + 2)) return NONE;
     std::size_t first = i;
     while (first >= 2 && s.ch(first - 1, U'-') && s.word(first - 2) && s.cap(first - 2)) first -= 2;
     if (first >= 3 && s.ch(first - 1, U'-')) {
@@ -548,12 +613,25 @@ std::size_t rule_street_named_alone(const Scan& s, std::size_t i) {
     }
     bool street_word = true;
     std::size_t begin = street_qualifiers_begin(s, first, street_word, true);
+    // A capitalised article right before a street of one word opens the
+    // sentence: "Het Marktplein wordt autovrij".
+    if (begin + 2 == first && (s.is(begin, "de") || s.is(begin, "het")) && s.sentence_start(begin)) begin = first;
     int context = street_alone_context(s, begin, i);
-    // Without context the qualifiers may be a person's name before the
-    // street ("dhr. Pietersen van de Kerkstraat"): the street alone then.
-    if (context == 0 && begin != first) context = street_alone_context(s, begin = first, i);
+    // Unless a preposition or an article stands before them, the qualifiers
+    // may be a person's name before the street ("dhr. Pietersen van de
+    // Kerkstraat"): the street alone then, except after a qualifier of
+    // streets or a given name that no title or name precedes ("Burgemeester
+    // van Haarenlaan", "naar Willem de Zwijgerlaan").
+    if (begin != first && (context == 0 || (context == 1 && !s.ctx_has(begin, CW_STREET_QUAL) &&
+                                            !(s.lex_has(begin, LEX_FIRST_NAME) && !person_before_street(s, begin)))))
+        context = street_alone_context(s, begin = first, i);
     if (context == 0) return NONE;
     if (const std::size_t p = s.prev(begin); p != NONE && s.ctx_has(p, CW_INST_TYPE | CW_INST_COMPOUND)) return NONE;
+    // Inside a sentence alone, a word after a person's title or name, or of
+    // the shape of a surname, names the person ("dhr. Vandijk", "Anna
+    // Verlaan").
+    if (context == 1 && (person_before_street(s, begin) || surname_shaped_street(s, i))) return NONE;
+    if (context == 1 && place_after_comma(s, i)) context = 2;
     // An ordinary word or a name is a street only when listed as one and
     // after a preposition or a label.
     const bool word_or_name = s.common(i) || s.lex_has(i, LEX_FIRST_NAME | LEX_SURNAME | LEX_PLACE);
@@ -872,14 +950,26 @@ void find_postal_codes_and_streets(const Scan& s, std::vector<Candidate>& out, E
 
 }
 
+// Rule street_compass_alone: the end of a street named without a house
+// number whose last word is word i: a point of the compass after it
+// belongs to it ("aan de Achtseweg Zuid", "de Ringbaan West"), unless more
+// of a name follows.
+std::size_t street_compass_end(const Scan& s, std::size_t i) {
+    const std::size_t c = i + 2;
+    if (!s.inline_space(i + 1) || !s.cap(c) || s.caps(c) || !s.ctx_has(c, CW_DIRECTION)) return i + 1;
+    if (s.ch(c + 1, U'-') || (s.inline_space(c + 1) && (s.cap(c + 2) || s.number(c + 2)))) return i + 1;
+    return c + 1;
+}
+
 // Rule rule_street_named_alone with its find, asked at a capitalised word
 // with a street ending (a flag of the word, cached).
 bool take_street_named_alone(const Scan& s, std::size_t i, std::vector<Candidate>& out, EntityState& st) {
     if (!s.cap(i) || !(s.ctx_has(i, CW_STREET_SUFFIX) || rule_flemish_street_word(s, i))) return false;
     const std::size_t b = rule_street_named_alone(s, i);
     if (b == NONE) return false;
-    emit(s, out, b, i + 1, Group::locations, "rule_street_named_alone");
-    st.streets.push_back({b, i + 1});
+    const std::size_t e = street_compass_end(s, i);
+    emit(s, out, b, e, Group::locations, "rule_street_named_alone");
+    st.streets.push_back({b, e});
     return true;
 }
 
@@ -896,9 +986,11 @@ void find_locations(const Scan& s, std::vector<Candidate>& out, EntityState& st)
     // Places from the gazetteer.
     for (std::size_t i = 0; i < n_tok; ++i) {
         if (street_after_preposition(s, i)) {
-            emit(s, out, i, i + 1, Group::locations,
+            const std::size_t e = street_compass_end(s, i);
+            emit(s, out, i, e, Group::locations,
                  s.is(i - 2, "het") ? "street_after_het" : "street_after_preposition");
-            st.streets.push_back({i, i + 1});
+            st.streets.push_back({i, e});
+            i = e - 1;
             continue;
         }
         const bool apos = (s.ch(i, U'\'') || s.ch(i, U'\u2019')) && s.word(i + 1) &&

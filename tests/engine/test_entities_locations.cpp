@@ -152,7 +152,6 @@ TEST(EntityLocations, StreetsNamedAloneAndInAddressLines) {
         "Dhr. Vandijk kwam langs.",
         "Het Zorgpad volgt.",
         "kine bij Kinepraktijk Zwartberg 2x/week",
-        "Jansen en de Lindelaan",
         "Cliënt: mw. J.C.M. (Jo) Verhoeven-Mertens",
         "koffie en de Snelweg",
     });
@@ -177,7 +176,36 @@ TEST(EntityLocations, StreetAfterPrepositionAndHet) {
     check_no_finds("locations", {
         "Op het Spreekuur kwam zij samen met haar moeder.",
         "Zij gaat vaak naar het Bos.",
-        "Het Lindeplein is druk.",
+    });
+}
+
+// A street in running text: after an article, also with an adjective
+// between, before a comma and a place, or anywhere inside a sentence, with
+// a point of the compass after it. Headings, names of persons of the same
+// shape, units and ordinary words stay out.
+TEST(EntityLocations, StreetsInRunningText) {
+    check_finds("locations", {
+        {"De Lindestraat krijgt een knip.", {"Lindestraat"}},
+        {"Het Lindeplein is druk.", {"Lindeplein"}},
+        {"Het Marktplein wordt autovrij.", {"Marktplein"}},
+        {"Hij wijst op de smalle Bakkersstraat, waar het druk is.", {"Bakkersstraat"}},
+        {"Jansen en de Lindelaan", {"Lindelaan"}},
+        {"Uitvaart in de kerk, Kerkplein, Zwevegem.", {"Kerkplein", "Zwevegem"}},
+        {"Verhuisd naar Rozenlaan vorig jaar.", {"Rozenlaan"}},
+        {"Gisteren gevallen. Rozenlaan was glad.", {"Rozenlaan"}},
+        {"naar Willem de Zwijgerlaan verhuisd", {"Willem de Zwijgerlaan"}},
+        {"De fabriek aan de Achtseweg Zuid sluit.", {"Achtseweg Zuid"}},
+        {"Woont aan de Dorpsweg West sinds 2019.", {"Dorpsweg West"}},
+    });
+    check_no_finds("locations", {
+        "Rozenlaan",
+        "Rozenlaan: geen bijzonderheden",
+        "Gesprek met Verlaan en zoon.",
+        "Anna Versteeg belde.",
+        "Gezien door J. Verlaan, arts.",
+        "Pt gezien op Zorgstraat B.",
+        "De kastanjelaan staat in bloei.",
+        "Loopt elke dag over de Snelweg.",
     });
 }
 
