@@ -60,6 +60,12 @@ const std::string_view STREET_HEADS[] = {
 const std::string_view ADDRESS_LABELS[] = {
 #include "engine/lang/nl/address_labels.inc"
 };
+const std::string_view PLACE_PART_WORDS[] = {
+#include "engine/lang/nl/place_part_words.inc"
+};
+const std::string_view DISTRICT_WORDS[] = {
+#include "engine/lang/nl/district_words.inc"
+};
 
 template <std::size_t N>
 bool is_one_of(const Scan& s, std::size_t i, const std::string_view (&words)[N]) {
@@ -801,6 +807,36 @@ bool ambiguous_place(const Scan& s, std::size_t i, std::uint32_t best_flags) {
     return ambiguous;
 }
 
+// Rule article_phrase_place: a listed place of an article and ordinary
+// words, [i, last] ("Het Stuk", "De Hoek"), reads as an ordinary phrase
+// ("Het stuk volgt een nacht ...") and needs the context of a place that
+// is also an ordinary word.
+bool article_phrase_place(const Scan& s, std::size_t i, std::size_t last) {
+    if (last == i || !(s.is(i, "de") || s.is(i, "het"))) return false;
+    for (std::size_t t = i + 1; t <= last; ++t)
+        if (s.word(t) && !s.common(t)) return false;
+    return true;
+}
+
+// Rule place_after_part_word: word p before a place names a district or a
+// town ("wijk De Hoogte", "het dorp Putten"), or a part of a town or its
+// people before "van" ("de binnenstad van Lier", "de inwoners van Best").
+bool place_after_part_word(const Scan& s, std::size_t p) {
+    if (s.is(p, "van")) {
+        const std::size_t q = s.prev(p);
+        return q != NONE && s.word(q) && !s.cap(q) && is_one_of(s, q, PLACE_PART_WORDS);
+    }
+    return !s.cap(p) && is_one_of(s, p, DISTRICT_WORDS);
+}
+
+// Rule rule_place_dateline: a place in capitals at the start of a line,
+// before a dash, opens a news paragraph ("LIER - Nog voor ...", "BEST –").
+bool rule_place_dateline(const Scan& s, std::size_t i, std::size_t last) {
+    if (!s.line_start(i) || !s.caps(i) || !s.inline_space(last + 1)) return false;
+    const std::size_t d = last + 2;
+    return (s.ch(d, U'-') || s.ch(d, U'\u2013') || s.ch(d, U'\u2014')) && s.inline_space(d + 1);
+}
+
 // Whether an ambiguous place at i (also an ordinary word or a name) has
 // the context that makes it a place. `last` is its last token.
 bool place_context(const Scan& s, std::size_t i, std::size_t last, std::uint32_t best_flags,
@@ -818,6 +854,8 @@ bool place_context(const Scan& s, std::size_t i, std::size_t last, std::uint32_t
         std::size_t lab = s.prev(p);
         if (lab != NONE && s.word(lab) && s.ctx_has(lab, CW_PLACE_PREP)) context = true;
     }
+    if (!context && p != NONE && s.word(p)) context = place_after_part_word(s, p);
+    if (!context && rule_place_dateline(s, i, last)) context = true;
     // "Best, 14 april 2023": the place and date line of a letter.
     if (s.line_start(i)) {
         std::size_t q = s.next(last);
@@ -961,6 +999,29 @@ std::size_t street_compass_end(const Scan& s, std::size_t i) {
     return c + 1;
 }
 
+// Rule place_mentioned_again: a place that is also an ordinary word or a
+// name, found where its context made it a place (the tokens `found`), is
+// the place again where the same word stands capitalised inside a sentence
+// elsewhere in the text ("Circulatieplan verdeelt Lier", after "de
+// binnenstad van Lier"); not after a title, nor joined to another name by a
+// hyphen or a capitalised word.
+[[gnu::noinline]] void take_places_mentioned_again(const Scan& s, const std::vector<std::size_t>& found,
+                                                   std::vector<Candidate>& out, EntityState& st) {
+    std::vector<std::uint32_t> ids;
+    for (const std::size_t f : found) ids.push_back(s.word_id(f));
+    for (const std::uint32_t w : s.word_tokens()) {
+        const std::size_t t = w;
+        if (!s.cap(t) || std::find(ids.begin(), ids.end(), s.word_id(t)) == ids.end()) continue;
+        if (std::find(found.begin(), found.end(), t) != found.end() || s.sentence_start(t)) continue;
+        if (s.ch(t - 1, U'-') || s.ch(t + 1, U'-') || (s.inline_space(t + 1) && s.cap(t + 2))) continue;
+        if (const std::size_t p = s.prev(t); p != NONE && (s.cap(p) || s.ctx_has(p, CW_TITLE | CW_COURTESY) ||
+                                                           (s.ch(p, U'.') && s.ctx_has(s.prev(p), CW_TITLE))))
+            continue;
+        emit(s, out, t, t + 1, Group::locations, "place_mentioned_again");
+        st.places.push_back({t, t + 1});
+    }
+}
+
 // Rule rule_street_named_alone with its find, asked at a capitalised word
 // with a street ending (a flag of the word, cached).
 bool take_street_named_alone(const Scan& s, std::size_t i, std::vector<Candidate>& out, EntityState& st) {
@@ -980,6 +1041,7 @@ void find_locations(const Scan& s, std::vector<Candidate>& out, EntityState& st)
     std::vector<std::uint8_t> after_postal(n_tok + 2, 0);  // token follows a postal code
     std::vector<std::uint8_t> postal_last(n_tok + 2, 0);   // token ends a postal code
     std::string k;
+    std::vector<std::size_t> again;  // places that needed context, found there
 
     find_postal_codes_and_streets(s, out, st, after_postal, postal_last, k);
 
@@ -1020,13 +1082,16 @@ void find_locations(const Scan& s, std::vector<Candidate>& out, EntityState& st)
         const std::size_t last = best_end - 1;
         if (best_flags & LEX_COUNTRY) { i = last; continue; }
         if (!place_shape_ok(s, i, apos, best_end)) continue;
-        if (last == i && ambiguous_place(s, i, best_flags) &&
+        const bool ambiguous = last == i && best_end == i + 1 && ambiguous_place(s, i, best_flags);
+        if ((ambiguous || article_phrase_place(s, i, last)) &&
             !place_context(s, i, last, best_flags, after_postal, postal_last, st))
             continue;
         emit(s, out, i, best_end, Group::locations, "place_listed");
         st.places.push_back({i, best_end});
+        if (ambiguous && !s.lower(i)) again.push_back(i);
         i = last;
     }
+    if (!again.empty()) take_places_mentioned_again(s, again, out, st);
 }
 
 }  // namespace nimbrel::engine::dutch

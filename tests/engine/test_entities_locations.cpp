@@ -28,13 +28,24 @@ TEST(EntityLocations, AmbiguousPlacesWithContext) {
         {"Dochter woont in Dieren en komt 2x per week.", {"Dieren"}},
         {"Contact: p/a Kerkplein 1, Haren.", {"Kerkplein 1", "Haren"}},
         {"pt gezien met dochter, woont in amersfoort.", {"amersfoort"}},
+        {"BEST - De gemeenteraad stemde gisteren in.", {"BEST"}},
+        {"Het plan voor de binnenstad van Boom ligt klaar.", {"Boom"}},
+        {"Zij woont in het dorp Dieren.", {"Dieren"}},
+        {"Ze verhuisde naar Boom. Sindsdien bevalt Boom haar goed.", {"Boom", "Boom"}},
+        {"Woont in De Hoek, vlakbij de kerk.", {"De Hoek"}},
     });
     check_no_finds("locations", {
         "Kan best goed lopen.",
         "Haar haren worden dunner.",
         "Zij doet haar best, maar het lukt niet.",
         "Het is het beste om te putten uit ervaring.",
+        "BEST PRACTICE - nog te bespreken",
+        "De hoek van de kamer is vochtig.",
+        "Het stuk volgt een nacht op de spoeddienst.",
     });
+    // A place found by its context, mentioned again after a title, is the
+    // person.
+    check_finds("locations", {{"Ze gaat naar Boom. Dhr. Boom belde.", {"Boom"}}});
 }
 
 TEST(EntityLocations, StreetsWithHouseNumbers) {
@@ -111,6 +122,8 @@ TEST(EntityLocations, PostalCodes) {
 TEST(EntityLocations, CountriesProvincesAndWardsAreNoPlaces) {
     check_no_finds("locations", {
         "Op vakantie geweest in Spanje en Turkije.",
+        "Onze klanten in Azië en Noord-Amerika.",
+        "Rondreis door Scandinavië en de Balkan.",
         "Ze komt uit Limburg en werkte in Friesland.",
         "Opname afdeling B3, kamer 14.",
         "Afdeling De Kempen, app. 23",
