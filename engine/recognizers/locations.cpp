@@ -66,6 +66,9 @@ const std::string_view PLACE_PART_WORDS[] = {
 const std::string_view DISTRICT_WORDS[] = {
 #include "engine/lang/nl/district_words.inc"
 };
+const std::string_view PLACE_PREFIXES[] = {
+#include "engine/lang/nl/place_prefixes.inc"
+};
 
 template <std::size_t N>
 bool is_one_of(const Scan& s, std::size_t i, const std::string_view (&words)[N]) {
@@ -138,10 +141,11 @@ bool is_year_like(const Scan& s, std::size_t n) {
 
 // True when `c` is the first letter, in either case, of a word that puts a
 // lower-case place after it (te, in, uit, naar, woont, wonend, geboren,
-// woonachtig): a test on the first letter saves the word comparisons.
+// woonachtig, locatie, vanuit): a test on the first letter saves the word
+// comparisons.
 inline bool place_word_initial(char32_t c) {
     switch (c | 0x20) {
-        case 't': case 'i': case 'u': case 'n': case 'w': case 'g': return c < 0x80;
+        case 't': case 'i': case 'u': case 'n': case 'w': case 'g': case 'l': case 'v': return c < 0x80;
         default: return false;
     }
 }
@@ -793,8 +797,9 @@ bool place_shape_ok(const Scan& s, std::size_t i, bool apos, std::size_t& best_e
 bool lower_place_at(const Scan& s, std::size_t i) {
     return s.lower(i) && s.len(i) >= 3 && i >= 2 && s.inline_space(i - 1) && place_word_initial(s.first(i - 2)) &&
            (s.is(i - 2, "te") || s.is(i - 2, "in") || s.is(i - 2, "uit") || s.is(i - 2, "naar") ||
-            s.is(i - 2, "woont") || s.is(i - 2, "wonend") || s.is(i - 2, "geboren") || s.is(i - 2, "woonachtig")) &&
-           s.lex_has(i, LEX_PLACE) && !s.common(i) && !s.func(i);
+            s.is(i - 2, "woont") || s.is(i - 2, "wonend") || s.is(i - 2, "geboren") || s.is(i - 2, "woonachtig") ||
+            s.is(i - 2, "locatie") || s.is(i - 2, "vanuit")) &&
+           s.lex_has(i, LEX_PLACE | LEX_PLACE_ABROAD) && !s.common(i) && !s.func(i);
 }
 
 // Whether the one-word place at i is also an ordinary word or a person's
@@ -805,6 +810,27 @@ bool ambiguous_place(const Scan& s, std::size_t i, std::uint32_t best_flags) {
     if (!(best_flags & LEX_PLACE) && (s.lex_has(i, LEX_FIRST_NAME | LEX_SURNAME))) ambiguous = true;
     if (s.lex_has(i, LEX_MEDICAL_WORD | LEX_EPONYM)) ambiguous = true;
     return ambiguous;
+}
+
+// Whether a country follows the place that ends at token `last`: in
+// brackets, or after a comma, also with "in" ("Asmara (Eritrea)", "Nador,
+// Marokko", "Bayan Lepas, in Maleisië").
+bool country_follows(const Scan& s, std::size_t last) {
+    std::size_t w = NONE;
+    bool bracket = false;
+    if (s.inline_space(last + 1) && s.ch(last + 2, U'(')) {
+        w = last + 3;
+        bracket = true;
+    } else if (s.ch(last + 1, U',') && s.inline_space(last + 2)) {
+        w = last + 3;
+        if (s.is(w, "in") && s.inline_space(w + 1)) w += 2;
+    }
+    if (w == NONE || !s.cap(w)) return false;
+    std::string k;
+    std::uint32_t f = 0;
+    const std::size_t e = place_phrase_end(s, w, &f, k);
+    if (e == NONE || !(f & LEX_COUNTRY)) return false;
+    return !bracket || s.ch(e, U')');
 }
 
 // Rule article_phrase_place: a listed place of an article and ordinary
@@ -856,6 +882,7 @@ bool place_context(const Scan& s, std::size_t i, std::size_t last, std::uint32_t
     }
     if (!context && p != NONE && s.word(p)) context = place_after_part_word(s, p);
     if (!context && rule_place_dateline(s, i, last)) context = true;
+    if (!context && !s.ctx_has(i, CW_INFIX) && country_follows(s, last)) context = true;
     // "Best, 14 april 2023": the place and date line of a letter.
     if (s.line_start(i)) {
         std::size_t q = s.next(last);
@@ -900,24 +927,52 @@ bool place_context(const Scan& s, std::size_t i, std::size_t last, std::uint32_t
     return w;
 }
 
-// Rule place_of_origin at the word "in" (token i): "geboren in Strevelo",
-// "opgegroeid in Kaldermeer", "jeugd in Oosterlinde": a capitalised word
-// in no list but the surnames and streets, no country, drug or
-// abbreviation. Returns the end of the place or NONE.
+// Rule place_of_origin at the word "in" or "te" (token i): "geboren in
+// Strevelo", "opgegroeid in Kaldermeer", "jeugd in Oosterlinde", "geboren
+// te Nieuw-Marsdam": a capitalised word in no list but the surnames and
+// streets, no country, drug or abbreviation; after a prefix of places and
+// a hyphen ("Nieuw-", "Sint-", "Oud-") the word after the hyphen is asked.
+// Returns the end of the place or NONE.
 [[gnu::noinline]] std::size_t place_of_origin_end(const Scan& s, std::size_t i) {
     const std::size_t p = i - 2, w = i + 2;
     // The word before "in" by its length first: 5, 7 or 10 letters.
     const std::size_t n = s.len(p);
     if ((n != 5 && n != 7 && n != 10) || !s.word(p) || !s.inline_space(i - 1) || !s.inline_space(i + 1)) return NONE;
-    if (!s.is(i, "in")) return NONE;
-    if (!(s.is(p, "geboren") || s.is(p, "opgegroeid") || s.is(p, "jeugd") || s.is(p, "getogen") ||
-          s.is(p, "groeide")))
+    if (s.is(i, "te")) {
+        if (!s.is(p, "geboren")) return NONE;
+    } else if (!s.is(i, "in") || !(s.is(p, "geboren") || s.is(p, "opgegroeid") || s.is(p, "jeugd") ||
+                                   s.is(p, "getogen") || s.is(p, "groeide"))) {
         return NONE;
-    if (!s.word(w) || !s.cap(w) || s.caps(w) || s.len(w) < 4) return NONE;
-    if ((s.lex_flags(w) & ~(LEX_SURNAME | LEX_STREET)) != 0 || s.ctx(w) != 0) return NONE;
-    const std::size_t e = (s.ch(w + 1, U'-') && s.word(w + 2) && s.cap(w + 2)) ? w + 3 : w + 1;
+    }
+    if (!s.word(w) || !s.cap(w) || s.caps(w)) return NONE;
+    const bool prefixed = s.ch(w + 1, U'-') && s.word(w + 2) && s.cap(w + 2) && is_one_of(s, w, PLACE_PREFIXES);
+    const std::size_t name = prefixed ? w + 2 : w;
+    if (s.len(name) < 4 || (s.lex_flags(name) & ~(LEX_SURNAME | LEX_STREET)) != 0 || (s.ctx(name) & ~CW_STREET_SUFFIX) != 0)
+        return NONE;
+    const std::size_t e = (s.ch(name + 1, U'-') && s.word(name + 2) && s.cap(name + 2)) ? name + 3 : name + 1;
     if (s.inline_space(e) && s.word(e + 1) && s.cap(e + 1)) return NONE;
     return e;
+}
+
+// Rule place_before_country at the capitalised word i, in no list of
+// places, after a preposition of place: a place abroad, with a country
+// after it ("geboren te Kandorra (Eritrea)", "komt uit Tamrit, Marokko",
+// "een fabriek in Bayan Lepas, in Maleisië"); one or two capitalised
+// words, also hyphen compounds. Returns the end of the place or NONE.
+[[gnu::noinline]] std::size_t place_before_country_end(const Scan& s, std::size_t i) {
+    const std::size_t p = s.prev(i);
+    if (p == NONE || !s.word(p) || !s.ctx_has(p, CW_PLACE_PREP) || s.cap(p)) return NONE;
+    std::size_t e = i;
+    for (int words = 0; words < 2; ++words) {
+        if (!s.cap(e) || s.func(e) || s.lex_has(e, LEX_FREQUENT_WORD | LEX_MEDICAL_WORD | LEX_COUNTRY) ||
+            s.ctx_has(e, CW_TITLE | CW_MONTH_DAY | CW_NOT_PLACE))
+            return NONE;
+        e = compound_end(s, e);
+        if (country_follows(s, e - 1)) return e;
+        if (!s.inline_space(e)) return NONE;
+        e += 1;
+    }
+    return NONE;
 }
 
 // The two rules above with their finds, kept out of the walk over the
@@ -934,6 +989,20 @@ bool place_context(const Scan& s, std::size_t i, std::size_t last, std::uint32_t
     const std::size_t e = place_of_origin_end(s, i - 2);
     if (e == NONE) return NONE;
     emit(s, out, i, e, Group::locations, "place_of_origin");
+    st.places.push_back({i, e});
+    return e;
+}
+
+// Rules place_of_origin and place_before_country with their finds, asked
+// at a capitalised word i in no list of places: the end of the find or NONE.
+std::size_t take_unlisted_place(const Scan& s, std::size_t i, std::vector<Candidate>& out, EntityState& st) {
+    // place_of_origin after "in" or "te".
+    if (i >= 4 && (s.first(i - 2) == U'i' || s.first(i - 2) == U't') && s.len(i - 2) == 2)
+        if (const std::size_t e = take_place_of_origin(s, i, out, st); e != NONE) return e;
+    if (!s.ctx_has(s.prev(i), CW_PLACE_PREP)) return NONE;
+    const std::size_t e = place_before_country_end(s, i);
+    if (e == NONE) return NONE;
+    emit(s, out, i, e, Group::locations, "place_before_country");
     st.places.push_back({i, e});
     return e;
 }
@@ -1073,10 +1142,7 @@ void find_locations(const Scan& s, std::vector<Candidate>& out, EntityState& st)
         std::uint32_t best_flags = 0;
         std::size_t best_end = place_phrase_end(s, i, &best_flags, k);
         if (best_end == NONE) {
-            // Rule place_of_origin, asked at a capitalised word in no list
-            // of places after "in".
-            if (i >= 4 && s.first(i - 2) == U'i' && s.len(i - 2) == 2)
-                if (const std::size_t e = take_place_of_origin(s, i, out, st); e != NONE) i = e - 1;
+            if (const std::size_t e = take_unlisted_place(s, i, out, st); e != NONE) i = e - 1;
             continue;
         }
         const std::size_t last = best_end - 1;

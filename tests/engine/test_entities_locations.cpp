@@ -18,6 +18,27 @@ TEST(EntityLocations, PlacesFromTheGazetteer) {
     });
 }
 
+// Places abroad and places of origin in no list, by the country after them
+// or the words before them, and places in lower case in notes written
+// without capitals.
+TEST(EntityLocations, PlacesAbroadAndOfOrigin) {
+    check_finds("locations", {
+        {"Zij is geboren te Kandorra (Eritrea) en kwam in 2015 hier.", {"Kandorra"}},
+        {"Vader komt uit Tamrit, Marokko.", {"Tamrit"}},
+        {"Werkte in een fabriek in Port Selim, in Maleisië.", {"Port Selim"}},
+        {"Sociaal: geboren in Nieuw-Marsdam, kwam in 1975 hierheen.", {"Nieuw-Marsdam"}},
+        {"geboren te Kaldermeer in 1950", {"Kaldermeer"}},
+        {"overleden in guangzhou, china", {"guangzhou"}},
+        {"locatie nieuwegein, kamer 3", {"nieuwegein"}},
+    });
+    check_no_finds("locations", {
+        "Zij werkt in Zorg, Nederland.",
+        "Geboren in Nieuw-Zeeland.",
+        "Opname in Mei (Nederland) gepland.",
+        "geboren in beeld gebracht",
+    });
+}
+
 // Place names that are also ordinary words need context.
 TEST(EntityLocations, AmbiguousPlacesWithContext) {
     check_finds("locations", {
