@@ -69,6 +69,12 @@ const std::string_view DISTRICT_WORDS[] = {
 const std::string_view PLACE_PREFIXES[] = {
 #include "engine/lang/nl/place_prefixes.inc"
 };
+const std::string_view DISTRICT_HEADS[] = {
+#include "engine/lang/nl/district_heads.inc"
+};
+const std::string_view RIVERS[] = {
+#include "engine/lang/nl/rivers.inc"
+};
 
 template <std::size_t N>
 bool is_one_of(const Scan& s, std::size_t i, const std::string_view (&words)[N]) {
@@ -739,6 +745,17 @@ bool rule_called_name_in_brackets(const Scan& s, std::size_t i, std::size_t last
     return s.word(dot - 1) && s.len(dot - 1) == 1 && s.cap(dot - 1);
 }
 
+// Rule rule_district_after_article: a listed place of one word after a
+// preposition and "de" (token p) is a district ("woont in de Bijlmer", "op
+// de Jordaan"), unless it is also an ordinary word, an institution or a
+// river ("in de IJssel"), or a capitalised word follows.
+bool rule_district_after_article(const Scan& s, std::size_t i, std::size_t best_end, std::size_t p) {
+    if (best_end != i + 1 || !s.is(p, "de") || s.caps(i) || (s.inline_space(i + 1) && s.cap(i + 2))) return false;
+    const std::size_t q = s.prev(p);
+    if (q == NONE || !(s.is(q, "in") || s.is(q, "op") || s.is(q, "uit") || s.is(q, "naar"))) return false;
+    return s.lex_has(i, LEX_PLACE) && !s.common(i) && !s.lex_has(i, LEX_INSTITUTION) && !is_one_of(s, i, RIVERS);
+}
+
 // Whether the place phrase [i, best_end) stands as a place: not part of a
 // compound, a ward or a region. May extend `best_end` over a part of town.
 // `apos` tells whether it starts with "'s" or "'t".
@@ -762,6 +779,11 @@ bool place_shape_ok(const Scan& s, std::size_t i, bool apos, std::size_t& best_e
                      !s.lex_has(i + 2, LEX_COUNTRY | LEX_MEDICAL_WORD | LEX_INSTITUTION) &&
                      !s.ctx_has(i + 2, CW_NOT_PLACE | CW_INST_COMPOUND | CW_INST_BARE | CW_TITLE | CW_ROLE))
                 best_end = i + 3;
+            // Rule place_with_letter_district: "Strijp-S": a listed place and
+            // one capital.
+            else if (s.len(i + 2) == 1 && s.cap(i + 2) && !s.ch(i + 3, U'-') && !s.ch(i + 3, U'.') &&
+                     s.lex_has(i, LEX_PLACE) && !s.common(i))
+                best_end = i + 3;
             else ok = false;
         }
         if (i >= 1 && s.ch(i - 1, U'-') && i >= 2 && s.word(i - 2)) ok = false;
@@ -778,7 +800,7 @@ bool place_shape_ok(const Scan& s, std::size_t i, bool apos, std::size_t& best_e
         ok = false;
     // A place takes no article: "in het Antonius" is something else.
     if (const std::size_t p = s.prev(i); p != NONE && (s.is(p, "het") || s.is(p, "de")) && !s.cap(p) &&
-        !apos)
+        !apos && !rule_district_after_article(s, i, best_end, p))
         ok = false;
     if (!ok) return false;
     if (best_end != i + 1) {  // a single word's flags are known already
@@ -993,12 +1015,50 @@ bool place_context(const Scan& s, std::size_t i, std::size_t last, std::uint32_t
     return e;
 }
 
+// Rule place_district_part: a point of the compass after the place [i,
+// end) names a district of it ("Kanaleneiland Noord", "Amsterdam
+// Zuidoost"), and a capitalised "Nieuw" or "Oud" before it a part of town
+// ("Nieuw Gent"). Widens `end` and returns the first token.
+std::size_t place_district_extent(const Scan& s, std::size_t i, std::size_t& end) {
+    if (s.inline_space(end) && s.cap(end + 1) && !s.caps(end + 1) && s.ctx_has(end + 1, CW_DIRECTION) &&
+        !s.ch(end + 2, U'-') && !(s.inline_space(end + 2) && (s.cap(end + 3) || s.number(end + 3))))
+        end += 2;
+    if (i >= 2 && s.inline_space(i - 1) && s.cap(i - 2) && (s.is(i - 2, "nieuw") || s.is(i - 2, "oud"))) return i - 2;
+    return i;
+}
+
+// Rule district_unlisted at the capitalised word i in no list of places: a
+// district of "Oud" or "Nieuw" and a point of the compass ("Oud-Zuid",
+// "Nieuw-Oost"), or a town's adjective and a word for a district after an
+// article or a preposition of place ("de Brugse Poort", "in de Haagse
+// Wijk"). Returns the end of the district or NONE.
+std::size_t district_unlisted_end(const Scan& s, std::size_t i) {
+    const std::size_t n = s.len(i);
+    if ((n == 3 || n == 5) && s.ch(i + 1, U'-') && (s.is(i, "oud") || s.is(i, "nieuw"))) {
+        const std::size_t d = i + 2;
+        return s.cap(d) && !s.caps(d) && s.ctx_has(d, CW_DIRECTION) && !s.ch(d + 1, U'-') ? d + 1 : NONE;
+    }
+    if (n < 5 || s.caps(i) || !s.inline_space(i + 1) || !s.cap(i + 2)) return NONE;
+    const char32_t* e = s.doc.text().data() + s.end_of(i);
+    if (e[-2] != U's' || e[-1] != U'e' || !is_one_of(s, i + 2, DISTRICT_HEADS)) return NONE;
+    if (s.common(i) || s.lex_has(i, LEX_FIRST_NAME | LEX_SURNAME) || (s.inline_space(i + 3) && s.cap(i + 4)))
+        return NONE;
+    const std::size_t p = s.prev(i);
+    if (p == NONE || s.cap(p) || !(s.is(p, "de") || s.is(p, "het") || s.ctx_has(p, CW_PLACE_PREP))) return NONE;
+    return i + 3;
+}
+
 // Rules place_of_origin and place_before_country with their finds, asked
 // at a capitalised word i in no list of places: the end of the find or NONE.
 std::size_t take_unlisted_place(const Scan& s, std::size_t i, std::vector<Candidate>& out, EntityState& st) {
     // place_of_origin after "in" or "te".
     if (i >= 4 && (s.first(i - 2) == U'i' || s.first(i - 2) == U't') && s.len(i - 2) == 2)
         if (const std::size_t e = take_place_of_origin(s, i, out, st); e != NONE) return e;
+    if (const std::size_t e = district_unlisted_end(s, i); e != NONE) {
+        emit(s, out, i, e, Group::locations, "district_unlisted");
+        st.places.push_back({i, e});
+        return e;
+    }
     if (!s.ctx_has(s.prev(i), CW_PLACE_PREP)) return NONE;
     const std::size_t e = place_before_country_end(s, i);
     if (e == NONE) return NONE;
@@ -1152,8 +1212,9 @@ void find_locations(const Scan& s, std::vector<Candidate>& out, EntityState& st)
         if ((ambiguous || article_phrase_place(s, i, last)) &&
             !place_context(s, i, last, best_flags, after_postal, postal_last, st))
             continue;
-        emit(s, out, i, best_end, Group::locations, "place_listed");
-        st.places.push_back({i, best_end});
+        const std::size_t begin = place_district_extent(s, i, best_end);
+        emit(s, out, begin, best_end, Group::locations, "place_listed");
+        st.places.push_back({begin, best_end});
         if (ambiguous && !s.lower(i)) again.push_back(i);
         i = last;
     }

@@ -39,6 +39,29 @@ TEST(EntityLocations, PlacesAbroadAndOfOrigin) {
     });
 }
 
+// Districts and neighbourhoods: as an item of a line, after a preposition
+// and "de", with a point of the compass, "Nieuw" or "Oud", a letter, or a
+// town's adjective and a word for a district. Waters and ordinary words
+// stay out.
+TEST(EntityLocations, DistrictsAndNeighbourhoods) {
+    check_finds("locations", {
+        {"Mw. Y. Kaya, 77 jr, Rivierenwijk", {"Rivierenwijk"}},
+        {"Zij woont in de Bomenbuurt sinds maart.", {"Bomenbuurt"}},
+        {"Woont in de Beemster bij haar zoon.", {"Beemster"}},
+        {"Verhuisd naar Oud-West.", {"Oud-West"}},
+        {"Zij woont in Amsterdam Zuidoost.", {"Amsterdam Zuidoost"}},
+        {"Lelystad Noord is nieuw gebouwd.", {"Lelystad Noord"}},
+        {"werkt op Woensel-Z bij een bakker", {"Woensel-Z"}},
+        {"zowel in Nieuw Brugge als in de Gentse Poort", {"Nieuw Brugge", "Gentse Poort"}},
+    });
+    check_no_finds("locations", {
+        "Zwemt graag in de IJssel.",
+        "In de woonwijk is het rustig.",
+        "Hij kent de Gentse Feesten goed.",
+        "Vitamine-D en Hepatitis-B",
+    });
+}
+
 // Place names that are also ordinary words need context.
 TEST(EntityLocations, AmbiguousPlacesWithContext) {
     check_finds("locations", {
