@@ -75,6 +75,12 @@ const std::string_view DISTRICT_HEADS[] = {
 const std::string_view RIVERS[] = {
 #include "engine/lang/nl/rivers.inc"
 };
+const std::string_view SITE_WORDS[] = {
+#include "engine/lang/nl/site_words.inc"
+};
+const std::string_view SITE_TYPES[] = {
+#include "engine/lang/nl/site_types.inc"
+};
 
 template <std::size_t N>
 bool is_one_of(const Scan& s, std::size_t i, const std::string_view (&words)[N]) {
@@ -503,9 +509,9 @@ bool rule_street_in_address_line(const Scan& s, std::size_t begin, std::size_t w
 // - after a preposition and "de" or "het" ("ter hoogte van de
 //   Kastanjedreef", "over de Rijnkade", "op de Botermarkt"),
 // - after an article, also with an adjective between, in running text
-//   ("de Lindestraat krijgt een knip", "de smalle Bakkersstraat", "Het
-//   Marktplein wordt autovrij"), or before a comma and a place ("Kerkplein,
-//   Zwevegem"),
+//   ("de Lindestraat gaat dicht", "de drukke Bakkersstraat", "Het
+//   Marktplein is afgesloten"), or before a comma and a place ("Kerkplein,
+//   Hamme"),
 // - after an address label ("Adres: Marterlaan (3-hoog)"), or
 // - anywhere inside a sentence, as an item of a line ("Mw. C. de Wit, 91
 //   jaar, Briljantlaan") or in running text ("verhuisd naar Rozenlaan"),
@@ -527,7 +533,7 @@ bool rule_street_in_running_text(const Scan& s, std::size_t begin, std::size_t i
 }
 
 // Whether token p is "de" or "het" as an article before a street: in lower
-// case, or capitalised at a sentence start ("Het Marktplein wordt ...").
+// case, or capitalised at a sentence start ("Het Marktplein is ...").
 bool street_article(const Scan& s, std::size_t p) {
     if (!(s.is(p, "de") || s.is(p, "het"))) return false;
     return !s.cap(p) || s.sentence_start(p);
@@ -540,7 +546,7 @@ bool street_article(const Scan& s, std::size_t p) {
 int street_alone_context(const Scan& s, std::size_t begin, std::size_t i) {
     std::size_t p = s.prev(begin);
     if (p == NONE) return rule_street_in_running_text(s, begin, i) ? 1 : 0;
-    // An adjective between the article and the street: "de smalle
+    // An adjective between the article and the street: "de drukke
     // Bakkersstraat", "het nieuwe Marktplein".
     if (s.lower(p) && s.len(p) >= 4 && s.doc.text()[s.end_of(p) - 1] == U'e' && !s.is(p, "de")) {
         const std::size_t a = s.prev(p);
@@ -590,7 +596,7 @@ bool surname_shaped_street(const Scan& s, std::size_t i) {
 }
 
 // Whether a comma and a listed place follow word i on its line, as in an
-// address ("Kerkplein, Zwevegem").
+// address ("Kerkplein, Hamme").
 bool place_after_comma(const Scan& s, std::size_t i) {
     const std::size_t c = s.next(i);
     if (c == NONE || !s.ch(c, U',')) return false;
@@ -630,7 +636,7 @@ std::size_t rule_street_named_alone(const Scan& s, std::size_t i) {
     bool street_word = true;
     std::size_t begin = street_qualifiers_begin(s, first, street_word, true);
     // A capitalised article right before a street of one word opens the
-    // sentence: "Het Marktplein wordt autovrij".
+    // sentence: "Het Marktplein is afgesloten".
     if (begin + 2 == first && (s.is(begin, "de") || s.is(begin, "het")) && s.sentence_start(begin)) begin = first;
     int context = street_alone_context(s, begin, i);
     // Unless a preposition or an article stands before them, the qualifiers
@@ -779,8 +785,8 @@ bool place_shape_ok(const Scan& s, std::size_t i, bool apos, std::size_t& best_e
                      !s.lex_has(i + 2, LEX_COUNTRY | LEX_MEDICAL_WORD | LEX_INSTITUTION) &&
                      !s.ctx_has(i + 2, CW_NOT_PLACE | CW_INST_COMPOUND | CW_INST_BARE | CW_TITLE | CW_ROLE))
                 best_end = i + 3;
-            // Rule place_with_letter_district: "Strijp-S": a listed place and
-            // one capital.
+            // Rule place_with_letter_district: "Woensel-Z": a listed place
+            // and one capital.
             else if (s.len(i + 2) == 1 && s.cap(i + 2) && !s.ch(i + 3, U'-') && !s.ch(i + 3, U'.') &&
                      s.lex_has(i, LEX_PLACE) && !s.common(i))
                 best_end = i + 3;
@@ -835,8 +841,8 @@ bool ambiguous_place(const Scan& s, std::size_t i, std::uint32_t best_flags) {
 }
 
 // Whether a country follows the place that ends at token `last`: in
-// brackets, or after a comma, also with "in" ("Asmara (Eritrea)", "Nador,
-// Marokko", "Bayan Lepas, in Maleisië").
+// brackets, or after a comma, also with "in" ("Kandorra (Eritrea)", "Nador,
+// Marokko", "Port Selim, in Maleisië").
 bool country_follows(const Scan& s, std::size_t last) {
     std::size_t w = NONE;
     bool bracket = false;
@@ -857,7 +863,7 @@ bool country_follows(const Scan& s, std::size_t last) {
 
 // Rule article_phrase_place: a listed place of an article and ordinary
 // words, [i, last] ("Het Stuk", "De Hoek"), reads as an ordinary phrase
-// ("Het stuk volgt een nacht ...") and needs the context of a place that
+// ("De hoek van de kamer ...") and needs the context of a place that
 // is also an ordinary word.
 bool article_phrase_place(const Scan& s, std::size_t i, std::size_t last) {
     if (last == i || !(s.is(i, "de") || s.is(i, "het"))) return false;
@@ -866,19 +872,20 @@ bool article_phrase_place(const Scan& s, std::size_t i, std::size_t last) {
     return true;
 }
 
-// Rule place_after_part_word: word p before a place names a district or a
-// town ("wijk De Hoogte", "het dorp Putten"), or a part of a town or its
-// people before "van" ("de binnenstad van Lier", "de inwoners van Best").
+// Rule place_after_part_word: word p before a place names a district, a
+// town or grounds ("wijk De Hoek", "het dorp Putten", "bedrijventerrein
+// De Mortel"), or a part of a town or its
+// people before "van" ("de binnenstad van Mol", "de inwoners van Lint").
 bool place_after_part_word(const Scan& s, std::size_t p) {
     if (s.is(p, "van")) {
         const std::size_t q = s.prev(p);
         return q != NONE && s.word(q) && !s.cap(q) && is_one_of(s, q, PLACE_PART_WORDS);
     }
-    return !s.cap(p) && is_one_of(s, p, DISTRICT_WORDS);
+    return !s.cap(p) && (is_one_of(s, p, DISTRICT_WORDS) || is_one_of(s, p, SITE_TYPES));
 }
 
 // Rule rule_place_dateline: a place in capitals at the start of a line,
-// before a dash, opens a news paragraph ("LIER - Nog voor ...", "BEST –").
+// before a dash, opens a news paragraph ("MOL - De gemeente ...", "LINT –").
 bool rule_place_dateline(const Scan& s, std::size_t i, std::size_t last) {
     if (!s.line_start(i) || !s.caps(i) || !s.inline_space(last + 1)) return false;
     const std::size_t d = last + 2;
@@ -979,7 +986,7 @@ bool place_context(const Scan& s, std::size_t i, std::size_t last, std::uint32_t
 // Rule place_before_country at the capitalised word i, in no list of
 // places, after a preposition of place: a place abroad, with a country
 // after it ("geboren te Kandorra (Eritrea)", "komt uit Tamrit, Marokko",
-// "een fabriek in Bayan Lepas, in Maleisië"); one or two capitalised
+// "een fabriek in Port Selim, in Maleisië"); one or two capitalised
 // words, also hyphen compounds. Returns the end of the place or NONE.
 [[gnu::noinline]] std::size_t place_before_country_end(const Scan& s, std::size_t i) {
     const std::size_t p = s.prev(i);
@@ -1016,9 +1023,9 @@ bool place_context(const Scan& s, std::size_t i, std::size_t last, std::uint32_t
 }
 
 // Rule place_district_part: a point of the compass after the place [i,
-// end) names a district of it ("Kanaleneiland Noord", "Amsterdam
+// end) names a district of it ("Overvecht Noord", "Amsterdam
 // Zuidoost"), and a capitalised "Nieuw" or "Oud" before it a part of town
-// ("Nieuw Gent"). Widens `end` and returns the first token.
+// ("Nieuw Brugge"). Widens `end` and returns the first token.
 std::size_t place_district_extent(const Scan& s, std::size_t i, std::size_t& end) {
     if (s.inline_space(end) && s.cap(end + 1) && !s.caps(end + 1) && s.ctx_has(end + 1, CW_DIRECTION) &&
         !s.ch(end + 2, U'-') && !(s.inline_space(end + 2) && (s.cap(end + 3) || s.number(end + 3))))
@@ -1030,7 +1037,7 @@ std::size_t place_district_extent(const Scan& s, std::size_t i, std::size_t& end
 // Rule district_unlisted at the capitalised word i in no list of places: a
 // district of "Oud" or "Nieuw" and a point of the compass ("Oud-Zuid",
 // "Nieuw-Oost"), or a town's adjective and a word for a district after an
-// article or a preposition of place ("de Brugse Poort", "in de Haagse
+// article or a preposition of place ("de Gentse Poort", "in de Haagse
 // Wijk"). Returns the end of the district or NONE.
 std::size_t district_unlisted_end(const Scan& s, std::size_t i) {
     const std::size_t n = s.len(i);
@@ -1048,6 +1055,46 @@ std::size_t district_unlisted_end(const Scan& s, std::size_t i) {
     return i + 3;
 }
 
+// Whether word t ends the name of a church, a stadium or a campus: a
+// compound of a site word ("Sint-Jozefkerk", "Martinikerk",
+// "Boudewijnstadion") that is no ordinary word or name, or the site word
+// itself after other capitalised words (`after_name`: "Noorder Science
+// Campus", "Ulu Moskee"; "kerk" only after an adjective of age or size: "Nieuwe
+// Kerk").
+bool site_word_at(const Scan& s, std::size_t t, bool after_name) {
+    if (after_name && s.is(t, "kerk")) return s.ctx_has(t - 2, CW_STREET_QUAL) && !s.ctx_has(t - 2, CW_INFIX);
+    if (after_name && is_one_of(s, t, SITE_WORDS)) return true;
+    if (s.common(t) || s.lex_has(t, LEX_FIRST_NAME | LEX_SURNAME | LEX_STREET)) return false;
+    return std::any_of(std::begin(SITE_WORDS), std::end(SITE_WORDS), [&](std::string_view e) { return ends_with(s, t, e, 3); });
+}
+
+// Rule place_site at the capitalised word i in no list of places: the name
+// of a church, a stadium or a campus, of up to four capitalised words
+// joined by spaces or hyphens ("Sint-Servaaskerk", "Nieuwe Kerk",
+// "Noorder Science Campus", "Koning Boudewijnstadion"), or the name after a word for
+// grounds or a district ("bedrijventerrein De Hurk", "wijk De Akkers"), but
+// not a point of the compass alone ("campus Noord" is a branch). Returns
+// the end of the place or NONE.
+std::size_t place_site_end(const Scan& s, std::size_t i) {
+    const std::size_t p = s.prev(i);
+    const bool after_type = p != NONE && s.lower(p) && is_one_of(s, p, SITE_TYPES);
+    if (!after_type && p != NONE && s.cap(p) && !s.sentence_start(i)) return NONE;
+    if (after_type && s.ctx_has(i, CW_DIRECTION) && !(s.inline_space(i + 1) && s.cap(i + 2))) return NONE;
+    std::size_t t = i;
+    for (int n = 0; n < 4; ++n) {
+        const bool article = n == 0 && (s.is(t, "de") || s.is(t, "het"));
+        if (!s.cap(t) || s.caps(t) || (s.func(t) && !article && !s.ctx_has(t, CW_STREET_QUAL)) ||
+            s.ctx_has(t, CW_INST_TYPE | CW_INST_COMPOUND | CW_TITLE | CW_MONTH_DAY | CW_NOT_PLACE) ||
+            s.lex_has(t, LEX_COUNTRY | LEX_MEDICAL_WORD))
+            return NONE;
+        if (!article && site_word_at(s, t, n > 0)) return t + 1;
+        const bool more = (s.ch(t + 1, U'-') || s.inline_space(t + 1)) && s.cap(t + 2);
+        if (!more) return after_type && !article ? t + 1 : NONE;
+        t += 2;
+    }
+    return NONE;
+}
+
 // Rules place_of_origin and place_before_country with their finds, asked
 // at a capitalised word i in no list of places: the end of the find or NONE.
 std::size_t take_unlisted_place(const Scan& s, std::size_t i, std::vector<Candidate>& out, EntityState& st) {
@@ -1056,6 +1103,11 @@ std::size_t take_unlisted_place(const Scan& s, std::size_t i, std::vector<Candid
         if (const std::size_t e = take_place_of_origin(s, i, out, st); e != NONE) return e;
     if (const std::size_t e = district_unlisted_end(s, i); e != NONE) {
         emit(s, out, i, e, Group::locations, "district_unlisted");
+        st.places.push_back({i, e});
+        return e;
+    }
+    if (const std::size_t e = place_site_end(s, i); e != NONE) {
+        emit(s, out, i, e, Group::locations, "place_site");
         st.places.push_back({i, e});
         return e;
     }
@@ -1119,7 +1171,7 @@ void find_postal_codes_and_streets(const Scan& s, std::vector<Candidate>& out, E
 
 // Rule street_compass_alone: the end of a street named without a house
 // number whose last word is word i: a point of the compass after it
-// belongs to it ("aan de Achtseweg Zuid", "de Ringbaan West"), unless more
+// belongs to it ("aan de Dorpsweg West", "de Parallelweg Noord"), unless more
 // of a name follows.
 std::size_t street_compass_end(const Scan& s, std::size_t i) {
     const std::size_t c = i + 2;
@@ -1131,8 +1183,8 @@ std::size_t street_compass_end(const Scan& s, std::size_t i) {
 // Rule place_mentioned_again: a place that is also an ordinary word or a
 // name, found where its context made it a place (the tokens `found`), is
 // the place again where the same word stands capitalised inside a sentence
-// elsewhere in the text ("Circulatieplan verdeelt Lier", after "de
-// binnenstad van Lier"); not after a title, nor joined to another name by a
+// elsewhere in the text ("Sindsdien bevalt Mol haar goed", after "naar
+// Mol"); not after a title, nor joined to another name by a
 // hyphen or a capitalised word.
 [[gnu::noinline]] void take_places_mentioned_again(const Scan& s, const std::vector<std::size_t>& found,
                                                    std::vector<Candidate>& out, EntityState& st) {

@@ -45,7 +45,7 @@ TEST(EntityLocations, PlacesAbroadAndOfOrigin) {
 // stay out.
 TEST(EntityLocations, DistrictsAndNeighbourhoods) {
     check_finds("locations", {
-        {"Mw. Y. Kaya, 77 jr, Rivierenwijk", {"Rivierenwijk"}},
+        {"Dhr. P. Smit, 80 jr, Bloemenwijk", {"Bloemenwijk"}},
         {"Zij woont in de Bomenbuurt sinds maart.", {"Bomenbuurt"}},
         {"Woont in de Beemster bij haar zoon.", {"Beemster"}},
         {"Verhuisd naar Oud-West.", {"Oud-West"}},
@@ -62,6 +62,27 @@ TEST(EntityLocations, DistrictsAndNeighbourhoods) {
     });
 }
 
+// Churches, stadiums, campuses and grounds are places; denominations,
+// ordinary compounds and a branch named by a point of the compass are not.
+TEST(EntityLocations, ChurchesStadiumsAndGrounds) {
+    check_finds("locations", {
+        {"De uitvaart is in de Sint-Servaaskerk om 11 uur.", {"Sint-Servaaskerk"}},
+        {"Getrouwd in de Lambertikerk.", {"Lambertikerk"}},
+        {"Concert in de Nieuwe Kerk.", {"Nieuwe Kerk"}},
+        {"Het lab op de Noorder Science Campus blijft open.", {"Noorder Science Campus"}},
+        {"Naar de wedstrijd in het Piet Smitsstadion.", {"Piet Smitsstadion"}},
+        {"Vader bidt in de Ulu Moskee.", {"Ulu Moskee"}},
+        {"Werkt op bedrijventerrein De Mortel.", {"De Mortel"}},
+    });
+    check_no_finds("locations", {
+        "Lid van de Protestantse Kerk.",
+        "Zij gaat elke zondag naar de kerk.",
+        "Hij bezocht de Dorpskerk.",
+        "De polikliniek op campus Noord.",
+        "Dhr. Van de Kerk belde.",
+    });
+}
+
 // Place names that are also ordinary words need context.
 TEST(EntityLocations, AmbiguousPlacesWithContext) {
     check_finds("locations", {
@@ -73,9 +94,9 @@ TEST(EntityLocations, AmbiguousPlacesWithContext) {
         {"Contact: p/a Kerkplein 1, Haren.", {"Kerkplein 1", "Haren"}},
         {"pt gezien met dochter, woont in amersfoort.", {"amersfoort"}},
         {"BEST - De gemeenteraad stemde gisteren in.", {"BEST"}},
-        {"Het plan voor de binnenstad van Boom ligt klaar.", {"Boom"}},
-        {"Zij woont in het dorp Dieren.", {"Dieren"}},
-        {"Ze verhuisde naar Boom. Sindsdien bevalt Boom haar goed.", {"Boom", "Boom"}},
+        {"Het plan voor de binnenstad van Mol ligt klaar.", {"Mol"}},
+        {"Zij woont in het dorp Kapellen.", {"Kapellen"}},
+        {"Ze verhuisde naar Lint. Sindsdien bevalt Lint haar goed.", {"Lint", "Lint"}},
         {"Woont in De Hoek, vlakbij de kerk.", {"De Hoek"}},
     });
     check_no_finds("locations", {
@@ -85,11 +106,11 @@ TEST(EntityLocations, AmbiguousPlacesWithContext) {
         "Het is het beste om te putten uit ervaring.",
         "BEST PRACTICE - nog te bespreken",
         "De hoek van de kamer is vochtig.",
-        "Het stuk volgt een nacht op de spoeddienst.",
+        "Het stuk gaat over haar jeugd.",
     });
     // A place found by its context, mentioned again after a title, is the
     // person.
-    check_finds("locations", {{"Ze gaat naar Boom. Dhr. Boom belde.", {"Boom"}}});
+    check_finds("locations", {{"Ze gaat naar Mol. Dhr. Mol belde.", {"Mol"}}});
 }
 
 TEST(EntityLocations, StreetsWithHouseNumbers) {
@@ -166,7 +187,7 @@ TEST(EntityLocations, PostalCodes) {
 TEST(EntityLocations, CountriesProvincesAndWardsAreNoPlaces) {
     check_no_finds("locations", {
         "Op vakantie geweest in Spanje en Turkije.",
-        "Onze klanten in Azië en Noord-Amerika.",
+        "Hij reisde drie maanden door Azië en Noord-Amerika.",
         "Rondreis door Scandinavië en de Balkan.",
         "Ze komt uit Limburg en werkte in Friesland.",
         "Opname afdeling B3, kamer 14.",
@@ -242,16 +263,16 @@ TEST(EntityLocations, StreetAfterPrepositionAndHet) {
 // shape, units and ordinary words stay out.
 TEST(EntityLocations, StreetsInRunningText) {
     check_finds("locations", {
-        {"De Lindestraat krijgt een knip.", {"Lindestraat"}},
+        {"De Lindestraat gaat dicht.", {"Lindestraat"}},
         {"Het Lindeplein is druk.", {"Lindeplein"}},
-        {"Het Marktplein wordt autovrij.", {"Marktplein"}},
-        {"Hij wijst op de smalle Bakkersstraat, waar het druk is.", {"Bakkersstraat"}},
+        {"Het Marktplein is afgesloten.", {"Marktplein"}},
+        {"Zij viel in de drukke Bakkersstraat, waar het glad was.", {"Bakkersstraat"}},
         {"Jansen en de Lindelaan", {"Lindelaan"}},
-        {"Uitvaart in de kerk, Kerkplein, Zwevegem.", {"Kerkplein", "Zwevegem"}},
+        {"Gezien in de kapel, Kerkplein, Hamme.", {"Kerkplein", "Hamme"}},
         {"Verhuisd naar Rozenlaan vorig jaar.", {"Rozenlaan"}},
         {"Gisteren gevallen. Rozenlaan was glad.", {"Rozenlaan"}},
         {"naar Willem de Zwijgerlaan verhuisd", {"Willem de Zwijgerlaan"}},
-        {"De fabriek aan de Achtseweg Zuid sluit.", {"Achtseweg Zuid"}},
+        {"De fabriek aan de Parallelweg Noord sluit.", {"Parallelweg Noord"}},
         {"Woont aan de Dorpsweg West sinds 2019.", {"Dorpsweg West"}},
     });
     check_no_finds("locations", {
