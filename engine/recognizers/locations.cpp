@@ -81,6 +81,9 @@ const std::string_view SITE_WORDS[] = {
 const std::string_view SITE_TYPES[] = {
 #include "engine/lang/nl/site_types.inc"
 };
+const std::string_view PLACE_SCALE_WORDS[] = {
+#include "engine/lang/nl/place_scale_words.inc"
+};
 
 template <std::size_t N>
 bool is_one_of(const Scan& s, std::size_t i, const std::string_view (&words)[N]) {
@@ -762,11 +765,24 @@ bool rule_district_after_article(const Scan& s, std::size_t i, std::size_t best_
     return s.lex_has(i, LEX_PLACE) && !s.common(i) && !s.lex_has(i, LEX_INSTITUTION) && !is_one_of(s, i, RIVERS);
 }
 
+// Rule rule_place_names_scale: up to three words after a place, ending at
+// token `end`, hold a word of a scale, a rule or a test ("Toronto ankle
+// rules", "Amsterdam Frailty Indicator"): the place names the scale.
+bool rule_place_names_scale(const Scan& s, std::size_t end) {
+    std::size_t t = end;
+    for (int n = 0; n < 3 && s.inline_space(t) && s.word(t + 1) && !s.func(t + 1); ++n) {
+        t += 1;
+        if (s.ctx_has(t, CW_SCALE_WORD | CW_EPONYM_HEAD) || is_one_of(s, t, PLACE_SCALE_WORDS)) return true;
+        t += 1;
+    }
+    return false;
+}
+
 // Whether the place phrase [i, best_end) stands as a place: not part of a
 // compound, a ward or a region. May extend `best_end` over a part of town.
 // `apos` tells whether it starts with "'s" or "'t".
 bool place_shape_ok(const Scan& s, std::size_t i, bool apos, std::size_t& best_end) {
-    if (rule_called_name_in_brackets(s, i, best_end - 1)) return false;
+    if (rule_called_name_in_brackets(s, i, best_end - 1) || rule_place_names_scale(s, best_end)) return false;
     bool ok = true;
     const std::size_t single = (best_end - 1 == i) ? i : NONE;
     if (single != NONE) {
@@ -787,12 +803,15 @@ bool place_shape_ok(const Scan& s, std::size_t i, bool apos, std::size_t& best_e
                 best_end = i + 3;
             // Rule place_with_letter_district: "Woensel-Z": a listed place
             // and one capital.
-            else if (s.len(i + 2) == 1 && s.cap(i + 2) && !s.ch(i + 3, U'-') && !s.ch(i + 3, U'.') &&
+            else if (s.len(i + 2) == 1 && s.cap(i + 2) && !s.ch(i + 3, U'-') &&
+                     !(s.ch(i + 3, U'.') && s.inline_space(i + 4) && s.cap(i + 5) && !s.func(i + 5)) &&
                      s.lex_has(i, LEX_PLACE) && !s.common(i))
                 best_end = i + 3;
             else ok = false;
         }
         if (i >= 1 && s.ch(i - 1, U'-') && i >= 2 && s.word(i - 2)) ok = false;
+        // A point of the compass after a hyphen names a ward ("4-Oost").
+        if (s.ch(i - 1, U'-') && s.ctx_has(i, CW_DIRECTION)) ok = false;
     } else if (s.ctx_has(i, CW_NOT_PLACE) && best_end == i + 3 && s.ch(i + 1, U'-')) {
         ok = false;  // "Noord-Holland"
     }
@@ -892,6 +911,16 @@ bool rule_place_dateline(const Scan& s, std::size_t i, std::size_t last) {
     return (s.ch(d, U'-') || s.ch(d, U'\u2013') || s.ch(d, U'\u2014')) && s.inline_space(d + 1);
 }
 
+// Rule rule_place_ends_line: the place [i, last], capitalised inside a
+// line and last on it, after a dash, a comma or a word in lower case
+// (token p), closes a heading or a sender's line ("GGZ Regio,
+// crisisdienst Mol", "Ouderenpsychiatrie Noord - Lint").
+bool rule_place_ends_line(const Scan& s, std::size_t i, std::size_t last, std::size_t p) {
+    if (p == NONE || s.next(last) != NONE || s.caps(i) || s.sentence_start(i)) return false;
+    if (s.lex_has(i, LEX_MEDICAL_WORD | LEX_EPONYM | LEX_COUNTRY) || s.ctx_has(i, CW_DIRECTION)) return false;
+    return s.ch(p, U'-') || s.ch(p, U',') || (s.lower(p) && !s.func(p));
+}
+
 // Whether an ambiguous place at i (also an ordinary word or a name) has
 // the context that makes it a place. `last` is its last token.
 bool place_context(const Scan& s, std::size_t i, std::size_t last, std::uint32_t best_flags,
@@ -911,6 +940,7 @@ bool place_context(const Scan& s, std::size_t i, std::size_t last, std::uint32_t
     }
     if (!context && p != NONE && s.word(p)) context = place_after_part_word(s, p);
     if (!context && rule_place_dateline(s, i, last)) context = true;
+    if (!context && rule_place_ends_line(s, i, last, p)) context = true;
     if (!context && !s.ctx_has(i, CW_INFIX) && country_follows(s, last)) context = true;
     // "Best, 14 april 2023": the place and date line of a letter.
     if (s.line_start(i)) {

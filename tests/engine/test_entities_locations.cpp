@@ -52,6 +52,7 @@ TEST(EntityLocations, DistrictsAndNeighbourhoods) {
         {"Zij woont in Amsterdam Zuidoost.", {"Amsterdam Zuidoost"}},
         {"Lelystad Noord is nieuw gebouwd.", {"Lelystad Noord"}},
         {"werkt op Woensel-Z bij een bakker", {"Woensel-Z"}},
+        {"Werkt op Woensel-Z. Daar is het druk.", {"Woensel-Z"}},
         {"zowel in Nieuw Brugge als in de Gentse Poort", {"Nieuw Brugge", "Gentse Poort"}},
     });
     check_no_finds("locations", {
@@ -98,6 +99,8 @@ TEST(EntityLocations, AmbiguousPlacesWithContext) {
         {"Zij woont in het dorp Kapellen.", {"Kapellen"}},
         {"Ze verhuisde naar Lint. Sindsdien bevalt Lint haar goed.", {"Lint", "Lint"}},
         {"Woont in De Hoek, vlakbij de kerk.", {"De Hoek"}},
+        {"Overleg ouderenpsychiatrie Noord - Lint\n12-03-2024", {"Lint"}},
+        {"Rapportage wijkverpleging, team Mol", {"Mol"}},
     });
     check_no_finds("locations", {
         "Kan best goed lopen.",
@@ -105,6 +108,7 @@ TEST(EntityLocations, AmbiguousPlacesWithContext) {
         "Zij doet haar best, maar het lukt niet.",
         "Het is het beste om te putten uit ervaring.",
         "BEST PRACTICE - nog te bespreken",
+        "Thuiszorg Regio - wijkteam Oost",
         "De hoek van de kamer is vochtig.",
         "Het stuk gaat over haar jeugd.",
     });
@@ -191,6 +195,10 @@ TEST(EntityLocations, CountriesProvincesAndWardsAreNoPlaces) {
         "Rondreis door Scandinavië en de Balkan.",
         "Ze komt uit Limburg en werkte in Friesland.",
         "Opname afdeling B3, kamer 14.",
+        "Opname op 4-Oost, kamer 12.",
+        "Score volgens de Utrecht Coma Scale 15.",
+        "Toronto ankle rules negatief.",
+        "Amsterdam Frailty Indicator 5.",
         "Afdeling De Kempen, app. 23",
         "Op de afdeling Longziekten opgenomen.",
     });
