@@ -1125,9 +1125,27 @@ std::size_t place_site_end(const Scan& s, std::size_t i) {
     return NONE;
 }
 
+// Rule place_after_postal_code at the capitalised word i in no list of
+// places: the town right after a postal code on its line ("6621 BK
+// Dinxhoven", "9000 GENT-ZUID"), also a hyphen compound; not a word of a
+// label or a month. Returns the end of the town or NONE.
+std::size_t place_after_postal_code_end(const Scan& s, std::size_t i, const std::vector<std::uint8_t>& postal_last) {
+    if (i < 2 || !s.inline_space(i - 1, 2) || !postal_last[i - 2]) return NONE;
+    if (s.func(i) || s.common(i) || s.ctx_has(i, CW_LABEL | CW_MONTH_DAY | CW_TITLE | CW_NOT_PLACE) ||
+        s.lex_has(i, LEX_COUNTRY | LEX_MEDICAL_WORD | LEX_FIRST_NAME) || s.ch(i + 1, U':'))
+        return NONE;
+    return compound_end(s, i);
+}
+
 // Rules place_of_origin and place_before_country with their finds, asked
 // at a capitalised word i in no list of places: the end of the find or NONE.
-std::size_t take_unlisted_place(const Scan& s, std::size_t i, std::vector<Candidate>& out, EntityState& st) {
+std::size_t take_unlisted_place(const Scan& s, std::size_t i, std::vector<Candidate>& out, EntityState& st,
+                                const std::vector<std::uint8_t>& postal_last) {
+    if (const std::size_t e = place_after_postal_code_end(s, i, postal_last); e != NONE) {
+        emit(s, out, i, e, Group::locations, "place_after_postal_code");
+        st.places.push_back({i, e});
+        return e;
+    }
     // place_of_origin after "in" or "te".
     if (i >= 4 && (s.first(i - 2) == U'i' || s.first(i - 2) == U't') && s.len(i - 2) == 2)
         if (const std::size_t e = take_place_of_origin(s, i, out, st); e != NONE) return e;
@@ -1284,7 +1302,7 @@ void find_locations(const Scan& s, std::vector<Candidate>& out, EntityState& st)
         std::uint32_t best_flags = 0;
         std::size_t best_end = place_phrase_end(s, i, &best_flags, k);
         if (best_end == NONE) {
-            if (const std::size_t e = take_unlisted_place(s, i, out, st); e != NONE) i = e - 1;
+            if (const std::size_t e = take_unlisted_place(s, i, out, st, postal_last); e != NONE) i = e - 1;
             continue;
         }
         const std::size_t last = best_end - 1;

@@ -179,6 +179,7 @@ TEST(EntityLocations, PostalCodes) {
         {"3512 AB Utrecht", {"3512 AB", "Utrecht"}},
         {"Postcode/woonplaats: 6001ED  Weert", {"6001ED", "Weert"}},
         {"Operetteweg 12, 1323va Almere", {"Operetteweg 12", "1323va", "Almere"}},
+        {"Adres: Molenstraat 14, 6621 BK Dinxhoven", {"Molenstraat 14", "6621 BK", "Dinxhoven"}},
     });
     check_no_finds("locations", {
         "Start 1000 IE vitamine D per dag.",
