@@ -878,25 +878,38 @@ std::size_t later_mention_end(const Scan& s, std::size_t i, SingleNames& names, 
 // ask whether a chain is one of them.
 class FoundPlaces {
 public:
-    explicit FoundPlaces(const EntityState& st) : places_(st.places) { std::sort(places_.begin(), places_.end()); }
+    explicit FoundPlaces(const EntityState& st) : places_(st.places) {
+        std::sort(places_.begin(), places_.end());
+        for (const TokenRange& r : st.postal_codes) postal_ends_.push_back(r.second);
+        std::sort(postal_ends_.begin(), postal_ends_.end());
+    }
     // Tokens [a, b) are exactly a place found.
     bool exactly(std::size_t a, std::size_t b) const {
         const auto it = std::lower_bound(places_.begin(), places_.end(), TokenRange{a, 0});
         return it != places_.end() && it->first == a && it->second == b;
     }
+    // A postal code ends at token e (exclusive).
+    bool postal_code_ends(std::size_t e) const {
+        return std::binary_search(postal_ends_.begin(), postal_ends_.end(), e);
+    }
 
 private:
     std::vector<TokenRange> places_;
+    std::vector<std::size_t> postal_ends_;
 };
 
 // Rule name_not_place: the chain [a, b) is exactly a place that the places'
 // rules found, and no title or courtesy word stands before it: the place,
-// no person. A place of one word counts when it is listed as no name, one
+// no person. A place of one word counts when it is listed as no name or
+// stands right after a postal code ("6621 BK Wezeloo" though a person
+// "Van Wezeloo" was named), one
 // hyphen compound always ("Griet Peeters, Sint-Truiden"), words apart only
 // before a country ("in Maria Selam, in Ethiopië"): a listed place may have
 // the shape of a person's name ("Jan Pol", "Jan van Arkel").
 bool name_not_place(const Scan& s, std::size_t a, std::size_t b, const FoundPlaces& places) {
-    if (b == a + 1 && (!s.lex_has(a, LEX_PLACE) || s.lex_has(a, LEX_FIRST_NAME | LEX_SURNAME))) return false;
+    if (b == a + 1 && (!s.lex_has(a, LEX_PLACE) || s.lex_has(a, LEX_FIRST_NAME | LEX_SURNAME)) &&
+        !(s.inline_space(a - 1, 2) && places.postal_code_ends(a - 1)))
+        return false;
     if (!places.exactly(a, b)) return false;
     std::size_t p = s.prev(a);
     if (p != NONE && s.ch(p, U'.')) p = s.prev(p);
