@@ -75,10 +75,10 @@ const std::string_view DISTRICT_HEADS[] = {
 const std::string_view RIVERS[] = {
 #include "engine/lang/nl/rivers.inc"
 };
-const std::string_view SITE_WORDS[] = {
+constexpr std::string_view SITE_WORDS[] = {
 #include "engine/lang/nl/site_words.inc"
 };
-const std::string_view SITE_TYPES[] = {
+constexpr std::string_view SITE_TYPES[] = {
 #include "engine/lang/nl/site_types.inc"
 };
 const std::string_view PLACE_SCALE_WORDS[] = {
@@ -839,14 +839,14 @@ bool place_shape_ok(const Scan& s, std::size_t i, bool apos, std::size_t& best_e
 }
 
 // A lower-case place only right after a preposition of place ("woont in
-// amersfoort"). The literal checks come first: this runs for every
-// lower-case word.
+// amersfoort"). The cached flags of the word come first: this runs for
+// every lower-case word.
 bool lower_place_at(const Scan& s, std::size_t i) {
-    return s.lower(i) && s.len(i) >= 3 && i >= 2 && s.inline_space(i - 1) && place_word_initial(s.first(i - 2)) &&
+    return s.lower(i) && s.len(i) >= 3 && i >= 2 && s.lex_has(i, LEX_PLACE | LEX_PLACE_ABROAD) && !s.common(i) &&
+           !s.func(i) && s.inline_space(i - 1) && place_word_initial(s.first(i - 2)) &&
            (s.is(i - 2, "te") || s.is(i - 2, "in") || s.is(i - 2, "uit") || s.is(i - 2, "naar") ||
             s.is(i - 2, "woont") || s.is(i - 2, "wonend") || s.is(i - 2, "geboren") || s.is(i - 2, "woonachtig") ||
-            s.is(i - 2, "locatie") || s.is(i - 2, "vanuit")) &&
-           s.lex_has(i, LEX_PLACE | LEX_PLACE_ABROAD) && !s.common(i) && !s.func(i);
+            s.is(i - 2, "locatie") || s.is(i - 2, "vanuit"));
 }
 
 // Whether the one-word place at i is also an ordinary word or a person's
@@ -1075,9 +1075,9 @@ std::size_t district_unlisted_end(const Scan& s, std::size_t i) {
         const std::size_t d = i + 2;
         return s.cap(d) && !s.caps(d) && s.ctx_has(d, CW_DIRECTION) && !s.ch(d + 1, U'-') ? d + 1 : NONE;
     }
-    if (n < 5 || s.caps(i) || !s.inline_space(i + 1) || !s.cap(i + 2)) return NONE;
+    if (n < 5 || !s.inline_space(i + 1) || !s.cap(i + 2)) return NONE;
     const char32_t* e = s.doc.text().data() + s.end_of(i);
-    if (e[-2] != U's' || e[-1] != U'e' || !is_one_of(s, i + 2, DISTRICT_HEADS)) return NONE;
+    if (e[-2] != U's' || e[-1] != U'e' || s.caps(i) || !is_one_of(s, i + 2, DISTRICT_HEADS)) return NONE;
     if (s.common(i) || s.lex_has(i, LEX_FIRST_NAME | LEX_SURNAME) || (s.inline_space(i + 3) && s.cap(i + 4)))
         return NONE;
     const std::size_t p = s.prev(i);
@@ -1091,7 +1091,34 @@ std::size_t district_unlisted_end(const Scan& s, std::size_t i) {
 // itself after other capitalised words (`after_name`: "Noorder Science
 // Campus", "Ulu Moskee"; "kerk" only after an adjective of age or size: "Nieuwe
 // Kerk").
+constexpr EndingPairs SITE_WORD_PAIRS(SITE_WORDS);
+
+// The length and last two letters of the words of a list (ASCII, at most
+// 31 letters), as a bitmap: a word is compared with the list only when a
+// word of the list has its length and last letters.
+struct WordShapes {
+    std::uint64_t bits[26 * 26 * 32 / 64] = {};
+    template <std::size_t N>
+    explicit constexpr WordShapes(const std::string_view (&words)[N]) {
+        for (std::string_view w : words) {
+            const std::size_t k = (std::size_t(w[w.size() - 2] - 'a') * 26 + std::size_t(w.back() - 'a')) * 32 + w.size();
+            bits[k / 64] |= std::uint64_t(1) << (k % 64);
+        }
+    }
+    // Word token w has the shape of a word of the list.
+    bool may_be(const Scan& s, std::size_t w) const {
+        const std::size_t n = s.len(w);
+        if (n < 2 || n > 31) return false;
+        const char32_t* e = s.doc.text().data() + s.end_of(w);
+        const char32_t a = ascii_lower(e[-2]), b = ascii_lower(e[-1]);
+        if (a < U'a' || a > U'z' || b < U'a' || b > U'z') return false;
+        const std::size_t k = (std::size_t(a - U'a') * 26 + std::size_t(b - U'a')) * 32 + n;
+        return (bits[k / 64] >> (k % 64)) & 1u;
+    }
+};
+constexpr WordShapes SITE_TYPE_SHAPES(SITE_TYPES);
 bool site_word_at(const Scan& s, std::size_t t, bool after_name) {
+    if (!SITE_WORD_PAIRS.may_end(s, t)) return false;
     if (after_name && s.is(t, "kerk")) return s.ctx_has(t - 2, CW_STREET_QUAL) && !s.ctx_has(t - 2, CW_INFIX);
     if (after_name && is_one_of(s, t, SITE_WORDS)) return true;
     if (s.common(t) || s.lex_has(t, LEX_FIRST_NAME | LEX_SURNAME | LEX_STREET)) return false;
@@ -1106,14 +1133,28 @@ bool site_word_at(const Scan& s, std::size_t t, bool after_name) {
 // not a point of the compass alone ("campus Noord" is a branch). Returns
 // the end of the place or NONE.
 std::size_t place_site_end(const Scan& s, std::size_t i) {
-    const std::size_t p = s.prev(i);
-    const bool after_type = p != NONE && s.lower(p) && is_one_of(s, p, SITE_TYPES);
-    if (!after_type && p != NONE && s.cap(p) && !s.sentence_start(i)) return NONE;
+    // The word for grounds right before it, or one of the next capitalised
+    // words ending like a site word: asked by shape and letters first.
+    const std::size_t p = i - 2;
+    const bool after_type = i >= 2 && s.inline_space(i - 1) && s.lower(p) && SITE_TYPE_SHAPES.may_be(s, p) &&
+                            is_one_of(s, p, SITE_TYPES);
+    if (!after_type) {
+        bool may = false;
+        for (std::size_t t = i, n = 0; n < 4 && s.cap(t) && !may; ++n, t += 2) {
+            may = SITE_WORD_PAIRS.may_end(s, t) &&
+                  std::any_of(std::begin(SITE_WORDS), std::end(SITE_WORDS), [&](std::string_view e) {
+                      return ends_with(s, t, e, 3) || (n > 0 && s.is(t, e));
+                  });
+            if (!(s.ch(t + 1, U'-') || s.inline_space(t + 1))) break;
+        }
+        if (!may) return NONE;
+        if (const std::size_t q = s.prev(i); q != NONE && s.cap(q) && !s.sentence_start(i)) return NONE;
+    }
     if (after_type && s.ctx_has(i, CW_DIRECTION) && !(s.inline_space(i + 1) && s.cap(i + 2))) return NONE;
     std::size_t t = i;
     for (int n = 0; n < 4; ++n) {
         const bool article = n == 0 && (s.is(t, "de") || s.is(t, "het"));
-        if (!s.cap(t) || s.caps(t) || (s.func(t) && !article && !s.ctx_has(t, CW_STREET_QUAL)) ||
+        if (!s.cap(t) || (s.func(t) && !article && !s.ctx_has(t, CW_STREET_QUAL)) || s.caps(t) ||
             s.ctx_has(t, CW_INST_TYPE | CW_INST_COMPOUND | CW_TITLE | CW_MONTH_DAY | CW_NOT_PLACE) ||
             s.lex_has(t, LEX_COUNTRY | LEX_MEDICAL_WORD))
             return NONE;
@@ -1236,12 +1277,15 @@ std::size_t street_compass_end(const Scan& s, std::size_t i) {
 // hyphen or a capitalised word.
 [[gnu::noinline]] void take_places_mentioned_again(const Scan& s, const std::vector<std::size_t>& found,
                                                    std::vector<Candidate>& out, EntityState& st) {
-    std::vector<std::uint32_t> ids;
-    for (const std::size_t f : found) ids.push_back(s.word_id(f));
-    for (const std::uint32_t w : s.word_tokens()) {
-        const std::size_t t = w;
-        if (!s.cap(t) || std::find(ids.begin(), ids.end(), s.word_id(t)) == ids.end()) continue;
-        if (std::find(found.begin(), found.end(), t) != found.end() || s.sentence_start(t)) continue;
+    // The words by their ids; `found` is in text order.
+    std::uint32_t top = 0;
+    for (const std::size_t f : found) top = std::max(top, s.word_id(f));
+    std::vector<std::uint8_t> wanted(top + 1, 0);
+    for (const std::size_t f : found) wanted[s.word_id(f)] = 1;
+    const std::size_t n_tok = s.size();
+    for (std::size_t t = s.next_cap(0); t < n_tok; t = s.next_cap(t + 1)) {
+        if (const std::uint32_t id = s.word_id(t); id > top || !wanted[id]) continue;
+        if (std::binary_search(found.begin(), found.end(), t) || s.sentence_start(t)) continue;
         if (s.ch(t - 1, U'-') || s.ch(t + 1, U'-') || (s.inline_space(t + 1) && s.cap(t + 2))) continue;
         if (const std::size_t p = s.prev(t); p != NONE && (s.cap(p) || s.ctx_has(p, CW_TITLE | CW_COURTESY) ||
                                                            (s.ch(p, U'.') && s.ctx_has(s.prev(p), CW_TITLE))))
