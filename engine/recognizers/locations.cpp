@@ -12,30 +12,50 @@
 // - Places from the gazetteer, also of several words ("Bergen op Zoom",
 //   "'s-Gravenhage"). A place that is also an ordinary word ("Best", "Ede")
 //   needs context: a preposition of place, a postal code before it, or the
-//   "Place, date" line of a letter.
+//   "Place, date" line of a letter. Continents and world regions are no
+//   places.
 //
 // The rules by name, in the order they run: postal_code and
 // postal_code_belgian, street_with_number (one walk over the numbers), then
 // place_listed. Within these: street_compass_part ("Havenweg Noord 12" is
 // one street), number_label_no_street ("Nr 2024" is no street),
 // place_with_district ("Almere-Haven", also with a part of town in no
-// list), branch_compass_no_place (", locatie Oost" names a branch and
-// "regio Oost" a region, no place); after them neighbourhood_word ("Rivieren Buurt",
-// "Spoor-kwartier") and place_of_origin (a capitalised word in no list
-// after "geboren in", "opgegroeid in", "jeugd in").
+// list), place_with_letter_district ("Woensel-Z"), branch_compass_no_place
+// (", locatie Oost" names a branch and "regio Oost" a region, no place);
+// after them neighbourhood_word ("Rivieren Buurt", "Spoor-kwartier") and,
+// at a capitalised word in no list of places (take_unlisted_place):
+// place_after_postal_code ("6621 BK Dinxhoven"), place_of_origin (after
+// "geboren in", "geboren te", "opgegroeid in", "jeugd in", also "Nieuw-"
+// and the like: "Nieuw-Marsdam"), district_unlisted ("Oud-West", "de
+// Gentse Poort"), place_site (churches, stadiums, campuses and grounds:
+// "Sint-Servaaskerk", "Nieuwe Kerk", "Noorder Science Campus",
+// "bedrijventerrein De Mortel") and place_before_country ("geboren te
+// Kandorra (Eritrea)", "uit Tamrit, Marokko"). Last, place_mentioned_again:
+// a place found through its context, again where the same word stands
+// capitalised inside a sentence.
 //
 // Rules with names of their own that widen these: rule_apostrophe_street
 // ("'s-Gravelandseweg 12"), rule_flemish_street_word ("Vlaamsekaai 25",
 // "Zuidervest 3"), rule_street_in_address_line (a street of no known form,
 // also one named like a place, before a house number in an address line:
 // "Adres | De Wiek 62 |", "Ruddershove 10, 8000 Brugge"), and, after
-// street_after_preposition, rule_street_named_alone (a street without a
-// house number after a preposition and an article, after an address label
-// or as an item of a line: "ter hoogte van de Burgemeester van
-// Haarenlaan", "over de 's-Heerenbergseweg", "op de Botermarkt", "91 jaar,
-// Briljantlaan", "Marterlaan (3-hoog)", "hoek Kerkstraat/Molenweg"). Within
-// place_listed, rule_called_name_in_brackets ("J.C.M. (Jo) Verhoeven": no
-// place).
+// street_after_preposition, rule_street_named_alone (a street or district
+// without a house number after a preposition and an article, after an
+// article in running text, after an address label, before a comma and a
+// place, or inside a sentence (rule_street_in_running_text): "ter hoogte
+// van de Burgemeester van Haarenlaan", "over de 's-Heerenbergseweg", "op de
+// Botermarkt", "de drukke Bakkersstraat", "Het Marktplein is afgesloten",
+// "Kerkplein, Hamme", "91 jaar, Briljantlaan", "80 jr, Bloemenwijk",
+// "Marterlaan (3-hoog)", "hoek Kerkstraat/Molenweg"); both take a point of
+// the compass after the street (street_compass_alone: "aan de Dorpsweg
+// West"). Within place_listed: rule_called_name_in_brackets ("J.C.M. (Jo)
+// Verhoeven": no place), rule_place_names_scale ("Toronto ankle rules": no
+// place), rule_district_after_article ("in de Beemster", not a river),
+// place_district_part ("Amsterdam Zuidoost", "Nieuw Brugge"),
+// article_phrase_place ("Het stuk ..." needs context), and the contexts
+// place_after_part_word ("de binnenstad van Mol", "wijk De Hoek"),
+// rule_place_dateline ("MOL - ..."), rule_place_ends_line ("crisisdienst
+// Lint" closing a heading) and a country after the place.
 #include <algorithm>
 #include "engine/recognizers/entities_impl.h"
 #include "engine/recognizers/recall_words.h"
