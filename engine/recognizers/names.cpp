@@ -25,7 +25,9 @@
 // name_before_role_line, name_given_alone (a chain that runs into an
 // institution after "van" keeps what stands before it:
 // name_before_listed_organisation); then, in the second pass,
-// name_later_infixed, name_later_mention and name_later_genitive.
+// name_later_infixed, name_later_mention and name_later_genitive. Every
+// find of these passes name_not_place: a chain that is exactly a place the
+// places' rules found ("Griet Peeters, Sint-Truiden") is no person.
 #include <algorithm>
 #include <string>
 #include <unordered_set>
