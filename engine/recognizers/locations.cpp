@@ -1075,9 +1075,12 @@ bool place_context(const Scan& s, std::size_t i, std::size_t last, std::uint32_t
 // Rule place_district_part: a point of the compass after the place [i,
 // end) names a district of it ("Overvecht Noord", "Amsterdam
 // Zuidoost"), and a capitalised "Nieuw" or "Oud" before it a part of town
-// ("Nieuw Brugge"). Widens `end` and returns the first token.
+// ("Nieuw Brugge"); not inside the name of something else ("UMC Utrecht
+// West"). Widens `end` and returns the first token.
 std::size_t place_district_extent(const Scan& s, std::size_t i, std::size_t& end) {
-    if (s.inline_space(end) && s.cap(end + 1) && !s.caps(end + 1) && s.ctx_has(end + 1, CW_DIRECTION) &&
+    const std::size_t p = s.prev(i);
+    const bool in_name = p != NONE && s.cap(p) && !s.sentence_start(i);  // "UMC Utrecht West"
+    if (!in_name && s.inline_space(end) && s.cap(end + 1) && !s.caps(end + 1) && s.ctx_has(end + 1, CW_DIRECTION) &&
         !s.ch(end + 2, U'-') && !(s.inline_space(end + 2) && (s.cap(end + 3) || s.number(end + 3))))
         end += 2;
     if (i >= 2 && s.inline_space(i - 1) && s.cap(i - 2) && (s.is(i - 2, "nieuw") || s.is(i - 2, "oud"))) return i - 2;
@@ -1167,18 +1170,24 @@ std::size_t place_site_end(const Scan& s, std::size_t i) {
                   });
             if (!(s.ch(t + 1, U'-') || s.inline_space(t + 1))) break;
         }
-        if (!may) return NONE;
-        if (const std::size_t q = s.prev(i); q != NONE && s.cap(q) && !s.sentence_start(i)) return NONE;
+        if (!may || s.is(i, "de") || s.is(i, "het")) return NONE;
+        // Not inside a longer name; a capitalised article may open the
+        // sentence ("De Martinikerk is ...").
+        if (const std::size_t q = s.prev(i); q != NONE && s.cap(q) && !s.sentence_start(i) &&
+                                             !((s.is(q, "de") || s.is(q, "het")) && s.sentence_start(q)))
+            return NONE;
     }
     if (after_type && s.ctx_has(i, CW_DIRECTION) && !(s.inline_space(i + 1) && s.cap(i + 2))) return NONE;
     std::size_t t = i;
+    bool named = false;  // a word of the name stands before the site word
     for (int n = 0; n < 4; ++n) {
         const bool article = n == 0 && (s.is(t, "de") || s.is(t, "het"));
         if (!s.cap(t) || (s.func(t) && !article && !s.ctx_has(t, CW_STREET_QUAL)) || s.caps(t) ||
             s.ctx_has(t, CW_INST_TYPE | CW_INST_COMPOUND | CW_TITLE | CW_MONTH_DAY | CW_NOT_PLACE) ||
             s.lex_has(t, LEX_COUNTRY | LEX_MEDICAL_WORD))
             return NONE;
-        if (!article && site_word_at(s, t, n > 0)) return t + 1;
+        if (!article && site_word_at(s, t, named)) return t + 1;
+        named |= !article;
         const bool more = (s.ch(t + 1, U'-') || s.inline_space(t + 1)) && s.cap(t + 2);
         if (!more) return after_type && !article ? t + 1 : NONE;
         t += 2;

@@ -61,6 +61,9 @@ TEST(EntityLocations, DistrictsAndNeighbourhoods) {
         "Hij kent de Gentse Feesten goed.",
         "Vitamine-D en Hepatitis-B",
     });
+    // A point of the compass after a place inside the name of an
+    // institution belongs to neither.
+    check_finds("locations", {{"Verwezen naar UMC Utrecht West.", {}}}, true);
 }
 
 // Churches, stadiums, campuses and grounds are places; denominations,
@@ -69,6 +72,7 @@ TEST(EntityLocations, ChurchesStadiumsAndGrounds) {
     check_finds("locations", {
         {"De uitvaart is in de Sint-Servaaskerk om 11 uur.", {"Sint-Servaaskerk"}},
         {"Getrouwd in de Lambertikerk.", {"Lambertikerk"}},
+        {"De Lambertikerk is gesloten.", {"Lambertikerk"}},
         {"Concert in de Nieuwe Kerk.", {"Nieuwe Kerk"}},
         {"Het lab op de Noorder Science Campus blijft open.", {"Noorder Science Campus"}},
         {"Naar de wedstrijd in het Piet Smitsstadion.", {"Piet Smitsstadion"}},
@@ -81,6 +85,7 @@ TEST(EntityLocations, ChurchesStadiumsAndGrounds) {
         "Hij bezocht de Dorpskerk.",
         "De polikliniek op campus Noord.",
         "Dhr. Van de Kerk belde.",
+        "De Campus is groot.",
     });
 }
 
