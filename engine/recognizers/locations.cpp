@@ -80,6 +80,9 @@ const std::string_view STREET_HEADS[] = {
 const std::string_view ADDRESS_LABELS[] = {
 #include "engine/lang/nl/address_labels.inc"
 };
+constexpr std::string_view STREET_STEMS_SERVICES[] = {
+#include "engine/lang/nl/street_stems_services.inc"
+};
 const std::string_view PLACE_PART_WORDS[] = {
 #include "engine/lang/nl/place_part_words.inc"
 };
@@ -605,15 +608,25 @@ bool person_before_street(const Scan& s, std::size_t begin) {
     return s.cap(p) && s.lex_has(p, LEX_FIRST_NAME | LEX_SURNAME) && !s.ctx_has(p, CW_STREET_QUAL);
 }
 
+template <std::size_t N>
+bool street_stem_in(const Scan& s, std::size_t i, const std::string_view (&stems)[N]);
+
 // Whether word i is an infix glued to a street ending, the shape of a
 // surname ("Verlaan", "Vandijk", "Terstraat", "Verkade").
 bool surname_shaped_street(const Scan& s, std::size_t i) {
     static constexpr std::string_view infixes[] = {"ver", "van", "vander", "vanden", "ter", "ten", "de", "der", "den", "op", "in"};
+    return street_stem_in(s, i, infixes);
+}
+
+// Whether word i is the street ending after one of `stems` ("Zorgplein":
+// "zorg" and "plein").
+template <std::size_t N>
+bool street_stem_in(const Scan& s, std::size_t i, const std::string_view (&stems)[N]) {
     const std::string k = s.key(i);
     for (std::string_view e : STREET_ENDINGS_ALONE) {
         if (k.size() <= e.size() || std::string_view(k).substr(k.size() - e.size()) != e) continue;
         const std::string_view stem = std::string_view(k).substr(0, k.size() - e.size());
-        if (std::find(std::begin(infixes), std::end(infixes), stem) != std::end(infixes)) return true;
+        if (std::find(std::begin(stems), std::end(stems), stem) != std::end(stems)) return true;
     }
     return false;
 }
@@ -676,6 +689,8 @@ std::size_t rule_street_named_alone(const Scan& s, std::size_t i) {
     // the shape of a surname, names the person ("dhr. Vandijk", "Anna
     // Verlaan").
     if (context == 1 && (person_before_street(s, begin) || surname_shaped_street(s, i))) return NONE;
+    // A service or a portal named like a street: "Het Zorgplein belde".
+    if (begin == first && first == i && street_stem_in(s, i, STREET_STEMS_SERVICES)) return NONE;
     if (context == 1 && place_after_comma(s, i)) context = 2;
     // An ordinary word or a name is a street only when listed as one and
     // after a preposition or a label.

@@ -296,6 +296,8 @@ TEST(EntityLocations, StreetsInRunningText) {
         "Anna Versteeg belde.",
         "Gezien door J. Verlaan, arts.",
         "Pt gezien op Zorgstraat B.",
+        "Het Zorgplein belde over de verwijzing.",
+        "Het Gezondheidsplein is open.",
         "De kastanjelaan staat in bloei.",
         "Loopt elke dag over de Snelweg.",
     });
