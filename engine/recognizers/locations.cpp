@@ -1317,8 +1317,8 @@ std::size_t street_compass_end(const Scan& s, std::size_t i) {
 // name, found where its context made it a place (the tokens `found`), is
 // the place again where the same word stands capitalised inside a sentence
 // elsewhere in the text ("Sindsdien bevalt Mol haar goed", after "naar
-// Mol"); not after a title, nor joined to another name by a
-// hyphen or a capitalised word.
+// Mol"); not after a title or a word for a person, nor joined to another
+// name by a hyphen or a capitalised word.
 [[gnu::noinline]] void take_places_mentioned_again(const Scan& s, const std::vector<std::size_t>& found,
                                                    std::vector<Candidate>& out, EntityState& st) {
     // The words by their ids; `found` is in text order.
@@ -1331,7 +1331,7 @@ std::size_t street_compass_end(const Scan& s, std::size_t i) {
         if (const std::uint32_t id = s.word_id(t); id > top || !wanted[id]) continue;
         if (std::binary_search(found.begin(), found.end(), t) || s.sentence_start(t)) continue;
         if (s.ch(t - 1, U'-') || s.ch(t + 1, U'-') || (s.inline_space(t + 1) && s.cap(t + 2))) continue;
-        if (const std::size_t p = s.prev(t); p != NONE && (s.cap(p) || s.ctx_has(p, CW_TITLE | CW_COURTESY) ||
+        if (const std::size_t p = s.prev(t); p != NONE && (s.cap(p) || s.ctx_has(p, CW_TITLE | CW_COURTESY | CW_RELATION | CW_ROLE) ||
                                                            (s.ch(p, U'.') && s.ctx_has(s.prev(p), CW_TITLE))))
             continue;
         emit(s, out, t, t + 1, Group::locations, "place_mentioned_again");

@@ -117,9 +117,12 @@ TEST(EntityLocations, AmbiguousPlacesWithContext) {
         "De hoek van de kamer is vochtig.",
         "Het stuk gaat over haar jeugd.",
     });
-    // A place found by its context, mentioned again after a title, is the
-    // person.
-    check_finds("locations", {{"Ze gaat naar Mol. Dhr. Mol belde.", {"Mol"}}});
+    // A place found by its context, mentioned again after a title or a word
+    // for a person, is the person.
+    check_finds("locations", {
+        {"Ze gaat naar Mol. Dhr. Mol belde.", {"Mol"}},
+        {"Ze gaat naar Mol. Later belde haar buurman Mol.", {"Mol"}},
+    });
 }
 
 TEST(EntityLocations, StreetsWithHouseNumbers) {
