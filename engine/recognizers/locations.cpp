@@ -71,9 +71,6 @@ constexpr std::string_view STREET_ENDINGS_ALONE[] = {
 constexpr std::string_view STREET_ENDINGS_FLEMISH[] = {
 #include "engine/lang/nl/street_endings_flemish.inc"
 };
-const std::string_view STREET_PREPOSITIONS[] = {
-#include "engine/lang/nl/street_prepositions.inc"
-};
 const std::string_view STREET_HEADS[] = {
 #include "engine/lang/nl/street_heads.inc"
 };
