@@ -101,7 +101,7 @@ constexpr std::string_view SITE_WORDS[] = {
 constexpr std::string_view SITE_TYPES[] = {
 #include "engine/lang/nl/site_types.inc"
 };
-const std::string_view PLACE_SCALE_WORDS[] = {
+constexpr std::string_view PLACE_SCALE_WORDS[] = {
 #include "engine/lang/nl/place_scale_words.inc"
 };
 
@@ -134,6 +134,30 @@ struct EndingPairs {
         const char32_t a = ascii_lower(e[-2]), b = ascii_lower(e[-1]);
         if (a < U'a' || a > U'z' || b < U'a' || b > U'z') return false;
         const std::size_t k = std::size_t(a - U'a') * 26 + std::size_t(b - U'a');
+        return (bits[k / 64] >> (k % 64)) & 1u;
+    }
+};
+
+// The length and last two letters of the words of a list (ASCII, at most
+// 31 letters), as a bitmap: a word is compared with the list only when a
+// word of the list has its length and last letters.
+struct WordShapes {
+    std::uint64_t bits[26 * 26 * 32 / 64] = {};
+    template <std::size_t N>
+    explicit constexpr WordShapes(const std::string_view (&words)[N]) {
+        for (std::string_view w : words) {
+            const std::size_t k = (std::size_t(w[w.size() - 2] - 'a') * 26 + std::size_t(w.back() - 'a')) * 32 + w.size();
+            bits[k / 64] |= std::uint64_t(1) << (k % 64);
+        }
+    }
+    // Word token w has the shape of a word of the list.
+    bool may_be(const Scan& s, std::size_t w) const {
+        const std::size_t n = s.len(w);
+        if (n < 2 || n > 31) return false;
+        const char32_t* e = s.doc.text().data() + s.end_of(w);
+        const char32_t a = ascii_lower(e[-2]), b = ascii_lower(e[-1]);
+        if (a < U'a' || a > U'z' || b < U'a' || b > U'z') return false;
+        const std::size_t k = (std::size_t(a - U'a') * 26 + std::size_t(b - U'a')) * 32 + n;
         return (bits[k / 64] >> (k % 64)) & 1u;
     }
 };
@@ -807,14 +831,19 @@ bool rule_district_after_article(const Scan& s, std::size_t i, std::size_t best_
     return s.lex_has(i, LEX_PLACE) && !s.common(i) && !s.lex_has(i, LEX_INSTITUTION) && !is_one_of(s, i, RIVERS);
 }
 
+constexpr WordShapes PLACE_SCALE_SHAPES(PLACE_SCALE_WORDS);
+
 // Rule rule_place_names_scale: up to three words after a place, ending at
 // token `end`, hold a word of a scale, a rule or a test ("Toronto ankle
-// rules", "Amsterdam Frailty Indicator"): the place names the scale.
+// rules", "Amsterdam Frailty Indicator"): the place names the scale. The
+// words of the list are asked for by their shape first.
 bool rule_place_names_scale(const Scan& s, std::size_t end) {
     std::size_t t = end;
     for (int n = 0; n < 3 && s.inline_space(t) && s.word(t + 1) && !s.func(t + 1); ++n) {
         t += 1;
-        if (s.ctx_has(t, CW_SCALE_WORD | CW_EPONYM_HEAD) || is_one_of(s, t, PLACE_SCALE_WORDS)) return true;
+        if (s.ctx_has(t, CW_SCALE_WORD | CW_EPONYM_HEAD) ||
+            (PLACE_SCALE_SHAPES.may_be(s, t) && is_one_of(s, t, PLACE_SCALE_WORDS)))
+            return true;
         t += 1;
     }
     return false;
@@ -1143,30 +1172,6 @@ std::size_t district_unlisted_end(const Scan& s, std::size_t i) {
 // Campus", "Ulu Moskee"; "kerk" only after an adjective of age or size: "Nieuwe
 // Kerk").
 constexpr EndingPairs SITE_WORD_PAIRS(SITE_WORDS);
-
-// The length and last two letters of the words of a list (ASCII, at most
-// 31 letters), as a bitmap: a word is compared with the list only when a
-// word of the list has its length and last letters.
-struct WordShapes {
-    std::uint64_t bits[26 * 26 * 32 / 64] = {};
-    template <std::size_t N>
-    explicit constexpr WordShapes(const std::string_view (&words)[N]) {
-        for (std::string_view w : words) {
-            const std::size_t k = (std::size_t(w[w.size() - 2] - 'a') * 26 + std::size_t(w.back() - 'a')) * 32 + w.size();
-            bits[k / 64] |= std::uint64_t(1) << (k % 64);
-        }
-    }
-    // Word token w has the shape of a word of the list.
-    bool may_be(const Scan& s, std::size_t w) const {
-        const std::size_t n = s.len(w);
-        if (n < 2 || n > 31) return false;
-        const char32_t* e = s.doc.text().data() + s.end_of(w);
-        const char32_t a = ascii_lower(e[-2]), b = ascii_lower(e[-1]);
-        if (a < U'a' || a > U'z' || b < U'a' || b > U'z') return false;
-        const std::size_t k = (std::size_t(a - U'a') * 26 + std::size_t(b - U'a')) * 32 + n;
-        return (bits[k / 64] >> (k % 64)) & 1u;
-    }
-};
 constexpr WordShapes SITE_TYPE_SHAPES(SITE_TYPES);
 bool site_word_at(const Scan& s, std::size_t t, bool after_name) {
     if (!SITE_WORD_PAIRS.may_end(s, t)) return false;
@@ -1179,7 +1184,7 @@ bool site_word_at(const Scan& s, std::size_t t, bool after_name) {
 // Whether one of up to four capitalised words from word i on, joined by
 // spaces or hyphens, ends like a site word ("Sint-Servaaskerk") or, after
 // the first, is one ("Noorder Science Campus").
-bool site_word_ahead(const Scan& s, std::size_t i) {
+bool site_word_in_chain(const Scan& s, std::size_t i) {
     for (std::size_t t = i, n = 0; n < 4 && s.cap(t); ++n, t += 2) {
         if (SITE_WORD_PAIRS.may_end(s, t) &&
             std::any_of(std::begin(SITE_WORDS), std::end(SITE_WORDS),
@@ -1188,6 +1193,12 @@ bool site_word_ahead(const Scan& s, std::size_t i) {
         if (!(s.ch(t + 1, U'-') || s.inline_space(t + 1))) break;
     }
     return false;
+}
+// site_word_in_chain(), asked only where word i ends like a site word or a
+// capitalised word is joined to it: nearly every word stands alone.
+inline bool site_word_ahead(const Scan& s, std::size_t i) {
+    const bool joined = (s.ch(i + 1, U'-') || s.inline_space(i + 1)) && s.cap(i + 2);
+    return (joined || SITE_WORD_PAIRS.may_end(s, i)) && site_word_in_chain(s, i);
 }
 
 // Rule place_site at the capitalised word i in no list of places: the name
