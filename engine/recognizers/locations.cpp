@@ -12,30 +12,50 @@
 // - Places from the gazetteer, also of several words ("Bergen op Zoom",
 //   "'s-Gravenhage"). A place that is also an ordinary word ("Best", "Ede")
 //   needs context: a preposition of place, a postal code before it, or the
-//   "Place, date" line of a letter.
+//   "Place, date" line of a letter. Continents and world regions are no
+//   places.
 //
 // The rules by name, in the order they run: postal_code and
 // postal_code_belgian, street_with_number (one walk over the numbers), then
 // place_listed. Within these: street_compass_part ("Havenweg Noord 12" is
 // one street), number_label_no_street ("Nr 2024" is no street),
 // place_with_district ("Almere-Haven", also with a part of town in no
-// list), branch_compass_no_place (", locatie Oost" names a branch and
-// "regio Oost" a region, no place); after them neighbourhood_word ("Rivieren Buurt",
-// "Spoor-kwartier") and place_of_origin (a capitalised word in no list
-// after "geboren in", "opgegroeid in", "jeugd in").
+// list), place_with_letter_district ("Woensel-Z"), branch_compass_no_place
+// (", locatie Oost" names a branch and "regio Oost" a region, no place);
+// after them neighbourhood_word ("Rivieren Buurt", "Spoor-kwartier") and,
+// at a capitalised word in no list of places (take_unlisted_place):
+// place_after_postal_code ("6621 BK Dinxhoven"), place_of_origin (after
+// "geboren in", "geboren te", "opgegroeid in", "jeugd in", also "Nieuw-"
+// and the like: "Nieuw-Marsdam"), district_unlisted ("Oud-West", "de
+// Gentse Poort"), place_site (churches, stadiums, campuses and grounds:
+// "Sint-Servaaskerk", "Nieuwe Kerk", "Noorder Science Campus",
+// "bedrijventerrein De Mortel") and place_before_country ("geboren te
+// Kandorra (Eritrea)", "uit Tamrit, Marokko"). Last, place_mentioned_again:
+// a place found through its context, again where the same word stands
+// capitalised inside a sentence.
 //
 // Rules with names of their own that widen these: rule_apostrophe_street
 // ("'s-Gravelandseweg 12"), rule_flemish_street_word ("Vlaamsekaai 25",
 // "Zuidervest 3"), rule_street_in_address_line (a street of no known form,
 // also one named like a place, before a house number in an address line:
 // "Adres | De Wiek 62 |", "Ruddershove 10, 8000 Brugge"), and, after
-// street_after_preposition, rule_street_named_alone (a street without a
-// house number after a preposition and an article, after an address label
-// or as an item of a line: "ter hoogte van de Burgemeester van
-// Haarenlaan", "over de 's-Heerenbergseweg", "op de Botermarkt", "91 jaar,
-// Briljantlaan", "Marterlaan (3-hoog)", "hoek Kerkstraat/Molenweg"). Within
-// place_listed, rule_called_name_in_brackets ("J.C.M. (Jo) Verhoeven": no
-// place).
+// street_after_preposition, rule_street_named_alone (a street or district
+// without a house number after a preposition and an article, after an
+// article in running text, after an address label, before a comma and a
+// place, or inside a sentence (rule_street_in_running_text): "ter hoogte
+// van de Burgemeester van Haarenlaan", "over de 's-Heerenbergseweg", "op de
+// Botermarkt", "de drukke Bakkersstraat", "Het Marktplein is afgesloten",
+// "Kerkplein, Hamme", "91 jaar, Briljantlaan", "80 jr, Bloemenwijk",
+// "Marterlaan (3-hoog)", "hoek Kerkstraat/Molenweg"); both take a point of
+// the compass after the street (street_compass_alone: "aan de Dorpsweg
+// West"). Within place_listed: rule_called_name_in_brackets ("J.C.M. (Jo)
+// Verhoeven": no place), rule_place_names_scale ("Toronto ankle rules": no
+// place), rule_district_after_article ("in de Beemster", not a river),
+// place_district_part ("Amsterdam Zuidoost", "Nieuw Brugge"),
+// article_phrase_place ("Het stuk ..." needs context), and the contexts
+// place_after_part_word ("de binnenstad van Mol", "wijk De Hoek"),
+// rule_place_dateline ("MOL - ..."), rule_place_ends_line ("crisisdienst
+// Lint" closing a heading) and a country after the place.
 #include <algorithm>
 #include "engine/recognizers/entities_impl.h"
 #include "engine/recognizers/recall_words.h"
@@ -51,14 +71,38 @@ constexpr std::string_view STREET_ENDINGS_ALONE[] = {
 constexpr std::string_view STREET_ENDINGS_FLEMISH[] = {
 #include "engine/lang/nl/street_endings_flemish.inc"
 };
-const std::string_view STREET_PREPOSITIONS[] = {
-#include "engine/lang/nl/street_prepositions.inc"
-};
 const std::string_view STREET_HEADS[] = {
 #include "engine/lang/nl/street_heads.inc"
 };
 const std::string_view ADDRESS_LABELS[] = {
 #include "engine/lang/nl/address_labels.inc"
+};
+constexpr std::string_view STREET_STEMS_SERVICES[] = {
+#include "engine/lang/nl/street_stems_services.inc"
+};
+const std::string_view PLACE_PART_WORDS[] = {
+#include "engine/lang/nl/place_part_words.inc"
+};
+const std::string_view DISTRICT_WORDS[] = {
+#include "engine/lang/nl/district_words.inc"
+};
+const std::string_view PLACE_PREFIXES[] = {
+#include "engine/lang/nl/place_prefixes.inc"
+};
+const std::string_view DISTRICT_HEADS[] = {
+#include "engine/lang/nl/district_heads.inc"
+};
+const std::string_view RIVERS[] = {
+#include "engine/lang/nl/rivers.inc"
+};
+constexpr std::string_view SITE_WORDS[] = {
+#include "engine/lang/nl/site_words.inc"
+};
+constexpr std::string_view SITE_TYPES[] = {
+#include "engine/lang/nl/site_types.inc"
+};
+constexpr std::string_view PLACE_SCALE_WORDS[] = {
+#include "engine/lang/nl/place_scale_words.inc"
 };
 
 template <std::size_t N>
@@ -90,6 +134,30 @@ struct EndingPairs {
         const char32_t a = ascii_lower(e[-2]), b = ascii_lower(e[-1]);
         if (a < U'a' || a > U'z' || b < U'a' || b > U'z') return false;
         const std::size_t k = std::size_t(a - U'a') * 26 + std::size_t(b - U'a');
+        return (bits[k / 64] >> (k % 64)) & 1u;
+    }
+};
+
+// The length and last two letters of the words of a list (ASCII, at most
+// 31 letters), as a bitmap: a word is compared with the list only when a
+// word of the list has its length and last letters.
+struct WordShapes {
+    std::uint64_t bits[26 * 26 * 32 / 64] = {};
+    template <std::size_t N>
+    explicit constexpr WordShapes(const std::string_view (&words)[N]) {
+        for (std::string_view w : words) {
+            const std::size_t k = (std::size_t(w[w.size() - 2] - 'a') * 26 + std::size_t(w.back() - 'a')) * 32 + w.size();
+            bits[k / 64] |= std::uint64_t(1) << (k % 64);
+        }
+    }
+    // Word token w has the shape of a word of the list.
+    bool may_be(const Scan& s, std::size_t w) const {
+        const std::size_t n = s.len(w);
+        if (n < 2 || n > 31) return false;
+        const char32_t* e = s.doc.text().data() + s.end_of(w);
+        const char32_t a = ascii_lower(e[-2]), b = ascii_lower(e[-1]);
+        if (a < U'a' || a > U'z' || b < U'a' || b > U'z') return false;
+        const std::size_t k = (std::size_t(a - U'a') * 26 + std::size_t(b - U'a')) * 32 + n;
         return (bits[k / 64] >> (k % 64)) & 1u;
     }
 };
@@ -132,10 +200,11 @@ bool is_year_like(const Scan& s, std::size_t n) {
 
 // True when `c` is the first letter, in either case, of a word that puts a
 // lower-case place after it (te, in, uit, naar, woont, wonend, geboren,
-// woonachtig): a test on the first letter saves the word comparisons.
+// woonachtig, locatie, vanuit): a test on the first letter saves the word
+// comparisons.
 inline bool place_word_initial(char32_t c) {
     switch (c | 0x20) {
-        case 't': case 'i': case 'u': case 'n': case 'w': case 'g': return c < 0x80;
+        case 't': case 'i': case 'u': case 'n': case 'w': case 'g': case 'l': case 'v': return c < 0x80;
         default: return false;
     }
 }
@@ -496,41 +565,114 @@ bool rule_street_in_address_line(const Scan& s, std::size_t begin, std::size_t w
 // stands
 // - after a preposition and "de" or "het" ("ter hoogte van de
 //   Kastanjedreef", "over de Rijnkade", "op de Botermarkt"),
+// - after an article, also with an adjective between, in running text
+//   ("de Lindestraat gaat dicht", "de drukke Bakkersstraat", "Het
+//   Marktplein is afgesloten"), or before a comma and a place ("Kerkplein,
+//   Hamme"),
 // - after an address label ("Adres: Marterlaan (3-hoog)"), or
-// - as an item of a line, after a comma, a bracket, a slash or a table
-//   bar ("Mw. C. de Wit, 91 jaar, Briljantlaan").
+// - anywhere inside a sentence, as an item of a line ("Mw. C. de Wit, 91
+//   jaar, Briljantlaan") or in running text ("verhuisd naar Rozenlaan"),
+//   but not as a heading: at a sentence start only before a word in lower
+//   case ("Bakkersstraat wordt heraangelegd").
 // A word that is also an ordinary word or a name counts only as a listed
-// street and after a preposition or a label; one of the most frequent
-// words never ("over de Snelweg"). A street named after an institution's
-// type word belongs to the institution ("apotheek Kastanjelaan"); a house
-// number after it is street_with_number's.
+// street and after a preposition, an article or a label; one of the most
+// frequent words never ("over de Snelweg"). A street named after an
+// institution's type word belongs to the institution ("apotheek
+// Kastanjelaan"); a house number after it is street_with_number's.
+
+// Rule rule_street_in_running_text: word i (the street's last word) stands
+// in running text, not as a heading: not at a sentence start, or there
+// before a word in lower case on its line.
+bool rule_street_in_running_text(const Scan& s, std::size_t begin, std::size_t i) {
+    if (!s.sentence_start(begin)) return true;
+    const std::size_t n = s.next(i);
+    return n != NONE && s.lower(n) && !s.ch(i + 1, U':');
+}
+
+// Whether token p is "de" or "het" as an article before a street: in lower
+// case, or capitalised at a sentence start ("Het Marktplein is ...").
+bool street_article(const Scan& s, std::size_t p) {
+    if (!(s.is(p, "de") || s.is(p, "het"))) return false;
+    return !s.cap(p) || s.sentence_start(p);
+}
+
 // The context of a street named without a house number that begins at
-// token `begin` and ends at word i: 2 after a preposition and an article or
-// after an address label, 1 as an item of a line, 0 else.
+// token `begin` and ends at word i: 2 after a preposition and an article,
+// after an article in running text or after an address label, 1 inside a
+// sentence, 0 else.
 int street_alone_context(const Scan& s, std::size_t begin, std::size_t i) {
     std::size_t p = s.prev(begin);
-    if (p == NONE) return 0;
-    const bool article = (s.is(p, "de") || s.is(p, "het")) && !s.cap(p);
-    if (article) {
-        const std::size_t q = s.prev(p);
+    if (p == NONE) return rule_street_in_running_text(s, begin, i) ? 1 : 0;
+    // An adjective between the article and the street: "de drukke
+    // Bakkersstraat", "het nieuwe Marktplein".
+    if (s.lower(p) && s.len(p) >= 4 && s.doc.text()[s.end_of(p) - 1] == U'e' && !s.is(p, "de")) {
+        const std::size_t a = s.prev(p);
+        if (a != NONE && street_article(s, a)) p = a;
+    }
+    if (street_article(s, p)) {
         if (s.is(p, "het") && !(ends_with(s, i, "plein") || ends_with(s, i, "plantsoen") || ends_with(s, i, "markt")))
             return 0;
-        if (q != NONE && s.word(q) && is_one_of(s, q, STREET_PREPOSITIONS)) return 2;
-        p = q;
-        if (p == NONE || !s.is(p, "en")) return 0;
+        return 2;
     }
-    // The second of two streets: "de Kerkstraat en de Molenweg", "hoek
-    // Kerkstraat/Molenweg", "kruising Beukenlaan - Eikenlaan".
+    // The second of two streets: "hoek Kerkstraat/Molenweg", "kruising
+    // Beukenlaan - Eikenlaan".
     if (s.is(p, "en") || s.is(p, "of") || s.ch(p, U'/') || s.ch(p, U'-') || s.ch(p, U'&')) {
         const std::size_t q = s.prev(p);
         if (q != NONE && s.cap(q) && (s.ctx_has(q, CW_STREET_SUFFIX) || rule_flemish_street_word(s, q))) return 2;
-        if (article) return 0;
     }
     if (is_one_of(s, p, STREET_HEADS) || address_label_before(s, begin)) return 2;
-    if (!s.sentence_start(begin) &&
-        (s.ch(p, U',') || s.ch(p, U'(') || s.ch(p, U'/') || s.ch(p, U'|') || s.ch(p, U';')))
-        return 1;
-    return 0;
+    return rule_street_in_running_text(s, begin, i) ? 1 : 0;
+}
+
+// Whether a person's title, a word for a person or a capitalised name
+// stands right before token `begin`: "dhr. Vandijk", "J. Verlaan", "zoon
+// Verkade", "Anna Versteeg".
+bool person_before_street(const Scan& s, std::size_t begin) {
+    std::size_t p = s.prev(begin);
+    if (p == NONE) return false;
+    if (s.ch(p, U'.')) {
+        p = s.prev(p);
+        return p != NONE && s.word(p) && (s.ctx_has(p, CW_TITLE) || (s.len(p) == 1 && s.cap(p)));
+    }
+    if (!s.word(p)) return false;
+    if (s.ctx_has(p, CW_TITLE | CW_COURTESY | CW_RELATION | CW_ROLE)) return true;
+    return s.cap(p) && s.lex_has(p, LEX_FIRST_NAME | LEX_SURNAME) && !s.ctx_has(p, CW_STREET_QUAL);
+}
+
+template <std::size_t N>
+bool street_stem_in(const Scan& s, std::size_t i, const std::string_view (&stems)[N]);
+
+// Whether word i is an infix glued to a street ending, the shape of a
+// surname ("Verlaan", "Vandijk", "Terstraat", "Verkade").
+bool surname_shaped_street(const Scan& s, std::size_t i) {
+    static constexpr std::string_view infixes[] = {"ver", "van", "vander", "vanden", "ter", "ten", "de", "der", "den", "op", "in"};
+    return street_stem_in(s, i, infixes);
+}
+
+// Whether word i is the street ending after one of `stems` ("Zorgplein":
+// "zorg" and "plein").
+template <std::size_t N>
+bool street_stem_in(const Scan& s, std::size_t i, const std::string_view (&stems)[N]) {
+    const std::string k = s.key(i);
+    for (std::string_view e : STREET_ENDINGS_ALONE) {
+        if (k.size() <= e.size() || std::string_view(k).substr(k.size() - e.size()) != e) continue;
+        const std::string_view stem = std::string_view(k).substr(0, k.size() - e.size());
+        if (std::find(std::begin(stems), std::end(stems), stem) != std::end(stems)) return true;
+    }
+    return false;
+}
+
+// Whether a comma and a listed place follow word i on its line, as in an
+// address ("Kerkplein, Hamme").
+bool place_after_comma(const Scan& s, std::size_t i) {
+    const std::size_t c = s.next(i);
+    if (c == NONE || !s.ch(c, U',')) return false;
+    const std::size_t w = s.next(c);
+    if (w == NONE || !s.cap(w)) return false;
+    std::string k;
+    std::uint32_t f = 0;
+    return place_phrase_end(s, w, &f, k) != NONE && (f & LEX_PLACE) && !(f & LEX_COUNTRY) &&
+           !s.ctx_has(w, CW_NOT_PLACE);
 }
 
 // Whether the street [begin, i] is a listed street, as its last word or as
@@ -551,6 +693,8 @@ std::size_t rule_street_named_alone(const Scan& s, std::size_t i) {
     if (s.lex_has(i, LEX_FREQUENT_WORD | LEX_MEDICAL_WORD | LEX_EPONYM | LEX_COUNTRY)) return NONE;
     if (s.ctx_has(i, CW_TITLE | CW_LABEL | CW_ROLE | CW_RELATION | CW_INST_TYPE)) return NONE;
     if ((s.inline_space(i + 1) && s.number(i + 2)) || (s.ch(i + 1, U'-') && s.word(i + 2))) return NONE;
+    // A single capital after it names a unit ("Zorgstraat B").
+    if (s.inline_space(i + 1) && s.len(i + 2) == 1 && s.cap(i + 2)) return NONE;
     std::size_t first = i;
     while (first >= 2 && s.ch(first - 1, U'-') && s.word(first - 2) && s.cap(first - 2)) first -= 2;
     if (first >= 3 && s.ch(first - 1, U'-')) {
@@ -558,12 +702,27 @@ std::size_t rule_street_named_alone(const Scan& s, std::size_t i) {
     }
     bool street_word = true;
     std::size_t begin = street_qualifiers_begin(s, first, street_word, true);
+    // A capitalised article right before a street of one word opens the
+    // sentence: "Het Marktplein is afgesloten".
+    if (begin + 2 == first && (s.is(begin, "de") || s.is(begin, "het")) && s.sentence_start(begin)) begin = first;
     int context = street_alone_context(s, begin, i);
-    // Without context the qualifiers may be a person's name before the
-    // street ("dhr. Pietersen van de Kerkstraat"): the street alone then.
-    if (context == 0 && begin != first) context = street_alone_context(s, begin = first, i);
+    // Unless a preposition or an article stands before them, the qualifiers
+    // may be a person's name before the street ("dhr. Pietersen van de
+    // Kerkstraat"): the street alone then, except after a qualifier of
+    // streets or a given name that no title or name precedes ("Burgemeester
+    // van Haarenlaan", "naar Willem de Zwijgerlaan").
+    if (begin != first && (context == 0 || (context == 1 && !s.ctx_has(begin, CW_STREET_QUAL) &&
+                                            !(s.lex_has(begin, LEX_FIRST_NAME) && !person_before_street(s, begin)))))
+        context = street_alone_context(s, begin = first, i);
     if (context == 0) return NONE;
     if (const std::size_t p = s.prev(begin); p != NONE && s.ctx_has(p, CW_INST_TYPE | CW_INST_COMPOUND)) return NONE;
+    // Inside a sentence alone, a word after a person's title or name, or of
+    // the shape of a surname, names the person ("dhr. Vandijk", "Anna
+    // Verlaan").
+    if (context == 1 && (person_before_street(s, begin) || surname_shaped_street(s, i))) return NONE;
+    // A service or a portal named like a street: "Het Zorgplein belde".
+    if (begin == first && first == i && street_stem_in(s, i, STREET_STEMS_SERVICES)) return NONE;
+    if (context == 1 && place_after_comma(s, i)) context = 2;
     // An ordinary word or a name is a street only when listed as one and
     // after a preposition or a label.
     const bool word_or_name = s.common(i) || s.lex_has(i, LEX_FIRST_NAME | LEX_SURNAME | LEX_PLACE);
@@ -661,11 +820,40 @@ bool rule_called_name_in_brackets(const Scan& s, std::size_t i, std::size_t last
     return s.word(dot - 1) && s.len(dot - 1) == 1 && s.cap(dot - 1);
 }
 
+// Rule rule_district_after_article: a listed place of one word after a
+// preposition and "de" (token p) is a district ("woont in de Bijlmer", "op
+// de Jordaan"), unless it is also an ordinary word, an institution or a
+// river ("in de IJssel"), or a capitalised word follows.
+bool rule_district_after_article(const Scan& s, std::size_t i, std::size_t best_end, std::size_t p) {
+    if (best_end != i + 1 || !s.is(p, "de") || s.caps(i) || (s.inline_space(i + 1) && s.cap(i + 2))) return false;
+    const std::size_t q = s.prev(p);
+    if (q == NONE || !(s.is(q, "in") || s.is(q, "op") || s.is(q, "uit") || s.is(q, "naar"))) return false;
+    return s.lex_has(i, LEX_PLACE) && !s.common(i) && !s.lex_has(i, LEX_INSTITUTION) && !is_one_of(s, i, RIVERS);
+}
+
+constexpr WordShapes PLACE_SCALE_SHAPES(PLACE_SCALE_WORDS);
+
+// Rule rule_place_names_scale: up to three words after a place, ending at
+// token `end`, hold a word of a scale, a rule or a test ("Toronto ankle
+// rules", "Amsterdam Frailty Indicator"): the place names the scale. The
+// words of the list are asked for by their shape first.
+bool rule_place_names_scale(const Scan& s, std::size_t end) {
+    std::size_t t = end;
+    for (int n = 0; n < 3 && s.inline_space(t) && s.word(t + 1) && !s.func(t + 1); ++n) {
+        t += 1;
+        if (s.ctx_has(t, CW_SCALE_WORD | CW_EPONYM_HEAD) ||
+            (PLACE_SCALE_SHAPES.may_be(s, t) && is_one_of(s, t, PLACE_SCALE_WORDS)))
+            return true;
+        t += 1;
+    }
+    return false;
+}
+
 // Whether the place phrase [i, best_end) stands as a place: not part of a
 // compound, a ward or a region. May extend `best_end` over a part of town.
 // `apos` tells whether it starts with "'s" or "'t".
 bool place_shape_ok(const Scan& s, std::size_t i, bool apos, std::size_t& best_end) {
-    if (rule_called_name_in_brackets(s, i, best_end - 1)) return false;
+    if (rule_called_name_in_brackets(s, i, best_end - 1) || rule_place_names_scale(s, best_end)) return false;
     bool ok = true;
     const std::size_t single = (best_end - 1 == i) ? i : NONE;
     if (single != NONE) {
@@ -684,9 +872,17 @@ bool place_shape_ok(const Scan& s, std::size_t i, bool apos, std::size_t& best_e
                      !s.lex_has(i + 2, LEX_COUNTRY | LEX_MEDICAL_WORD | LEX_INSTITUTION) &&
                      !s.ctx_has(i + 2, CW_NOT_PLACE | CW_INST_COMPOUND | CW_INST_BARE | CW_TITLE | CW_ROLE))
                 best_end = i + 3;
+            // Rule place_with_letter_district: "Woensel-Z": a listed place
+            // and one capital.
+            else if (s.len(i + 2) == 1 && s.cap(i + 2) && !s.ch(i + 3, U'-') &&
+                     !(s.ch(i + 3, U'.') && s.inline_space(i + 4) && s.cap(i + 5) && !s.func(i + 5)) &&
+                     s.lex_has(i, LEX_PLACE) && !s.common(i))
+                best_end = i + 3;
             else ok = false;
         }
         if (i >= 1 && s.ch(i - 1, U'-') && i >= 2 && s.word(i - 2)) ok = false;
+        // A point of the compass after a hyphen names a ward ("4-Oost").
+        if (s.ch(i - 1, U'-') && s.ctx_has(i, CW_DIRECTION)) ok = false;
     } else if (s.ctx_has(i, CW_NOT_PLACE) && best_end == i + 3 && s.ch(i + 1, U'-')) {
         ok = false;  // "Noord-Holland"
     }
@@ -700,7 +896,7 @@ bool place_shape_ok(const Scan& s, std::size_t i, bool apos, std::size_t& best_e
         ok = false;
     // A place takes no article: "in het Antonius" is something else.
     if (const std::size_t p = s.prev(i); p != NONE && (s.is(p, "het") || s.is(p, "de")) && !s.cap(p) &&
-        !apos)
+        !apos && !rule_district_after_article(s, i, best_end, p))
         ok = false;
     if (!ok) return false;
     if (best_end != i + 1) {  // a single word's flags are known already
@@ -718,14 +914,16 @@ bool lower_place_after_preposition(const Scan& s, std::size_t i) {
     return !s.common(i) && !s.func(i) && s.len(i) >= 3 && i >= 2 && s.inline_space(i - 1) &&
            place_word_initial(s.first(i - 2)) &&
            (s.is(i - 2, "te") || s.is(i - 2, "in") || s.is(i - 2, "uit") || s.is(i - 2, "naar") ||
-            s.is(i - 2, "woont") || s.is(i - 2, "wonend") || s.is(i - 2, "geboren") || s.is(i - 2, "woonachtig"));
+            s.is(i - 2, "woont") || s.is(i - 2, "wonend") || s.is(i - 2, "geboren") || s.is(i - 2, "woonachtig") ||
+            s.is(i - 2, "locatie") || s.is(i - 2, "vanuit"));
 }
 
-// A lower-case place only right after a preposition of place ("woont in
-// amersfoort"). This runs for every lower-case word: its own flags, which
+// A lower-case place, at home or abroad, only right after a preposition of
+// place ("woont in amersfoort", "overleden in guangzhou", "locatie
+// nieuwegein"). This runs for every lower-case word: its own flags, which
 // turn nearly every word away, come first, the words before it last.
 inline bool lower_place_at(const Scan& s, std::size_t i) {
-    return s.lower(i) && s.lex_has(i, LEX_PLACE) && lower_place_after_preposition(s, i);
+    return s.lower(i) && s.lex_has(i, LEX_PLACE | LEX_PLACE_ABROAD) && lower_place_after_preposition(s, i);
 }
 
 // Whether the one-word place at i is also an ordinary word or a person's
@@ -736,6 +934,68 @@ bool ambiguous_place(const Scan& s, std::size_t i, std::uint32_t best_flags) {
     if (!(best_flags & LEX_PLACE) && (s.lex_has(i, LEX_FIRST_NAME | LEX_SURNAME))) ambiguous = true;
     if (s.lex_has(i, LEX_MEDICAL_WORD | LEX_EPONYM)) ambiguous = true;
     return ambiguous;
+}
+
+// Whether a country follows the place that ends at token `last`: in
+// brackets, or after a comma, also with "in" ("Kandorra (Eritrea)", "Nador,
+// Marokko", "Port Selim, in Maleisië").
+bool country_follows(const Scan& s, std::size_t last) {
+    std::size_t w = NONE;
+    bool bracket = false;
+    if (s.inline_space(last + 1) && s.ch(last + 2, U'(')) {
+        w = last + 3;
+        bracket = true;
+    } else if (s.ch(last + 1, U',') && s.inline_space(last + 2)) {
+        w = last + 3;
+        if (s.is(w, "in") && s.inline_space(w + 1)) w += 2;
+    }
+    if (w == NONE || !s.cap(w)) return false;
+    std::string k;
+    std::uint32_t f = 0;
+    const std::size_t e = place_phrase_end(s, w, &f, k);
+    if (e == NONE || !(f & LEX_COUNTRY)) return false;
+    return !bracket || s.ch(e, U')');
+}
+
+// Rule article_phrase_place: a listed place of an article and ordinary
+// words, [i, last] ("Het Stuk", "De Hoek"), reads as an ordinary phrase
+// ("De hoek van de kamer ...") and needs the context of a place that
+// is also an ordinary word.
+bool article_phrase_place(const Scan& s, std::size_t i, std::size_t last) {
+    if (last == i || !(s.is(i, "de") || s.is(i, "het"))) return false;
+    for (std::size_t t = i + 1; t <= last; ++t)
+        if (s.word(t) && !s.common(t)) return false;
+    return true;
+}
+
+// Rule place_after_part_word: word p before a place names a district, a
+// town or grounds ("wijk De Hoek", "het dorp Putten", "bedrijventerrein
+// De Mortel"), or a part of a town or its
+// people before "van" ("de binnenstad van Mol", "de inwoners van Lint").
+bool place_after_part_word(const Scan& s, std::size_t p) {
+    if (s.is(p, "van")) {
+        const std::size_t q = s.prev(p);
+        return q != NONE && s.word(q) && !s.cap(q) && is_one_of(s, q, PLACE_PART_WORDS);
+    }
+    return !s.cap(p) && (is_one_of(s, p, DISTRICT_WORDS) || is_one_of(s, p, SITE_TYPES));
+}
+
+// Rule rule_place_dateline: a place in capitals at the start of a line,
+// before a dash, opens a news paragraph ("MOL - De gemeente ...", "LINT –").
+bool rule_place_dateline(const Scan& s, std::size_t i, std::size_t last) {
+    if (!s.line_start(i) || !s.caps(i) || !s.inline_space(last + 1)) return false;
+    const std::size_t d = last + 2;
+    return (s.ch(d, U'-') || s.ch(d, U'\u2013') || s.ch(d, U'\u2014')) && s.inline_space(d + 1);
+}
+
+// Rule rule_place_ends_line: the place [i, last], capitalised inside a
+// line and last on it, after a dash, a comma or a word in lower case
+// (token p), closes a heading or a sender's line ("GGZ Regio,
+// crisisdienst Mol", "Ouderenpsychiatrie Noord - Lint").
+bool rule_place_ends_line(const Scan& s, std::size_t i, std::size_t last, std::size_t p) {
+    if (p == NONE || s.next(last) != NONE || s.caps(i) || s.sentence_start(i)) return false;
+    if (s.lex_has(i, LEX_MEDICAL_WORD | LEX_EPONYM | LEX_COUNTRY) || s.ctx_has(i, CW_DIRECTION)) return false;
+    return s.ch(p, U'-') || s.ch(p, U',') || (s.lower(p) && !s.func(p));
 }
 
 // Whether an ambiguous place at i (also an ordinary word or a name) has
@@ -755,6 +1015,10 @@ bool place_context(const Scan& s, std::size_t i, std::size_t last, std::uint32_t
         std::size_t lab = s.prev(p);
         if (lab != NONE && s.word(lab) && s.ctx_has(lab, CW_PLACE_PREP)) context = true;
     }
+    if (!context && p != NONE && s.word(p)) context = place_after_part_word(s, p);
+    if (!context && rule_place_dateline(s, i, last)) context = true;
+    if (!context && rule_place_ends_line(s, i, last, p)) context = true;
+    if (!context && !s.ctx_has(i, CW_INFIX) && country_follows(s, last)) context = true;
     // "Best, 14 april 2023": the place and date line of a letter.
     if (s.line_start(i)) {
         std::size_t q = s.next(last);
@@ -799,24 +1063,52 @@ bool place_context(const Scan& s, std::size_t i, std::size_t last, std::uint32_t
     return w;
 }
 
-// Rule place_of_origin at the word "in" (token i): "geboren in Strevelo",
-// "opgegroeid in Kaldermeer", "jeugd in Oosterlinde": a capitalised word
-// in no list but the surnames and streets, no country, drug or
-// abbreviation. Returns the end of the place or NONE.
+// Rule place_of_origin at the word "in" or "te" (token i): "geboren in
+// Strevelo", "opgegroeid in Kaldermeer", "jeugd in Oosterlinde", "geboren
+// te Nieuw-Marsdam": a capitalised word in no list but the surnames and
+// streets, no country, drug or abbreviation; after a prefix of places and
+// a hyphen ("Nieuw-", "Sint-", "Oud-") the word after the hyphen is asked.
+// Returns the end of the place or NONE.
 [[gnu::noinline]] std::size_t place_of_origin_end(const Scan& s, std::size_t i) {
     const std::size_t p = i - 2, w = i + 2;
     // The word before "in" by its length first: 5, 7 or 10 letters.
     const std::size_t n = s.len(p);
     if ((n != 5 && n != 7 && n != 10) || !s.word(p) || !s.inline_space(i - 1) || !s.inline_space(i + 1)) return NONE;
-    if (!s.is(i, "in")) return NONE;
-    if (!(s.is(p, "geboren") || s.is(p, "opgegroeid") || s.is(p, "jeugd") || s.is(p, "getogen") ||
-          s.is(p, "groeide")))
+    if (s.is(i, "te")) {
+        if (!s.is(p, "geboren")) return NONE;
+    } else if (!s.is(i, "in") || !(s.is(p, "geboren") || s.is(p, "opgegroeid") || s.is(p, "jeugd") ||
+                                   s.is(p, "getogen") || s.is(p, "groeide"))) {
         return NONE;
-    if (!s.word(w) || !s.cap(w) || s.caps(w) || s.len(w) < 4) return NONE;
-    if ((s.lex_flags(w) & ~(LEX_SURNAME | LEX_STREET)) != 0 || s.ctx(w) != 0) return NONE;
-    const std::size_t e = (s.ch(w + 1, U'-') && s.word(w + 2) && s.cap(w + 2)) ? w + 3 : w + 1;
+    }
+    if (!s.word(w) || !s.cap(w) || s.caps(w)) return NONE;
+    const bool prefixed = s.ch(w + 1, U'-') && s.word(w + 2) && s.cap(w + 2) && is_one_of(s, w, PLACE_PREFIXES);
+    const std::size_t name = prefixed ? w + 2 : w;
+    if (s.len(name) < 4 || (s.lex_flags(name) & ~(LEX_SURNAME | LEX_STREET)) != 0 || (s.ctx(name) & ~CW_STREET_SUFFIX) != 0)
+        return NONE;
+    const std::size_t e = (s.ch(name + 1, U'-') && s.word(name + 2) && s.cap(name + 2)) ? name + 3 : name + 1;
     if (s.inline_space(e) && s.word(e + 1) && s.cap(e + 1)) return NONE;
     return e;
+}
+
+// Rule place_before_country at the capitalised word i, in no list of
+// places, after a preposition of place: a place abroad, with a country
+// after it ("geboren te Kandorra (Eritrea)", "komt uit Tamrit, Marokko",
+// "een fabriek in Port Selim, in Maleisië"); one or two capitalised
+// words, also hyphen compounds. Returns the end of the place or NONE.
+[[gnu::noinline]] std::size_t place_before_country_end(const Scan& s, std::size_t i) {
+    const std::size_t p = s.prev(i);
+    if (p == NONE || !s.word(p) || !s.ctx_has(p, CW_PLACE_PREP) || s.cap(p)) return NONE;
+    std::size_t e = i;
+    for (int words = 0; words < 2; ++words) {
+        if (!s.cap(e) || s.func(e) || s.lex_has(e, LEX_FREQUENT_WORD | LEX_MEDICAL_WORD | LEX_COUNTRY) ||
+            s.ctx_has(e, CW_TITLE | CW_MONTH_DAY | CW_NOT_PLACE))
+            return NONE;
+        e = compound_end(s, e);
+        if (country_follows(s, e - 1)) return e;
+        if (!s.inline_space(e)) return NONE;
+        e += 1;
+    }
+    return NONE;
 }
 
 // The two rules above with their finds, kept out of the walk over the
@@ -837,76 +1129,159 @@ bool place_context(const Scan& s, std::size_t i, std::size_t last, std::uint32_t
     return e;
 }
 
-}  // namespace
-
-namespace {
-
-bool is_apos(const Scan& s, std::size_t i) { return s.ch(i, U'\'') || s.ch(i, U'\u2019'); }
-
-// Rule rule_street_named_alone with its find, asked at a capitalised word
-// with a street ending (a flag of the word, cached).
-bool take_street_named_alone(const Scan& s, std::size_t i, std::vector<Candidate>& out, EntityState& st) {
-    if (!s.cap(i) || !(s.ctx_has(i, CW_STREET_SUFFIX) || rule_flemish_street_word(s, i))) return false;
-    const std::size_t b = rule_street_named_alone(s, i);
-    if (b == NONE) return false;
-    emit(s, out, b, i + 1, Group::locations, "rule_street_named_alone");
-    st.streets.push_back({b, i + 1});
-    return true;
+// Rule place_district_part: a point of the compass after the place [i,
+// end) names a district of it ("Overvecht Noord", "Amsterdam
+// Zuidoost"), and a capitalised "Nieuw" or "Oud" before it a part of town
+// ("Nieuw Brugge"); not inside the name of something else ("UMC Utrecht
+// West"). Widens `end` and returns the first token.
+std::size_t place_district_extent(const Scan& s, std::size_t i, std::size_t& end) {
+    const std::size_t p = s.prev(i);
+    const bool in_name = p != NONE && s.cap(p) && !s.sentence_start(i);  // "UMC Utrecht West"
+    if (!in_name && s.inline_space(end) && s.cap(end + 1) && !s.caps(end + 1) && s.ctx_has(end + 1, CW_DIRECTION) &&
+        !s.ch(end + 2, U'-') && !(s.inline_space(end + 2) && (s.cap(end + 3) || s.number(end + 3))))
+        end += 2;
+    if (i >= 2 && s.inline_space(i - 1) && s.cap(i - 2) && (s.is(i - 2, "nieuw") || s.is(i - 2, "oud"))) return i - 2;
+    return i;
 }
 
-// The place rules at token i, a word or an apostrophe before "s" or "t":
-// returns the next token to try.
-std::size_t places_at(const Scan& s, std::size_t i, std::vector<Candidate>& out, EntityState& st,
-                      const std::vector<std::uint8_t>& after_postal, const std::vector<std::uint8_t>& postal_last,
-                      std::string& k) {
-    if (street_after_preposition(s, i)) {
-        emit(s, out, i, i + 1, Group::locations, s.is(i - 2, "het") ? "street_after_het" : "street_after_preposition");
-        st.streets.push_back({i, i + 1});
-        return i + 1;
+// Rule district_unlisted at the capitalised word i in no list of places: a
+// district of "Oud" or "Nieuw" and a point of the compass ("Oud-Zuid",
+// "Nieuw-Oost"), or a town's adjective and a word for a district after an
+// article or a preposition of place ("de Gentse Poort", "in de Haagse
+// Wijk"). Returns the end of the district or NONE.
+std::size_t district_unlisted_end(const Scan& s, std::size_t i) {
+    const std::size_t n = s.len(i);
+    if ((n == 3 || n == 5) && s.ch(i + 1, U'-') && (s.is(i, "oud") || s.is(i, "nieuw"))) {
+        const std::size_t d = i + 2;
+        return s.cap(d) && !s.caps(d) && s.ctx_has(d, CW_DIRECTION) && !s.ch(d + 1, U'-') ? d + 1 : NONE;
     }
-    const bool apos = is_apos(s, i) && s.word(i + 1) && (s.is(i + 1, "s") || s.is(i + 1, "t"));
-    const bool lower_place = !apos && lower_place_at(s, i);
-    if (!apos && !lower_place && !s.cap(i)) return i + 1;
-    if (take_street_named_alone(s, i, out, st)) return i + 1;
-    // Rule neighbourhood_word, asked at the name before the word for a
-    // neighbourhood; its length and first letter turn nearly every
-    // word away.
-    if (const std::size_t n = s.len(i + 2); (n == 5 || n == 8) && !apos && !lower_place) {
-        const char32_t f = s.first(i + 2) | 0x20;
-        if ((f == U'b' || f == U'k') && take_neighbourhood(s, i, out, st)) return i + 3;
-    }
-    std::uint32_t best_flags = 0;
-    std::size_t best_end = place_phrase_end(s, i, &best_flags, k);
-    if (best_end == NONE) {
-        // Rule place_of_origin, asked at a capitalised word in no list
-        // of places after "in".
-        if (i >= 4 && s.first(i - 2) == U'i' && s.len(i - 2) == 2)
-            if (const std::size_t e = take_place_of_origin(s, i, out, st); e != NONE) return e;
-        return i + 1;
-    }
-    const std::size_t last = best_end - 1;
-    if (best_flags & LEX_COUNTRY) return last + 1;
-    if (!place_shape_ok(s, i, apos, best_end)) return i + 1;
-    if (last == i && ambiguous_place(s, i, best_flags) &&
-        !place_context(s, i, last, best_flags, after_postal, postal_last, st))
-        return i + 1;
-    emit(s, out, i, best_end, Group::locations, "place_listed");
-    st.places.push_back({i, best_end});
-    return last + 1;
+    if (n < 5 || !s.inline_space(i + 1) || !s.cap(i + 2)) return NONE;
+    const char32_t* e = s.doc.text().data() + s.end_of(i);
+    if (e[-2] != U's' || e[-1] != U'e' || s.caps(i) || !is_one_of(s, i + 2, DISTRICT_HEADS)) return NONE;
+    if (s.common(i) || s.lex_has(i, LEX_FIRST_NAME | LEX_SURNAME) || (s.inline_space(i + 3) && s.cap(i + 4)))
+        return NONE;
+    const std::size_t p = s.prev(i);
+    if (p == NONE || s.cap(p) || !(s.is(p, "de") || s.is(p, "het") || s.ctx_has(p, CW_PLACE_PREP))) return NONE;
+    return i + 3;
 }
 
-// Whether places_at can find anything at capitalised word i: a place
-// phrase may start there, it ends in a street word (also a Flemish one), or the word for a
-// neighbourhood or the word "in" stands around it. Nearly every word is
-// turned away by its flags.
-bool may_start_place(const Scan& s, std::size_t i) {
-    if (place_phrase_may_start(s, i) || s.ctx_has(i, CW_STREET_SUFFIX) || rule_flemish_street_word(s, i))
-        return true;
-    if (const std::size_t n = s.len(i + 2); n == 5 || n == 8) {
-        const char32_t f = s.first(i + 2) | 0x20;
-        if (f == U'b' || f == U'k') return true;
+// Whether word t ends the name of a church, a stadium or a campus: a
+// compound of a site word ("Sint-Jozefkerk", "Martinikerk",
+// "Boudewijnstadion") that is no ordinary word or name, or the site word
+// itself after other capitalised words (`after_name`: "Noorder Science
+// Campus", "Ulu Moskee"; "kerk" only after an adjective of age or size: "Nieuwe
+// Kerk").
+constexpr EndingPairs SITE_WORD_PAIRS(SITE_WORDS);
+constexpr WordShapes SITE_TYPE_SHAPES(SITE_TYPES);
+bool site_word_at(const Scan& s, std::size_t t, bool after_name) {
+    if (!SITE_WORD_PAIRS.may_end(s, t)) return false;
+    if (after_name && s.is(t, "kerk")) return s.ctx_has(t - 2, CW_STREET_QUAL) && !s.ctx_has(t - 2, CW_INFIX);
+    if (after_name && is_one_of(s, t, SITE_WORDS)) return true;
+    if (s.common(t) || s.lex_has(t, LEX_FIRST_NAME | LEX_SURNAME | LEX_STREET)) return false;
+    return std::any_of(std::begin(SITE_WORDS), std::end(SITE_WORDS), [&](std::string_view e) { return ends_with(s, t, e, 3); });
+}
+
+// Whether one of up to four capitalised words from word i on, joined by
+// spaces or hyphens, ends like a site word ("Sint-Servaaskerk") or, after
+// the first, is one ("Noorder Science Campus").
+bool site_word_in_chain(const Scan& s, std::size_t i) {
+    for (std::size_t t = i, n = 0; n < 4 && s.cap(t); ++n, t += 2) {
+        if (SITE_WORD_PAIRS.may_end(s, t) &&
+            std::any_of(std::begin(SITE_WORDS), std::end(SITE_WORDS),
+                        [&](std::string_view e) { return ends_with(s, t, e, 3) || (n > 0 && s.is(t, e)); }))
+            return true;
+        if (!(s.ch(t + 1, U'-') || s.inline_space(t + 1))) break;
     }
-    return i >= 4 && s.first(i - 2) == U'i' && s.len(i - 2) == 2;
+    return false;
+}
+// site_word_in_chain(), asked only where word i ends like a site word or a
+// capitalised word is joined to it: nearly every word stands alone.
+inline bool site_word_ahead(const Scan& s, std::size_t i) {
+    const bool joined = (s.ch(i + 1, U'-') || s.inline_space(i + 1)) && s.cap(i + 2);
+    return (joined || SITE_WORD_PAIRS.may_end(s, i)) && site_word_in_chain(s, i);
+}
+
+// Rule place_site at the capitalised word i in no list of places: the name
+// of a church, a stadium or a campus, of up to four capitalised words
+// joined by spaces or hyphens ("Sint-Servaaskerk", "Nieuwe Kerk",
+// "Noorder Science Campus", "Koning Boudewijnstadion"), or the name after a word for
+// grounds or a district ("bedrijventerrein De Hurk", "wijk De Akkers"), but
+// not a point of the compass alone ("campus Noord" is a branch). Returns
+// the end of the place or NONE.
+std::size_t place_site_end(const Scan& s, std::size_t i) {
+    // The word for grounds right before it, or one of the next capitalised
+    // words ending like a site word: asked by shape and letters first.
+    const std::size_t p = i - 2;
+    const bool after_type = i >= 2 && s.inline_space(i - 1) && s.lower(p) && SITE_TYPE_SHAPES.may_be(s, p) &&
+                            is_one_of(s, p, SITE_TYPES);
+    if (!after_type) {
+        if (!site_word_ahead(s, i) || s.is(i, "de") || s.is(i, "het")) return NONE;
+        // Not inside a longer name; a capitalised article may open the
+        // sentence ("De Martinikerk is ...").
+        if (const std::size_t q = s.prev(i); q != NONE && s.cap(q) && !s.sentence_start(i) &&
+                                             !((s.is(q, "de") || s.is(q, "het")) && s.sentence_start(q)))
+            return NONE;
+    }
+    if (after_type && s.ctx_has(i, CW_DIRECTION) && !(s.inline_space(i + 1) && s.cap(i + 2))) return NONE;
+    std::size_t t = i;
+    bool named = false;  // a word of the name stands before the site word
+    for (int n = 0; n < 4; ++n) {
+        const bool article = n == 0 && (s.is(t, "de") || s.is(t, "het"));
+        if (!s.cap(t) || (s.func(t) && !article && !s.ctx_has(t, CW_STREET_QUAL)) || s.caps(t) ||
+            s.ctx_has(t, CW_INST_TYPE | CW_INST_COMPOUND | CW_TITLE | CW_MONTH_DAY | CW_NOT_PLACE) ||
+            s.lex_has(t, LEX_COUNTRY | LEX_MEDICAL_WORD))
+            return NONE;
+        if (!article && site_word_at(s, t, named)) return t + 1;
+        named |= !article;
+        const bool more = (s.ch(t + 1, U'-') || s.inline_space(t + 1)) && s.cap(t + 2);
+        if (!more) return after_type && !article ? t + 1 : NONE;
+        t += 2;
+    }
+    return NONE;
+}
+
+// Rule place_after_postal_code at the capitalised word i in no list of
+// places: the town right after a postal code on its line ("6621 BK
+// Dinxhoven", "9000 GENT-ZUID"), also a hyphen compound; not a word of a
+// label or a month. Returns the end of the town or NONE.
+std::size_t place_after_postal_code_end(const Scan& s, std::size_t i, const std::vector<std::uint8_t>& postal_last) {
+    if (i < 2 || !s.inline_space(i - 1, 2) || !postal_last[i - 2]) return NONE;
+    if (s.func(i) || s.common(i) || s.ctx_has(i, CW_LABEL | CW_MONTH_DAY | CW_TITLE | CW_NOT_PLACE) ||
+        s.lex_has(i, LEX_COUNTRY | LEX_MEDICAL_WORD | LEX_FIRST_NAME) || s.ch(i + 1, U':'))
+        return NONE;
+    return compound_end(s, i);
+}
+
+// The rules of places in no list with their finds (place_after_postal_code,
+// place_of_origin, district_unlisted, place_site, place_before_country),
+// asked at token i, where no listed place starts: the end of the find or
+// NONE. may_start_unlisted_place lets through every word where one can fire.
+std::size_t take_unlisted_place(const Scan& s, std::size_t i, std::vector<Candidate>& out, EntityState& st,
+                                const std::vector<std::uint8_t>& postal_last) {
+    if (const std::size_t e = place_after_postal_code_end(s, i, postal_last); e != NONE) {
+        emit(s, out, i, e, Group::locations, "place_after_postal_code");
+        st.places.push_back({i, e});
+        return e;
+    }
+    // place_of_origin after "in" or "te".
+    if (i >= 4 && (s.first(i - 2) == U'i' || s.first(i - 2) == U't') && s.len(i - 2) == 2)
+        if (const std::size_t e = take_place_of_origin(s, i, out, st); e != NONE) return e;
+    if (const std::size_t e = district_unlisted_end(s, i); e != NONE) {
+        emit(s, out, i, e, Group::locations, "district_unlisted");
+        st.places.push_back({i, e});
+        return e;
+    }
+    if (const std::size_t e = place_site_end(s, i); e != NONE) {
+        emit(s, out, i, e, Group::locations, "place_site");
+        st.places.push_back({i, e});
+        return e;
+    }
+    if (!s.ctx_has(s.prev(i), CW_PLACE_PREP)) return NONE;
+    const std::size_t e = place_before_country_end(s, i);
+    if (e == NONE) return NONE;
+    emit(s, out, i, e, Group::locations, "place_before_country");
+    st.places.push_back({i, e});
+    return e;
 }
 
 // Whether a street may end before number token i: a word stands before it
@@ -916,15 +1291,13 @@ bool may_end_street(const Scan& s, std::size_t i) {
     return i >= 2 && s.inline_space(i - 1, 2) && s.word(i - 2) && (s.cap(i - 2) || (i >= 3 && s.ch(i - 3, U'-')));
 }
 
-}  // namespace
-
-void find_locations(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
+// Postal codes and streets with a house number, in one walk from number to
+// number. Marks the tokens that end a postal code (`postal_last`) and those
+// that follow a postal code or an address (`after_postal`).
+void find_postal_codes_and_streets(const Scan& s, std::vector<Candidate>& out, EntityState& st,
+                                   std::vector<std::uint8_t>& after_postal, std::vector<std::uint8_t>& postal_last,
+                                   std::string& k) {
     const std::size_t n_tok = s.size();
-    std::vector<std::uint8_t> after_postal(n_tok + 2, 0);  // token follows a postal code
-    std::vector<std::uint8_t> postal_last(n_tok + 2, 0);   // token ends a postal code
-    std::string k;
-
-    // Postal codes and streets with a house number, at the numbers.
     for (std::size_t i = s.next_number(0); i < n_tok; i = s.next_number(i + 1)) {
         // Only four digits, the first no 0, make a postal code.
         const bool four = s.len(i) == 4 && s.first(i) != U'0';
@@ -967,25 +1340,181 @@ void find_locations(const Scan& s, std::vector<Candidate>& out, EntityState& st)
         }
         i = he - 1;
     }
+}
 
-    // Places from the gazetteer, at the words: the other tokens start none,
-    // but an apostrophe before "s" or "t" ("'s-Gravenhage"), tried before
-    // the word after it.
+// Rule street_compass_alone: the end of a street named without a house
+// number whose last word is word i: a point of the compass after it
+// belongs to it ("aan de Dorpsweg West", "de Parallelweg Noord"), unless more
+// of a name follows.
+std::size_t street_compass_end(const Scan& s, std::size_t i) {
+    const std::size_t c = i + 2;
+    if (!s.inline_space(i + 1) || !s.cap(c) || s.caps(c) || !s.ctx_has(c, CW_DIRECTION)) return i + 1;
+    if (s.ch(c + 1, U'-') || (s.inline_space(c + 1) && (s.cap(c + 2) || s.number(c + 2)))) return i + 1;
+    return c + 1;
+}
+
+// Rule place_mentioned_again: a place that is also an ordinary word or a
+// name, found where its context made it a place (the tokens `found`), is
+// the place again where the same word stands capitalised inside a sentence
+// elsewhere in the text ("Sindsdien bevalt Mol haar goed", after "naar
+// Mol"); not after a title or a word for a person, nor joined to another
+// name by a hyphen or a capitalised word.
+[[gnu::noinline]] void take_places_mentioned_again(const Scan& s, const std::vector<std::size_t>& found,
+                                                   std::vector<Candidate>& out, EntityState& st) {
+    // The words by their ids; `found` is in text order.
+    std::uint32_t top = 0;
+    for (const std::size_t f : found) top = std::max(top, s.word_id(f));
+    std::vector<std::uint8_t> wanted(top + 1, 0);
+    for (const std::size_t f : found) wanted[s.word_id(f)] = 1;
+    const std::size_t n_tok = s.size();
+    for (std::size_t t = s.next_cap(0); t < n_tok; t = s.next_cap(t + 1)) {
+        if (const std::uint32_t id = s.word_id(t); id > top || !wanted[id]) continue;
+        if (std::binary_search(found.begin(), found.end(), t) || s.sentence_start(t)) continue;
+        if (s.ch(t - 1, U'-') || s.ch(t + 1, U'-') || (s.inline_space(t + 1) && s.cap(t + 2))) continue;
+        if (const std::size_t p = s.prev(t); p != NONE && (s.cap(p) || s.ctx_has(p, CW_TITLE | CW_COURTESY | CW_RELATION | CW_ROLE) ||
+                                                           (s.ch(p, U'.') && s.ctx_has(s.prev(p), CW_TITLE))))
+            continue;
+        emit(s, out, t, t + 1, Group::locations, "place_mentioned_again");
+        st.places.push_back({t, t + 1});
+    }
+}
+
+}  // namespace
+
+namespace {
+
+bool is_apos(const Scan& s, std::size_t i) { return s.ch(i, U'\'') || s.ch(i, U'\u2019'); }
+
+// Rule rule_street_named_alone with its find, asked at a capitalised word
+// with a street ending (a flag of the word, cached).
+bool take_street_named_alone(const Scan& s, std::size_t i, std::vector<Candidate>& out, EntityState& st) {
+    if (!s.cap(i) || !(s.ctx_has(i, CW_STREET_SUFFIX) || rule_flemish_street_word(s, i))) return false;
+    const std::size_t b = rule_street_named_alone(s, i);
+    if (b == NONE) return false;
+    const std::size_t e = street_compass_end(s, i);
+    emit(s, out, b, e, Group::locations, "rule_street_named_alone");
+    st.streets.push_back({b, e});
+    return true;
+}
+
+// What the place rules share over one text: the marks of the number walk,
+// the places that needed context (for place_mentioned_again) and scratch
+// space for phrase keys.
+struct PlaceWalk {
+    explicit PlaceWalk(std::size_t n_tok) : after_postal(n_tok + 2, 0), postal_last(n_tok + 2, 0) {}
+    std::vector<std::uint8_t> after_postal;  // token follows a postal code
+    std::vector<std::uint8_t> postal_last;   // token ends a postal code
+    std::vector<std::size_t> again;          // places that needed context, found there
+    std::string k;
+};
+
+// Rule place_listed at token i, where the listed phrase [i, best_end) with
+// the lexicon flags `best_flags` starts: returns the next token to try.
+std::size_t take_listed_place(const Scan& s, std::size_t i, bool apos, std::size_t best_end, std::uint32_t best_flags,
+                              std::vector<Candidate>& out, EntityState& st, PlaceWalk& pw) {
+    const std::size_t last = best_end - 1;
+    if (best_flags & LEX_COUNTRY) return last + 1;
+    if (!place_shape_ok(s, i, apos, best_end)) return i + 1;
+    const bool ambiguous = last == i && best_end == i + 1 && ambiguous_place(s, i, best_flags);
+    if ((ambiguous || article_phrase_place(s, i, last)) &&
+        !place_context(s, i, last, best_flags, pw.after_postal, pw.postal_last, st))
+        return i + 1;
+    const std::size_t begin = place_district_extent(s, i, best_end);
+    emit(s, out, begin, best_end, Group::locations, "place_listed");
+    st.places.push_back({begin, best_end});
+    if (ambiguous && !s.lower(i)) pw.again.push_back(i);
+    // A point of the compass taken after the place is tried again.
+    return last + 1;
+}
+
+// The place rules at token i, a word or an apostrophe before "s" or "t":
+// returns the next token to try.
+std::size_t places_at(const Scan& s, std::size_t i, std::vector<Candidate>& out, EntityState& st, PlaceWalk& pw) {
+    if (street_after_preposition(s, i)) {
+        const std::size_t e = street_compass_end(s, i);
+        emit(s, out, i, e, Group::locations, s.is(i - 2, "het") ? "street_after_het" : "street_after_preposition");
+        st.streets.push_back({i, e});
+        return e;
+    }
+    const bool apos = is_apos(s, i) && s.word(i + 1) && (s.is(i + 1, "s") || s.is(i + 1, "t"));
+    const bool lower_place = !apos && lower_place_at(s, i);
+    if (!apos && !lower_place && !s.cap(i)) return i + 1;
+    // (a point of the compass taken after the street is tried again)
+    if (take_street_named_alone(s, i, out, st)) return i + 1;
+    // Rule neighbourhood_word, asked at the name before the word for a
+    // neighbourhood; its length and first letter turn nearly every
+    // word away.
+    if (const std::size_t n = s.len(i + 2); (n == 5 || n == 8) && !apos && !lower_place) {
+        const char32_t f = s.first(i + 2) | 0x20;
+        if ((f == U'b' || f == U'k') && take_neighbourhood(s, i, out, st)) return i + 3;
+    }
+    std::uint32_t best_flags = 0;
+    const std::size_t best_end = place_phrase_end(s, i, &best_flags, pw.k);
+    if (best_end != NONE) return take_listed_place(s, i, apos, best_end, best_flags, out, st, pw);
+    const std::size_t e = take_unlisted_place(s, i, out, st, pw.postal_last);
+    return e != NONE ? e : i + 1;
+}
+
+// Whether take_unlisted_place can find anything at capitalised word i: a
+// postal code ends right before it (place_after_postal_code), it ends in
+// "se" before a capitalised word (district_unlisted; "Oud-" and "Nieuw-"
+// have the hyphen that place_phrase_may_start lets through), a word of the
+// shape of a word for grounds stands before it or a site word among the
+// capitalised words from it on (place_site), or a preposition of place
+// stands before it (place_before_country, and place_of_origin after "in"
+// or "te").
+bool may_start_unlisted_place(const Scan& s, std::size_t i, const std::vector<std::uint8_t>& postal_last) {
+    if (i >= 2 && postal_last[i - 2]) return true;
+    if (s.len(i) >= 5 && s.cap(i + 2)) {
+        const char32_t* e = s.doc.text().data() + s.end_of(i);
+        if (e[-2] == U's' && e[-1] == U'e') return true;
+    }
+    if (i >= 2 && s.lower(i - 2) && SITE_TYPE_SHAPES.may_be(s, i - 2)) return true;
+    return s.ctx_has(s.prev(i), CW_PLACE_PREP) || site_word_ahead(s, i);
+}
+
+// Whether places_at can find anything at capitalised word i: a place
+// phrase may start there (also "Oud-" and "Nieuw-" before a hyphen), it
+// ends in a street word (also a Flemish one), the word for a neighbourhood
+// stands after it, or one of the rules of places in no list may start
+// there. Nearly every word is turned away by its flags and its neighbours.
+bool may_start_place(const Scan& s, std::size_t i, const std::vector<std::uint8_t>& postal_last) {
+    if (place_phrase_may_start(s, i) || s.ctx_has(i, CW_STREET_SUFFIX) || rule_flemish_street_word(s, i))
+        return true;
+    if (const std::size_t n = s.len(i + 2); n == 5 || n == 8) {
+        const char32_t f = s.first(i + 2) | 0x20;
+        if (f == U'b' || f == U'k') return true;
+    }
+    return may_start_unlisted_place(s, i, postal_last);
+}
+
+}  // namespace
+
+void find_locations(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
+    const std::size_t n_tok = s.size();
+    PlaceWalk pw(n_tok);
+
+    find_postal_codes_and_streets(s, out, st, pw.after_postal, pw.postal_last, pw.k);
+
+    // Places from the gazetteer and in no list, at the words: the other
+    // tokens start none, but an apostrophe before "s" or "t"
+    // ("'s-Gravenhage"), tried before the word after it.
     if (st.plain) {
-        for (std::size_t i = 0; i < n_tok;) i = places_at(s, i, out, st, after_postal, postal_last, k);
-        return;
-    }
-    std::size_t next = 0;  // tokens before this are inside a find or tried
-    for (const std::uint32_t w : s.word_tokens()) {
-        if (w < next) continue;
-        if (w >= 1 && w - 1 >= next && is_apos(s, w - 1)) {
-            next = places_at(s, w - 1, out, st, after_postal, postal_last, k);
-            if (next > w) continue;
+        for (std::size_t i = 0; i < n_tok;) i = places_at(s, i, out, st, pw);
+    } else {
+        std::size_t next = 0;  // tokens before this are inside a find or tried
+        for (const std::uint32_t w : s.word_tokens()) {
+            if (w < next) continue;
+            if (w >= 1 && w - 1 >= next && is_apos(s, w - 1)) {
+                next = places_at(s, w - 1, out, st, pw);
+                if (next > w) continue;
+            }
+            // A word in lower case is a place only after a preposition of place.
+            if (!s.cap(w) ? !lower_place_at(s, w) : !may_start_place(s, w, pw.postal_last)) continue;
+            next = places_at(s, w, out, st, pw);
         }
-        // A word in lower case is a place only after a preposition of place.
-        if (!s.cap(w) ? !lower_place_at(s, w) : !may_start_place(s, w)) continue;
-        next = places_at(s, w, out, st, after_postal, postal_last, k);
     }
+    if (!pw.again.empty()) take_places_mentioned_again(s, pw.again, out, st);
 }
 
 }  // namespace nimbrel::engine::dutch

@@ -47,7 +47,9 @@
 // name_before_role_line, name_given_alone (a chain that runs into an
 // institution after "van" keeps what stands before it:
 // name_before_listed_organisation); then, in the second pass,
-// name_later_infixed, name_later_mention and name_later_genitive.
+// name_later_infixed, name_later_mention and name_later_genitive. Every
+// find of these passes name_not_place: a chain that is exactly a place the
+// places' rules found ("Griet Peeters, Sint-Truiden") is no person.
 #include <algorithm>
 #include <string>
 #include <string_view>
@@ -1069,6 +1071,57 @@ std::size_t later_mention_end(const Scan& s, std::size_t i, SingleNames& names, 
     return inside ? NONE : e;
 }
 
+// The places found by the places' rules, sorted by their first token, to
+// ask whether a chain is one of them.
+class FoundPlaces {
+public:
+    explicit FoundPlaces(const EntityState& st) : places_(st.places) {
+        std::sort(places_.begin(), places_.end());
+        for (const TokenRange& r : st.postal_codes) postal_ends_.push_back(r.second);
+        std::sort(postal_ends_.begin(), postal_ends_.end());
+    }
+    // Tokens [a, b) are exactly a place found.
+    bool exactly(std::size_t a, std::size_t b) const {
+        const auto it = std::lower_bound(places_.begin(), places_.end(), TokenRange{a, 0});
+        return it != places_.end() && it->first == a && it->second == b;
+    }
+    // A postal code ends at token e (exclusive).
+    bool postal_code_ends(std::size_t e) const {
+        return std::binary_search(postal_ends_.begin(), postal_ends_.end(), e);
+    }
+
+private:
+    std::vector<TokenRange> places_;
+    std::vector<std::size_t> postal_ends_;
+};
+
+// Rule name_not_place: the chain [a, b) is exactly a place that the places'
+// rules found, and no title or courtesy word stands before it: the place,
+// no person. A place of one word counts when it is listed as no name or
+// stands right after a postal code ("6621 BK Wezeloo" though a person
+// "Van Wezeloo" was named), one
+// hyphen compound always ("Griet Peeters, Sint-Truiden"), words apart only
+// before a country ("in Maria Selam, in Ethiopië"): a listed place may have
+// the shape of a person's name ("Jan Pol", "Jan van Arkel").
+bool name_not_place(const Scan& s, std::size_t a, std::size_t b, const FoundPlaces& places) {
+    if (b == a + 1 && (!s.lex_has(a, LEX_PLACE) || s.lex_has(a, LEX_FIRST_NAME | LEX_SURNAME)) &&
+        !(s.inline_space(a - 1, 2) && places.postal_code_ends(a - 1)))
+        return false;
+    if (!places.exactly(a, b)) return false;
+    std::size_t p = s.prev(a);
+    if (p != NONE && s.ch(p, U'.')) p = s.prev(p);
+    if (p != NONE && s.ctx_has(p, CW_TITLE | CW_COURTESY)) return false;
+    bool spaced = false;
+    for (std::size_t t = a; t < b; ++t) spaced |= s.inline_space(t);
+    if (!spaced) return true;
+    // A country after it: "X (Peru)", "X, Peru", "X, in Peru".
+    std::size_t c = s.next(b - 1);
+    if (c == NONE || !(s.ch(c, U'(') || s.ch(c, U','))) return false;
+    c = s.next(c);
+    if (c != NONE && s.is(c, "in")) c = s.next(c);
+    return c != NONE && s.lex_has(c, LEX_COUNTRY);
+}
+
 }  // namespace
 
 void find_names(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
@@ -1077,8 +1130,9 @@ void find_names(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
     std::vector<std::uint8_t> marks = shielded_tokens(n_tok, st);
 
     std::vector<NameFind> finds;
+    const FoundPlaces places(st);
     auto add = [&](std::size_t a, std::size_t b, const char* rule) {
-        if (b <= a) return;
+        if (b <= a || name_not_place(s, a, b, places)) return;
         // A chain that runs into a street or an institution is no name,
         // unless a given name and a surname end before "van" and the
         // institution (rule name_before_listed_organisation).

@@ -18,6 +18,77 @@ TEST(EntityLocations, PlacesFromTheGazetteer) {
     });
 }
 
+// Places abroad and places of origin in no list, by the country after them
+// or the words before them, and places in lower case in notes written
+// without capitals.
+TEST(EntityLocations, PlacesAbroadAndOfOrigin) {
+    check_finds("locations", {
+        {"Zij is geboren te Kandorra (Eritrea) en kwam in 2015 hier.", {"Kandorra"}},
+        {"Vader komt uit Tamrit, Marokko.", {"Tamrit"}},
+        {"Werkte in een fabriek in Port Selim, in Maleisië.", {"Port Selim"}},
+        {"Sociaal: geboren in Nieuw-Marsdam, kwam in 1975 hierheen.", {"Nieuw-Marsdam"}},
+        {"geboren te Kaldermeer in 1950", {"Kaldermeer"}},
+        {"overleden in guangzhou, china", {"guangzhou"}},
+        {"locatie nieuwegein, kamer 3", {"nieuwegein"}},
+    });
+    check_no_finds("locations", {
+        "Zij werkt in Zorg, Nederland.",
+        "Geboren in Nieuw-Zeeland.",
+        "Opname in Mei (Nederland) gepland.",
+        "geboren in beeld gebracht",
+    });
+}
+
+// Districts and neighbourhoods: as an item of a line, after a preposition
+// and "de", with a point of the compass, "Nieuw" or "Oud", a letter, or a
+// town's adjective and a word for a district. Waters and ordinary words
+// stay out.
+TEST(EntityLocations, DistrictsAndNeighbourhoods) {
+    check_finds("locations", {
+        {"Dhr. P. Smit, 80 jr, Bloemenwijk", {"Bloemenwijk"}},
+        {"Zij woont in de Bomenbuurt sinds maart.", {"Bomenbuurt"}},
+        {"Woont in de Beemster bij haar zoon.", {"Beemster"}},
+        {"Verhuisd naar Oud-West.", {"Oud-West"}},
+        {"Zij woont in Amsterdam Zuidoost.", {"Amsterdam Zuidoost"}},
+        {"Lelystad Noord is nieuw gebouwd.", {"Lelystad Noord"}},
+        {"werkt op Woensel-Z bij een bakker", {"Woensel-Z"}},
+        {"Werkt op Woensel-Z. Daar is het druk.", {"Woensel-Z"}},
+        {"zowel in Nieuw Brugge als in de Gentse Poort", {"Nieuw Brugge", "Gentse Poort"}},
+    });
+    check_no_finds("locations", {
+        "Zwemt graag in de IJssel.",
+        "In de woonwijk is het rustig.",
+        "Hij kent de Gentse Feesten goed.",
+        "Vitamine-D en Hepatitis-B",
+    });
+    // A point of the compass after a place inside the name of an
+    // institution belongs to neither.
+    check_finds("locations", {{"Verwezen naar UMC Utrecht West.", {}}}, true);
+}
+
+// Churches, stadiums, campuses and grounds are places; denominations,
+// ordinary compounds and a branch named by a point of the compass are not.
+TEST(EntityLocations, ChurchesStadiumsAndGrounds) {
+    check_finds("locations", {
+        {"De uitvaart is in de Sint-Servaaskerk om 11 uur.", {"Sint-Servaaskerk"}},
+        {"Getrouwd in de Lambertikerk.", {"Lambertikerk"}},
+        {"De Lambertikerk is gesloten.", {"Lambertikerk"}},
+        {"Concert in de Nieuwe Kerk.", {"Nieuwe Kerk"}},
+        {"Het lab op de Noorder Science Campus blijft open.", {"Noorder Science Campus"}},
+        {"Naar de wedstrijd in het Piet Smitsstadion.", {"Piet Smitsstadion"}},
+        {"Vader bidt in de Ulu Moskee.", {"Ulu Moskee"}},
+        {"Werkt op bedrijventerrein De Mortel.", {"De Mortel"}},
+    });
+    check_no_finds("locations", {
+        "Lid van de Protestantse Kerk.",
+        "Zij gaat elke zondag naar de kerk.",
+        "Hij bezocht de Dorpskerk.",
+        "De polikliniek op campus Noord.",
+        "Dhr. Van de Kerk belde.",
+        "De Campus is groot.",
+    });
+}
+
 // Place names that are also ordinary words need context.
 TEST(EntityLocations, AmbiguousPlacesWithContext) {
     check_finds("locations", {
@@ -28,12 +99,29 @@ TEST(EntityLocations, AmbiguousPlacesWithContext) {
         {"Dochter woont in Dieren en komt 2x per week.", {"Dieren"}},
         {"Contact: p/a Kerkplein 1, Haren.", {"Kerkplein 1", "Haren"}},
         {"pt gezien met dochter, woont in amersfoort.", {"amersfoort"}},
+        {"BEST - De gemeenteraad stemde gisteren in.", {"BEST"}},
+        {"Het plan voor de binnenstad van Mol ligt klaar.", {"Mol"}},
+        {"Zij woont in het dorp Kapellen.", {"Kapellen"}},
+        {"Ze verhuisde naar Lint. Sindsdien bevalt Lint haar goed.", {"Lint", "Lint"}},
+        {"Woont in De Hoek, vlakbij de kerk.", {"De Hoek"}},
+        {"Overleg ouderenpsychiatrie Noord - Lint\n12-03-2024", {"Lint"}},
+        {"Rapportage wijkverpleging, team Mol", {"Mol"}},
     });
     check_no_finds("locations", {
         "Kan best goed lopen.",
         "Haar haren worden dunner.",
         "Zij doet haar best, maar het lukt niet.",
         "Het is het beste om te putten uit ervaring.",
+        "BEST PRACTICE - nog te bespreken",
+        "Thuiszorg Regio - wijkteam Oost",
+        "De hoek van de kamer is vochtig.",
+        "Het stuk gaat over haar jeugd.",
+    });
+    // A place found by its context, mentioned again after a title or a word
+    // for a person, is the person.
+    check_finds("locations", {
+        {"Ze gaat naar Mol. Dhr. Mol belde.", {"Mol"}},
+        {"Ze gaat naar Mol. Later belde haar buurman Mol.", {"Mol"}},
     });
 }
 
@@ -99,6 +187,7 @@ TEST(EntityLocations, PostalCodes) {
         {"3512 AB Utrecht", {"3512 AB", "Utrecht"}},
         {"Postcode/woonplaats: 6001ED  Weert", {"6001ED", "Weert"}},
         {"Operetteweg 12, 1323va Almere", {"Operetteweg 12", "1323va", "Almere"}},
+        {"Adres: Molenstraat 14, 6621 BK Dinxhoven", {"Molenstraat 14", "6621 BK", "Dinxhoven"}},
     });
     check_no_finds("locations", {
         "Start 1000 IE vitamine D per dag.",
@@ -111,8 +200,14 @@ TEST(EntityLocations, PostalCodes) {
 TEST(EntityLocations, CountriesProvincesAndWardsAreNoPlaces) {
     check_no_finds("locations", {
         "Op vakantie geweest in Spanje en Turkije.",
+        "Hij reisde drie maanden door Azië en Noord-Amerika.",
+        "Rondreis door Scandinavië en de Balkan.",
         "Ze komt uit Limburg en werkte in Friesland.",
         "Opname afdeling B3, kamer 14.",
+        "Opname op 4-Oost, kamer 12.",
+        "Score volgens de Utrecht Coma Scale 15.",
+        "Toronto ankle rules negatief.",
+        "Amsterdam Frailty Indicator 5.",
         "Afdeling De Kempen, app. 23",
         "Op de afdeling Longziekten opgenomen.",
     });
@@ -152,7 +247,6 @@ TEST(EntityLocations, StreetsNamedAloneAndInAddressLines) {
         "Dhr. Vandijk kwam langs.",
         "Het Zorgpad volgt.",
         "kine bij Kinepraktijk Zwartberg 2x/week",
-        "Jansen en de Lindelaan",
         "Cliënt: mw. J.C.M. (Jo) Verhoeven-Mertens",
         "koffie en de Snelweg",
     });
@@ -177,7 +271,38 @@ TEST(EntityLocations, StreetAfterPrepositionAndHet) {
     check_no_finds("locations", {
         "Op het Spreekuur kwam zij samen met haar moeder.",
         "Zij gaat vaak naar het Bos.",
-        "Het Lindeplein is druk.",
+    });
+}
+
+// A street in running text: after an article, also with an adjective
+// between, before a comma and a place, or anywhere inside a sentence, with
+// a point of the compass after it. Headings, names of persons of the same
+// shape, units and ordinary words stay out.
+TEST(EntityLocations, StreetsInRunningText) {
+    check_finds("locations", {
+        {"De Lindestraat gaat dicht.", {"Lindestraat"}},
+        {"Het Lindeplein is druk.", {"Lindeplein"}},
+        {"Het Marktplein is afgesloten.", {"Marktplein"}},
+        {"Zij viel in de drukke Bakkersstraat, waar het glad was.", {"Bakkersstraat"}},
+        {"Jansen en de Lindelaan", {"Lindelaan"}},
+        {"Gezien in de kapel, Kerkplein, Hamme.", {"Kerkplein", "Hamme"}},
+        {"Verhuisd naar Rozenlaan vorig jaar.", {"Rozenlaan"}},
+        {"Gisteren gevallen. Rozenlaan was glad.", {"Rozenlaan"}},
+        {"naar Willem de Zwijgerlaan verhuisd", {"Willem de Zwijgerlaan"}},
+        {"De fabriek aan de Parallelweg Noord sluit.", {"Parallelweg Noord"}},
+        {"Woont aan de Dorpsweg West sinds 2019.", {"Dorpsweg West"}},
+    });
+    check_no_finds("locations", {
+        "Rozenlaan",
+        "Rozenlaan: geen bijzonderheden",
+        "Gesprek met Verlaan en zoon.",
+        "Anna Versteeg belde.",
+        "Gezien door J. Verlaan, arts.",
+        "Pt gezien op Zorgstraat B.",
+        "Het Zorgplein belde over de verwijzing.",
+        "Het Gezondheidsplein is open.",
+        "De kastanjelaan staat in bloei.",
+        "Loopt elke dag over de Snelweg.",
     });
 }
 

@@ -89,6 +89,22 @@ TEST(EntityNames, PlacePrepositionEndsTheName) {
     }, true);
 }
 
+// A place that the places' rules found is no person: after a name and a
+// comma at the end of a letter, as a later mention, after a postal code or
+// before a country. A
+// listed place of the shape of a name stays the person.
+TEST(EntityNames, PlacesFoundAreNoPersons) {
+    const std::string letter = "Onze zoon woont in Sint-Truiden.\nGriet Peeters, Sint-Truiden";
+    check_finds("names", {
+        {letter, {"Griet Peeters"}},
+        {"Patiënt: mw. H. van Wezeloo-Smit\nAdres: Molenstraat 14, 6621 BK Wezeloo", {"H. van Wezeloo-Smit"}},
+        {"Oud-collega Jan Smit, Sint-Maria-Horebeke", {"Jan Smit"}},
+        {"Hij werkte in Maria Selam, in Ethiopië.", {}},
+        {"Jan Pol belde gisteren.", {"Jan Pol"}},
+    }, true);
+    check_finds("locations", {{letter, {"Sint-Truiden", "Sint-Truiden"}}}, true);
+}
+
 // A double surname stays whole at the end of a sentence, a clause or a line.
 TEST(EntityNames, DoubleSurnamesBeforePunctuation) {
     check_finds("names", {

@@ -43,6 +43,13 @@ const std::vector<std::string> PIECES = {
     "12", "155", "12a", "9 bis", "88 A", "-III", "4957", "2019", "3512 AB", "3512AB", "8500", "1000", "RM", "CT",
     "mg", "Postbus", "postbus 4021", "Nr", "Rivieren Buurt", "geboren in", "woont in", "wonend te", "amersfoort",
     "Adres:",
+    // Places in no list, districts, sites, places abroad and streets in
+    // running text, with the words around them that open their rules.
+    "Varsemond", "Holtervelde", "Oud-", "Nieuw", "Nieuw-", "Oost", "Zuid", "West", "Zuidoost", "-Z", "Zwolle",
+    "Zwolse Poort", "Varsemondse", "Poort", "geboren te", "uit", "vanuit", "locatie", "wijk", "het dorp",
+    "centrum van", "bedrijventerrein", "industrieterrein", "Odulfuskerk", "Kerk", "Grote", "Mardelo", "Tech Campus",
+    "Holtmeer", "Moskee", "stadion", "(Marokko)", ", Marokko", "Marokko", "Ouarzat", "shenzhen", "Wilgenstraat",
+    "de drukke", "Het", "Kanaalweg", "Dorpsplein", "EDE -", "Mol", "Lint", "Indicator",
     // Institutions and the words around them.
     "Ziekenhuis", "ziekenhuis", "Huisartsenpraktijk", "Apotheek", "apotheek", "Stichting", "Medisch Centrum",
     "Isala", "UMCG", "Rivierduin", "De Horst", "Sint", "St.", "Maasziekenhuis", "Centrum '68", "werkt bij",
@@ -117,6 +124,39 @@ TEST(EntityWalk, FindsMadeByTheirNeighboursAgree) {
         const auto fast = entity_finds(text, false);
         EXPECT_EQ(fast, entity_finds(text, true)) << s;
         EXPECT_FALSE(fast.empty()) << s;
+    }
+}
+
+// Each rule of places in no list, districts, sites and streets in running
+// text, at a word that the fast walk asks only because a cheap test lets it
+// through: the rule named fires, and the two walks agree.
+TEST(EntityWalk, PlaceRulesFireInBothWalks) {
+    const std::vector<std::pair<const char*, const char*>> cases = {
+        {"Adres: Beukenhof 3, 7421 KT Varsemond", "place_after_postal_code"},
+        {"Zij is geboren te Holtervelde in 1948.", "place_of_origin"},
+        {"Hij is geboren in Sint-Arvelde en verhuisde.", "place_of_origin"},
+        {"Zij verhuisde vorig jaar naar Oud-Oost.", "district_unlisted"},
+        {"Zij woont al jaren in de Varsemondse Poort.", "district_unlisted"},
+        {"De rouwdienst is in de Odulfuskerk.", "place_site"},
+        {"Hij werkt op industrieterrein Holtmeer.", "place_site"},
+        {"Het lab op de Mardelo Tech Campus sluit.", "place_site"},
+        {"Vader komt uit Ouarzat, Marokko.", "place_before_country"},
+        {"Zij werkte jaren in Mendaro (Ethiopië) als lerares.", "place_before_country"},
+        {"De Wilgenstraat gaat morgen dicht.", "rule_street_named_alone"},
+        {"Zij viel in de drukke Wilgenstraat, waar het glad was.", "rule_street_named_alone"},
+        {"De bakkerij aan de Beukenweg Oost sluit.", "street_after_preposition"},
+        {"Zij verhuisde naar Best. Sindsdien bevalt Best haar goed.", "place_mentioned_again"},
+        {"Zij woont in Zwolle Zuid bij haar dochter.", "place_listed"},
+        {"EDE - De raad stemde gisteren in.", "place_listed"},
+        {"overleden in shenzhen, china", "place_listed"},
+    };
+    for (const auto& [s, rule] : cases) {
+        const Text text = T(s);
+        const auto fast = entity_finds(text, false);
+        EXPECT_EQ(fast, entity_finds(text, true)) << s;
+        std::string rules = " ";
+        for (const auto& f : fast) rules += std::get<3>(f) + " ";
+        EXPECT_NE(rules.find(" " + std::string(rule) + " "), std::string::npos) << s << ": found only" << rules;
     }
 }
 
