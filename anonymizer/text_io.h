@@ -49,7 +49,7 @@ std::size_t piece_cut(TextView window);
 // and must be valid in the encoding (as detect_encoding found).
 class TextPieces {
 public:
-    static constexpr std::size_t DEFAULT_PIECE_CHARS = std::size_t(1) << 19;
+    static constexpr std::size_t DEFAULT_PIECE_CHARS = std::size_t(1) << 18;
 
     TextPieces(std::string_view bytes, DetectedEncoding encoding,
                std::size_t piece_chars = DEFAULT_PIECE_CHARS);
