@@ -1,0 +1,50 @@
+// Institutions in the families of forms that authors write differently: an
+// organisation with the town of its local branch, an employer with the
+// town where one works, and the variants of each (after a preposition, in
+// brackets, in a table cell, heading a letter). Each table holds the forms
+// a rule must find and the look-alikes it must leave alone.
+#include "engine_test_util.h"
+
+namespace nimbrel::testing {
+namespace {
+
+TEST(InstitutionFamilies, OrganisationOfLocalBranchesWithItsTown) {
+    check_finds("institutions", {
+        {"Warme maaltijd via Tafeltje Dekje Assen, 5x per week.", {"Tafeltje Dekje Assen"}},
+        {"Zij is lid van OKRA Wevelgem en kaart daar.", {"OKRA Wevelgem"}},
+        {"Ze ging naar Femma Heverlee op dinsdag.", {"Femma Heverlee"}},
+        {"Contact met maatje (Humanitas Deventer) loopt.", {"Humanitas Deventer"}},
+        {"| KBO Zwolle | soos | wekelijks |", {"KBO Zwolle"}},
+        {"Vluchtelingenwerk Tilburg-Noord\nKerkstraat 4\n", {"Vluchtelingenwerk Tilburg-Noord"}},
+        {"Zij werkt als vrijwilliger bij Voedselbank Zottegem.", {"Voedselbank Zottegem"}},
+    }, true);
+    // After a comma or "in" the town stands apart; an organisation that is
+    // no branch of a movement keeps its town apart too.
+    check_finds("locations", {
+        {"Lid van OKRA, Wevelgem.", {"Wevelgem"}},
+        {"Maaltijden van Tafeltje Dekje in Assen.", {"Assen"}},
+        {"Opname in Isala Zwolle gepland.", {"Zwolle"}},
+    }, true);
+    check_no_finds("institutions", {
+        "Ferm Zwolle is een mooie stad.",
+        "Zij is ferm en woont in Assen.",
+    }, true);
+}
+
+TEST(InstitutionFamilies, EmployerWithTheTownOfItsBranch) {
+    // The town where one works is a place; a chain's branch after "werkt
+    // bij" is the chain.
+    check_finds("institutions", {
+        {"Zij werkt bij Lidl Zwolle als kassière.", {"Lidl"}},
+        {"Moeder werkt parttime bij Action Deventer.", {"Action"}},
+        {"Hij werkte bij Colruyt Lier tot maart.", {"Colruyt"}},
+        {"Zij werkt bij Tafeltje Dekje Assen als bezorger.", {"Tafeltje Dekje Assen"}},
+    }, true);
+    check_finds("locations", {
+        {"Zij werkt bij Lidl Zwolle als kassière.", {"Zwolle"}},
+        {"Moeder werkt parttime bij Action Deventer.", {"Deventer"}},
+    }, true);
+}
+
+}  // namespace
+}  // namespace nimbrel::testing
