@@ -54,6 +54,12 @@
 // ("Zorgoverleg Thuiszorg", "VERSLAG THUISZORG").
 // institution_department_apart also leaves an adjective of a field before a
 // unit's type word alone ("Oncologisch Centrum").
+// institution_branch_with_place: an organisation that works through local
+// branches (a movement, a senior or volunteer organisation, meals at home,
+// a food bank) and the town of its branch are one name ("Tafeltje Dekje
+// Assen", "OKRA Wevelgem"), listed or of the word data;
+// institution_employer_town_apart: after "werkt bij" a listed employer
+// leaves the town of its branch a place ("werkt bij Lidl Zwolle").
 #include <algorithm>
 #include <string>
 #include <unordered_map>
