@@ -59,7 +59,10 @@
 // a food bank) and the town of its branch are one name ("Tafeltje Dekje
 // Assen", "OKRA Wevelgem"), listed or of the word data;
 // institution_employer_town_apart: after "werkt bij" a listed employer
-// leaves the town of its branch a place ("werkt bij Lidl Zwolle").
+// leaves the town of its branch a place ("werkt bij Lidl Zwolle");
+// institution_descriptor_before_brand: a type word in lower case or written
+// short before a listed name describes it and stays out ("interimkantoor
+// X", "KDV X").
 #include <algorithm>
 #include <string>
 #include <unordered_map>
@@ -845,6 +848,20 @@ std::size_t branch_organisation_end(const Scan& s, std::size_t i) {
     return pe;
 }
 
+// Whether the words from token a to b (exclusive) are one listed
+// institution.
+bool listed_phrase(const Scan& s, std::size_t a, std::size_t b) {
+    if (b == a + 1) return s.lex_has(a, LEX_INSTITUTION);
+    std::string k;
+    for (std::size_t t = a; t < b; ++t) {
+        if (s.word(t)) s.key_into(t, k);
+        else if (s.ch(t, U'-')) k += '-';
+        else if (s.doc.is_space(t)) k += ' ';
+        else return false;
+    }
+    return (s.lex.lookup(k) & LEX_INSTITUTION) != 0;
+}
+
 // Rule institution_phrase_in_name at the type word i, with no name right
 // after it: the end of "in de X ..." where X is a capitalised noun that is no
 // place, or NONE.
@@ -906,6 +923,14 @@ std::size_t type_first_institution(const Scan& s, std::size_t i, std::size_t beg
             return pe - 1;
         }
     }
+    // Rule institution_descriptor_before_brand: "interimkantoor X", "KDV X":
+    // a type word in lower case, or written short, before a listed name
+    // that opens with no article only describes it; the listed name is found
+    // by itself.
+    if (begin == i && (!s.cap(i) || (s.caps(i) && s.len(i) <= 4)) &&
+        !(s.is(i + 2, "de") || s.is(i + 2, "het") || s.is(i + 2, "den") || is_apos(s, i + 2)) &&
+        listed_phrase(s, i + 2, end))
+        return i;
     // "consultatiebureau Woudrichem": a lower-case type word before a place only is no name.
     if (!s.cap(i) && begin == i && end == i + 3 && s.lex_has(i + 2, LEX_PLACE)) return i;
     // Rule institution_department_apart: "Kliniek Senioren", "Centrum

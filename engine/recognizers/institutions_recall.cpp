@@ -226,6 +226,11 @@
 // label ("werkgever (X, brouwerij Y)") and a surname alone after a trade
 // ("tegelzetter bij X"), where the trades written as compounds include
 // labour and service work ("-arbeider", "-vlechter", "-zetter", "-kracht").
+// - rule_type_word_joins_listed_name: a type word of the recall lists with
+//   its own capital before a listed fund or institution is part of its name
+//   ("Zorgkas X", "3. Zorgkas X:"), not at a sentence's start;
+//   rule_listed_name_after_descriptor leaves every such type word in lower
+//   case outside ("zorgkas X", "woningcorporatie X").
 #include <algorithm>
 #include <array>
 #include <span>
@@ -1751,6 +1756,23 @@ private:
             if (e > j + 2) add(__func__, i, e, true);
             return;
         }
+        // Rule type_word_joins_listed_name: "Zorgkas X", "Ziekenfonds X:": a
+        // type word with a capital before a listed fund or institution is
+        // part of its name; in lower case it describes it
+        // (listed_name_after_descriptor), and so it does where only the
+        // start of a sentence gives it its capital ("... Mutualiteit X: ..."),
+        // not an item's number ("4. Zorgkas X").
+        if (j != NONE && s_.cap(i) && !s_.caps(i) && s_.word(j) && s_.cap(j) && capital_of_name(i) &&
+            (s_.lex_has(j, LEX_INSTITUTION) || rf_.has(j, RW_INSURER_HEAD))) {
+            if (inst_cover_[j] != 0) {
+                join_find_from(i, j);
+                return;
+            }
+            bool in_context = false;
+            const std::size_t e = std::max(insurer_end(s_, j, &in_context), s_.lex_has(j, LEX_INSTITUTION) ? j + 1 : j);
+            if (e > j && !(s_.ch(e, U'-') && s_.word(e + 1))) add("rule_type_word_joins_listed_name", i, e);
+            return;
+        }
         if (j == NONE || name_word_at(s_, j) == NONE || s_.lex_has(j, LEX_COUNTRY)) return;
         if (listed_insurer_after(j) || listed_name_after_descriptor(i, j)) return;
         const std::size_t e = name_run(s_, j, 4);
@@ -1776,6 +1798,28 @@ private:
         }
         return a;
     }
+    // Whether the capital of word i is its own: inside a sentence, or after
+    // the number of an item ("4. X", "2) X").
+    bool capital_of_name(std::size_t i) const {
+        if (!s_.sentence_start(i) || s_.line_start(i)) return !s_.line_start(i) || !s_.ch(i + 1, U':');
+        const std::size_t p = s_.prev(i);
+        if (p == NONE || !(s_.ch(p, U'.') || s_.ch(p, U')'))) return false;
+        const std::size_t q = s_.prev(p);
+        return q != NONE && s_.number(q) && s_.len(q) <= 2 && (q == 0 || s_.line_start(q));
+    }
+    // The institution find that starts at token w takes the tokens from i
+    // on before it in.
+    void join_find_from(std::size_t i, std::size_t w) {
+        if (inst_cover_[w] == 0) return;
+        Candidate& c = out_[inst_cover_[w] - 1];
+        if (c.start != s_.start_of(w) || !free(i, w)) return;
+        c.start = s_.start_of(i);
+        for (std::size_t t = i; t < w; ++t) {
+            claimed_[t] = CLAIMED | HELD;
+            inst_cover_[t] = inst_cover_[w];
+        }
+        move_range_start(s_.doc.token_at(c.end - 1) + 1, w, i);
+    }
     // The institution find that covers exactly [a, i - 1) takes the type
     // word i in.
     void join_type_word_to_find(std::size_t a, std::size_t i) {
@@ -1798,14 +1842,13 @@ private:
         return e > j + 1 && !in_context;
     }
 
-    // Rule listed_name_after_descriptor: "zorgverzekeraar CZ", "ziekenfonds
-    // X": a descriptor in lower case before a listed insurer or institution
-    // stays outside its span; the name is found by itself.
+    // Rule listed_name_after_descriptor: "zorgverzekeraar CZ", "zorgkas X",
+    // "woningcorporatie X": a type word of the recall lists in lower case
+    // before a listed insurer or institution describes it and stays outside
+    // its span; the name is found by itself.
     bool listed_name_after_descriptor(std::size_t i, std::size_t j) const {
         if (s_.cap(i)) return false;
-        if (!(s_.is(i, "zorgverzekeraar") || s_.is(i, "verzekeraar") || s_.is(i, "ziekenfonds") ||
-              s_.is(i, "ziektekostenverzekeraar") || s_.is(i, "mutualiteit") || s_.is(i, "ziekenkas")))
-            return false;
+        if (!rf_.has(i, RW_ORG_TYPE)) return false;
         if (s_.lex_has(j, LEX_INSTITUTION)) return true;
         if (!rf_.has(j, RW_INSURER_HEAD)) return false;
         bool in_context = false;
@@ -2637,15 +2680,8 @@ private:
         // "DKO Academie X": a type word and its name found already; the
         // abbreviation joins that find.
         if (!article && s_.ctx_has(w, CW_INST_BARE) && inst_cover_[w] != 0) {
-            Candidate& c = out_[inst_cover_[w] - 1];
-            if (c.start == s_.start_of(w) && c.end > s_.end_of(w) && free(i, w)) {
-                c.start = s_.start_of(i);
-                for (std::size_t t = i; t < w; ++t) {
-                    claimed_[t] = CLAIMED | HELD;
-                    inst_cover_[t] = inst_cover_[w];
-                }
-                move_range_start(s_.doc.token_at(c.end - 1) + 1, w, i);
-            }
+            const Candidate& c = out_[inst_cover_[w] - 1];
+            if (c.end > s_.end_of(w)) join_find_from(i, w);
             return;
         }
         // "SEH Kinderen", "HAP Volwassenen", "SEH KINDEREN": a frequent word

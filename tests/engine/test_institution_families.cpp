@@ -46,5 +46,28 @@ TEST(InstitutionFamilies, EmployerWithTheTownOfItsBranch) {
     }, true);
 }
 
+TEST(InstitutionFamilies, DescriptorBeforeAListedNameOrTypeWordOfItsName) {
+    // A type word in lower case or written short before a listed name
+    // describes it; with its own capital a fund's type word is part of the
+    // name.
+    check_finds("institutions", {
+        {"Werkgever: interimkantoor Randstad, sinds mei.", {"Randstad"}},
+        {"Hij werkt via uitzendbureau Start People.", {"Start People"}},
+        {"Dochter gaat naar kinderopvang Partou (3 dagen).", {"Partou"}},
+        {"Zoon zit op KDV Partou op maandag.", {"Partou"}},
+        {"Terugbetaling via zorgkas Helan.", {"Helan"}},
+        {"Aanvraag ligt bij woningcorporatie Ymere.", {"Ymere"}},
+        {"Aanvraag bij Zorgkas Helan loopt.", {"Zorgkas Helan"}},
+        {"3. Zorgkas CM: zorgbudget aangevraagd.", {"Zorgkas CM"}},
+        {"| Zorgkas Solidaris | zorgbudget |", {"Zorgkas Solidaris"}},
+    }, true);
+    // A name that opens with an article keeps the type word; so does the
+    // start of a sentence, which gives a capital to any word.
+    check_finds("institutions", {
+        {"Hij gaat naar basisschool De Regenboog.", {"basisschool De Regenboog"}},
+        {"Geen inkomen. Mutualiteit Partena: geen uitkering.", {"Partena"}},
+    }, true);
+}
+
 }  // namespace
 }  // namespace nimbrel::testing
