@@ -231,6 +231,13 @@
 //   ("Zorgkas X", "3. Zorgkas X:"), not at a sentence's start;
 //   rule_listed_name_after_descriptor leaves every such type word in lower
 //   case outside ("zorgkas X", "woningcorporatie X").
+// - rule_club_after_sport: after a sport or a club's activity and "bij"
+//   (sport_words.inc), the club: letters and a name with its place
+//   ("voetbalt bij KFC X Wevelgem"), hyphened words, a town alone; a person
+//   or a relation stays out. rule_club_abbreviation also takes letters in
+//   no list that end like a club's ("HVV X", "RZSC X") before a name that is
+//   no ordinary word or term of medicine, and the club's town after its
+//   name.
 #include <algorithm>
 #include <array>
 #include <span>
@@ -270,6 +277,13 @@ constexpr std::string_view TYPE_PHRASES[] = {
 constexpr std::string_view CLUB_ABBREVIATIONS[] = {
 #include "engine/lang/nl/club_abbreviations.inc"
 };
+// Sports and club activities ("voetbalt", "hockey", "dansles").
+constexpr std::string_view SPORT_WORDS[] = {
+#include "engine/lang/nl/sport_words.inc"
+};
+// The endings of club letters that no list holds ("HVV", "DFC", "ZSC"): a
+// letter or two of the place or kind and the club's own letters.
+constexpr std::string_view CLUB_LETTER_ENDS[] = {"vv", "fc", "sv", "sc", "hc", "bc", "kc", "vc", "sk", "kv"};
 // Words with a capital inside that name no organisation (apps, programs),
 // and the second parts that make one a drug or a device.
 constexpr std::string_view INNER_CAPITAL_NON_ORGANISATIONS[] = {
@@ -1330,6 +1344,10 @@ private:
             return;
         }
         if (!(s_.is(b, "bij") || s_.is(b, "van"))) return;
+        if (s_.is(b, "bij") && sport_word(i)) {
+            rule_club_after_sport(b);
+            return;
+        }
         // "zorg" only as "in zorg"; "behandeling bij X" names where.
         if (s_.is(i, "zorg") || s_.is(i, "voogdij")) {
             const std::size_t p = s_.prev(i);
@@ -1363,6 +1381,44 @@ private:
         // type word.
         if (s_.inline_space(j + 1) && rf_.has(j + 2, RW_LOCAL_BODY)) return;
         add(__func__, j, hyphen_end(s_, j));
+    }
+
+    bool sport_word(std::size_t i) const {
+        for (std::string_view k : SPORT_WORDS)
+            if (s_.is(i, k)) return true;
+        return false;
+    }
+    // Rule club_after_sport: "voetbalt bij HVV X", "hockeyt bij X-Y",
+    // "basketbal bij BV X (3x/wk)", "zwemles bij ZPC X Oost", "voetbal bij
+    // X": after a sport or a club's activity and "bij" (token b), the club:
+    // letters of a club and its name with the place in it, or capitalised
+    // words that name no person; a town alone there is its club. A title,
+    // a relation or a given name before a surname keeps a person.
+    void rule_club_after_sport(std::size_t b) {
+        std::size_t j = after_space(b);
+        if (j != NONE && s_.word(j) && s_.lower(j) && (s_.is(j, "de") || s_.is(j, "het"))) j = after_space(j);
+        if (j == NONE || !s_.word(j) || !s_.cap(j) || (claimed_[j] & HELD) || s_.ch(j + 1, U':')) return;
+        std::size_t w = j;
+        if (s_.caps(j) && s_.len(j) >= 2 && s_.len(j) <= 5 && s_.inline_space(j + 1) && s_.word(j + 2) && s_.cap(j + 2) &&
+            !s_.caps(j + 2))
+            w = j + 2;  // the club's letters before its name
+        else if (s_.ctx_has(j, CW_NOT_ORG & ~(CW_NOT_PLACE | CW_DIRECTION)) || person_follows(j) ||
+                 s_.lex_has(j, LEX_COUNTRY | LEX_MEDICAL_WORD))
+            return;
+        // "ZPC De Zeester": a capitalised article opens the name.
+        if (s_.cap(w) && (s_.is(w, "de") || s_.is(w, "het")) && s_.inline_space(w + 1) && s_.word(w + 2) &&
+            s_.cap(w + 2))
+            w += 2;
+        if ((claimed_[w] & HELD) || s_.ctx_has(w, CW_TITLE | CW_COURTESY | CW_RELATION | CW_ROLE | CW_MONTH_DAY | CW_FUNCTION))
+            return;
+        std::size_t e = hyphen_end(s_, w);
+        for (int n = 0; n < 2; ++n) {
+            if (!s_.inline_space(e) || !s_.word(e + 1) || !s_.cap(e + 1) || (claimed_[e + 1] & HELD) ||
+                s_.ctx_has(e + 1, CW_NOT_ORG & ~(CW_NOT_PLACE | CW_DIRECTION)) || s_.ch(e + 2, U':'))
+                break;
+            e = hyphen_end(s_, e + 1);
+        }
+        add(__func__, j, e, true);
     }
 
     bool collector_word(std::size_t i) const {
@@ -2021,9 +2077,23 @@ private:
             return m;
         }();
         const char32_t f = s.first(i) | 0x20;
-        if (f < U'a' || f > U'z' || !(firsts & (1u << (f - U'a')))) return false;
+        if (f < U'a' || f > U'z') return false;
+        if ((firsts & (1u << (f - U'a'))) && listed_club_letters(s, i)) return true;
+        return club_letters_shape(s, i);
+    }
+    static bool listed_club_letters(const Scan& s, std::size_t i) {
         for (std::string_view k : CLUB_ABBREVIATIONS)
             if (s.is(i, k)) return true;
+        return false;
+    }
+    // Club letters in no list: three to five capitals that end like a
+    // club's ("HVV", "DFC", "RZSC"), no term of medicine ("HSV").
+    static bool club_letters_shape(const Scan& s, std::size_t i) {
+        const std::size_t n = s.len(i);
+        if (n < 3 || n > 5 || !s.caps(i) || !s.ascii(i) || s.lex_has(i, LEX_MEDICAL_WORD | LEX_COMMON_WORD)) return false;
+        const std::string k = s.key(i);
+        for (std::string_view e : CLUB_LETTER_ENDS)
+            if (k.compare(n - 2, 2, e) == 0) return true;
         return false;
     }
     void rule_club_abbreviation(std::size_t i) {
@@ -2033,13 +2103,22 @@ private:
         if (!s_.word(j) || !s_.cap(j) || s_.caps(j) || s_.lex_has(j, LEX_COUNTRY) || s_.ctx_has(j, CW_NOT_ORG & ~CW_DIRECTION))
             return;
         // "VK Mirjam de Graaf": letters that also write a role short, before
-        // a person's given name and surname.
-        if (person_follows(j)) return;
+        // a person's given name and surname; a given name before a town is
+        // the club's name ("KFC Olympia Wevelgem").
+        if (person_follows(j) && !(town_after(j + 1) != NONE && s_.lex_has(j + 2, LEX_PLACE))) return;
+        // Letters known by their shape only name a club before a name of
+        // its own, no ordinary word or term of medicine ("HSV Encefalitis",
+        // "RSV Positief" are none); after a sport any letters will do
+        // (rule_club_after_sport).
+        if (!listed_club_letters(s_, i) && (s_.plain(j) || s_.lex_has(j, LEX_MEDICAL_WORD | LEX_EPONYM))) return;
         std::size_t e = hyphen_end(s_, j);
         // "FC Rivierwijk Zaterdag": a second name word in no list.
         if (s_.inline_space(e) && s_.word(e + 1) && s_.cap(e + 1) && !s_.caps(e + 1) && s_.lex_flags(e + 1) == 0 &&
             s_.ctx(e + 1) == 0 && rf_[e + 1] == 0)
             e = hyphen_end(s_, e + 1);
+        // "KFC Olympia Wevelgem": the town of a club is part of its name.
+        else if (const std::size_t te = town_after(e); te != NONE)
+            e = te;
         add(__func__, i, e, true);
     }
 

@@ -69,5 +69,32 @@ TEST(InstitutionFamilies, DescriptorBeforeAListedNameOrTypeWordOfItsName) {
     }, true);
 }
 
+TEST(InstitutionFamilies, ClubAfterASportOrByItsLetters) {
+    check_finds("institutions", {
+        // After a sport and "bij": letters, a name, a place in the name,
+        // hyphens, a town alone as its club.
+        {"Hij voetbalt bij DVV Zwaluwen (O11).", {"DVV Zwaluwen"}},
+        {"Zwemles bij ZPC De Zeester, zaterdag.", {"ZPC De Zeester"}},
+        {"Zij hockeyt bij de MHC Zwaluwen Zwolle.", {"MHC Zwaluwen Zwolle"}},
+        {"Zoon basketbalt bij BC Kangoeroes Wevelgem, 2x/wk.", {"BC Kangoeroes Wevelgem"}},
+        {"Voetbal bij Sparta-Rapid, contributie open.", {"Sparta-Rapid"}},
+        {"Dochter turnt bij Olympia en zwemt graag.", {"Olympia"}},
+        {"Hij voetbalt bij Westerlo in de jeugd.", {"Westerlo"}},
+        // Club letters in no list, and a town in the club's name.
+        {"Training bij RZSC Aquarius op dinsdag.", {"RZSC Aquarius"}},
+        {"Lid van KFC Olympia Wevelgem sinds 2019.", {"KFC Olympia Wevelgem"}},
+    }, true);
+    // A person, a relation, a term of medicine or letters before an
+    // ordinary word stay what they are.
+    check_no_finds("institutions", {
+        "Zij danst bij Jan de Vries.",
+        "Hij voetbalt bij de buren.",
+        "Hij voetbalt bij Opa in de tuin.",
+        "HSV Encefalitis bevestigd.",
+        "RSV Positief bij opname.",
+    }, true);
+    check_finds("names", {{"Zij danst bij Jan de Vries.", {"Jan de Vries"}}}, true);
+}
+
 }  // namespace
 }  // namespace nimbrel::testing
