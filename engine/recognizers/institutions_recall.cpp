@@ -238,6 +238,15 @@
 //   no list that end like a club's ("HVV X", "RZSC X") before a name that is
 //   no ordinary word or term of medicine, and the club's town after its
 //   name.
+// rule_type_word_with_place also takes a service or a point of help in one
+// compound (service_endings.inc: "Dierenambulance X", "Kledingbank X",
+// "Steunpunt X", not "Aandachtspunt") and a network with its capital
+// ("Palliatief Netwerk X"); rule_served_area_after_type the area a court
+// or service serves after "van" ("vredegerecht van het kanton X").
+// - rule_mosque_congregation: a mosque's congregation, its type word first
+//   with its name ("Moskee X", "Moskee Al X") or a name and a Turkish or
+//   Arabic type word with the town ("X Camii Y"); "X Moskee" stays the
+//   building, a place.
 #include <algorithm>
 #include <array>
 #include <span>
@@ -276,6 +285,15 @@ constexpr std::string_view TYPE_PHRASES[] = {
 // Sports clubs written short before their name ("VV X", "KSK X").
 constexpr std::string_view CLUB_ABBREVIATIONS[] = {
 #include "engine/lang/nl/club_abbreviations.inc"
+};
+// Endings of the compounds of a service or a team ("Dierenambulance",
+// "Steunpunt").
+constexpr std::string_view SERVICE_ENDINGS[] = {
+#include "engine/lang/nl/service_endings.inc"
+};
+// Words for the area a court or a service serves ("kanton", "gemeente").
+constexpr std::string_view SERVED_AREA_WORDS[] = {
+#include "engine/lang/nl/served_area_words.inc"
 };
 // Sports and club activities ("voetbalt", "hockey", "dansles").
 constexpr std::string_view SPORT_WORDS[] = {
@@ -559,14 +577,61 @@ public:
     // A capitalised word in no list before a comma or a capital: the
     // rules that look at what follows it. Kept out of line.
     [[gnu::noinline]] void at_capital_before_slot(std::size_t i) {
-        // "Gezinsteam X", "Ouder- en Kindteam X": a team named after its place.
-        if (s_.len(i) >= 8 && s_.inline_space(i + 1) && s_.cap(i + 2) && ends_with(s_, i, "team", 3)) {
+        // "Gezinsteam X", "Ouder- en Kindteam X", "Dierenambulance X",
+        // "Steunpunt X": a team or a service named after its place.
+        if (s_.len(i) >= 8 && s_.inline_space(i + 1) && s_.cap(i + 2) && service_compound(i)) {
             rule_type_word_with_place(i);
+            if (claimed_[i]) return;
+        }
+        if (s_.inline_space(i + 1) && s_.cap(i + 2) && mosque_word(i)) {
+            rule_mosque_congregation(i);
             if (claimed_[i]) return;
         }
         if (s_.ch(i + 1, U',') || (s_.word(i + 2) && s_.len(i + 2) == 1)) rule_organisation_before_branch(i);
         if (s_.len(i) >= 8 && s_.inline_space(i + 1) && s_.cap(i + 2) && !claimed_[i])
             rule_watch_or_post_with_place(i);
+    }
+
+    // A compound of a service or a team (SERVICE_ENDINGS) with a part of
+    // more than three letters before the ending; a point of help
+    // ("Steunpunt") also alone.
+    bool service_compound(std::size_t i) const {
+        for (std::string_view e : SERVICE_ENDINGS)
+            if (ends_with(s_, i, e, 3) || (e.size() >= 8 && e.ends_with("punt") && s_.is(i, e))) return true;
+        return false;
+    }
+    // A word for a mosque: Dutch, Turkish and Arabic ("Moskee", "Camii",
+    // "Mescidi", "Masjid").
+    bool mosque_word(std::size_t i) const {
+        return s_.is(i, "moskee") || s_.is(i, "camii") || s_.is(i, "cami") || s_.is(i, "camisi") ||
+               s_.is(i, "mescidi") || s_.is(i, "masjid") || s_.is(i, "masdjid");
+    }
+    // Rule mosque_congregation: "Moskee X", "moskee Al X", "X Camii Y": a
+    // mosque's congregation, its type word first with its name (a place
+    // in it too), or a name and a Turkish or Arabic type word with the
+    // town after it. A name before "Moskee" names the building, a place
+    // of the places' rules ("X Moskee").
+    void rule_mosque_congregation(std::size_t i) {
+        const std::size_t j = i + 2;
+        // "Moskee Al X", "Masjid El-X": the Arabic article opens the name.
+        const bool article = (s_.is(j, "al") || s_.is(j, "el") || s_.is(j, "an") || s_.is(j, "as")) &&
+                             (s_.inline_space(j + 1) || s_.ch(j + 1, U'-')) && s_.word(j + 2) && s_.cap(j + 2);
+        const std::size_t n = article ? j + 2 : j;
+        if ((claimed_[j] & HELD) || s_.caps(n) || s_.ctx_has(n, CW_NOT_ORG & ~(CW_INFIX | CW_NOT_PLACE | CW_DIRECTION)))
+            return;
+        std::size_t a = i;
+        if (!s_.is(i, "moskee") && i >= 2 && s_.inline_space(i - 1) && s_.word(i - 2) && s_.cap(i - 2) &&
+            !s_.caps(i - 2) && !(claimed_[i - 2] & HELD) && !s_.ctx_has(i - 2, CW_NOT_ORG)) {
+            a = i - 2;
+            if (a >= 2 && s_.inline_space(a - 1) && s_.word(a - 2) && s_.cap(a - 2) && !s_.caps(a - 2) &&
+                !(claimed_[a - 2] & HELD) && !s_.ctx_has(a - 2, CW_NOT_ORG))
+                a -= 2;
+            const std::size_t te = town_after(i + 1);
+            if (te != NONE) add(__func__, a, te, true);
+            return;
+        }
+        if (!s_.cap(i) && !s_.lower(i)) return;
+        add(__func__, i, article ? name_run(s_, n, 2) : name_run(s_, j, 3), true);
     }
 
     // A word of the recall lists: the rules its flags name.
@@ -2223,9 +2288,16 @@ private:
         }
         // "Veilig Thuis" with its capital: "veilig thuis" is how one is; "de
         // dienst X" is a department.
-        if ((s_.is(i, "veilig") || s_.is(i, "dienst")) && !s_.cap(i)) return;
+        if ((s_.is(i, "veilig") || s_.is(i, "dienst") || s_.is(i, "netwerk")) && !s_.cap(i)) return;
         std::size_t w = after_space(type_end - 1);
         if (w == NONE) return;
+        // Rule served_area_after_type: "vredegerecht van het kanton X",
+        // "rechtbank van het arrondissement X": "van", the word for the
+        // area served and the place.
+        if (s_.word(w) && s_.lower(w) && s_.is(w, "van")) {
+            if (const std::size_t e = served_area_end(w); e != NONE) add("rule_served_area_after_type", type_start(i), e, true);
+            return;
+        }
         // A letterhead in capitals ("POLITIE MIDDEN-NEDERLAND") names its
         // place in capitals too.
         const bool capitals = s_.caps(i) && s_.len(i) >= 5 && type_end == i + 1;
@@ -2261,6 +2333,21 @@ private:
             if (!district) return;
         }
         add(field ? "rule_field_before_place" : __func__, a, end, true);
+    }
+    // After "van" at token v: "het" or "de", a word for the area served
+    // (SERVED_AREA_WORDS) and a place; the end of the place, or NONE.
+    std::size_t served_area_end(std::size_t v) {
+        const std::size_t d = after_space(v);
+        if (d == NONE || !s_.lower(d) || !(s_.is(d, "het") || s_.is(d, "de"))) return NONE;
+        const std::size_t a = after_space(d);
+        if (a == NONE || !s_.lower(a)) return NONE;
+        bool area = false;
+        for (std::string_view k : SERVED_AREA_WORDS)
+            if (s_.is(a, k)) area = true;
+        const std::size_t w = area ? after_space(a) : NONE;
+        if (w == NONE || !s_.lex_has(w, LEX_PLACE)) return NONE;
+        const std::size_t e = place_words_end(w, false);
+        return e > w ? e : NONE;
     }
     // The end of the place, district, region or points of the compass from
     // word w on ("Den Haag", "Midden-Limburg", "Weert-Zuid", "Stad Gent":

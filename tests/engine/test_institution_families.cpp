@@ -96,5 +96,40 @@ TEST(InstitutionFamilies, ClubAfterASportOrByItsLetters) {
     check_finds("names", {{"Zij danst bij Jan de Vries.", {"Jan de Vries"}}}, true);
 }
 
+TEST(InstitutionFamilies, ServiceCourtMosqueOrHospitalAbroadWithItsPlace) {
+    check_finds("institutions", {
+        // A service or a point of help in one compound and its place.
+        {"Zij belde de Dierenambulance Zwolle voor de kat.", {"Dierenambulance Zwolle"}},
+        {"Kleding via de Kledingbank Deventer (1x/mnd).", {"Kledingbank Deventer"}},
+        {"| Steunpunt Mantelzorg Assen | respijt |", {"Steunpunt Mantelzorg Assen"}},
+        {"Informatiepunt Zwolle\nPostbus 12\n", {"Informatiepunt Zwolle"}},
+        {"Aanmelding bij het Zorgloket Wevelgem.", {"Zorgloket Wevelgem"}},
+        // A network with its capital and its region or town.
+        {"Ondersteuning door Palliatief Netwerk Zottegem.", {"Palliatief Netwerk Zottegem"}},
+        // A court and the area it serves after "van".
+        {"Bewindvoerder aangesteld door het vredegerecht van het kanton Zottegem.",
+         {"vredegerecht van het kanton Zottegem"}},
+        {"Zaak bij de rechtbank van het arrondissement Zwolle.", {"rechtbank van het arrondissement Zwolle"}},
+        // A mosque's congregation, its type word first or a Turkish one after
+        // the name with the town.
+        {"Voedselpakket via Moskee Al Amal, elke vrijdag.", {"Moskee Al Amal"}},
+        {"Koranles in de Yeni Camii Deventer op zaterdag.", {"Yeni Camii Deventer"}},
+        // Hospitals, pharmacies and clubs abroad by their own type words.
+        {"Zoon werkt in het Klinikum Oldenburg als verpleger.", {"Klinikum Oldenburg"}},
+        {"Eerder opgenomen in de Uniklinik Bonn (2019).", {"Uniklinik Bonn"}},
+        {"Medicatie afhalen bij Pharmacie Saint-Michel.", {"Pharmacie Saint-Michel"}},
+        {"Hij kaart in de Circolo Italiano Genk.", {"Circolo Italiano Genk"}},
+    }, true);
+    // Ordinary compounds of "punt", a service in lower case before a place,
+    // a network in lower case, a mosque without a name, and a name before
+    // "Moskee" (a building, a place of the places' rules).
+    check_no_finds("institutions", {
+        "Aandachtspunt Zwolle: geen bijzonderheden.",
+        "Zij gaat naar de moskee in Deventer.",
+        "Haar netwerk Zwolle is klein.",
+        "AMBULANCE RITFORMULIER",
+    }, true);
+}
+
 }  // namespace
 }  // namespace nimbrel::testing
