@@ -477,6 +477,7 @@ bool employer_is_person(const Scan& s, std::size_t i, std::size_t a, std::size_t
     // After an article it is a shop or a firm ("bij de Albert Heijn").
     return a == i + 2 && content == 2 && end == a + 3 && s.inline_space(a + 1) && s.lex_has(a, LEX_FIRST_NAME) &&
            !s.lex_has(a, LEX_INSTITUTION | LEX_COMMON_WORD) && !s.ctx_has(a + 2, CW_INST_COMPOUND) &&
+           !(recall_word_flags(s, a + 2) & RW_COMPANY) &&
            (s.lex_has(a + 2, LEX_SURNAME) || s.lex_flags(a + 2) == 0) && !listed_institution_pair(s, a);
 }
 

@@ -247,6 +247,9 @@
 //   with its name ("Moskee X", "Moskee Al X") or a name and a Turkish or
 //   Arabic type word with the town ("X Camii Y"); "X Moskee" stays the
 //   building, a place.
+// rule_company_name also takes a surname with its particles before a
+// company word, whatever word the surname is ("Van der Steen Transport"),
+// and English trade words ("X Motors", "X Tyres").
 #include <algorithm>
 #include <array>
 #include <span>
@@ -1801,8 +1804,17 @@ private:
     void rule_company_name(std::size_t i) {
         if (s_.ch(i + 1, U'-') || (i >= 1 && s_.ch(i - 1, U'-')) || s_.ch(i + 1, U':')) return;
         std::size_t a = i;
-        bool place = false;
-        for (int n = 0; n < 4; ++n) {
+        bool place = false, particles = false;
+        // "Van der Steen Transport": a surname with its particles, which may
+        // be any word (a term of medicine too).
+        for (std::size_t k = 4; k <= 8 && k <= i && !particles; k += 2)
+            if (s_.word(i - k) && s_.cap(i - k) && s_.ctx_has(i - k, CW_INFIX) && s_.inline_space(i - 1) &&
+                parse_infixes(s_, i - k) + 1 == i - 2 && !(claimed_[i - 2] & HELD) && s_.cap(i - 2) &&
+                !(i - k >= 1 && s_.ch(i - k - 1, U'-'))) {
+                a = i - k;
+                particles = true;
+            }
+        for (int n = 0; n < 4 && !particles; ++n) {
             if (a < 2 || !s_.inline_space(a - 1)) break;
             std::size_t w = a - 2;
             // "Jansen & De Boer Partners": partners joined by an ampersand.

@@ -131,5 +131,24 @@ TEST(InstitutionFamilies, ServiceCourtMosqueOrHospitalAbroadWithItsPlace) {
     }, true);
 }
 
+TEST(InstitutionFamilies, FirmOfATradeAndItsOwnersName) {
+    check_finds("institutions", {
+        // A surname with particles before a company word, a trade in one
+        // compound, a salon, a company word in English after a given name.
+        {"Hij is chauffeur bij Van der Linden Transport in Tiel.", {"Van der Linden Transport"}},
+        {"Werkt als inpakker bij Vishandel Gebr. de Wit, Urk.", {"Vishandel Gebr. de Wit"}},
+        {"Bijbaan bij Houthandel Jansen B.V. op zaterdag.", {"Houthandel Jansen B.V."}},
+        {"Zij gaat elke maand naar Kapsalon Sandra.", {"Kapsalon Sandra"}},
+        {"Afspraak bij Salon Sophie in de Dorpsstraat.", {"Salon Sophie"}},
+        {"Vader werkt bij Marco Motors in Tiel.", {"Marco Motors"}},
+    }, true);
+    // A trade as a crime or a sector, and a person after "werkt bij".
+    check_no_finds("institutions", {
+        "Verdacht van mensenhandel, Zwolle.",
+        "Zij werkt in de detailhandel Zwolle.",
+        "Zij werkt bij Jeroen Bosveld op kantoor.",
+    }, true);
+}
+
 }  // namespace
 }  // namespace nimbrel::testing
