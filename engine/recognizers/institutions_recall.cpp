@@ -1804,17 +1804,8 @@ private:
     void rule_company_name(std::size_t i) {
         if (s_.ch(i + 1, U'-') || (i >= 1 && s_.ch(i - 1, U'-')) || s_.ch(i + 1, U':')) return;
         std::size_t a = i;
-        bool place = false, particles = false;
-        // "Van der Steen Transport": a surname with its particles, which may
-        // be any word (a term of medicine too).
-        for (std::size_t k = 4; k <= 8 && k <= i && !particles; k += 2)
-            if (s_.word(i - k) && s_.cap(i - k) && s_.ctx_has(i - k, CW_INFIX) && s_.inline_space(i - 1) &&
-                parse_infixes(s_, i - k) + 1 == i - 2 && !(claimed_[i - 2] & HELD) && s_.cap(i - 2) &&
-                !(i - k >= 1 && s_.ch(i - k - 1, U'-'))) {
-                a = i - k;
-                particles = true;
-            }
-        for (int n = 0; n < 4 && !particles; ++n) {
+        bool place = false;
+        for (int n = 0; n < 4; ++n) {
             if (a < 2 || !s_.inline_space(a - 1)) break;
             std::size_t w = a - 2;
             // "Jansen & De Boer Partners": partners joined by an ampersand.
@@ -1828,6 +1819,17 @@ private:
             a = w;
             if (s_.line_start(a) || s_.sentence_start(a)) break;
         }
+        // "Van der Steen Transport": the particles of a surname in lower case
+        // before the walk's first word, whatever word the surname is (a term
+        // of medicine too, which the walk leaves).
+        const std::size_t name =
+            a == i && s_.inline_space(i - 1) && s_.cap(i - 2) && !(claimed_[i - 2] & HELD) ? i - 2 : a;
+        for (std::size_t k = 4; k <= 6 && name != i && k <= name; k += 2)
+            if (s_.word(name - k) && s_.cap(name - k) && s_.ctx_has(name - k, CW_INFIX) && s_.lower(name - k + 2) &&
+                parse_infixes(s_, name - k) + 1 == name && !(name - k >= 1 && s_.ch(name - k - 1, U'-'))) {
+                a = name - k;
+                break;
+            }
         if (a == i) return;
         // "in Zwolle Transport ...": a place after a preposition of place.
         if (place && a + 2 == i) {
