@@ -62,7 +62,8 @@
 // leaves the town of its branch a place ("werkt bij Lidl Zwolle");
 // institution_descriptor_before_brand: a type word in lower case or written
 // short before a listed name describes it and stays out ("interimkantoor
-// X", "KDV X").
+// X", "KDV X"); institution_branch_street: a listed chain and the street
+// its branch is named after, with no house number ("X Julianalaan").
 #include <algorithm>
 #include <string>
 #include <unordered_map>
@@ -819,6 +820,22 @@ std::size_t branch_organisation_end(const Scan& s, std::size_t i) {
     return NONE;
 }
 
+// Rule institution_branch_street: "X Amsterdamsestraatweg", "X Kerkplein":
+// a listed chain and the street its branch is named after, one word that
+// is no place or person's name (an ordinary word only as a listed street),
+// with no house number or
+// capitalised word after it (a street with its number is the address).
+bool branch_street_follows(const Scan& s, std::size_t best) {
+    const std::size_t w = best + 1;
+    if (!s.inline_space(best) || !s.word(w) || !s.cap(w) || s.caps(w)) return false;
+    if (!s.lex_has(w, LEX_STREET) && !s.ctx_has(w, CW_STREET_SUFFIX)) return false;
+    if (s.lex_has(w, LEX_PLACE | LEX_PLACE_ABROAD | LEX_FIRST_NAME | LEX_SURNAME | LEX_INSTITUTION)) return false;
+    if (s.common(w) && !s.lex_has(w, LEX_STREET)) return false;
+    if (s.ch(w + 1, U'-') || (s.inline_space(w + 1) && (s.number(w + 2) || (s.word(w + 2) && s.cap(w + 2)))))
+        return false;
+    return true;
+}
+
 // Rule institution_branch_with_place: "Tafeltje Dekje Grou", "OKRA
 // Gullegem", "Femma Kessel-Lo": an organisation that works through local
 // branches and the town, village or district of the branch are one name.
@@ -1085,6 +1102,10 @@ std::size_t listed_institution(const Scan& s, std::size_t i, std::size_t best, s
     if (const std::size_t te = branch_town_end(s, i, best, k); te != NONE) {
         add(i, te, i, best, "institution_branch_with_place");
         return te;
+    }
+    if (branch_street_follows(s, best)) {
+        add(i, best + 2, i, best, "institution_branch_street");
+        return best + 2;
     }
     add(i, best, i, best,
         best == i + 1 && s.common(i) ? "institution_listed_word_inside_sentence" : "institution_listed");

@@ -250,6 +250,8 @@
 // rule_company_name also takes a surname with its particles before a
 // company word, whatever word the surname is ("Van der Steen Transport"),
 // and English trade words ("X Motors", "X Tyres").
+// rule_municipality_as_payer also takes "gemeente X" in brackets after what
+// it pays ("vervoer via Wmo (gemeente X)").
 #include <algorithm>
 #include <array>
 #include <span>
@@ -2525,9 +2527,11 @@ private:
         if (s_.ch(e, U'-') && s_.word(e + 1) && s_.cap(e + 1)) e = hyphen_end(s_, e + 1);
         if (!s_.lex_has(j, LEX_PLACE) && !(pf & LEX_PLACE) && !org_word(s_, j)) return;
         bool payer = s_.is(i, "ocmw") || (s_.cap(i) && s_.line_start(i));
-        // "via de gemeente X", "namens gemeente X", "Werkgever: gemeente X".
+        // "via de gemeente X", "namens gemeente X", "Werkgever: gemeente X";
+        // in brackets after what it pays ("vervoer via Wmo (gemeente X)").
+        const std::size_t at = s_.ch(i - 1, U'(') && i >= 2 ? i - 1 : i;
         if (!payer) {
-            std::size_t b = s_.prev(i);
+            std::size_t b = s_.prev(at);
             if (b != NONE && s_.word(b) && (s_.is(b, "de") || s_.is(b, "het"))) b = s_.prev(b);
             if (b != NONE && s_.ch(b, U':')) b = s_.prev(b);
             // "Beschikking: gemeente X": a label of what a payer gives.
@@ -2535,7 +2539,7 @@ private:
         }
         // The words before it in the same sentence, also over the comma of
         // a list ("bijstand, gemeente X"), and a few after it.
-        std::size_t p = i;
+        std::size_t p = at;
         for (int back = 0; back < 8 && !payer; ++back) {
             p = s_.prev(p);
             if (p != NONE && s_.ch(p, U',')) p = s_.prev(p);

@@ -44,6 +44,21 @@ TEST(InstitutionFamilies, EmployerWithTheTownOfItsBranch) {
         {"Zij werkt bij Lidl Zwolle als kassière.", {"Zwolle"}},
         {"Moeder werkt parttime bij Action Deventer.", {"Deventer"}},
     }, true);
+    // A chain's branch named after its street, without a house number; with
+    // the number it is the address.
+    check_finds("institutions", {
+        {"Bijbaan bij Jumbo Stationsweg, leidinggevende belde.", {"Jumbo Stationsweg"}},
+        {"Boodschappen via Lidl Julianalaan (bezorging).", {"Lidl Julianalaan"}},
+    }, true);
+    check_finds("locations", {{"Eerst naar Lidl, Julianalaan 4.", {"Julianalaan 4"}}}, true);
+}
+
+TEST(InstitutionFamilies, MunicipalityInBracketsAfterWhatItPays) {
+    check_finds("institutions", {
+        {"Vervoer via Wmo (gemeente Zwolle), consulent gebeld.", {"gemeente Zwolle"}},
+        {"Bijstand (gemeente Assen) loopt door.", {"gemeente Assen"}},
+    }, true);
+    check_finds("locations", {{"Zij woont nu (gemeente Zwolle) apart.", {"Zwolle"}}}, true);
 }
 
 TEST(InstitutionFamilies, DescriptorBeforeAListedNameOrTypeWordOfItsName) {
