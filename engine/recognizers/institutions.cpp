@@ -67,6 +67,8 @@
 #include <algorithm>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/recognizers/entities_impl.h"
 #include "engine/recognizers/recall_words.h"
@@ -784,19 +786,34 @@ constexpr std::string_view BRANCH_ORGANISATIONS[] = {
 // a space or a hyphen as in the word data, or NONE. Most words are turned
 // away by their first letter and length.
 std::size_t branch_organisation_end(const Scan& s, std::size_t i) {
+    // Per first letter the lengths of the first words, and the first words
+    // packed as Scan::packed_key packs a word: most words are turned away
+    // by the first test, the rest by two integers.
     struct Gate {
-        std::uint32_t lengths[26] = {};  // per first letter: the lengths of first words
+        std::uint32_t lengths[26] = {};
+        std::vector<std::pair<std::uint64_t, std::uint64_t>> firsts;
     };
     static const Gate gate = [] {
         Gate g;
         for (std::string_view e : BRANCH_ORGANISATIONS) {
             const std::size_t n = std::min(e.find_first_of(" -"), e.size());
-            if (e[0] >= 'a' && e[0] <= 'z' && n < 32) g.lengths[e[0] - 'a'] |= 1u << n;
+            if (e[0] < 'a' || e[0] > 'z' || n > 31) continue;
+            g.lengths[e[0] - 'a'] |= 1u << n;
+            if (n > 16) continue;  // asked by its letters below
+            std::uint64_t lo = 0, hi = 0;
+            for (std::size_t p = 0; p < n; ++p)
+                (p < 8 ? lo : hi) |= std::uint64_t(static_cast<unsigned char>(e[p])) << (8 * (p % 8));
+            g.firsts.emplace_back(lo, hi);
         }
         return g;
     }();
     const char32_t f = s.first(i) | 0x20;
-    if (!s.word(i) || f < U'a' || f > U'z' || s.len(i) >= 32 || !((gate.lengths[f - U'a'] >> s.len(i)) & 1u))
+    if (!s.word(i) || f < U'a' || f > U'z' || s.len(i) > 31 || !((gate.lengths[f - U'a'] >> s.len(i)) & 1u))
+        return NONE;
+    std::uint64_t lo = 0, hi = 0;
+    if (s.len(i) <= 16 && (!s.packed_key(i, lo, hi) ||
+                           std::find(gate.firsts.begin(), gate.firsts.end(), std::make_pair(lo, hi)) ==
+                               gate.firsts.end()))
         return NONE;
     for (std::string_view e : BRANCH_ORGANISATIONS) {
         std::size_t t = i, pos = 0;
@@ -1165,7 +1182,7 @@ void find_institutions(const Scan& s, std::vector<Candidate>& out, EntityState& 
         }
         // Rule institution_branch_with_place also for a name of the word
         // data in no list ("Femma X").
-        if (capital) {
+        if (capital && (s.inline_space(i + 1) || s.ch(i + 1, U'-')) && s.word(i + 2) && s.cap(i + 2)) {
             const std::size_t be = branch_organisation_end(s, i);
             if (const std::size_t te = be != NONE ? branch_town_end(s, i, be, k) : NONE; te != NONE) {
                 add(i, te, i, be, "institution_branch_with_place");
