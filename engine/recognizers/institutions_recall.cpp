@@ -1469,7 +1469,8 @@ private:
         if (j != NONE && s_.word(j) && s_.lower(j) && (s_.is(j, "de") || s_.is(j, "het"))) j = after_space(j);
         if (j == NONE || !s_.word(j) || !s_.cap(j) || (claimed_[j] & HELD) || s_.ch(j + 1, U':')) return;
         std::size_t w = j;
-        if (s_.caps(j) && s_.len(j) >= 2 && s_.len(j) <= 5 && s_.inline_space(j + 1) && s_.word(j + 2) && s_.cap(j + 2) &&
+        if (s_.caps(j) && s_.len(j) >= 2 && s_.len(j) <= 5 && s_.inline_space(j + 1) && s_.word(j + 2) &&
+            s_.cap(j + 2) &&
             !s_.caps(j + 2))
             w = j + 2;  // the club's letters before its name
         else if (s_.ctx_has(j, CW_NOT_ORG & ~(CW_NOT_PLACE | CW_DIRECTION)) || person_follows(j) ||
@@ -1479,7 +1480,8 @@ private:
         if (s_.cap(w) && (s_.is(w, "de") || s_.is(w, "het")) && s_.inline_space(w + 1) && s_.word(w + 2) &&
             s_.cap(w + 2))
             w += 2;
-        if ((claimed_[w] & HELD) || s_.ctx_has(w, CW_TITLE | CW_COURTESY | CW_RELATION | CW_ROLE | CW_MONTH_DAY | CW_FUNCTION))
+        if ((claimed_[w] & HELD) ||
+            s_.ctx_has(w, CW_TITLE | CW_COURTESY | CW_RELATION | CW_ROLE | CW_MONTH_DAY | CW_FUNCTION))
             return;
         std::size_t e = hyphen_end(s_, w);
         for (int n = 0; n < 2; ++n) {
@@ -2171,7 +2173,8 @@ private:
     // club's ("HVV", "DFC", "RZSC"), no term of medicine ("HSV").
     static bool club_letters_shape(const Scan& s, std::size_t i) {
         const std::size_t n = s.len(i);
-        if (n < 3 || n > 5 || !s.caps(i) || !s.ascii(i) || s.lex_has(i, LEX_MEDICAL_WORD | LEX_COMMON_WORD)) return false;
+        if (n < 3 || n > 5 || !s.caps(i) || !s.ascii(i) || s.lex_has(i, LEX_MEDICAL_WORD | LEX_COMMON_WORD))
+            return false;
         const std::string k = s.key(i);
         for (std::string_view e : CLUB_LETTER_ENDS)
             if (k.compare(n - 2, 2, e) == 0) return true;
@@ -2311,7 +2314,8 @@ private:
         // "rechtbank van het arrondissement X": "van", the word for the
         // area served and the place.
         if (s_.word(w) && s_.lower(w) && s_.is(w, "van")) {
-            if (const std::size_t e = served_area_end(w); e != NONE) add("rule_served_area_after_type", type_start(i), e, true);
+            if (const std::size_t e = served_area_end(w); e != NONE)
+                add("rule_served_area_after_type", type_start(i), e, true);
             return;
         }
         // A letterhead in capitals ("POLITIE MIDDEN-NEDERLAND") names its
