@@ -54,9 +54,21 @@
 // ("Zorgoverleg Thuiszorg", "VERSLAG THUISZORG").
 // institution_department_apart also leaves an adjective of a field before a
 // unit's type word alone ("Oncologisch Centrum").
+// institution_branch_with_place: an organisation that works through local
+// branches (a movement, a senior or volunteer organisation, meals at home,
+// a food bank) and the town of its branch are one name ("Tafeltje Dekje
+// Assen", "OKRA Wevelgem"), listed or of the word data;
+// institution_employer_town_apart: after "werkt bij" a listed employer
+// leaves the town of its branch a place ("werkt bij Lidl Zwolle");
+// institution_descriptor_before_brand: a type word in lower case or written
+// short before a listed name describes it and stays out ("interimkantoor
+// X", "KDV X"); institution_branch_street: a listed chain and the street
+// its branch is named after, with no house number ("X Julianalaan").
 #include <algorithm>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/recognizers/entities_impl.h"
 #include "engine/recognizers/recall_words.h"
@@ -468,7 +480,38 @@ bool employer_is_person(const Scan& s, std::size_t i, std::size_t a, std::size_t
     // After an article it is a shop or a firm ("bij de Albert Heijn").
     return a == i + 2 && content == 2 && end == a + 3 && s.inline_space(a + 1) && s.lex_has(a, LEX_FIRST_NAME) &&
            !s.lex_has(a, LEX_INSTITUTION | LEX_COMMON_WORD) && !s.ctx_has(a + 2, CW_INST_COMPOUND) &&
+           !(recall_word_flags(s, a + 2) & RW_COMPANY) &&
            (s.lex_has(a + 2, LEX_SURNAME) || s.lex_flags(a + 2) == 0) && !listed_institution_pair(s, a);
+}
+
+std::size_t branch_organisation_end(const Scan& s, std::size_t i);
+
+// Rule institution_employer_town_apart: "werkt bij X Goirle", "bij X
+// Tilburg-Noord": a listed employer (a chain, a firm) and the town of the
+// branch where one works; the town stays a place. An organisation that
+// works through local branches keeps it (institution_branch_with_place).
+// The name runs from token a to `end`; returns the end of the employer, or
+// `end`.
+[[gnu::noinline]] std::size_t employer_town_cut(const Scan& s, std::size_t a, std::size_t end) {
+    std::string k, phrase;
+    for (std::size_t p = a + 2; p < end; ++p) {
+        if (!s.word(p) || !s.inline_space(p - 1)) continue;
+        if (split_place(s, p, end - 1, k) != p) {
+            // "Tilburg-Noord": the town and a point of the compass.
+            if (!(end - 3 > p && s.ch(end - 2, U'-') && s.ctx_has(end - 1, CW_DIRECTION) &&
+                  split_place(s, p, end - 3, k) == p))
+                continue;
+        }
+        if (branch_organisation_end(s, a) == p - 1) return end;
+        phrase.clear();
+        for (std::size_t t = a; t + 1 < p; ++t) {
+            if (s.word(t)) s.key_into(t, phrase);
+            else if (s.ch(t, U'-')) phrase += '-';
+            else phrase += ' ';
+        }
+        if (s.lex.lookup(phrase) & LEX_INSTITUTION) return p - 1;
+    }
+    return end;
 }
 
 // Rule institution_employer: "werkt als lasser bij X", "ontslagen bij X",
@@ -497,7 +540,7 @@ void find_employers(const Scan& s, Add&& add) {
         if (!s.word(a) || !s.cap(a)) continue;
         if (s.ctx_has(a, CW_TITLE)) continue;
         int content = 0;
-        const std::size_t end = parse_name_after(s, a, &content);
+        std::size_t end = parse_name_after(s, a, &content);
         if (content == 0) continue;
         // After "voor" an ordinary word says for what ("werkt voor Altijd").
         if (voor && end == a + 1 && s.lex_has(a, LEX_FREQUENT_WORD) && !s.lex_has(a, LEX_INSTITUTION)) continue;
@@ -505,6 +548,7 @@ void find_employers(const Scan& s, Add&& add) {
         // ("werkt bij X in Leeuwarden": no town works at a town).
         if (content == 1 && end == a + 1 && s.lex_has(a, LEX_PLACE) && !town_follows(s, end)) continue;
         if (employer_is_person(s, i, a, end, content)) continue;
+        if (content >= 2) end = employer_town_cut(s, a, end);
         add(a, end, a, end, "institution_employer");
         next = end;
     }
@@ -710,19 +754,115 @@ bool hospital_compound_find(const Scan& s, std::size_t i, Add& add) {
     return true;
 }
 
+// The end of a town or village right after token `best` on the same line
+// that no capitalised word continues, or NONE; where `compass`, a point of
+// the compass joined to it by a hyphen belongs to it ("Tilburg-Noord").
+std::size_t town_right_after(const Scan& s, std::size_t best, std::string& k, bool compass) {
+    if (!s.inline_space(best) || !s.word(best + 1) || !s.cap(best + 1) || s.caps(best + 1)) return NONE;
+    std::uint32_t pf = 0;
+    std::size_t pe = place_phrase_end(s, best + 1, &pf, k);
+    if (pe == NONE || !(pf & LEX_PLACE) || (pf & LEX_COUNTRY)) return NONE;
+    if (compass && s.ch(pe, U'-') && s.word(pe + 1) && s.cap(pe + 1) && s.ctx_has(pe + 1, CW_DIRECTION)) pe += 2;
+    if (s.ch(pe, U'-') && s.word(pe + 1)) return NONE;
+    if (s.inline_space(pe) && s.word(pe + 1) && s.cap(pe + 1)) return NONE;
+    return pe;
+}
+
 // Rule institution_group_with_town: for a listed name [i, best) that opens
 // with the short form of a Belgian hospital group ("AZ", "UZ", "GZA", "ZNA",
 // "ZOL", "ASZ"), the end of a town right after it on the same line, or NONE.
 [[gnu::noinline]] std::size_t group_town_end(const Scan& s, std::size_t i, std::size_t best, std::string& k) {
     if (!(s.is(i, "az") || s.is(i, "uz") || s.is(i, "gza") || s.is(i, "zna") || s.is(i, "zol") || s.is(i, "asz")))
         return NONE;
-    if (!s.inline_space(best) || !s.word(best + 1) || !s.cap(best + 1) || s.caps(best + 1)) return NONE;
-    std::uint32_t pf = 0;
-    const std::size_t pe = place_phrase_end(s, best + 1, &pf, k);
-    if (pe == NONE || !(pf & LEX_PLACE) || (pf & LEX_COUNTRY)) return NONE;
-    if (s.ch(pe, U'-') && s.word(pe + 1)) return NONE;
-    if (s.inline_space(pe) && s.word(pe + 1) && s.cap(pe + 1)) return NONE;
-    return pe;
+    return town_right_after(s, best, k, false);
+}
+
+constexpr std::string_view BRANCH_ORGANISATIONS[] = {
+#include "engine/lang/nl/branch_organisations.inc"
+};
+
+// The end of the name of an organisation that works through local
+// branches (BRANCH_ORGANISATIONS) written from word i, its words joined by
+// a space or a hyphen as in the word data, or NONE. Most words are turned
+// away by their first letter and length.
+std::size_t branch_organisation_end(const Scan& s, std::size_t i) {
+    // Per first letter the lengths of the first words, and the first words
+    // packed as Scan::packed_key packs a word: most words are turned away
+    // by the first test, the rest by two integers.
+    struct Gate {
+        std::uint32_t lengths[26] = {};
+        std::vector<std::pair<std::uint64_t, std::uint64_t>> firsts;
+    };
+    static const Gate gate = [] {
+        Gate g;
+        for (std::string_view e : BRANCH_ORGANISATIONS) {
+            const std::size_t n = std::min(e.find_first_of(" -"), e.size());
+            if (e[0] < 'a' || e[0] > 'z' || n > 31) continue;
+            g.lengths[e[0] - 'a'] |= 1u << n;
+            if (n > 16) continue;  // asked by its letters below
+            std::uint64_t lo = 0, hi = 0;
+            for (std::size_t p = 0; p < n; ++p)
+                (p < 8 ? lo : hi) |= std::uint64_t(static_cast<unsigned char>(e[p])) << (8 * (p % 8));
+            g.firsts.emplace_back(lo, hi);
+        }
+        return g;
+    }();
+    const char32_t f = s.first(i) | 0x20;
+    if (!s.word(i) || f < U'a' || f > U'z' || s.len(i) > 31 || !((gate.lengths[f - U'a'] >> s.len(i)) & 1u))
+        return NONE;
+    std::uint64_t lo = 0, hi = 0;
+    if (s.len(i) <= 16 && (!s.packed_key(i, lo, hi) ||
+                           std::find(gate.firsts.begin(), gate.firsts.end(), std::make_pair(lo, hi)) ==
+                               gate.firsts.end()))
+        return NONE;
+    for (std::string_view e : BRANCH_ORGANISATIONS) {
+        std::size_t t = i, pos = 0;
+        bool ok = true;
+        for (;;) {
+            const std::size_t cut = e.find_first_of(" -", pos);
+            if (!s.word(t) || !s.is(t, e.substr(pos, cut == std::string_view::npos ? cut : cut - pos))) {
+                ok = false;
+                break;
+            }
+            if (cut == std::string_view::npos) break;
+            if (e[cut] == ' ' ? !s.inline_space(t + 1) : !s.ch(t + 1, U'-')) {
+                ok = false;
+                break;
+            }
+            t += 2;
+            pos = cut + 1;
+        }
+        if (ok) return t + 1;
+    }
+    return NONE;
+}
+
+// Rule institution_branch_street: "X Amsterdamsestraatweg", "X Kerkplein":
+// a listed chain and the street its branch is named after, one word that
+// is no place or person's name (an ordinary word only as a listed street),
+// with no house number or
+// capitalised word after it (a street with its number is the address).
+bool branch_street_follows(const Scan& s, std::size_t best) {
+    const std::size_t w = best + 1;
+    if (!s.inline_space(best) || !s.word(w) || !s.cap(w) || s.caps(w)) return false;
+    if (!s.lex_has(w, LEX_STREET) && !s.ctx_has(w, CW_STREET_SUFFIX)) return false;
+    if (s.lex_has(w, LEX_PLACE | LEX_PLACE_ABROAD | LEX_FIRST_NAME | LEX_SURNAME | LEX_INSTITUTION)) return false;
+    if (s.common(w) && !s.lex_has(w, LEX_STREET)) return false;
+    if (s.ch(w + 1, U'-') || (s.inline_space(w + 1) && (s.number(w + 2) || (s.word(w + 2) && s.cap(w + 2)))))
+        return false;
+    return true;
+}
+
+// Rule institution_branch_with_place: "Tafeltje Dekje Grou", "OKRA
+// Gullegem", "Femma Kessel-Lo": an organisation that works through local
+// branches and the town, village or district of the branch are one name.
+// [i, best) is the organisation's name, listed or in the word data; an
+// ordinary word that opens a sentence is none ("Ferm Gent ..."). Returns
+// the end of the place or NONE.
+[[gnu::noinline]] std::size_t branch_town_end(const Scan& s, std::size_t i, std::size_t best, std::string& k) {
+    if (branch_organisation_end(s, i) != best) return NONE;
+    if (s.common(i) && (s.line_start(i) || s.sentence_start(i))) return NONE;
+    return town_right_after(s, best, k, true);
 }
 
 // Rule institution_type_of_region at the type word i: the end of "van" and
@@ -741,6 +881,20 @@ bool hospital_compound_find(const Scan& s, std::size_t i, Add& add) {
     if (pe == NONE || !(pf & LEX_PLACE) || (pf & LEX_COUNTRY)) return NONE;
     while (s.ch(pe, U'-') && s.word(pe + 1) && s.cap(pe + 1)) pe += 2;
     return pe;
+}
+
+// Whether the words from token a to b (exclusive) are one listed
+// institution.
+bool listed_phrase(const Scan& s, std::size_t a, std::size_t b) {
+    if (b == a + 1) return s.lex_has(a, LEX_INSTITUTION);
+    std::string k;
+    for (std::size_t t = a; t < b; ++t) {
+        if (s.word(t)) s.key_into(t, k);
+        else if (s.ch(t, U'-')) k += '-';
+        else if (s.doc.is_space(t)) k += ' ';
+        else return false;
+    }
+    return (s.lex.lookup(k) & LEX_INSTITUTION) != 0;
 }
 
 // Rule institution_phrase_in_name at the type word i, with no name right
@@ -804,6 +958,14 @@ std::size_t type_first_institution(const Scan& s, std::size_t i, std::size_t beg
             return pe - 1;
         }
     }
+    // Rule institution_descriptor_before_brand: "interimkantoor X", "KDV X":
+    // a type word in lower case, or written short, before a listed name
+    // that opens with no article only describes it; the listed name is found
+    // by itself.
+    if (begin == i && (!s.cap(i) || (s.caps(i) && s.len(i) <= 4)) &&
+        !(s.is(i + 2, "de") || s.is(i + 2, "het") || s.is(i + 2, "den") || is_apos(s, i + 2)) &&
+        listed_phrase(s, i + 2, end))
+        return i;
     // "consultatiebureau Woudrichem": a lower-case type word before a place only is no name.
     if (!s.cap(i) && begin == i && end == i + 3 && s.lex_has(i + 2, LEX_PLACE)) return i;
     // Rule institution_department_apart: "Kliniek Senioren", "Centrum
@@ -954,6 +1116,14 @@ std::size_t listed_institution(const Scan& s, std::size_t i, std::size_t best, s
         add(i, be, i, best, "institution_school_branch");
         return be;
     }
+    if (const std::size_t te = branch_town_end(s, i, best, k); te != NONE) {
+        add(i, te, i, best, "institution_branch_with_place");
+        return te;
+    }
+    if (branch_street_follows(s, best)) {
+        add(i, best + 2, i, best, "institution_branch_street");
+        return best + 2;
+    }
     add(i, best, i, best,
         best == i + 1 && s.common(i) ? "institution_listed_word_inside_sentence" : "institution_listed");
     return best;
@@ -1007,6 +1177,16 @@ void find_institutions(const Scan& s, std::vector<Candidate>& out, EntityState& 
                 best += 2;
             if (best != NONE) {
                 next = listed_institution(s, i, best, k, short_forms, add);
+                continue;
+            }
+        }
+        // Rule institution_branch_with_place also for a name of the word
+        // data in no list ("Femma X").
+        if (capital && (s.inline_space(i + 1) || s.ch(i + 1, U'-')) && s.word(i + 2) && s.cap(i + 2)) {
+            const std::size_t be = branch_organisation_end(s, i);
+            if (const std::size_t te = be != NONE ? branch_town_end(s, i, be, k) : NONE; te != NONE) {
+                add(i, te, i, be, "institution_branch_with_place");
+                next = te;
                 continue;
             }
         }

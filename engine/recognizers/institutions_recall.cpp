@@ -226,6 +226,32 @@
 // label ("werkgever (X, brouwerij Y)") and a surname alone after a trade
 // ("tegelzetter bij X"), where the trades written as compounds include
 // labour and service work ("-arbeider", "-vlechter", "-zetter", "-kracht").
+// - rule_type_word_joins_listed_name: a type word of the recall lists with
+//   its own capital before a listed fund or institution is part of its name
+//   ("Zorgkas X", "3. Zorgkas X:"), not at a sentence's start;
+//   rule_listed_name_after_descriptor leaves every such type word in lower
+//   case outside ("zorgkas X", "woningcorporatie X").
+// - rule_club_after_sport: after a sport or a club's activity and "bij"
+//   (sport_words.inc), the club: letters and a name with its place
+//   ("voetbalt bij KFC X Wevelgem"), hyphened words, a town alone; a person
+//   or a relation stays out. rule_club_abbreviation also takes letters in
+//   no list that end like a club's ("HVV X", "RZSC X") before a name that is
+//   no ordinary word or term of medicine, and the club's town after its
+//   name.
+// rule_type_word_with_place also takes a service or a point of help in one
+// compound (service_endings.inc: "Dierenambulance X", "Kledingbank X",
+// "Steunpunt X", not "Aandachtspunt") and a network with its capital
+// ("Palliatief Netwerk X"); rule_served_area_after_type the area a court
+// or service serves after "van" ("vredegerecht van het kanton X").
+// - rule_mosque_congregation: a mosque's congregation, its type word first
+//   with its name ("Moskee X", "Moskee Al X") or a name and a Turkish or
+//   Arabic type word with the town ("X Camii Y"); "X Moskee" stays the
+//   building, a place.
+// rule_company_name also takes a surname with its particles before a
+// company word, whatever word the surname is ("Van der Steen Transport"),
+// and English trade words ("X Motors", "X Tyres").
+// rule_municipality_as_payer also takes "gemeente X" in brackets after what
+// it pays ("vervoer via Wmo (gemeente X)").
 #include <algorithm>
 #include <array>
 #include <span>
@@ -265,6 +291,22 @@ constexpr std::string_view TYPE_PHRASES[] = {
 constexpr std::string_view CLUB_ABBREVIATIONS[] = {
 #include "engine/lang/nl/club_abbreviations.inc"
 };
+// Endings of the compounds of a service or a team ("Dierenambulance",
+// "Steunpunt").
+constexpr std::string_view SERVICE_ENDINGS[] = {
+#include "engine/lang/nl/service_endings.inc"
+};
+// Words for the area a court or a service serves ("kanton", "gemeente").
+constexpr std::string_view SERVED_AREA_WORDS[] = {
+#include "engine/lang/nl/served_area_words.inc"
+};
+// Sports and club activities ("voetbalt", "hockey", "dansles").
+constexpr std::string_view SPORT_WORDS[] = {
+#include "engine/lang/nl/sport_words.inc"
+};
+// The endings of club letters that no list holds ("HVV", "DFC", "ZSC"): a
+// letter or two of the place or kind and the club's own letters.
+constexpr std::string_view CLUB_LETTER_ENDS[] = {"vv", "fc", "sv", "sc", "hc", "bc", "kc", "vc", "sk", "kv"};
 // Words with a capital inside that name no organisation (apps, programs),
 // and the second parts that make one a drug or a device.
 constexpr std::string_view INNER_CAPITAL_NON_ORGANISATIONS[] = {
@@ -540,14 +582,61 @@ public:
     // A capitalised word in no list before a comma or a capital: the
     // rules that look at what follows it. Kept out of line.
     [[gnu::noinline]] void at_capital_before_slot(std::size_t i) {
-        // "Gezinsteam X", "Ouder- en Kindteam X": a team named after its place.
-        if (s_.len(i) >= 8 && s_.inline_space(i + 1) && s_.cap(i + 2) && ends_with(s_, i, "team", 3)) {
+        // "Gezinsteam X", "Ouder- en Kindteam X", "Dierenambulance X",
+        // "Steunpunt X": a team or a service named after its place.
+        if (s_.len(i) >= 8 && s_.inline_space(i + 1) && s_.cap(i + 2) && service_compound(i)) {
             rule_type_word_with_place(i);
+            if (claimed_[i]) return;
+        }
+        if (s_.inline_space(i + 1) && s_.cap(i + 2) && mosque_word(i)) {
+            rule_mosque_congregation(i);
             if (claimed_[i]) return;
         }
         if (s_.ch(i + 1, U',') || (s_.word(i + 2) && s_.len(i + 2) == 1)) rule_organisation_before_branch(i);
         if (s_.len(i) >= 8 && s_.inline_space(i + 1) && s_.cap(i + 2) && !claimed_[i])
             rule_watch_or_post_with_place(i);
+    }
+
+    // A compound of a service or a team (SERVICE_ENDINGS) with a part of
+    // more than three letters before the ending; a point of help
+    // ("Steunpunt") also alone.
+    bool service_compound(std::size_t i) const {
+        for (std::string_view e : SERVICE_ENDINGS)
+            if (ends_with(s_, i, e, 3) || (e.size() >= 8 && e.ends_with("punt") && s_.is(i, e))) return true;
+        return false;
+    }
+    // A word for a mosque: Dutch, Turkish and Arabic ("Moskee", "Camii",
+    // "Mescidi", "Masjid").
+    bool mosque_word(std::size_t i) const {
+        return s_.is(i, "moskee") || s_.is(i, "camii") || s_.is(i, "cami") || s_.is(i, "camisi") ||
+               s_.is(i, "mescidi") || s_.is(i, "masjid") || s_.is(i, "masdjid");
+    }
+    // Rule mosque_congregation: "Moskee X", "moskee Al X", "X Camii Y": a
+    // mosque's congregation, its type word first with its name (a place
+    // in it too), or a name and a Turkish or Arabic type word with the
+    // town after it. A name before "Moskee" names the building, a place
+    // of the places' rules ("X Moskee").
+    void rule_mosque_congregation(std::size_t i) {
+        const std::size_t j = i + 2;
+        // "Moskee Al X", "Masjid El-X": the Arabic article opens the name.
+        const bool article = (s_.is(j, "al") || s_.is(j, "el") || s_.is(j, "an") || s_.is(j, "as")) &&
+                             (s_.inline_space(j + 1) || s_.ch(j + 1, U'-')) && s_.word(j + 2) && s_.cap(j + 2);
+        const std::size_t n = article ? j + 2 : j;
+        if ((claimed_[j] & HELD) || s_.caps(n) || s_.ctx_has(n, CW_NOT_ORG & ~(CW_INFIX | CW_NOT_PLACE | CW_DIRECTION)))
+            return;
+        std::size_t a = i;
+        if (!s_.is(i, "moskee") && i >= 2 && s_.inline_space(i - 1) && s_.word(i - 2) && s_.cap(i - 2) &&
+            !s_.caps(i - 2) && !(claimed_[i - 2] & HELD) && !s_.ctx_has(i - 2, CW_NOT_ORG)) {
+            a = i - 2;
+            if (a >= 2 && s_.inline_space(a - 1) && s_.word(a - 2) && s_.cap(a - 2) && !s_.caps(a - 2) &&
+                !(claimed_[a - 2] & HELD) && !s_.ctx_has(a - 2, CW_NOT_ORG))
+                a -= 2;
+            const std::size_t te = town_after(i + 1);
+            if (te != NONE) add(__func__, a, te, true);
+            return;
+        }
+        if (!s_.cap(i) && !s_.lower(i)) return;
+        add(__func__, i, article ? name_run(s_, n, 2) : name_run(s_, j, 3), true);
     }
 
     // A word of the recall lists: the rules its flags name.
@@ -1325,6 +1414,10 @@ private:
             return;
         }
         if (!(s_.is(b, "bij") || s_.is(b, "van"))) return;
+        if (s_.is(b, "bij") && sport_word(i)) {
+            rule_club_after_sport(b);
+            return;
+        }
         // "zorg" only as "in zorg"; "behandeling bij X" names where.
         if (s_.is(i, "zorg") || s_.is(i, "voogdij")) {
             const std::size_t p = s_.prev(i);
@@ -1358,6 +1451,46 @@ private:
         // type word.
         if (s_.inline_space(j + 1) && rf_.has(j + 2, RW_LOCAL_BODY)) return;
         add(__func__, j, hyphen_end(s_, j));
+    }
+
+    bool sport_word(std::size_t i) const {
+        for (std::string_view k : SPORT_WORDS)
+            if (s_.is(i, k)) return true;
+        return false;
+    }
+    // Rule club_after_sport: "voetbalt bij HVV X", "hockeyt bij X-Y",
+    // "basketbal bij BV X (3x/wk)", "zwemles bij ZPC X Oost", "voetbal bij
+    // X": after a sport or a club's activity and "bij" (token b), the club:
+    // letters of a club and its name with the place in it, or capitalised
+    // words that name no person; a town alone there is its club. A title,
+    // a relation or a given name before a surname keeps a person.
+    void rule_club_after_sport(std::size_t b) {
+        std::size_t j = after_space(b);
+        if (j != NONE && s_.word(j) && s_.lower(j) && (s_.is(j, "de") || s_.is(j, "het"))) j = after_space(j);
+        if (j == NONE || !s_.word(j) || !s_.cap(j) || (claimed_[j] & HELD) || s_.ch(j + 1, U':')) return;
+        std::size_t w = j;
+        if (s_.caps(j) && s_.len(j) >= 2 && s_.len(j) <= 5 && s_.inline_space(j + 1) && s_.word(j + 2) &&
+            s_.cap(j + 2) &&
+            !s_.caps(j + 2))
+            w = j + 2;  // the club's letters before its name
+        else if (s_.ctx_has(j, CW_NOT_ORG & ~(CW_NOT_PLACE | CW_DIRECTION)) || person_follows(j) ||
+                 s_.lex_has(j, LEX_COUNTRY | LEX_MEDICAL_WORD))
+            return;
+        // "ZPC De Zeester": a capitalised article opens the name.
+        if (s_.cap(w) && (s_.is(w, "de") || s_.is(w, "het")) && s_.inline_space(w + 1) && s_.word(w + 2) &&
+            s_.cap(w + 2))
+            w += 2;
+        if ((claimed_[w] & HELD) ||
+            s_.ctx_has(w, CW_TITLE | CW_COURTESY | CW_RELATION | CW_ROLE | CW_MONTH_DAY | CW_FUNCTION))
+            return;
+        std::size_t e = hyphen_end(s_, w);
+        for (int n = 0; n < 2; ++n) {
+            if (!s_.inline_space(e) || !s_.word(e + 1) || !s_.cap(e + 1) || (claimed_[e + 1] & HELD) ||
+                s_.ctx_has(e + 1, CW_NOT_ORG & ~(CW_NOT_PLACE | CW_DIRECTION)) || s_.ch(e + 2, U':'))
+                break;
+            e = hyphen_end(s_, e + 1);
+        }
+        add(__func__, j, e, true);
     }
 
     bool collector_word(std::size_t i) const {
@@ -1690,6 +1823,17 @@ private:
             a = w;
             if (s_.line_start(a) || s_.sentence_start(a)) break;
         }
+        // "Van der Steen Transport": the particles of a surname in lower case
+        // before the walk's first word, whatever word the surname is (a term
+        // of medicine too, which the walk leaves).
+        const std::size_t name =
+            a == i && s_.inline_space(i - 1) && s_.cap(i - 2) && !(claimed_[i - 2] & HELD) ? i - 2 : a;
+        for (std::size_t k = 4; k <= 6 && name != i && k <= name; k += 2)
+            if (s_.word(name - k) && s_.cap(name - k) && s_.ctx_has(name - k, CW_INFIX) && s_.lower(name - k + 2) &&
+                parse_infixes(s_, name - k) + 1 == name && !(name - k >= 1 && s_.ch(name - k - 1, U'-'))) {
+                a = name - k;
+                break;
+            }
         if (a == i) return;
         // "in Zwolle Transport ...": a place after a preposition of place.
         if (place && a + 2 == i) {
@@ -1751,6 +1895,23 @@ private:
             if (e > j + 2) add(__func__, i, e, true);
             return;
         }
+        // Rule type_word_joins_listed_name: "Zorgkas X", "Ziekenfonds X:": a
+        // type word with a capital before a listed fund or institution is
+        // part of its name; in lower case it describes it
+        // (listed_name_after_descriptor), and so it does where only the
+        // start of a sentence gives it its capital ("... Mutualiteit X: ..."),
+        // not an item's number ("4. Zorgkas X").
+        if (j != NONE && s_.cap(i) && !s_.caps(i) && s_.word(j) && s_.cap(j) && capital_of_name(i) &&
+            (s_.lex_has(j, LEX_INSTITUTION) || rf_.has(j, RW_INSURER_HEAD))) {
+            if (inst_cover_[j] != 0) {
+                join_find_from(i, j);
+                return;
+            }
+            bool in_context = false;
+            const std::size_t e = std::max(insurer_end(s_, j, &in_context), s_.lex_has(j, LEX_INSTITUTION) ? j + 1 : j);
+            if (e > j && !(s_.ch(e, U'-') && s_.word(e + 1))) add("rule_type_word_joins_listed_name", i, e);
+            return;
+        }
         if (j == NONE || name_word_at(s_, j) == NONE || s_.lex_has(j, LEX_COUNTRY)) return;
         if (listed_insurer_after(j) || listed_name_after_descriptor(i, j)) return;
         const std::size_t e = name_run(s_, j, 4);
@@ -1776,6 +1937,28 @@ private:
         }
         return a;
     }
+    // Whether the capital of word i is its own: inside a sentence, or after
+    // the number of an item ("4. X", "2) X").
+    bool capital_of_name(std::size_t i) const {
+        if (!s_.sentence_start(i) || s_.line_start(i)) return !s_.line_start(i) || !s_.ch(i + 1, U':');
+        const std::size_t p = s_.prev(i);
+        if (p == NONE || !(s_.ch(p, U'.') || s_.ch(p, U')'))) return false;
+        const std::size_t q = s_.prev(p);
+        return q != NONE && s_.number(q) && s_.len(q) <= 2 && (q == 0 || s_.line_start(q));
+    }
+    // The institution find that starts at token w takes the tokens from i
+    // on before it in.
+    void join_find_from(std::size_t i, std::size_t w) {
+        if (inst_cover_[w] == 0) return;
+        Candidate& c = out_[inst_cover_[w] - 1];
+        if (c.start != s_.start_of(w) || !free(i, w)) return;
+        c.start = s_.start_of(i);
+        for (std::size_t t = i; t < w; ++t) {
+            claimed_[t] = CLAIMED | HELD;
+            inst_cover_[t] = inst_cover_[w];
+        }
+        move_range_start(s_.doc.token_at(c.end - 1) + 1, w, i);
+    }
     // The institution find that covers exactly [a, i - 1) takes the type
     // word i in.
     void join_type_word_to_find(std::size_t a, std::size_t i) {
@@ -1798,14 +1981,13 @@ private:
         return e > j + 1 && !in_context;
     }
 
-    // Rule listed_name_after_descriptor: "zorgverzekeraar CZ", "ziekenfonds
-    // X": a descriptor in lower case before a listed insurer or institution
-    // stays outside its span; the name is found by itself.
+    // Rule listed_name_after_descriptor: "zorgverzekeraar CZ", "zorgkas X",
+    // "woningcorporatie X": a type word of the recall lists in lower case
+    // before a listed insurer or institution describes it and stays outside
+    // its span; the name is found by itself.
     bool listed_name_after_descriptor(std::size_t i, std::size_t j) const {
         if (s_.cap(i)) return false;
-        if (!(s_.is(i, "zorgverzekeraar") || s_.is(i, "verzekeraar") || s_.is(i, "ziekenfonds") ||
-              s_.is(i, "ziektekostenverzekeraar") || s_.is(i, "mutualiteit") || s_.is(i, "ziekenkas")))
-            return false;
+        if (!rf_.has(i, RW_ORG_TYPE)) return false;
         if (s_.lex_has(j, LEX_INSTITUTION)) return true;
         if (!rf_.has(j, RW_INSURER_HEAD)) return false;
         bool in_context = false;
@@ -1978,9 +2160,24 @@ private:
             return m;
         }();
         const char32_t f = s.first(i) | 0x20;
-        if (f < U'a' || f > U'z' || !(firsts & (1u << (f - U'a')))) return false;
+        if (f < U'a' || f > U'z') return false;
+        if ((firsts & (1u << (f - U'a'))) && listed_club_letters(s, i)) return true;
+        return club_letters_shape(s, i);
+    }
+    static bool listed_club_letters(const Scan& s, std::size_t i) {
         for (std::string_view k : CLUB_ABBREVIATIONS)
             if (s.is(i, k)) return true;
+        return false;
+    }
+    // Club letters in no list: three to five capitals that end like a
+    // club's ("HVV", "DFC", "RZSC"), no term of medicine ("HSV").
+    static bool club_letters_shape(const Scan& s, std::size_t i) {
+        const std::size_t n = s.len(i);
+        if (n < 3 || n > 5 || !s.caps(i) || !s.ascii(i) || s.lex_has(i, LEX_MEDICAL_WORD | LEX_COMMON_WORD))
+            return false;
+        const std::string k = s.key(i);
+        for (std::string_view e : CLUB_LETTER_ENDS)
+            if (k.compare(n - 2, 2, e) == 0) return true;
         return false;
     }
     void rule_club_abbreviation(std::size_t i) {
@@ -1990,13 +2187,22 @@ private:
         if (!s_.word(j) || !s_.cap(j) || s_.caps(j) || s_.lex_has(j, LEX_COUNTRY) || s_.ctx_has(j, CW_NOT_ORG & ~CW_DIRECTION))
             return;
         // "VK Mirjam de Graaf": letters that also write a role short, before
-        // a person's given name and surname.
-        if (person_follows(j)) return;
+        // a person's given name and surname; a given name before a town is
+        // the club's name ("KFC Olympia Wevelgem").
+        if (person_follows(j) && !(town_after(j + 1) != NONE && s_.lex_has(j + 2, LEX_PLACE))) return;
+        // Letters known by their shape only name a club before a name of
+        // its own, no ordinary word or term of medicine ("HSV Encefalitis",
+        // "RSV Positief" are none); after a sport any letters will do
+        // (rule_club_after_sport).
+        if (!listed_club_letters(s_, i) && (s_.plain(j) || s_.lex_has(j, LEX_MEDICAL_WORD | LEX_EPONYM))) return;
         std::size_t e = hyphen_end(s_, j);
         // "FC Rivierwijk Zaterdag": a second name word in no list.
         if (s_.inline_space(e) && s_.word(e + 1) && s_.cap(e + 1) && !s_.caps(e + 1) && s_.lex_flags(e + 1) == 0 &&
             s_.ctx(e + 1) == 0 && rf_[e + 1] == 0)
             e = hyphen_end(s_, e + 1);
+        // "KFC Olympia Wevelgem": the town of a club is part of its name.
+        else if (const std::size_t te = town_after(e); te != NONE)
+            e = te;
         add(__func__, i, e, true);
     }
 
@@ -2101,9 +2307,17 @@ private:
         }
         // "Veilig Thuis" with its capital: "veilig thuis" is how one is; "de
         // dienst X" is a department.
-        if ((s_.is(i, "veilig") || s_.is(i, "dienst")) && !s_.cap(i)) return;
+        if ((s_.is(i, "veilig") || s_.is(i, "dienst") || s_.is(i, "netwerk")) && !s_.cap(i)) return;
         std::size_t w = after_space(type_end - 1);
         if (w == NONE) return;
+        // Rule served_area_after_type: "vredegerecht van het kanton X",
+        // "rechtbank van het arrondissement X": "van", the word for the
+        // area served and the place.
+        if (s_.word(w) && s_.lower(w) && s_.is(w, "van")) {
+            if (const std::size_t e = served_area_end(w); e != NONE)
+                add("rule_served_area_after_type", type_start(i), e, true);
+            return;
+        }
         // A letterhead in capitals ("POLITIE MIDDEN-NEDERLAND") names its
         // place in capitals too.
         const bool capitals = s_.caps(i) && s_.len(i) >= 5 && type_end == i + 1;
@@ -2139,6 +2353,21 @@ private:
             if (!district) return;
         }
         add(field ? "rule_field_before_place" : __func__, a, end, true);
+    }
+    // After "van" at token v: "het" or "de", a word for the area served
+    // (SERVED_AREA_WORDS) and a place; the end of the place, or NONE.
+    std::size_t served_area_end(std::size_t v) {
+        const std::size_t d = after_space(v);
+        if (d == NONE || !s_.lower(d) || !(s_.is(d, "het") || s_.is(d, "de"))) return NONE;
+        const std::size_t a = after_space(d);
+        if (a == NONE || !s_.lower(a)) return NONE;
+        bool area = false;
+        for (std::string_view k : SERVED_AREA_WORDS)
+            if (s_.is(a, k)) area = true;
+        const std::size_t w = area ? after_space(a) : NONE;
+        if (w == NONE || !s_.lex_has(w, LEX_PLACE)) return NONE;
+        const std::size_t e = place_words_end(w, false);
+        return e > w ? e : NONE;
     }
     // The end of the place, district, region or points of the compass from
     // word w on ("Den Haag", "Midden-Limburg", "Weert-Zuid", "Stad Gent":
@@ -2302,9 +2531,11 @@ private:
         if (s_.ch(e, U'-') && s_.word(e + 1) && s_.cap(e + 1)) e = hyphen_end(s_, e + 1);
         if (!s_.lex_has(j, LEX_PLACE) && !(pf & LEX_PLACE) && !org_word(s_, j)) return;
         bool payer = s_.is(i, "ocmw") || (s_.cap(i) && s_.line_start(i));
-        // "via de gemeente X", "namens gemeente X", "Werkgever: gemeente X".
+        // "via de gemeente X", "namens gemeente X", "Werkgever: gemeente X";
+        // in brackets after what it pays ("vervoer via Wmo (gemeente X)").
+        const std::size_t at = s_.ch(i - 1, U'(') && i >= 2 ? i - 1 : i;
         if (!payer) {
-            std::size_t b = s_.prev(i);
+            std::size_t b = s_.prev(at);
             if (b != NONE && s_.word(b) && (s_.is(b, "de") || s_.is(b, "het"))) b = s_.prev(b);
             if (b != NONE && s_.ch(b, U':')) b = s_.prev(b);
             // "Beschikking: gemeente X": a label of what a payer gives.
@@ -2312,7 +2543,7 @@ private:
         }
         // The words before it in the same sentence, also over the comma of
         // a list ("bijstand, gemeente X"), and a few after it.
-        std::size_t p = i;
+        std::size_t p = at;
         for (int back = 0; back < 8 && !payer; ++back) {
             p = s_.prev(p);
             if (p != NONE && s_.ch(p, U',')) p = s_.prev(p);
@@ -2637,15 +2868,8 @@ private:
         // "DKO Academie X": a type word and its name found already; the
         // abbreviation joins that find.
         if (!article && s_.ctx_has(w, CW_INST_BARE) && inst_cover_[w] != 0) {
-            Candidate& c = out_[inst_cover_[w] - 1];
-            if (c.start == s_.start_of(w) && c.end > s_.end_of(w) && free(i, w)) {
-                c.start = s_.start_of(i);
-                for (std::size_t t = i; t < w; ++t) {
-                    claimed_[t] = CLAIMED | HELD;
-                    inst_cover_[t] = inst_cover_[w];
-                }
-                move_range_start(s_.doc.token_at(c.end - 1) + 1, w, i);
-            }
+            const Candidate& c = out_[inst_cover_[w] - 1];
+            if (c.end > s_.end_of(w)) join_find_from(i, w);
             return;
         }
         // "SEH Kinderen", "HAP Volwassenen", "SEH KINDEREN": a frequent word

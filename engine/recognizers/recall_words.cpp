@@ -32,6 +32,12 @@ const std::string_view OCCUPATION_ENDINGS[] = {
 #include "engine/lang/nl/occupation_endings.inc"
 };
 
+// Sports and club activities: a club follows them and "bij", as an
+// organisation follows care ("voetbalt bij X").
+const std::string_view SPORT_WORDS[] = {
+#include "engine/lang/nl/sport_words.inc"
+};
+
 // An insurer's name as a sequence of token parts: a word (its folded key,
 // and how it must be written) or one punctuation mark, with or without a
 // space before it.
@@ -147,6 +153,7 @@ public:
         for_each_word(RECALL_TABLE, std::size(RECALL_TABLE),
                       [this](std::string_view w, std::uint32_t f) { insert(w, f); });
         for (const InsurerName& n : insurer_names()) insert(n.parts.front().key, RW_INSURER_HEAD);
+        for (std::string_view w : SPORT_WORDS) insert(w, RW_CARE_VERB);
     }
     std::uint32_t find(const Scan& s, std::size_t i) const {
         const std::size_t n = s.len(i);
