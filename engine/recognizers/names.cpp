@@ -37,7 +37,12 @@
 // a relation or role word after initials no surname ("12E. Pte"). The
 // header form also after a courtesy word that opens a field ("Betreft:
 // mevrouw X, Hilde"); a listed surname that is no word may end before a
-// colon ("3. Ann X: ..."). A second pass marks the later mentions of
+// colon ("3. Ann X: ..."). A later part of a double surname may open with
+// particles in capitals ("X-Op den Y", "X-Van der Y"); "in" or "uit" in
+// lower case before a listed place that opens with an article in capitals
+// ends the name ("X Y in Den Haag"); after a relation "van" before a given
+// name that a surname list holds too, but no word or place list, is the
+// preposition ("vader van Jesse"). A second pass marks the later mentions of
 // surnames and given names found in the text ("Brouwers", "Van der
 // Linde"), also after "volgens".
 //
@@ -66,6 +71,16 @@ std::size_t compound_end(const Scan& s, std::size_t w) {
     if (s.len(w) == 1 && apos && s.word(e + 1) && s.cap(e + 1) && s.len(e + 1) > 1) e = e + 2;
     while (s.ch(e, U'-')) {
         const std::size_t a = e + 1;
+        // "Coenen-Op den Kamp", "Smit-Van der Berg", "Bakker-De Wit": a
+        // later part that opens with particles in capitals takes the whole
+        // run of them and its word.
+        if (s.cap(a) && s.ctx_has(a, CW_INFIX)) {
+            const std::size_t inf = parse_infixes(s, a);
+            if (inf > a && s.inline_space(inf) && s.word(inf + 1) && s.cap(inf + 1) && !s.ctx_has(inf + 1, CW_INFIX)) {
+                e = inf + 2;
+                continue;
+            }
+        }
         if (s.cap(a) && !(s.ch(a + 1, U'.') && s.len(a) == 1)) {
             e = a + 1;
             continue;
@@ -184,6 +199,16 @@ bool listed_te_surname(const Scan& s, std::size_t w) {
     return (s.lex.lookup(k) & LEX_SURNAME) != 0;
 }
 
+// A listed place that opens with an article at word a ("Den Haag", "De
+// Bilt", "Het Zand").
+bool place_article_phrase(const Scan& s, std::size_t a) {
+    if (!(s.is(a, "de") || s.is(a, "den") || s.is(a, "het"))) return false;
+    std::uint32_t flags = 0;
+    std::string k;
+    const std::size_t e = place_phrase_end(s, a, &flags, k);
+    return e != NONE && e > a + 2 && (flags & LEX_PLACE) != 0;
+}
+
 struct Unit {
     std::size_t begin, word, end;  // infixes from begin, main word at `word`, compound to end
     bool infix;
@@ -208,6 +233,13 @@ bool parse_unit(const Scan& s, std::size_t j, bool lower, Unit& u) {
     // Oudewater"); it starts a surname only where "te <word>" is listed as
     // one.
     if (infix && inf == j + 1 && s.is(j, "te") && !listed_te_surname(s, w)) return false;
+    // "X Y in Den Haag", "X Y uit De Bilt": "in" or "uit" in lower case
+    // before an article in capitals that opens a listed place is the
+    // preposition; the particles of a surname go in lower case after a
+    // given name ("Tom in 't Veld", "Piet uit den Bogaard").
+    if (infix && inf > j + 1 && (s.is(j, "in") || s.is(j, "uit")) && s.lower(j) && s.word(j + 2) && s.cap(j + 2) &&
+        place_article_phrase(s, j + 2))
+        return false;
     if (!s.cap(w)) {
         if (!lower) return false;
         if (s.ctx_has(w, CW_INFIX)) return false;
@@ -478,8 +510,14 @@ bool lower_start_ok(const Scan& s, std::size_t i, std::size_t e) {
     if (!s.is(i, "van")) return true;
     if (origin_after_van(s, w, e)) return false;
     const bool age_after = s.inline_space(e) && s.ch(e + 1, U'(') && s.number(e + 2);
-    if (inf == i + 1 && e == compound_end(s, w) && s.lex_has(w, LEX_FIRST_NAME) &&
-        (!s.lex_has(w, LEX_SURNAME) || age_after)) {
+    // A given name that is listed as a surname too ("Jesse", "Noor") is
+    // the given name after the preposition, unless a word, place or street
+    // list holds it as well ("moeder van Dam").
+    const bool given = s.lex_has(w, LEX_FIRST_NAME) &&
+                       (!s.lex_has(w, LEX_SURNAME) || age_after ||
+                        !s.lex_has(w, LEX_COMMON_WORD | LEX_FREQUENT_WORD | LEX_PLACE | LEX_STREET |
+                                          LEX_PLACE_ABROAD | LEX_INSTITUTION));
+    if (inf == i + 1 && e == compound_end(s, w) && given) {
         const std::size_t p = s.prev(i);
         if (p != NONE && s.word(p) && s.ctx_has(p, CW_RELATION)) return false;
     }

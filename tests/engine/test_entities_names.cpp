@@ -47,6 +47,17 @@ TEST(EntityNames, AfterRelationRoleAndFieldWords) {
         {"Huisbezoek samen met collega Mark gedaan.", {"Mark"}},
         {"Aanwezig: dr. Smits (cardioloog), Marja (vpk)", {"Smits", "Marja"}},
     });
+    // After a relation "van" before a given name alone is the preposition,
+    // also where a surname list holds the given name: in brackets or not,
+    // before a comma, a bracket or a stop; a name that is a word or a
+    // street as well keeps its particle.
+    check_finds("names", {
+        {"dhr. Rick Kuipers (partner van mw., vader van Jesse)", {"Rick Kuipers", "Jesse"}},
+        {"Belt als moeder van Noor, de oudste.", {"Noor"}},
+        {"Gesprek met de oma van Daan.", {"Daan"}},
+        {"Zij is de tante van Joost (8 jr).", {"Joost"}},
+        {"Later belde moeder van Dam terug.", {"van Dam"}},
+    });
 }
 
 TEST(EntityNames, InitialsGivenNamesInfixesAndCompounds) {
@@ -68,6 +79,15 @@ TEST(EntityNames, InitialsGivenNamesInfixesAndCompounds) {
         // Initials, a call name in brackets and a surname are one name.
         {"Onderwerp: overdracht dhr. R. (Rutger) Jonker", {"R. (Rutger) Jonker"}},
     });
+    // A later part of a double surname that opens with particles in
+    // capitals takes them and its word, after a title, initials or a given
+    // name, before a bracket, a comma or the line's end.
+    check_finds("names", {
+        {"2. Mw. A.M.J. Coenen-Op den Kamp (Anita), geb. 1959", {"A.M.J. Coenen-Op den Kamp", "Anita"}},
+        {"Echtgenote mw. Bakker-De Wit belt terug.", {"Bakker-De Wit"}},
+        {"Uitslag naar H. Smeets-Van der Linden, huisarts", {"H. Smeets-Van der Linden"}},
+        {"Patiënt: Ineke Verbeek-In 't Veld", {"Ineke Verbeek-In 't Veld"}},
+    });
 }
 
 // "te", "in" and "uit" before a place end the name; only "ten" and "ter"
@@ -81,8 +101,17 @@ TEST(EntityNames, PlacePrepositionEndsTheName) {
         {"Huisarts: dr. Koster te Meppel", {"Koster"}},
         {"Gesprek met dhr. Jan te Boekhorst over de opname.", {"Jan te Boekhorst"}},
         {"Echo door Gert-Jan ter Horst te Deventer.", {"Gert-Jan ter Horst"}},
+        // Before an article in capitals that opens a listed place, "in" and
+        // "uit" are prepositions too; particles in lower case after a given
+        // name stay in the surname.
+        {"Familie: nicht mw. Sharda Ramdin-Jagroep in Den Haag (06-12345678)", {"Sharda Ramdin-Jagroep"}},
+        {"Broer dhr. Kees Jansen uit Den Helder belde.", {"Kees Jansen"}},
+        {"zus: mw. Anja Smit uit De Bilt", {"Anja Smit"}},
+        {"Patiënt: Tom Bakker in 't Veld", {"Tom Bakker in 't Veld"}},
+        {"Overleg met dhr. Piet uit den Bogaard.", {"Piet uit den Bogaard"}},
     });
     check_finds("locations", {
+        {"Familie: nicht mw. Sharda Ramdin-Jagroep in Den Haag (06-12345678)", {"Den Haag"}},
         {"Fysiotherapie bij dhr. Wouter Claes te Sint-Kruis.", {"Sint-Kruis"}},
         {"Verwezen door dhr. Gerrit Hofstede te Beilen", {"Beilen"}},
         {"Eerder gezien door dr. Jansen uit Ede.", {"Ede"}},
