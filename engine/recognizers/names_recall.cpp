@@ -220,8 +220,11 @@
 //   institution either.
 // - rule_names_after_plural_role: after the plural of a role, function or
 //   relation, also of a compound ending in a role, a list of two names or
-//   more, the last after "en" ("Agenten Bosman en El Khatib", "de
-//   kinderartsen Verbeek en Okafor");
+//   more, the last after "en", "&", "/" or "+" ("Agenten Bosman en El
+//   Khatib", "de kinderartsen Verbeek en Okafor"), also in brackets, where
+//   commas alone will do up to the close ("Agenten (X, Y)"), or after a
+//   colon; a listed surname that is a trade too counts ("Kok"), and given
+//   names in lower case ("verpleegkundigen sanne en joris");
 // - rule_short_given_name_after_relation: a capitalised word of two to four
 //   letters after a family relation in lower case, also a word, an
 //   abbreviation or a place ("zus An", "broer Jo"); no lab term or score;
@@ -522,7 +525,10 @@ public:
             else if (s_.ch(i + 1, U'.') && s_.inline_space(i + 2) && s_.lower(i + 3) && s_.len(i) >= 4 &&
                      abbreviated_role(i))
                 rule_lowercase_name_after_role(i + 3, true);
-            if (s_.len(i) >= 5 && s_.inline_space(i + 1) && s_.cap(i + 2) && plural_role(i))
+            if (s_.len(i) >= 5 &&
+                ((s_.inline_space(i + 1) && (s_.cap(i + 2) || s_.ch(i + 2, U'(') || s_.lower(i + 2))) ||
+                 (s_.ch(i + 1, U':') && s_.inline_space(i + 2))) &&
+                plural_role(i))
                 rule_names_after_plural_role(i);
             if (!s_.cap(i)) at_lower_case_word(i, rf, bracket_after);
             else at_capitalised_word(i);
@@ -2635,8 +2641,13 @@ private:
 
     // One name of a list after a plural role at token j: a name chain of
     // names that stand by themselves ("Verkerk", "El Idrissi", "De Wit",
-    // "Sanne"); its end, or j.
+    // "Sanne"), where a listed surname may be a trade too ("Kok", "Smit"),
+    // or a given name in lower case ("sanne"); its end, or j.
     std::size_t listed_person_end(std::size_t j) const {
+        if (s_.lower(j) && !s_.ctx_has(j, CW_INFIX)) {
+            const std::size_t e = lowercase_given_unit(j);
+            return e > j && lowercase_given(j) ? e : j;
+        }
         const std::size_t e = name_chain(s_, rf_, j);
         if (e == j) return j;
         bool named = false;
@@ -2644,18 +2655,39 @@ private:
             if (!s_.word(t) || !s_.cap(t) || s_.ctx_has(t, CW_INFIX) || rf_.has(t, RW_MULTIPART)) continue;
             if (s_.lex_has(t, LEX_INSTITUTION | LEX_PLACE | LEX_COUNTRY | LEX_MEDICAL_WORD) && !listed_name(s_, t))
                 return j;
-            if (known_non_person(s_, t) || rf_[t] != 0) return j;
+            const bool trade_surname = s_.lex_has(t, LEX_SURNAME) && (rf_[t] & ~(RW_OCCUPATION | RW_FUNCTION)) == 0;
+            if (known_non_person(s_, t) || (rf_[t] != 0 && !trade_surname)) return j;
             named = named || listed_name(s_, t) || strong_name_word(s_, t);
         }
         return named ? e : j;
     }
 
+    // A mark that joins two names of a list at token k: "en", "&", "/" or
+    // "+", with the spaces around it; the token after it, or NONE.
+    std::size_t list_joint(std::size_t k) const {
+        if (s_.inline_space(k)) ++k;
+        if (!(list_mark(k) || (s_.is(k, "en") && s_.inline_space(k + 1)))) return NONE;
+        ++k;
+        if (s_.inline_space(k)) ++k;
+        return k;
+    }
+
     // "Agenten Verkerk en El Idrissi troffen ...", "de artsen Bakker, Smit
-    // en De Wit", "verpleegkundigen Sanne en Joris": after a plural role, a
-    // list of two names or more, the last after "en".
+    // en De Wit", "verpleegkundigen Sanne en Joris", "Agenten (De Bruin en
+    // Yilmaz)", "ambulanceverpleegkundigen: Kok / Yilmaz", "verpleegkundigen
+    // sanne + joris": after a plural role, also in brackets or after a
+    // colon, a list of two names or more joined by commas and, before the
+    // last, "en", "&", "/" or "+"; in brackets commas alone will do up to
+    // the bracket's close.
     void rule_names_after_plural_role(std::size_t i) {
+        std::size_t j = i + 1;
+        if (s_.ch(j, U':')) ++j;
+        if (!s_.inline_space(j)) return;
+        ++j;
+        const bool bracket = s_.ch(j, U'(');
+        if (bracket) ++j;
         std::size_t ends[6], starts[6];
-        std::size_t n = 0, j = i + 2;
+        std::size_t n = 0;
         bool closed = false;
         while (n < 6) {
             const std::size_t e = listed_person_end(j);
@@ -2663,16 +2695,21 @@ private:
             starts[n] = j;
             ends[n++] = e;
             if (closed) break;
-            if (s_.ch(e, U',') && s_.inline_space(e + 1) && s_.cap(e + 2)) {
-                j = e + 2;
-            } else if (s_.inline_space(e) && s_.is(e + 1, "en") && s_.inline_space(e + 2) && s_.cap(e + 3)) {
-                j = e + 3;
+            if (bracket && s_.ch(e, U')')) {
+                closed = n >= 2;
+                break;
+            }
+            const std::size_t k = list_joint(e);
+            if (k != NONE) {
+                j = k;
                 closed = true;
+            } else if (s_.ch(e, U',') && s_.inline_space(e + 1)) {
+                j = e + 2;
             } else {
                 break;
             }
         }
-        if (n < 2 || !closed || ends[n - 1] == NONE) return;
+        if (n < 2 || !closed || (bracket && !s_.ch(ends[n - 1], U')'))) return;
         for (std::size_t k = 0; k < n; ++k)
             if (yield_places(starts[k], ends[k], nullptr)) add(__func__, starts[k], ends[k]);
     }

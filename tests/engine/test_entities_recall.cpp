@@ -1090,12 +1090,26 @@ TEST(RecallNames, NamesAfterAPluralRole) {
         {"Hij werd gezien door de artsen Bakker, Smit en De Wit op de SEH.", {"Bakker", "Smit", "De Wit"}},
         {"De kinderartsen Verbeek en Okafor zagen het kind.", {"Verbeek", "Okafor"}},
         {"De psychologen Van Dam en Hoekstra deden de intake.", {"Van Dam", "Hoekstra"}},
+        // In brackets, after a colon, joined by "/", "+" or "&", in lower
+        // case, a surname that is a trade too.
+        {"Agenten (Verkerk en Bakkali) zijn meegekomen.", {"Verkerk", "Bakkali"}},
+        {"Twee agenten (Bosman, El Khatib) bleven wachten.", {"Bosman", "El Khatib"}},
+        {"Ambulanceverpleegkundigen: Verkerk / Bosman, overdracht om 14:10", {"Verkerk", "Bosman"}},
+        {"wijkagenten Kok + Bakkali langs geweest", {"Kok", "Bakkali"}},
+        {"De artsen Smit & De Wit zagen haar.", {"Smit", "De Wit"}},
+        {"verpleegkundigen jorieke en hidde draaiden de nacht", {"jorieke", "hidde"}},
     }, true);
-    // Specialties, directions and the words of an organisation's name.
+    // Specialties, directions and the words of an organisation's name; a
+    // list in brackets that names no person, words in lower case, one
+    // name alone.
     check_no_finds("names", {
         "De artsen Interne Geneeskunde en Cardiologie zijn betrokken.",
         "De agenten Noord en Zuid werken samen.",
         "De verpleegkundigen Oncologie en Hematologie overleggen.",
+        "De artsen (interne en cardiologie) overlegden.",
+        "De agenten (twee) kwamen mee.",
+        "agenten (kok en bakker) stonden buiten",
+        "De verpleegkundigen: nacht en dag gescheiden.",
     }, true);
 }
 
