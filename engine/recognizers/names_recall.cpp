@@ -132,7 +132,13 @@
 //   wubbo"); in a note with two such names or three finds in lower case (a
 //   handover), any given name in lower case of four letters or more that
 //   is no ordinary word, drug or abbreviation ("mirthe ziek gemeld"), with
-//   one bare letter after it at a slot's end ("notulen mirthe k");
+//   one bare letter after it at a slot's end, with its dot ("notulen
+//   mirthe k", "sanne k. (SPV)"); a given name that a street or place list
+//   holds too ("kim") counts where it was found as a name before;
+// - rule_name_closes_entry: in a log, a given name in lower case alone at
+//   the line's end after the stop, dash or slash that closes an entry
+//   ("... U3 consult. kim", "... gegeten - joost", "... /joost"), where two
+//   entries close so or the line is shorthand;
 // - rule_staff_code_before_role: "ineke w (lwo)", "qrt (teamleider)";
 // - rule_signature_codes: codes alone after "get.", "gez." or "paraaf"
 //   ("get. wvb / hkl");
@@ -161,7 +167,13 @@
 //   a shift or its name and a colon, up to the line's end ("AVOND
 //   15.00-23.00 maaike / renske", "Laat: ilse + tessa (stagiair)");
 //   A given name that is a frequent word too ("mark") counts in the list
-//   beside one that is none; the hours may end in a colon.
+//   beside one that is none; the hours may end in a colon. Also after a
+//   field of the staff on duty and its colon: a duty ("Triage:",
+//   "Bezetting:", "permanentie:", staff_field_words.inc), a role ("vpk:"),
+//   those present ("Aanwezig:") or a compound ending in a team, a shift
+//   or a watch ("Nachtploeg:"); the list closes at a table's bar or before
+//   the hours one of them stays ("anouk tot 03:00"), and its first name may
+//   have been found before.
 // - rule_lowercase_name_in_role_bracket: "(wessel, vpk)";
 // - rule_given_name_heads_item: a given name opening a line or sentence
 //   before a colon ("Marieke: heeft weinig eetlust"), also a word named as a person
@@ -546,6 +558,7 @@ public:
         at_person_finds();
         rule_later_mentions();
         rule_recurring_unlisted_name();
+        rule_name_closes_entry();
         rule_lowercase_name_throughout();
         rule_lowercase_given_takes_surname();
         rule_salutation_outside_name();
@@ -596,10 +609,12 @@ public:
             rule_lowercase_name_in_role_bracket(i);
             rule_byline_initials(i);
         }
-        // After the hours of a shift or its name and a colon.
-        if ((s_.number(i - 2) || s_.ch(i - 2, U':')) && i >= 2 && !claimed_[i] && s_.doc.is_space(i - 1) &&
+        // After the hours of a shift or its name and a colon; the first name
+        // may have been found as a person already, the rest of the list not.
+        if ((s_.number(i - 2) || s_.ch(i - 2, U':')) && i >= 2 && (!claimed_[i] || name_cover_[i] != 0) &&
+            s_.doc.is_space(i - 1) &&
             (s_.number(i - 2) ? time_range_ends_at(i - 2)
-                              : (s_.word(i - 3) ? shift_word(i - 3) : time_range_ends_at(i - 3))))
+                              : (s_.word(i - 3) ? staff_field(i - 3) : time_range_ends_at(i - 3))))
             rule_staff_of_shift(i);
         // A word in lower case after it, or a dot and a space ("dr. x").
         if (s_.ch(i + 1, U'.')   ? s_.ctx_has(i, CW_TITLE)
@@ -610,6 +625,12 @@ public:
             rule_lowercase_name_after_courtesy(i);
         if ((s_.len(i) == 5 || s_.len(i) == 6) && (s_.is(i, "groet") || s_.is(i, "groeten")))
             rule_lowercase_signature(i);
+        // Alone at the line's end after the stop, dash or slash that closes
+        // an entry: kept for rule_name_closes_entry.
+        if (i >= 2 && s_.len(i) >= 3 && entry_closes_after(i) &&
+            (s_.ch(i - 1, U'/') || (s_.inline_space(i - 1) && (s_.ch(i - 2, U'.') || s_.ch(i - 2, U'-') ||
+                                                               s_.ch(i - 2, U'/') || s_.ch(i - 2, U'\u2013')))))
+            closing_names_.push_back(i);
         if ((rf & RW_MULTIPART) && !claimed_[i]) rule_lowercase_prefixed_surname(i);
         if (i >= 3 && s_.inline_space(i - 1, 3) && s_.ch(i - 2, U':') && (s_.is(i - 3, "naar") || s_.is(i - 3, "aan")))
             rule_handover_to_list(i);
@@ -2777,6 +2798,36 @@ private:
         return false;
     }
 
+    // A list of staff closes at token t before the line's end: at the bar
+    // or semicolon of a table or form ("| Regiearts: ..."), or before the
+    // hours one of them stays ("anouk tot 03:00", "joost vanaf 7.30", "fleur
+    // t/m 23:00").
+    bool staff_list_closes(std::size_t t) const {
+        if (s_.ch(t, U'|') || s_.ch(t, U';')) return true;
+        if (!s_.word(t) || !(s_.is(t, "tot") || s_.is(t, "vanaf") || s_.is(t, "van") || s_.is(t, "tm") ||
+                             (s_.is(t, "t") && s_.ch(t + 1, U'/') && s_.is(t + 2, "m"))))
+            return false;
+        std::size_t n = s_.is(t, "t") ? t + 3 : t + 1;
+        if (s_.inline_space(n)) ++n;
+        if (s_.is(n, "en") && s_.inline_space(n + 1) && s_.is(n + 2, "met") && s_.inline_space(n + 3)) n += 4;
+        return s_.number(n) && s_.len(n) <= 2;
+    }
+
+    // A field that names the staff on duty, before its colon: a shift
+    // ("nacht", "late dienst"), a role ("vpk", "arts"), a list of those
+    // present ("aanwezig") or a duty of its own (staff_field_words.inc:
+    // "triage", "bezetting", "achterwacht", "permanentie"), also as the end
+    // of a compound ("nachtploeg", "dagteam").
+    bool staff_field(std::size_t t) const {
+        static const std::unordered_set<std::string> words = word_set(
+#include "engine/lang/nl/staff_field_words.inc"
+        );
+        if (shift_word(t) || s_.ctx_has(t, CW_ROLE | CW_ROLE_SUFFIX) || rf_.has(t, RW_CC | RW_ROLE_ABBR)) return true;
+        if (s_.func(t) || s_.len(t) < 4) return false;
+        return words.count(s_.key(t)) != 0 || ends_with(s_, t, "ploeg") || ends_with(s_, t, "team") ||
+               ends_with(s_, t, "wacht") || ends_with(s_, t, "dienst");
+    }
+
     // "--- AVOND 15.00-23.00  maaike / renske", "Laat: ilse + tessa
     // (stagiair)", "07:00 - 15:30 rein / T.vd.B": the staff of a shift after its
     // hours or after its name and a colon, up to the line's end: given names
@@ -2817,7 +2868,7 @@ private:
                 t = c + 1;
                 if (s_.inline_space(t, 4)) ++t;
             }
-            if (t >= s_.size() || (s_.doc.is_space(t) && (s_.shape(t) & SHAPE_NEWLINE))) break;
+            if (t >= s_.size() || (s_.doc.is_space(t) && (s_.shape(t) & SHAPE_NEWLINE)) || staff_list_closes(t)) break;
             if (!(list_mark(t) || s_.ch(t, U',') || s_.is(t, "en"))) return;
             ++t;
             if (s_.inline_space(t, 4)) ++t;
@@ -4042,6 +4093,35 @@ private:
         add(__func__, j, e);
     }
 
+    // The line ends after word i, or a stop and then the line ends.
+    bool entry_closes_after(std::size_t i) const {
+        std::size_t n = s_.ch(i + 1, U'.') ? i + 2 : i + 1;
+        if (s_.inline_space(n, 8)) ++n;
+        return n >= s_.size() || (s_.doc.is_space(n) && (s_.shape(n) & SHAPE_NEWLINE));
+    }
+    std::vector<std::size_t> closing_names_;
+
+    // "... U3 consult. kim", "... pijn minder - anouk", "... gegeten /joost":
+    // in a log whose entries close with the writer's given name in lower
+    // case, that name alone at the line's end after the entry's stop, dash
+    // or slash. A given name that no word list holds; it counts where two
+    // entries close so, or its line is written in shorthand.
+    void rule_name_closes_entry() {
+        std::size_t names = 0;
+        for (const std::size_t w : closing_names_)
+            if (closing_given(w)) ++names;
+        if (names == 0) return;
+        for (const std::size_t w : closing_names_) {
+            if (claimed_[w] || !closing_given(w)) continue;
+            if (names < 2 && !shorthand_line(w)) continue;
+            add(__func__, w, w + 1);
+        }
+    }
+    bool closing_given(std::size_t w) const {
+        return (lowercase_given(w) || (lowercase_given_or_word(w) && !s_.common(w))) && !no_vowel(w) &&
+               !drug_ending(s_, w);
+    }
+
     // '"...," zegt Wenneker', 'aldus Brinkhoven': after a verb of speech a
     // capitalised word in no list is a person, also where a letterhead or
     // organisation rule took it as an institution.
@@ -4114,7 +4194,7 @@ private:
             if (a >= s_.size() || !s_.word(a) || s_.cap(a)) continue;
             ++lower_finds;
             for (std::size_t t = a; t < s_.size() && s_.start_of(t) < cand.end; ++t)
-                if (lowercase_given(t)) {
+                if (lowercase_given(t) || (lowercase_given_or_word(t) && !s_.common(t))) {
                     const std::string k = s_.key(t);
                     if (keys.insert(k).second) filter.add(k);
                 }
@@ -4128,8 +4208,13 @@ private:
             // The cheap tests first: most words in lower case are no name.
             const bool may = filter.may_hold(s_, w);
             if (!may && (!shorthand || s_.len(w) < 4)) continue;
-            if (!lowercase_given(w) || rf_[w] != 0 || drug_ending(s_, w) || no_vowel(w)) continue;
+            // A given name that a street or place list holds too ("kim")
+            // counts where it was found as a name before.
+            const bool given = lowercase_given(w);
+            if (!given && !(may && lowercase_given_or_word(w) && !s_.common(w))) continue;
+            if (rf_[w] != 0 || drug_ending(s_, w) || no_vowel(w)) continue;
             const bool known = may && keys.count(s_.key(w));
+            if (!given && !known) continue;
             // Words of three letters in shorthand are mostly abbreviations
             // ("fam", "pat"): they count only as a name found before.
             if (!known && (!shorthand || s_.len(w) < 4)) continue;
@@ -4139,9 +4224,10 @@ private:
                 continue;
             if (!in_name_slot(w, known)) continue;
             std::size_t e = w + 1;
-            // "notulen lotte b": one bare letter after it at the slot's end.
+            // "notulen lotte b", "sanne k. (SPV)": one bare letter after it
+            // at the slot's end, with its dot.
             if (s_.inline_space(e) && s_.word(e + 1) && s_.len(e + 1) == 1 && !s_.cap(e + 1) && plain_end(e + 2))
-                e += 2;
+                e += s_.ch(e + 2, U'.') && !s_.word(e + 3) ? 3 : 2;
             add(__func__, w, e);
         }
     }

@@ -804,6 +804,10 @@ TEST(RecallNames, LowerCaseNameFoundOnceIsANameThroughoutTheNote) {
         {"07:00 - wubbo (vpk)\noverdracht aan gerdien en hidde\nmirthe ziek gemeld, geen vervanging.",
          {"wubbo", "gerdien", "hidde", "mirthe"}},
         {"22:30 - gerdien (vpk)\n23:10 - hidde (vpk)\nnotulen mirthe k", {"gerdien", "hidde", "mirthe k"}},
+        // The bare letter keeps its dot; a given name that a street list
+        // holds too counts where it was found as a name.
+        {"22:30 - gerdien (vpk)\n23:10 - hidde (vpk)\n14:45 - wubbo k. (SPV)", {"gerdien", "hidde", "wubbo k."}},
+        {"Triage: kim, hidde\ntelefoon voor kim, ligt bij kim op het bureau", {"kim", "hidde", "kim", "kim"}},
     });
     // Without a name found in lower case nothing changes; in shorthand,
     // ordinary words, months, drugs and abbreviations of three letters that
@@ -814,6 +818,29 @@ TEST(RecallNames, LowerCaseNameFoundOnceIsANameThroughoutTheNote) {
                        "charles bonnet, folder van stichting marieke.",
                        "names"),
               (std::vector<std::string>{"wubbo", "gerdien"}));
+}
+
+// A log whose entries close with the writer's given name in lower case:
+// after the stop, a dash or a slash, alone at the line's end, with or
+// without a stop of its own, where two entries close so or the line is
+// written in shorthand.
+TEST(RecallNames, GivenNameClosesAnEntry) {
+    check_finds("names", {
+        {"23:14 | tel | koorts sinds vanmiddag. U3 consult 23:50. jorieke\n"
+         "23:58 | consult | otitis media, uitleg. wubbo",
+         {"jorieke", "wubbo"}},
+        {"08:00 gewassen en ontbijt gehad - gerdien\n10:00 wondzorg gedaan /gerdien", {"gerdien", "gerdien"}},
+        {"di 14:00 rustig op de kamer. hidde.\nwo 09:10 mobiliseert met rollator. mirthe.", {"hidde", "mirthe"}},
+        {"07:30 | obs | RR 130/80, pols 72. jorieke", {"jorieke"}},
+    });
+    // One closing in a text that is no log, an ordinary word, a drug, a
+    // word inside the line.
+    check_no_finds("names", {
+        "Pijn minder na paracetamol. jorieke",
+        "Controle over twee weken. Advies: rust. medicatie\nBeleid: paracetamol. tramadol",
+        "ma 12-03 rustige dag. roos\ndi 13-03 onrustig. roos",
+        "08:00 gewassen. zalf\n09:00 verband verwisseld. zalf",
+    });
 }
 
 TEST(RecallNames, StaffCodesAndGivenNameWithBareInitial) {
@@ -886,6 +913,17 @@ TEST(RecallNames, LowerCaseNamesOfRelativesAndShiftStaff) {
         {"Laat: ilse + tessa (stagiair)", {"ilse", "tessa"}},
         {"=== DAG 07:00 - 15:30 rein / KvW", {"rein", "KvW"}},
         {"Dienst 23.00-07.30: mark / hidde", {"mark", "hidde"}},
+        // After a field of the staff on duty (a duty, a role, those present,
+        // a compound ending in a team), with a note in brackets, up to a
+        // table's bar or the hours one of them stays; the first name may be
+        // found by another rule.
+        {"Triage: jorieke (J. Verwoerd), wubbo tot 03:00", {"jorieke", "J. Verwoerd", "wubbo"}},
+        {"Bezetting: hidde, gerdien en mirthe", {"hidde", "gerdien", "mirthe"}},
+        {"achterwacht: wubbo vanaf 7.30 | regie: jorieke", {"wubbo", "jorieke"}},
+        {"Permanentie: gerdien / hidde", {"gerdien", "hidde"}},
+        {"Nachtploeg: tessa + wubbo", {"tessa", "wubbo"}},
+        {"Nachtdienst: hidde, jorieke", {"hidde", "jorieke"}},
+        {"vpk: jorieke / hidde", {"jorieke", "hidde"}},
         // In a bracket before a role.
         {"Triage 03:10 (wessel, vpk): urgent", {"wessel"}},
         {"medicatie gecontroleerd (hanneke/leerling)", {"hanneke"}},
@@ -898,6 +936,9 @@ TEST(RecallNames, LowerCaseNamesOfRelativesAndShiftStaff) {
         "10.00-11.30 bezoek dochter",
         "Nacht: rustig / geslapen",
         "(rust, vpk adviseert)",
+        "Triage: ja, tot 03:00 urgent",
+        "Visite: geen, consult: buikpijn",
+        "Bezetting: krap tot 07:00",
     });
 }
 
