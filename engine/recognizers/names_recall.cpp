@@ -115,8 +115,10 @@
 //   "CS dag hidde k.";
 // - rule_call_name_in_brackets: an unlisted call name in brackets after a
 //   person find ("dhr. Okafor (Obiora)").
-// rule_lowercase_staff_name also after "over van", before a trainee in
-// brackets ("(stagiair)"), and alone after a dash as a signature ("--
+// rule_lowercase_staff_name also after "over van", before a trainee or a
+// shift in brackets ("(stagiair)", "(nacht)"), with one initial and its dot
+// after the given name ("sanne k."), or initials alone in lower case in a
+// dated slot ("07:20 - m.t. (nachtdienst)"), and alone after a dash as a signature ("--
 // marloes"), never before a slash and a term ("endo/exorotatie");
 // rule_lowercase_name_in_shorthand also at a line start before a verb of
 // reporting; drop_non_persons also a language after "Tolk:";
@@ -1101,8 +1103,8 @@ private:
         if (!s_.inline_space(e) || !s_.ch(e + 1, U'(')) return false;
         for (std::size_t t = e + 2; t < e + 7 && t < s_.size(); ++t) {
             if (s_.ch(t, U')')) return false;
-            if (s_.word(t) &&
-                (s_.ctx_has(t, CW_ROLE | CW_ROLE_SUFFIX) || rf_.has(t, RW_ROLE_ABBR) || trainee_word(t)))
+            if (s_.word(t) && (s_.ctx_has(t, CW_ROLE | CW_ROLE_SUFFIX) || rf_.has(t, RW_ROLE_ABBR) ||
+                               trainee_word(t) || shift_word(t)))
                 return true;
         }
         return false;
@@ -1148,9 +1150,19 @@ private:
             else if (s_.ch(e, U'/') && lowercase_given(e + 1)) add(__func__, e + 1, hyphen_end(s_, e + 1));
             return;
         }
-        if (!lowercase_given(i)) return;
-        const std::size_t e = hyphen_end(s_, i);
-        if (slash_fragment(e)) return;
+        // The writer in the slot: a given name, with one initial after it
+        // ("sanne k."), or initials alone in lower case ("m.t.", "j.v.d.").
+        std::size_t e = i;
+        if (lowercase_given(i)) {
+            e = hyphen_end(s_, i);
+            if (slash_fragment(e)) return;
+            if (s_.inline_space(e) && s_.lower(e + 1) && s_.len(e + 1) == 1 && s_.ch(e + 2, U'.') &&
+                !s_.word(e + 3))
+                e += 3;
+        } else {
+            e = lowercase_initials_end(i);
+            if (e < i + 4 || s_.word(e)) return;
+        }
         if (role_in_brackets_at(e)) {
             add(__func__, i, e);
             return;

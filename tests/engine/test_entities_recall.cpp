@@ -737,8 +737,19 @@ TEST(RecallNames, LowerCaseStaffNamesInMoreSlots) {
         {"CS dag hidde k.", {"hidde k."}},
         {"CS: j. bakker", {"j. bakker"}},
         {"overleg met jorieke/hidde", {"jorieke", "hidde"}},
+        // The writer after the dash of a dated slot: a given name with one
+        // initial and its dot, or initials alone in lower case, before a
+        // role or shift in brackets or at the line's end.
+        {"di 13-02 14:45 - wubbo k. (SPV)\nOnrustig.", {"wubbo k."}},
+        {"wo 14-02 07:20 - m.t. (nachtdienst)\nOm 02:10 onrustig.", {"m.t."}},
+        {"07:20 - j.v.d. (vpk)", {"j.v.d."}},
+        {"08:00 - r.k.\nrustige nacht", {"r.k."}},
+        {"22:10 - hidde k. (late dienst)", {"hidde k."}},
     });
     check_no_finds("names", {
+        "08:00 - z.n. paracetamol gegeven",
+        "10:00 - i.v.m. pijn gebeld",
+        "14:00 - p.o. gestart, rustig",
         "Klachten:\n- koorts\n-- mvg",
         "CS nacht: geen bijzonderheden",
         "CS dag rustig",
