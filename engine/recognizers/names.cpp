@@ -42,7 +42,9 @@
 // lower case before a listed place that opens with an article in capitals
 // ends the name ("X Y in Den Haag"); after a relation "van" before a given
 // name that a surname list holds too, but no word or place list, is the
-// preposition ("vader van Jesse"). A second pass marks the later mentions of
+// preposition ("vader van Jesse"). The header form is no list: not after
+// the colon of a field that lists people ("team: X, Y", "Aanwezig: X, Y"),
+// nor before a comma and a given name ("X, Y, Z"). A second pass marks the later mentions of
 // surnames and given names found in the text ("Brouwers", "Van der
 // Linde"), also after "volgens".
 //
@@ -455,6 +457,22 @@ std::size_t header_particles_end(const Scan& s, std::size_t e) {
     return f > e + 1 && closed ? f : e;
 }
 
+// "team: Kristel, Bram, Nathalie B.", "Aanwezig: Smit, Yilmaz": the form
+// "X, Y" from token i to e is a list of names, not a surname and its given
+// names, after the colon of a field that lists people (those present or
+// addressed, the staff on duty), or where a comma and a listed given name
+// follow it.
+bool header_is_list(const Scan& s, std::size_t i, std::size_t e) {
+    if (s.ch(e, U',') && s.inline_space(e + 1) && s.cap(e + 2) && !s.caps(e + 2) && s.lex_has(e + 2, LEX_FIRST_NAME) &&
+        !s.lex_has(e + 2, LEX_PLACE | LEX_STREET | LEX_PLACE_ABROAD | LEX_COUNTRY | LEX_INSTITUTION))
+        return true;
+    const std::size_t colon = s.prev(i);
+    if (colon == NONE || !s.ch(colon, U':')) return false;
+    const std::size_t label = s.prev(colon);
+    return label != NONE && s.word(label) &&
+           ((recall_word_flags(s, label) & RW_CC) != 0 || staff_field_word(s, label));
+}
+
 // Rule name_header_form. Returns the end of the find or NONE.
 std::size_t header_form_end(const Scan& s, std::size_t i, bool capital) {
     // "WESTRA, Wiebe R.", "BOSMA, J.A.", "Smit, Gerrit" after a label.
@@ -490,6 +508,7 @@ std::size_t header_form_end(const Scan& s, std::size_t i, bool capital) {
     const std::size_t g = ce + 2;
     const std::size_t e = header_given_end(s, g);
     if (e <= g) return NONE;
+    if (header_is_list(s, i, e)) return NONE;
     return header_particles_end(s, e);
 }
 

@@ -2831,13 +2831,8 @@ private:
     // "triage", "bezetting", "achterwacht", "permanentie"), also as the end
     // of a compound ("nachtploeg", "dagteam").
     bool staff_field(std::size_t t) const {
-        static const std::unordered_set<std::string> words = word_set(
-#include "engine/lang/nl/staff_field_words.inc"
-        );
-        if (shift_word(t) || s_.ctx_has(t, CW_ROLE | CW_ROLE_SUFFIX) || rf_.has(t, RW_CC | RW_ROLE_ABBR)) return true;
-        if (s_.func(t) || s_.len(t) < 4) return false;
-        return words.count(s_.key(t)) != 0 || ends_with(s_, t, "ploeg") || ends_with(s_, t, "team") ||
-               ends_with(s_, t, "wacht") || ends_with(s_, t, "dienst");
+        return shift_word(t) || s_.ctx_has(t, CW_ROLE | CW_ROLE_SUFFIX) || rf_.has(t, RW_CC | RW_ROLE_ABBR) ||
+               staff_field_word(s_, t);
     }
 
     // "--- AVOND 15.00-23.00  maaike / renske", "Laat: ilse + tessa

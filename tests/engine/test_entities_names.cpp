@@ -141,6 +141,17 @@ TEST(EntityNames, LetterHeaderForms) {
         {"Cliënt: Berg, T. van den (roepnaam Tom)", {"Berg, T. van den", "Tom"}},
         {"Naam: Hout, Pieter van\nGeb.: 1980", {"Hout, Pieter van"}},
         {"Naam: Hout, Pieter van de bakker", {"Hout, Pieter"}},
+        // No header but a list of names: after the colon of a field that
+        // lists people (a team, those present or addressed, the staff on
+        // duty), or where a comma and a given name follow, in capitals or
+        // not, in a table cell too.
+        {"Verantw. vpk: Hilde Claes | team: Kristel, Bram, Nathalie B.", {"Hilde Claes", "Kristel", "Bram", "Nathalie B."}},
+        {"Aanwezig: Bakker, Johannes", {"Bakker", "Johannes"}},
+        {"Nachtploeg: Wubbo, Gerdien", {"Wubbo", "Gerdien"}},
+        {"Deelnemers: Kristel, Bram, Johannes", {"Kristel", "Bram", "Johannes"}},
+        {"| Triage: Kristel, Bram |", {"Kristel", "Bram"}},
+        {"Naam: Bakker, Johannes, Dorpsstraat 4", {"Bakker, Johannes"}},
+        {"Patiënt: JANSEN, Piet, geb. 1950", {"JANSEN, Piet"}},
     });
 }
 
