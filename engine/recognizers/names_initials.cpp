@@ -28,6 +28,9 @@
 //   table of action items ("| bellen huisarts | WR | 14-03 |");
 // - rule_capitals_surname_before_given_names: a header field in the form
 //   "DEKKERS Johannes", "VAN DER STEEN Maria", "VANDEN BROUCKE Luc M";
+//   inside a sentence where particles in capitals open the surname or a
+//   title stands before it ("naamgenoot, VAN DE VELDE Marcel °...",
+//   "dhr. PEETERS Jan"), not in a heading in capitals;
 // - rule_apostrophe_surname: a given name before a surname with an
 //   apostrophe ("Koen D'hondt", "Lies d'Haese");
 // Then at the person finds made before:
@@ -469,7 +472,7 @@ private:
             if (mixed && n >= 3) rule_mixed_case_code(i);
             if ((caps && n <= 4) || mixed) at_code_word(i, caps);
         }
-        if (caps && n >= 3) at_capitals_word(i);
+        if (caps && (n >= 3 || s_.ctx_has(i, CW_INFIX))) at_capitals_word(i);
     }
 
     // The slots a code at i may fill that are told by what stands before
@@ -787,12 +790,19 @@ private:
     }
 
     // A word in capitals at i that opens a field: at a line start or after
-    // a label's colon or wide gap.
+    // a label's colon or wide gap; or anywhere, a particle in capitals that
+    // opens a surname in capitals ("naamgenoot, VAN DE VELDE Marcel"), or a
+    // surname in capitals after a title or courtesy word ("dhr. PEETERS
+    // Jan").
     void at_capitals_word(std::size_t i) {
         const std::size_t p = s_.prev(i);
         const bool field = s_.line_start(i) || (p != NONE && s_.ch(p, U':')) ||
                            (wide_space(i - 1) && s_.word(i - 2) && s_.ctx_has(i - 2, CW_LABEL));
-        if (field) rule_capitals_surname_before_given_names(i);
+        // Not inside a heading in capitals ("ADVIES VAN DE ARTS Anna").
+        const bool particle = s_.ctx_has(i, CW_INFIX) && s_.inline_space(i + 1) && !(p != NONE && s_.caps(p));
+        const std::size_t t = p != NONE && s_.ch(p, U'.') ? p - 1 : p;
+        const bool title = p != NONE && s_.inline_space(i - 1) && s_.word(t) && s_.ctx_has(t, CW_TITLE | CW_COURTESY);
+        if (field || particle || title) rule_capitals_surname_before_given_names(i, !field);
     }
 
     // A surname in capitals at w: particles and words in capitals, each a
@@ -825,7 +835,9 @@ private:
 
     // "Naam : DEKKERS Johannes", "VANDEN BROUCKE Luc M ° 01/02/1950": a
     // surname in capitals before the given names, no comma between.
-    void rule_capitals_surname_before_given_names(std::size_t i) {
+    // Inside a sentence (`inside`) the name may also end before a stop or
+    // a word in lower case ("met VAN DER STEEN Maria gesproken").
+    void rule_capitals_surname_before_given_names(std::size_t i, bool inside) {
         const std::size_t se = capitals_surname_end(i);
         if (se == i || !s_.inline_space(se)) return;
         std::size_t g = se + 1;
@@ -846,7 +858,7 @@ private:
             if (s_.word(w) && s_.len(w) == 1 && s_.cap(w) && field_end(w + 1)) e = w + 1;
             break;
         }
-        if (!field_end(e)) return;
+        if (!field_end(e) && !(inside && (s_.ch(e, U'.') || (s_.inline_space(e) && s_.lower(e + 1))))) return;
         take(__func__, i, e);
     }
 

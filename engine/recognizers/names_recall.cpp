@@ -40,7 +40,9 @@
 //   femke heeft ...", "lijst ligt bij jeroen");
 // - rule_surname_in_capitals_first: "ZWARTBERGEN, Femke", "KRANENBROEK, J.",
 //   also when the surname is in no list, at a line start or after a label
-//   (its colon, or a wide gap: "Naam      OKAFOR, Chidi Emeka").
+//   (its colon, or a wide gap: "Naam      OKAFOR, Chidi Emeka"), or after
+//   a title or courtesy word inside a line ("dhr. ILUNGA TSHIBANGU,
+//   Armand").
 // - rule_title_initials_surname_in_parts: after a title and initials the
 //   whole surname in parts ("dr. K. Sem A Loy"), whatever found its parts;
 // - rule_given_word_name_pair: a given name that is also an ordinary word,
@@ -682,9 +684,12 @@ public:
         if (s_.len(i) == 1 && s_.is(i, "a")) lone_a_.push_back(i);
         // At a line start, after a label's colon, or after a label and a
         // wide gap ("Naam        HOEKSTRA, ...").
+        // Or after a title or courtesy word ("dhr. ILUNGA TSHIBANGU, Armand").
         if (s_.caps(i) && (s_.line_start(i) || (i >= 2 && s_.ch(i - 2, U':')) ||
                            (i >= 2 && s_.space(i - 1) && s_.len(i - 1) >= 2 && s_.ctx_has(i - 2, CW_LABEL) &&
-                            s_.line_start(i - 2))))
+                            s_.line_start(i - 2)) ||
+                           (i >= 3 && s_.inline_space(i - 1) &&
+                            (s_.ch(i - 2, U'.') ? s_.ctx_has(i - 3, CW_TITLE) : s_.ctx_has(i - 2, CW_TITLE | CW_COURTESY)))))
             rule_surname_in_capitals_first(i);
         if (i >= 2 && s_.inline_space(i - 1, 3) && s_.shape(i - 2) != 0xFF && !s_.word(i - 2) && !s_.number(i - 2))
             rule_action_item_name(i);

@@ -397,6 +397,12 @@ TEST(RecallNames, SurnameInCapitalsBeforeGivenNames) {
         {"ZWARTBERGEN, Femke\nGeboren: 03-04-1961", {"ZWARTBERGEN, Femke"}},
         {"Aan: KRANENBROEK, Ilse M.", {"KRANENBROEK, Ilse M."}},
         {"Patiënt: OLDEHINKEL-TER WEEME, J.M.", {"OLDEHINKEL-TER WEEME, J.M."}},
+        // After a title or courtesy word, in several parts, with given
+        // names or initials, inside a line.
+        {"Betreft: aanvraag DMH - dhr. ILUNGA TSHIBANGU, Armand, geb. 1979", {"ILUNGA TSHIBANGU, Armand"}},
+        {"Gezien door dr. VAN DER STEEN, J. vandaag", {"VAN DER STEEN, J."}},
+        {"overleg met mevrouw NGUYEN THI, Lan over de zorg", {"NGUYEN THI, Lan"}},
+        {"- dhr DA SILVA SANTOS, Joana Maria", {"DA SILVA SANTOS, Joana Maria"}},
     });
     check_no_finds("names", {
         "CONCLUSIE, Beleid en afspraken",

@@ -103,6 +103,18 @@ TEST(NamesInitials, HeaderFieldsWithSurnameInCapitals) {
         // An abbreviation in capitals is no surname.
         {"Professionals: IHT Nienke Zomer", {"Nienke Zomer"}},
         {"Marieke MRI gepland", {"Marieke"}},
+        // Inside a sentence: particles in capitals that open the surname,
+        // or a title before it; the name ends at a comma, a bracket, a
+        // sign of birth, a stop or a word in lower case.
+        {"Let op: naamgenoot, VAN DE VELDE Marcel °11/07/1951 (Sinaai)", {"VAN DE VELDE Marcel"}},
+        {"Verwisseling met VAN DER STEEN Maria voorkomen.", {"VAN DER STEEN Maria"}},
+        {"naamgenoot DE GROOT Anna, geb. 1950", {"DE GROOT Anna"}},
+        {"Later dhr. PEETERS Jan (kamer 4) gezien", {"PEETERS Jan"}},
+    });
+    // A heading in capitals, an abbreviation after particles.
+    check_finds("names", {
+        {"ADVIES VAN DE ARTS Anna zegt", {"Anna"}},
+        {"uitslag VAN DE MRI Jan gemaild", {}},
     });
 }
 
