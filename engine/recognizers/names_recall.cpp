@@ -117,6 +117,11 @@
 //   "CS dag hidde k.";
 // - rule_call_name_in_brackets: an unlisted call name in brackets after a
 //   person find ("dhr. Okafor (Obiora)").
+// - rule_call_name_in_quotes: a word in quotes after a word that announces
+//   a call name (call_name_words.inc), in brackets or not, with a colon or
+//   a dot, in lower case too ('(roepnaam "Chandu")', "bijnaam 'Mien'",
+//   "roepnaam: 'kiki'"), or a name by itself alone in quotes in brackets
+//   after a person find ('dhr. X ("Chandu")').
 // rule_lowercase_staff_name also after "over van", before a trainee or a
 // shift in brackets ("(stagiair)", "(nacht)"), with one initial and its dot
 // after the given name ("sanne k."), or initials alone in lower case in a
@@ -526,6 +531,7 @@ public:
             if ((action_list_ || (rf & RW_ITEM_HEAD)) && s_.line_start(i))
                 action_list_ = (rf & RW_ITEM_HEAD) != 0 && s_.cap(i);
             if (s_.is(i, "van")) vans_.push_back(i);
+            if (opening_quote(i - 1)) rule_call_name_in_quotes(i);
             else if (s_.is(i, "in") && claimed_[i]) ins_.push_back(i);
             at_role_or_label(i, rf);
             // The shapes around a word are tested before its flags: most
@@ -796,6 +802,46 @@ public:
 
     // The names found by rule_given_word_before_surname, folded.
     std::unordered_set<std::string> given_before_surname_;
+
+    // Token q is a quotation mark that may open a quoted word.
+    bool opening_quote(std::size_t q) const {
+        return s_.ch(q, U'"') || s_.ch(q, U'\'') || s_.ch(q, U'\u201C') || s_.ch(q, U'\u201E') ||
+               s_.ch(q, U'\u2018') || s_.ch(q, U'\u2019') || s_.ch(q, U'\u201D');
+    }
+
+    // A word announcing a call name at token w ("roepnaam", "rn.", "alias").
+    bool call_name_word(std::size_t w) const {
+        static const std::unordered_set<std::string> words = word_set(
+#include "engine/lang/nl/call_name_words.inc"
+        );
+        return s_.word(w) && s_.len(w) >= 2 && s_.len(w) <= 9 && words.count(s_.key(w)) != 0;
+    }
+
+    // 'dhr. X Y (roepnaam "Chandu")', "mw. X, bijnaam 'Mien'", '(rn.
+    // "Bep")', 'dhr. X ("Chandu") Y', "roepnaam: 'kiki'": a word in quotes at
+    // token i after a word that announces a call name (with its colon or
+    // dot), or alone in quotes in brackets right after a person find. After
+    // such a word any word that is no function word, in capitals or not; in
+    // brackets alone a capitalised word that is a name by itself.
+    void rule_call_name_in_quotes(std::size_t i) {
+        if (i < 4 || claimed_[i] || s_.func(i) || s_.len(i) < 2) return;
+        const std::size_t e = s_.cap(i) ? hyphen_end(s_, i) : i + 1;
+        if (!opening_quote(e) || s_.word(e + 1)) return;
+        std::size_t p = i - 2;  // the token before the opening quote
+        if (s_.inline_space(p)) --p;
+        if (s_.ch(p, U':') || s_.ch(p, U'.')) --p;
+        if (call_name_word(p)) {
+            if (s_.ctx(i) != 0 || rf_[i] != 0 || s_.lex_has(i, LEX_MEDICAL_WORD | LEX_COUNTRY)) return;
+            add(__func__, i, e);
+            return;
+        }
+        // '("Chandu")' after a person: the bracket closes after the quote.
+        if (!s_.ch(i - 2, U'(') || !s_.ch(e + 1, U')') || !s_.cap(i) || s_.caps(i) || !s_.inline_space(i - 3)) return;
+        if (name_cover_[i - 4] == 0 || out_[name_cover_[i - 4] - 1].end != s_.end_of(i - 4)) return;
+        if (!(strong_name_word(s_, i) || (s_.lex_has(i, LEX_FIRST_NAME) && !s_.func(i))) || known_non_person(s_, i))
+            return;
+        add(__func__, i, e);
+    }
 
     // A quotation mark after the colon at token c and one space.
     bool quote_after(std::size_t c) const {

@@ -790,6 +790,24 @@ TEST(RecallNames, CallNameInBracketsAfterPerson) {
         {"mw. Kesselaar (MDL) komt.", {"Kesselaar"}},
         {"dhr. Okafor (zoon) belt.", {"Okafor"}},
     });
+    // A call name in quotes: after a word that announces it, in brackets or
+    // after a comma, with a colon or a dot, in capitals or not, any kind of
+    // quotation mark; alone in quotes in brackets after the person.
+    check_finds("names", {
+        {"dhr. Obiora Okafor (roepnaam \"Obi\"), geb. 1956", {"Obiora Okafor", "Obi"}},
+        {"dhr. Obiora Okafor, roepnaam 'Obi', geb. 1956", {"Obiora Okafor", "Obi"}},
+        {"mw. Wilhelmina Kesselaar (rn. \u201cWimke\u201d) belt", {"Wilhelmina Kesselaar", "Wimke"}},
+        {"roepnaam: 'kiki', spreekt Nederlands", {"kiki"}},
+        {"dhr. Okafor (\"Obiora\") belt morgen.", {"Okafor", "Obiora"}},
+    });
+    // Words in quotes that are no call name: speech, a term, a word in
+    // quotes after a person that names a kind of care.
+    check_finds("names", {
+        {"Hij zegt \"Nee\" (letterlijk).", {}},
+        {"dhr. Okafor (\"Zorg\") belt.", {"Okafor"}},
+        {"Het woord \"Roepnaam\" staat er.", {}},
+        {"bijnaam \"de\" ontbreekt", {}},
+    });
 }
 
 TEST(RecallNames, NameEndsBeforeLanguageOrAbbreviation) {
