@@ -44,7 +44,9 @@
 // name that a surname list holds too, but no word or place list, is the
 // preposition ("vader van Jesse"). The header form is no list: not after
 // the colon of a field that lists people ("team: X, Y", "Aanwezig: X, Y"),
-// nor before a comma and a given name ("X, Y, Z"). A second pass marks the later mentions of
+// nor before a comma and a given name ("X, Y, Z"). An occupation in lower
+// case before a listed given name is a trigger as a role is ("chauffeur
+// Piet"). A second pass marks the later mentions of
 // surnames and given names found in the text ("Brouwers", "Van der
 // Linde"), also after "volgens".
 //
@@ -319,6 +321,15 @@ std::size_t parse_after_trigger(const Scan& s, std::size_t j, Mode mode) {
     return end;
 }
 
+// "chauffeur Piet", "kapster Nadine", "vrijwilliger Roos": an occupation in
+// lower case at word p before a listed given name at j names the person by
+// her trade, as a role does.
+bool occupation_before_given(const Scan& s, std::size_t p, std::size_t j) {
+    if (!s.lex_has(j, LEX_FIRST_NAME) || !s.cap(j) || s.caps(j) || !s.lower(p) || s.len(p) < 3 || s.func(p))
+        return false;
+    return (recall_word_flags(s, p) & RW_OCCUPATION) != 0;
+}
+
 // The index of a trigger before chain start j, and its strength; NONE when
 // there is none.
 bool trigger_before(const Scan& s, std::size_t j, Mode& mode) {
@@ -358,7 +369,7 @@ bool trigger_before(const Scan& s, std::size_t j, Mode& mode) {
         return s.len(p) <= 4 || s.ctx_has(p, CW_COURTESY);
     }
     if (s.ctx_has(p, CW_COURTESY)) { mode = Mode::strong; return true; }
-    if (s.ctx_has(p, CW_RELATION | CW_GREETING) || role_word(s, p)) {
+    if (s.ctx_has(p, CW_RELATION | CW_GREETING) || role_word(s, p) || occupation_before_given(s, p, j)) {
         // "2545 VP Den Haag": the letters of a postal code, no role.
         if (s.caps(p) && s.len(p) == 2 && p >= 2 && s.number(p - 2) && s.len(p - 2) == 4) return false;
         // "Huis van het Kind Gent": a capitalised relation after an article

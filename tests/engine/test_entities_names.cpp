@@ -58,6 +58,18 @@ TEST(EntityNames, AfterRelationRoleAndFieldWords) {
         {"Zij is de tante van Joost (8 jr).", {"Joost"}},
         {"Later belde moeder van Dam terug.", {"van Dam"}},
     });
+    // An occupation names a person by her trade as a role does: before a
+    // listed given name, also one that is a word, alone or with a surname,
+    // before a bracket, a comma or a verb; a language after a teacher and
+    // a word that is no given name stay words.
+    check_finds("names", {
+        {"Visitearts: dr. M. Koppejan, chauffeur Piet (auto 2)", {"M. Koppejan", "Piet"}},
+        {"Haar kapster Nadine komt aan huis.", {"Nadine"}},
+        {"vrijwilliger Roos komt op dinsdag", {"Roos"}},
+        {"De monteur Mark Visser kwam langs.", {"Mark Visser"}},
+        {"leraar Frans gaf les", {}},
+        {"medewerker Zorg belde", {}},
+    });
 }
 
 TEST(EntityNames, InitialsGivenNamesInfixesAndCompounds) {
