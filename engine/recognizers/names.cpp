@@ -48,7 +48,8 @@
 // case before a listed given name is a trigger as a role is ("chauffeur
 // Piet"). A second pass marks the later mentions of
 // surnames and given names found in the text ("Brouwers", "Van der
-// Linde"), also after "volgens".
+// Linde"), also after "volgens", and before a colon where the name is no
+// ordinary word ("recept X: bevestigd").
 //
 // The rules by name, in the order they are tried at each word (the first
 // that finds a name wins): name_header_form, name_after_trigger,
@@ -1121,7 +1122,10 @@ std::size_t later_mention_end(const Scan& s, std::size_t i, SingleNames& names, 
         !(s.cap(i) && after_volgens(s, i) && !(s.inline_space(i + 1) && s.word(i + 2) && s.cap(i + 2))))
         return NONE;
     if (s.lex_has(i, LEX_FREQUENT_WORD) && s.sentence_start(i)) return NONE;
-    if (label_like(s, i + 1)) return NONE;
+    // A colon makes a label of an ordinary word only: a name found before
+    // that is no word names the person before a colon too ("recept X:
+    // bevestigd", "X: belt terug").
+    if (label_like(s, i + 1) && (!s.ch(i + 1, U':') || s.common(i) || s.ctx(i) != 0)) return NONE;
     if (s.lex_has(i, LEX_PLACE)) {
         const std::size_t p = s.prev(i);
         if (p != NONE && s.word(p) && s.ctx_has(p, CW_PLACE_PREP)) return NONE;

@@ -174,6 +174,12 @@ TEST(EntityNames, LaterMentionsOfANameFoundEarlier) {
          {"J.W.M. van der Heijden", "Van der Heijden"}},
         {"Op de poli zag ik dhr. Piet Ruitenberg. Piet wil vaker mee-eten.", {"Piet Ruitenberg", "Piet"}},
         {"Dochter Sanne belde. Sanne's moeder is opgenomen.", {"Sanne", "Sanne"}},
+        // Before a colon too, inside a line or heading it, where the name is
+        // no ordinary word; a word found as a name stays a label there.
+        {"Zoon Adrie Gelderblom gebeld.\nApotheek vraagt recept Gelderblom: bevestigd.",
+         {"Adrie Gelderblom", "Gelderblom"}},
+        {"Zoon Adrie Gelderblom gebeld.\nGelderblom: belt terug.", {"Adrie Gelderblom", "Gelderblom"}},
+        {"Mw. Anna Beleid belt.\nBeleid: afwachten", {"Anna"}},
     });
 }
 
