@@ -272,6 +272,13 @@
 // Afd. Cardiologie"), rule_action_item_name no compound of ordinary
 // words, rule_lowercase_staff_name no given name before a medical term or
 // a long word in no list ("met hilaire adenopathie").
+// drop_non_persons also the word after a role before a person named in
+// brackets, where that person works ("dienstdoende HA X (dr. Y)"), and
+// that word again after the role; rule_person_context_over_place leaves
+// such a place a place ("huisarts Goes (dr. Y)"). rule_unlisted_capital_name
+// takes nothing after "via", "per" or "middels" (the channel: "via X
+// verstuurd"), nor a service or specialty written short ("Ambu meldt",
+// non_persons.inc).
 // rule_initials_signoff also after a signature or a second check
 // ("Handtekening klant: R.K.", "nagekeken W.B.").
 // rule_lowercase_name_after_courtesy also takes, after an academic title,
@@ -1481,8 +1488,10 @@ private:
             }
             const std::size_t e = hyphen_end(s_, w);
             if (s_.end_of(e - 1) != cand.end || s_.ctx_has(w, CW_STREET_SUFFIX | CW_STREET_TYPE)) continue;
-            // A place: a postal code or a number before or after it.
+            // A place: a postal code or a number before or after it, or a
+            // person named in brackets after it ("huisarts X (dr. Y)").
             if (s_.inline_space(e) && s_.number(e + 1)) continue;
+            if (e == w + 1 && role_before(w) && workplace_before_person(w)) continue;
             if (from < t && name_cover_[from] != 0) {
                 // The given name was found alone: it takes the surname.
                 Candidate& given = out_[name_cover_[from] - 1];
@@ -1699,7 +1708,7 @@ private:
     // initial ("+1,2L. ANIOS op de hoogte"); a later mention of the same
     // word goes with them.
     void drop_non_persons() {
-        std::unordered_set<std::string> dropped;
+        std::unordered_set<std::string> dropped, workplaces;
         const auto drop = [&](Candidate& c) { c.end = c.start; };
         for (std::size_t c = 0; c < out_.size(); ++c) {
             Candidate& cand = out_[c];
@@ -1728,6 +1737,13 @@ private:
                 drop(cand);
                 continue;
             }
+            // "dienstdoende HA X (dr. Y)": the word after the role is where
+            // the person in brackets works; said again after the role, too.
+            if (one && s_.cap(t) && role_before(t) && workplace_before_person(t)) {
+                workplaces.insert(s_.key(t));
+                drop(cand);
+                continue;
+            }
             if (!one && !(s_.caps(t) && role_abbr_at(t))) continue;
             bool all_roles = true;
             for (std::size_t q = t; q < s_.size() && s_.start_of(q) < cand.end; ++q)
@@ -1737,13 +1753,51 @@ private:
                 drop(cand);
             }
         }
-        if (dropped.empty()) return;
+        if (dropped.empty() && workplaces.empty()) return;
         for (std::size_t c = 0; c < out_.size(); ++c) {
             Candidate& cand = out_[c];
             if (cand.group != Group::names || cand.end <= cand.start) continue;
             const std::size_t t = start_token(c);
-            if (s_.end_of(t) == cand.end && !trigger_at(t) && dropped.count(s_.key(t))) drop(cand);
+            if (s_.end_of(t) != cand.end) continue;
+            if ((!trigger_at(t) && dropped.count(s_.key(t))) || (!workplaces.empty() && workplaces.count(s_.key(t))))
+                drop(cand);
         }
+    }
+
+    // A role right before token t, no title, courtesy or relation word
+    // ("HA X", "apotheker X", "dienstdoende arts X").
+    bool role_before(std::size_t t) const {
+        if (t < 2 || !s_.inline_space(t - 1)) return false;
+        const std::size_t p = t - 2;
+        if (!s_.word(p) || s_.ctx_has(p, CW_TITLE | CW_COURTESY | CW_RELATION)) return false;
+        return s_.ctx_has(p, CW_ROLE | CW_ROLE_SUFFIX) || rf_.has(p, RW_ROLE_WORD) ||
+               (rf_.has(p, RW_ROLE_ABBR) && s_.caps(p));
+    }
+
+    // A person named in a bracket after token t, a word that is no given
+    // name alone: "HA X (dr. Y)", "huisarts X (Y Z)", "apotheker X (mw.
+    // Y)". The bracket opens with a title or courtesy word, or with a person
+    // find of two words or more that does not hold word t again ("HA Bakker
+    // (dr. P. Bakker)" names Bakker twice); one name alone may be the
+    // person's own ("dhr. X (Janus)").
+    bool workplace_before_person(std::size_t t) const {
+        if (!s_.inline_space(t + 1) || !s_.ch(t + 2, U'(')) return false;
+        if (s_.lex_has(t, LEX_FIRST_NAME) && !s_.common(t)) return false;
+        std::size_t j = t + 3;
+        if (s_.word(j) && s_.ctx_has(j, CW_TITLE | CW_COURTESY)) {
+            j = s_.ch(j + 1, U'.') ? j + 2 : j + 1;
+            if (!s_.inline_space(j)) return false;
+            ++j;
+        }
+        if (!s_.word(j) || name_cover_[j] == 0) return false;
+        const Candidate& c = out_[name_cover_[j] - 1];
+        if (c.group != Group::names) return false;
+        std::size_t words = 0;
+        for (std::size_t q = j; q < s_.size() && s_.start_of(q) < c.end; ++q) {
+            if (s_.word(q) && s_.word_id(q) == s_.word_id(t)) return false;
+            words += s_.word(q) ? 1 : 0;
+        }
+        return j > t + 3 || (c.start == s_.start_of(j) && words >= 2);
     }
 
     // "Dekkers (Anna)" in a note that names the "Anna Ziekenhuis": a word
@@ -2276,6 +2330,9 @@ private:
         if (drug_ending(s_, i) || language_word(i) || no_vowel(i)) return;
         if (s_.word(p) && (s_.is(p, "spreekt") || s_.is(p, "spreken") || s_.is(p, "sprak") || s_.is(p, "tolk")))
             return;
+        // "via Xyz verstuurd", "per Xyz gemaild": the channel, an app or a
+        // portal, that a message goes by.
+        if (s_.word(p) && (s_.is(p, "via") || s_.is(p, "per") || s_.is(p, "middels"))) return;
         if (heading_line(i) || ordinary_compound(s_, i)) return;
         const std::size_t e = name_chain(s_, rf_, i);
         if (e == i || known_non_person(s_, i)) return;

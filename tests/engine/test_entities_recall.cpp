@@ -121,7 +121,32 @@ TEST(RecallNames, UnlistedCapitalisedWordInsideSentence) {
         "Dosis verhoogd naar 5 mg Kraszewiak per dag.",
         "Gemeten met de VeriKlop meter.",
         "Afspraak op de poli - Ondrabeek volgt.",
+        // The channel a message goes by (an app, a portal) after "via",
+        // "per" or "middels"; a service or specialty written short as the
+        // one who acts, in a table cell or not.
+        "Verslag via Berichtvak verstuurd aan aanwezigen.",
+        "Uitslag per Veilomail gedeeld met de huisarts.",
+        "Aanvraag middels Zorgportaal ingediend.",
+        "00:41 | info | Ambu meldt: STEMI, naar de SEH.",
+        "Overleg gehad, Cardio adviseert een betablokker.",
     });
+}
+
+// A word after a role before a person named in brackets is where that
+// person works, also when it is a place or a word, and again after the
+// role later in the note; a person's own name in brackets, or the same
+// surname, leave the word a person.
+TEST(RecallNames, WorkplaceAfterRoleBeforePersonInBrackets) {
+    check_finds("names", {
+        {"Overdracht aan dienstdoende HA Dorpshoeve (dr. Van der Maas).\nterugkoppeling HA Dorpshoeve.",
+         {"Van der Maas"}},
+        {"Overleg met apotheker Kerkbuurt (mw. Anja Bos) gehad.", {"Anja Bos"}},
+        {"dhr. Kerstens (Janus) gezien", {"Kerstens", "Janus"}},
+        {"HA Bakker (dr. P. Bakker) gebeld", {"Bakker", "P. Bakker"}},
+    });
+    check_finds("locations", {
+        {"Gebeld met huisarts Goes (dr. Boone) over de uitslag.", {"Goes"}},
+    }, true);
 }
 
 TEST(RecallNames, CapitalisedParticleJoinsTheName) {
