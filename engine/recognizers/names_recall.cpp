@@ -1473,25 +1473,8 @@ private:
                 from = news_person_start(t, cand.end);
                 if (from == NONE) continue;
             }
-            // "3603 CM Maarssen": a postal code, not a role, before it.
-            if (const std::size_t p = s_.prev(t); p != NONE) {
-                const std::size_t pp = s_.prev(p);
-                if (pp != NONE && s_.number(pp)) continue;
-            }
-            // "voorzitter De Bilt", "secretaris Ter Horst": a place with a
-            // capital particle is the surname with its particle.
-            std::size_t w = t;
-            if (s_.ctx_has(t, CW_INFIX)) {
-                const std::size_t inf = parse_infixes(s_, t);
-                if (inf == t || !s_.inline_space(inf) || !s_.word(inf + 1) || !s_.cap(inf + 1)) continue;
-                w = inf + 1;
-            }
-            const std::size_t e = hyphen_end(s_, w);
-            if (s_.end_of(e - 1) != cand.end || s_.ctx_has(w, CW_STREET_SUFFIX | CW_STREET_TYPE)) continue;
-            // A place: a postal code or a number before or after it, or a
-            // person named in brackets after it ("huisarts X (dr. Y)").
-            if (s_.inline_space(e) && s_.number(e + 1)) continue;
-            if (e == w + 1 && role_before(w) && workplace_before_person(w)) continue;
+            const std::size_t e = place_as_person_end(t, cand.end);
+            if (e == NONE) continue;
             if (from < t && name_cover_[from] != 0) {
                 // The given name was found alone: it takes the surname.
                 Candidate& given = out_[name_cover_[from] - 1];
@@ -1517,6 +1500,31 @@ private:
                 }
             }
         }
+    }
+
+    // The end of the person's name that the place find from token t to
+    // `end` is, or NONE where it stays a place.
+    std::size_t place_as_person_end(std::size_t t, std::size_t end) const {
+        // "3603 CM Maarssen": a postal code, not a role, before it.
+        if (const std::size_t p = s_.prev(t); p != NONE) {
+            const std::size_t pp = s_.prev(p);
+            if (pp != NONE && s_.number(pp)) return NONE;
+        }
+        // "voorzitter De Bilt", "secretaris Ter Horst": a place with a
+        // capital particle is the surname with its particle.
+        std::size_t w = t;
+        if (s_.ctx_has(t, CW_INFIX)) {
+            const std::size_t inf = parse_infixes(s_, t);
+            if (inf == t || !s_.inline_space(inf) || !s_.word(inf + 1) || !s_.cap(inf + 1)) return NONE;
+            w = inf + 1;
+        }
+        const std::size_t e = hyphen_end(s_, w);
+        if (s_.end_of(e - 1) != end || s_.ctx_has(w, CW_STREET_SUFFIX | CW_STREET_TYPE)) return NONE;
+        // A place: a postal code or a number before or after it, or a
+        // person named in brackets after it ("huisarts X (dr. Y)").
+        if (s_.inline_space(e) && s_.number(e + 1)) return NONE;
+        if (e == w + 1 && role_before(w) && workplace_before_person(w)) return NONE;
+        return e;
     }
 
     // News forms of a surname that is also a place ("premier Lammers zei",
@@ -1733,14 +1741,7 @@ private:
                 t = r;
             }
             const bool one = s_.end_of(t) == cand.end;
-            if (one && s_.cap(t) && organisation_in_brackets(t)) {
-                drop(cand);
-                continue;
-            }
-            // "dienstdoende HA X (dr. Y)": the word after the role is where
-            // the person in brackets works; said again after the role, too.
-            if (one && s_.cap(t) && role_before(t) && workplace_before_person(t)) {
-                workplaces.insert(s_.key(t));
+            if (one && s_.cap(t) && names_a_workplace(t, workplaces)) {
                 drop(cand);
                 continue;
             }
@@ -1753,15 +1754,33 @@ private:
                 drop(cand);
             }
         }
-        if (dropped.empty() && workplaces.empty()) return;
+        if (!dropped.empty() || !workplaces.empty()) drop_said_again(dropped, workplaces);
+    }
+
+    // The finds of one word dropped by drop_non_persons, again: where no
+    // trigger stands before it (`dropped`), or anywhere (`workplaces`).
+    void drop_said_again(const std::unordered_set<std::string>& dropped,
+                         const std::unordered_set<std::string>& workplaces) {
         for (std::size_t c = 0; c < out_.size(); ++c) {
             Candidate& cand = out_[c];
             if (cand.group != Group::names || cand.end <= cand.start) continue;
             const std::size_t t = start_token(c);
             if (s_.end_of(t) != cand.end) continue;
             if ((!trigger_at(t) && dropped.count(s_.key(t))) || (!workplaces.empty() && workplaces.count(s_.key(t))))
-                drop(cand);
+                cand.end = cand.start;
         }
+    }
+
+    // A capitalised word found alone as a person at t that names where a
+    // person works: an institution of the note in brackets after a person
+    // ("X (Antonius)"), or the word after a role before a person named in
+    // brackets ("dienstdoende HA X (dr. Y)"), which goes into `workplaces`
+    // so that it goes after the role again too.
+    bool names_a_workplace(std::size_t t, std::unordered_set<std::string>& workplaces) {
+        if (organisation_in_brackets(t)) return true;
+        if (!role_before(t) || !workplace_before_person(t)) return false;
+        workplaces.insert(s_.key(t));
+        return true;
     }
 
     // A role right before token t, no title, courtesy or relation word
@@ -4296,12 +4315,11 @@ private:
     // lower case (a handover in shorthand), a given name in lower case that
     // is no ordinary word, drug, unit, month or abbreviation is a name in
     // any slot ("lotte ziek gemeld").
-    void rule_lowercase_name_throughout() {
-        std::unordered_set<std::string> keys;
-        KeyFilter filter;
+    // The given names in lower case of the person finds that open in lower
+    // case, into `keys` and `filter`; returns the number of such finds.
+    std::size_t lowercase_found_names(std::unordered_set<std::string>& keys, KeyFilter& filter) const {
         std::size_t lower_finds = 0;
-        for (std::size_t c = 0; c < out_.size(); ++c) {
-            const Candidate& cand = out_[c];
+        for (const Candidate& cand : out_) {
             if (cand.group != Group::names || cand.end <= cand.start) continue;
             const char32_t first = s_.doc.text()[cand.start];
             if (first < U'a' || first > U'z') continue;
@@ -4314,6 +4332,13 @@ private:
                     if (keys.insert(k).second) filter.add(k);
                 }
         }
+        return lower_finds;
+    }
+
+    void rule_lowercase_name_throughout() {
+        std::unordered_set<std::string> keys;
+        KeyFilter filter;
+        const std::size_t lower_finds = lowercase_found_names(keys, filter);
         if (keys.empty()) return;
         // Two given names in lower case, or three finds in lower case of any
         // form (codes, initials), make the note shorthand.
