@@ -46,7 +46,8 @@
 // the colon of a field that lists people ("team: X, Y", "Aanwezig: X, Y"),
 // nor before a comma and a given name ("X, Y, Z"). An occupation in lower
 // case before a listed given name is a trigger as a role is ("chauffeur
-// Piet"). A second pass marks the later mentions of
+// Piet"), also opening a sentence or before a field's colon ("Chauffeur
+// Piet", "chauffeur: Piet"). A second pass marks the later mentions of
 // surnames and given names found in the text ("Brouwers", "Van der
 // Linde"), also after "volgens", and before a colon where the name is no
 // ordinary word ("recept X: bevestigd").
@@ -325,9 +326,13 @@ std::size_t parse_after_trigger(const Scan& s, std::size_t j, Mode mode) {
 // "chauffeur Piet", "kapster Nadine", "vrijwilliger Roos": an occupation in
 // lower case at word p before a listed given name at j names the person by
 // her trade, as a role does.
+// The occupation may open the sentence or line ("Chauffeur Piet bracht
+// hem") or a field before its colon ("chauffeur: Piet").
 bool occupation_before_given(const Scan& s, std::size_t p, std::size_t j) {
-    if (!s.lex_has(j, LEX_FIRST_NAME) || !s.cap(j) || s.caps(j) || !s.lower(p) || s.len(p) < 3 || s.func(p))
+    if (!s.lex_has(j, LEX_FIRST_NAME) || !s.cap(j) || s.caps(j) || !s.word(p) || s.caps(p) || s.len(p) < 3 ||
+        s.func(p))
         return false;
+    if (s.cap(p) && !(s.line_start(p) || s.sentence_start(p))) return false;
     return (recall_word_flags(s, p) & RW_OCCUPATION) != 0;
 }
 
@@ -357,7 +362,8 @@ bool trigger_before(const Scan& s, std::size_t j, Mode& mode) {
         // "Patiënt:", "Contactpersoon 1:", "SEH-arts:"
         std::size_t l = s.prev(p);
         if (l != NONE && s.number(l)) l = s.prev(l);
-        if (l != NONE && s.word(l) && (s.ctx_has(l, CW_LABEL | CW_RELATION) || role_word(s, l))) {
+        if (l != NONE && s.word(l) &&
+            (s.ctx_has(l, CW_LABEL | CW_RELATION) || role_word(s, l) || occupation_before_given(s, l, j))) {
             mode = Mode::medium;
             return true;
         }

@@ -146,7 +146,8 @@
 //   holds too ("kim") counts where it was found as a name before;
 // - rule_name_closes_entry: in a log, a given name in lower case alone at
 //   the line's end after the stop, dash or slash that closes an entry
-//   ("... U3 consult. kim", "... gegeten - joost", "... /joost"), where two
+//   ("... U3 consult. kim", "... gegeten - joost", "... /joost", "...
+//   gegeven (kim)"), where two
 //   entries close so or the line is shorthand;
 // - rule_staff_code_before_role: "ineke w (lwo)", "qrt (teamleider)";
 // - rule_signature_codes: codes alone after "get.", "gez." or "paraaf"
@@ -182,7 +183,9 @@
 //   those present ("Aanwezig:") or a compound ending in a team, a shift
 //   or a watch ("Nachtploeg:"); the list closes at a table's bar or before
 //   the hours one of them stays ("anouk tot 03:00"), and its first name may
-//   have been found before.
+//   have been found before; the names may be capitalised given names,
+//   also those a street list or the ordinary words hold ("Triage: Kim,
+//   Anouk").
 // - rule_lowercase_name_in_role_bracket: "(wessel, vpk)";
 // - rule_given_name_heads_item: a given name opening a line or sentence
 //   before a colon ("Marieke: heeft weinig eetlust"), also a word named as a person
@@ -626,13 +629,7 @@ public:
             rule_lowercase_name_in_role_bracket(i);
             rule_byline_initials(i);
         }
-        // After the hours of a shift or its name and a colon; the first name
-        // may have been found as a person already, the rest of the list not.
-        if ((s_.number(i - 2) || s_.ch(i - 2, U':')) && i >= 2 && (!claimed_[i] || name_cover_[i] != 0) &&
-            s_.doc.is_space(i - 1) &&
-            (s_.number(i - 2) ? time_range_ends_at(i - 2)
-                              : (s_.word(i - 3) ? staff_field(i - 3) : time_range_ends_at(i - 3))))
-            rule_staff_of_shift(i);
+        if (after_shift_head(i)) rule_staff_of_shift(i);
         // A word in lower case after it, or a dot and a space ("dr. x").
         if (s_.ch(i + 1, U'.')   ? s_.ctx_has(i, CW_TITLE)
             : s_.ch(i + 1, U':') ? s_.inline_space(i + 2) && s_.lower(i + 3) && s_.ctx_has(i, CW_LABEL | CW_ROLE)
@@ -648,6 +645,8 @@ public:
             (s_.ch(i - 1, U'/') || (s_.inline_space(i - 1) && (s_.ch(i - 2, U'.') || s_.ch(i - 2, U'-') ||
                                                                s_.ch(i - 2, U'/') || s_.ch(i - 2, U'\u2013')))))
             closing_names_.push_back(i);
+        else if (i >= 2 && s_.len(i) >= 3 && s_.ch(i - 1, U'(') && s_.ch(i + 1, U')') && entry_closes_after(i + 1))
+            closing_names_.push_back(i);  // "... advies gegeven (kim)".
         if ((rf & RW_MULTIPART) && !claimed_[i]) rule_lowercase_prefixed_surname(i);
         if (i >= 3 && s_.inline_space(i - 1, 3) && s_.ch(i - 2, U':') && (s_.is(i - 3, "naar") || s_.is(i - 3, "aan")))
             rule_handover_to_list(i);
@@ -668,6 +667,16 @@ public:
             const bool list = s_.ch(k, U'/') || s_.ch(k, U'&') || (rf_.has(k, RW_NAME_PREP) && s_.is(k, "en"));
             if (list || after_handover(i)) rule_lowercase_name_pair(i, list);
         }
+    }
+
+    // Word i follows the hours of a shift or its name and a colon; the
+    // first name may have been found as a person already, the rest of the
+    // list not.
+    bool after_shift_head(std::size_t i) const {
+        return (s_.number(i - 2) || s_.ch(i - 2, U':')) && i >= 2 && (!claimed_[i] || name_cover_[i] != 0) &&
+               s_.doc.is_space(i - 1) &&
+               (s_.number(i - 2) ? time_range_ends_at(i - 2)
+                                 : (s_.word(i - 3) ? staff_field(i - 3) : time_range_ends_at(i - 3)));
     }
 
     // "neemt over van", "overgenomen van", "overname van": a handover word
@@ -734,6 +743,8 @@ public:
             rule_byline_initials(i);
         }
         if (!claimed_[i]) rule_unlisted_capital_name(i);
+        // "Triage: Kim (K. V.), Anouk": the staff of a shift capitalised.
+        if (s_.lex_has(i, LEX_FIRST_NAME) && after_shift_head(i)) rule_staff_of_shift(i);
     }
 
     // "zoon Ad", "broer Jo", "zus An": after a family relation in lower
@@ -2976,12 +2987,19 @@ private:
             std::size_t e = lowercase_given_unit(t);
             // A given name that is a frequent word too ("mark") counts
             // beside a name that is none.
-            if (e == t && s_.lower(t) && s_.lex_has(t, LEX_FIRST_NAME) && !s_.func(t) && s_.ctx(t) == 0 &&
-                rf_[t] == 0 && !s_.lex_has(t, LEX_MEDICAL_WORD) && s_.len(t) >= 3)
-                e = t + 1;
+            // A given name capitalised counts as one in lower case does.
+            if (e == t && (s_.lower(t) || (s_.cap(t) && !s_.caps(t))) && s_.lex_has(t, LEX_FIRST_NAME) &&
+                !s_.func(t) && s_.ctx(t) == 0 && rf_[t] == 0 && !s_.lex_has(t, LEX_MEDICAL_WORD) && s_.len(t) >= 3)
+                e = s_.cap(t) ? hyphen_end(s_, t) : t + 1;
             if (e > t) {
                 words |= s_.common(t);
-                strong += lowercase_given(t) ? 1 : 0;
+                // Capitalised, a given name that is a word too ("Roos") is
+                // a name in the slot; a frequent word or a place is not.
+                strong += lowercase_given(t) ||
+                                  (s_.cap(t) && !s_.lex_has(t, LEX_FREQUENT_WORD | LEX_PLACE | LEX_PLACE_ABROAD |
+                                                                   LEX_COUNTRY | LEX_INSTITUTION))
+                              ? 1
+                              : 0;
                 found[n_found][0] = t;
                 found[n_found++][1] = e;
                 t = e;

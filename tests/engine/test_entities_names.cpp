@@ -67,6 +67,8 @@ TEST(EntityNames, AfterRelationRoleAndFieldWords) {
         {"Haar kapster Nadine komt aan huis.", {"Nadine"}},
         {"vrijwilliger Roos komt op dinsdag", {"Roos"}},
         {"De monteur Mark Visser kwam langs.", {"Mark Visser"}},
+        {"chauffeur: Piet, auto 2", {"Piet"}},
+        {"Chauffeur Piet bracht hem thuis.", {"Piet"}},
         {"leraar Frans gaf les", {}},
         {"medewerker Zorg belde", {}},
     });

@@ -892,6 +892,7 @@ TEST(RecallNames, GivenNameClosesAnEntry) {
         {"08:00 gewassen en ontbijt gehad - gerdien\n10:00 wondzorg gedaan /gerdien", {"gerdien", "gerdien"}},
         {"di 14:00 rustig op de kamer. hidde.\nwo 09:10 mobiliseert met rollator. mirthe.", {"hidde", "mirthe"}},
         {"07:30 | obs | RR 130/80, pols 72. jorieke", {"jorieke"}},
+        {"13:10 | tel | buikpijn, advies gegeven (kim)\n14:00 | tel | koorts, advies. (wubbo)", {"kim", "wubbo"}},
     });
     // One closing in a text that is no log, an ordinary word, a drug, a
     // word inside the line.
@@ -984,6 +985,8 @@ TEST(RecallNames, LowerCaseNamesOfRelativesAndShiftStaff) {
         {"Nachtploeg: tessa + wubbo", {"tessa", "wubbo"}},
         {"Nachtdienst: hidde, jorieke", {"hidde", "jorieke"}},
         {"vpk: jorieke / hidde", {"jorieke", "hidde"}},
+        {"Triage: Kim (K. Verwoerd), Wubbo tot 03:00", {"Kim", "K. Verwoerd", "Wubbo"}},
+        {"TRIAGE: kim, wubbo", {"kim", "wubbo"}},
         // In a bracket before a role.
         {"Triage 03:10 (wessel, vpk): urgent", {"wessel"}},
         {"medicatie gecontroleerd (hanneke/leerling)", {"hanneke"}},
@@ -999,6 +1002,8 @@ TEST(RecallNames, LowerCaseNamesOfRelativesAndShiftStaff) {
         "Triage: ja, tot 03:00 urgent",
         "Visite: geen, consult: buikpijn",
         "Bezetting: krap tot 07:00",
+        "Visite: Goes, Kapelle",
+        "Team: Noord, Zuid",
     });
 }
 
