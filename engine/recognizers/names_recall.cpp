@@ -2973,6 +2973,25 @@ private:
                staff_field_word(s_, t);
     }
 
+    // A name of the staff of a shift at t: a given name in lower case,
+    // also one that is a frequent word too ("mark"), which counts beside a
+    // name that is none, or a given name capitalised; its end, or t.
+    std::size_t shift_name_end(std::size_t t) const {
+        const std::size_t e = lowercase_given_unit(t);
+        if (e == t && (s_.lower(t) || (s_.cap(t) && !s_.caps(t))) && s_.lex_has(t, LEX_FIRST_NAME) && !s_.func(t) &&
+            s_.ctx(t) == 0 && rf_[t] == 0 && !s_.lex_has(t, LEX_MEDICAL_WORD) && s_.len(t) >= 3)
+            return s_.cap(t) ? hyphen_end(s_, t) : t + 1;
+        return e;
+    }
+    // A name of the staff that is a name by itself: a given name in lower
+    // case that is no word, or capitalised one that is no frequent word or
+    // place ("Roos").
+    bool shift_name_strong(std::size_t t) const {
+        return lowercase_given(t) ||
+               (s_.cap(t) && !s_.lex_has(t, LEX_FREQUENT_WORD | LEX_PLACE | LEX_PLACE_ABROAD | LEX_COUNTRY |
+                                                LEX_INSTITUTION));
+    }
+
     // "--- AVOND 15.00-23.00  maaike / renske", "Laat: ilse + tessa
     // (stagiair)", "07:00 - 15:30 rein / T.vd.B": the staff of a shift after its
     // hours or after its name and a colon, up to the line's end: given names
@@ -2984,22 +3003,10 @@ private:
         std::size_t n_found = 0, items = 0, strong = 0, t = i;
         bool words = false;
         for (; items < 6; ++items) {
-            std::size_t e = lowercase_given_unit(t);
-            // A given name that is a frequent word too ("mark") counts
-            // beside a name that is none.
-            // A given name capitalised counts as one in lower case does.
-            if (e == t && (s_.lower(t) || (s_.cap(t) && !s_.caps(t))) && s_.lex_has(t, LEX_FIRST_NAME) &&
-                !s_.func(t) && s_.ctx(t) == 0 && rf_[t] == 0 && !s_.lex_has(t, LEX_MEDICAL_WORD) && s_.len(t) >= 3)
-                e = s_.cap(t) ? hyphen_end(s_, t) : t + 1;
+            const std::size_t e = shift_name_end(t);
             if (e > t) {
                 words |= s_.common(t);
-                // Capitalised, a given name that is a word too ("Roos") is
-                // a name in the slot; a frequent word or a place is not.
-                strong += lowercase_given(t) ||
-                                  (s_.cap(t) && !s_.lex_has(t, LEX_FREQUENT_WORD | LEX_PLACE | LEX_PLACE_ABROAD |
-                                                                   LEX_COUNTRY | LEX_INSTITUTION))
-                              ? 1
-                              : 0;
+                strong += shift_name_strong(t) ? 1 : 0;
                 found[n_found][0] = t;
                 found[n_found++][1] = e;
                 t = e;
