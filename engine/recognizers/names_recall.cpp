@@ -247,8 +247,11 @@
 //   more, the last after "en", "&", "/" or "+" ("Agenten Bosman en El
 //   Khatib", "de kinderartsen Verbeek en Okafor"), also in brackets, where
 //   commas alone will do up to the close ("Agenten (X, Y)"), or after a
-//   colon; a listed surname that is a trade too counts ("Kok"), and given
-//   names in lower case ("verpleegkundigen sanne en joris");
+//   colon or in a table's next cell, where commas will do up to the
+//   slot's end ("| agenten | X, Y |"), and before the plural role in
+//   brackets ("X en Y (agenten)", "X, Y (agenten)"); a listed surname that
+//   is a trade too counts ("Kok"), and given names in lower case
+//   ("verpleegkundigen sanne en joris");
 // - rule_short_given_name_after_relation: a capitalised word of two to four
 //   letters after a family relation in lower case, also a word, an
 //   abbreviation or a place ("zus An", "broer Jo"); no lab term or score;
@@ -558,8 +561,9 @@ public:
                      abbreviated_role(i))
                 rule_lowercase_name_after_role(i + 3, true);
             if (s_.len(i) >= 5 &&
-                ((s_.inline_space(i + 1) && (s_.cap(i + 2) || s_.ch(i + 2, U'(') || s_.lower(i + 2))) ||
-                 (s_.ch(i + 1, U':') && s_.inline_space(i + 2))) &&
+                ((s_.inline_space(i + 1, 8) &&
+                  (s_.cap(i + 2) || s_.ch(i + 2, U'(') || s_.lower(i + 2) || s_.ch(i + 2, U'|'))) ||
+                 (s_.ch(i + 1, U':') && s_.inline_space(i + 2)) || (s_.ch(i - 1, U'(') && s_.ch(i + 1, U')'))) &&
                 plural_role(i))
                 rule_names_after_plural_role(i);
             if (!s_.cap(i)) at_lower_case_word(i, rf, bracket_after);
@@ -2843,21 +2847,14 @@ private:
         return k;
     }
 
-    // "Agenten Verkerk en El Idrissi troffen ...", "de artsen Bakker, Smit
-    // en De Wit", "verpleegkundigen Sanne en Joris", "Agenten (De Bruin en
-    // Yilmaz)", "ambulanceverpleegkundigen: Kok / Yilmaz", "verpleegkundigen
-    // sanne + joris": after a plural role, also in brackets or after a
-    // colon, a list of two names or more joined by commas and, before the
-    // last, "en", "&", "/" or "+"; in brackets commas alone will do up to
-    // the bracket's close.
-    void rule_names_after_plural_role(std::size_t i) {
-        std::size_t j = i + 1;
-        if (s_.ch(j, U':')) ++j;
-        if (!s_.inline_space(j)) return;
-        ++j;
-        const bool bracket = s_.ch(j, U'(');
-        if (bracket) ++j;
-        std::size_t ends[6], starts[6];
+    // A list of names from token j into `starts` and `ends`: names joined
+    // by commas and, before the last, "en", "&", "/" or "+". In brackets
+    // (`bracket`) commas alone will do up to the bracket's close, and in a
+    // field after a colon or a table's bar (`field`) up to the slot's end.
+    // Before a role in brackets commas alone will do up to token `stop`.
+    // Returns the number of names, 0 where the list does not close so.
+    std::size_t name_list_at(std::size_t j, bool bracket, bool field, std::size_t (&starts)[6],
+                             std::size_t (&ends)[6], std::size_t stop = NONE) const {
         std::size_t n = 0;
         bool closed = false;
         while (n < 6) {
@@ -2866,7 +2863,7 @@ private:
             starts[n] = j;
             ends[n++] = e;
             if (closed) break;
-            if (bracket && s_.ch(e, U')')) {
+            if ((bracket && s_.ch(e, U')')) || (field && !bracket && field_slot_end(e)) || e == stop) {
                 closed = n >= 2;
                 break;
             }
@@ -2880,9 +2877,76 @@ private:
                 break;
             }
         }
-        if (n < 2 || !closed || (bracket && !s_.ch(ends[n - 1], U')'))) return;
+        if (n < 2 || !closed || (bracket && !s_.ch(ends[n - 1], U')'))) return 0;
+        return n;
+    }
+    // The end of a field's value at token e: the line ends, a table's bar,
+    // a semicolon, or a stop before a space or the line's end.
+    bool field_slot_end(std::size_t e) const {
+        std::size_t k = e;
+        if (s_.inline_space(k, 8)) ++k;
+        if (k >= s_.size() || (s_.doc.is_space(k) && (s_.shape(k) & SHAPE_NEWLINE))) return true;
+        if (s_.ch(k, U'|') || s_.ch(k, U';')) return true;
+        return k == e && s_.ch(e, U'.') && (e + 1 >= s_.size() || s_.doc.is_space(e + 1));
+    }
+
+    void add_list(const char* rule, std::size_t n, const std::size_t (&starts)[6], const std::size_t (&ends)[6]) {
         for (std::size_t k = 0; k < n; ++k)
-            if (yield_places(starts[k], ends[k], nullptr)) add(__func__, starts[k], ends[k]);
+            if (yield_places(starts[k], ends[k], nullptr)) add(rule, starts[k], ends[k]);
+    }
+
+    // "Agenten Verkerk en El Idrissi troffen ...", "de artsen Bakker, Smit
+    // en De Wit", "verpleegkundigen Sanne en Joris", "Agenten (De Bruin en
+    // Yilmaz)", "ambulanceverpleegkundigen: Kok / Yilmaz", "verpleegkundigen
+    // sanne + joris", "| agenten | Bosman, Verkerk |": after a plural role,
+    // also in brackets, after a colon or in the next cell of a table, a
+    // list of two names or more (name_list_at). In brackets after the list
+    // the role names it too ("Bosman en Verkerk (agenten)").
+    void rule_names_after_plural_role(std::size_t i) {
+        std::size_t starts[6], ends[6];
+        if (s_.ch(i - 1, U'(') && s_.ch(i + 1, U')') && i >= 3 && s_.inline_space(i - 2)) {
+            names_before_plural_role(i - 2);
+            return;
+        }
+        std::size_t j = i + 1;
+        bool field = false;
+        if (s_.ch(j, U':')) {
+            ++j;
+            field = true;
+        }
+        if (!s_.inline_space(j, 8)) return;
+        ++j;
+        if (!field && s_.ch(j, U'|') && s_.inline_space(j + 1, 8)) {
+            j += 2;
+            field = true;
+        }
+        const bool bracket = s_.ch(j, U'(');
+        if (bracket) ++j;
+        const std::size_t n = name_list_at(j, bracket, field, starts, ends);
+        add_list("rule_names_after_plural_role", n, starts, ends);
+    }
+
+    // The list of names that ends at token `end` before "(agenten)": it
+    // opens at a capitalised word (or a given name in lower case) of the
+    // clause, the first from which a list runs up to there.
+    void names_before_plural_role(std::size_t end) {
+        std::size_t from = end;
+        for (int k = 0; k < 16 && from > 0; ++k) {
+            const std::size_t p = from - 1;
+            if (s_.ch(p, U'.') || s_.ch(p, U';') || s_.ch(p, U':') || s_.ch(p, U'(') || s_.ch(p, U')') ||
+                s_.ch(p, U'|') || (s_.doc.is_space(p) && (s_.shape(p) & SHAPE_NEWLINE)))
+                break;
+            from = p;
+        }
+        std::size_t starts[6], ends[6];
+        for (std::size_t j = from; j < end; ++j) {
+            if (!s_.word(j) || !(s_.cap(j) || lowercase_given(j))) continue;
+            const std::size_t n = name_list_at(j, false, false, starts, ends, end);
+            if (n >= 2 && ends[n - 1] == end) {
+                add_list("rule_names_after_plural_role", n, starts, ends);
+                return;
+            }
+        }
     }
 
     // "act.begel. jolanda", "doktersass. roos", "fysioth. anouk": the first

@@ -1204,6 +1204,12 @@ TEST(RecallNames, NamesAfterAPluralRole) {
         {"wijkagenten Kok + Bakkali langs geweest", {"Kok", "Bakkali"}},
         {"De artsen Smit & De Wit zagen haar.", {"Smit", "De Wit"}},
         {"verpleegkundigen jorieke en hidde draaiden de nacht", {"jorieke", "hidde"}},
+        // In the next cell of a table or after a colon up to the slot's
+        // end; before the plural role in brackets.
+        {"| agenten | Bosman, Verkerk |", {"Bosman", "Verkerk"}},
+        {"Agenten: Bosman, Verkerk.", {"Bosman", "Verkerk"}},
+        {"Gisteren kwamen Bosman en El Khatib (agenten) langs.", {"Bosman", "El Khatib"}},
+        {"Verkerk, Bakkali (wijkagenten) bleven buiten.", {"Verkerk", "Bakkali"}},
     }, true);
     // Specialties, directions and the words of an organisation's name; a
     // list in brackets that names no person, words in lower case, one
@@ -1216,6 +1222,8 @@ TEST(RecallNames, NamesAfterAPluralRole) {
         "De agenten (twee) kwamen mee.",
         "agenten (kok en bakker) stonden buiten",
         "De verpleegkundigen: nacht en dag gescheiden.",
+        "Noord en Zuid (agenten) werken samen.",
+        "| agenten | twee, geen namen |",
     }, true);
 }
 
