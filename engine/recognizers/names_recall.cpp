@@ -645,11 +645,13 @@ public:
             rule_lowercase_signature(i);
         // Alone at the line's end after the stop, dash or slash that closes
         // an entry: kept for rule_name_closes_entry.
-        if (i >= 2 && s_.len(i) >= 3 && entry_closes_after(i) &&
+        // (The marks around it first: they turn nearly every word away.)
+        if (i >= 2 && !s_.word(i - 2) &&
             (s_.ch(i - 1, U'/') || (s_.inline_space(i - 1) && (s_.ch(i - 2, U'.') || s_.ch(i - 2, U'-') ||
-                                                               s_.ch(i - 2, U'/') || s_.ch(i - 2, U'\u2013')))))
+                                                               s_.ch(i - 2, U'/') || s_.ch(i - 2, U'\u2013')))) &&
+            s_.len(i) >= 3 && entry_closes_after(i))
             closing_names_.push_back(i);
-        else if (i >= 2 && s_.len(i) >= 3 && s_.ch(i - 1, U'(') && s_.ch(i + 1, U')') && entry_closes_after(i + 1))
+        else if (i >= 2 && s_.ch(i - 1, U'(') && s_.ch(i + 1, U')') && s_.len(i) >= 3 && entry_closes_after(i + 1))
             closing_names_.push_back(i);  // "... advies gegeven (kim)".
         if ((rf & RW_MULTIPART) && !claimed_[i]) rule_lowercase_prefixed_surname(i);
         if (i >= 3 && s_.inline_space(i - 1, 3) && s_.ch(i - 2, U':') && (s_.is(i - 3, "naar") || s_.is(i - 3, "aan")))
@@ -827,6 +829,7 @@ public:
 
     // Token q is a quotation mark that may open a quoted word.
     bool opening_quote(std::size_t q) const {
+        if (s_.space(q) || s_.word(q) || s_.number(q)) return false;
         return s_.ch(q, U'"') || s_.ch(q, U'\'') || s_.ch(q, U'\u201C') || s_.ch(q, U'\u201E') ||
                s_.ch(q, U'\u2018') || s_.ch(q, U'\u2019') || s_.ch(q, U'\u201D');
     }
@@ -3033,9 +3036,14 @@ private:
     // "triage", "bezetting", "achterwacht", "permanentie"), also as the end
     // of a compound ("nachtploeg", "dagteam").
     bool staff_field(std::size_t t) const {
-        return shift_word(t) || s_.ctx_has(t, CW_ROLE | CW_ROLE_SUFFIX) || rf_.has(t, RW_CC | RW_ROLE_ABBR) ||
-               staff_field_word(s_, t);
+        if (shift_word(t) || s_.ctx_has(t, CW_ROLE | CW_ROLE_SUFFIX) || rf_.has(t, RW_CC | RW_ROLE_ABBR)) return true;
+        // The word list is asked once per distinct word.
+        const std::uint32_t id = s_.word_id(t);
+        if (id >= staff_field_memo_.size()) staff_field_memo_.resize(id + 256, 0);
+        if (staff_field_memo_[id] == 0) staff_field_memo_[id] = staff_field_word(s_, t) ? 2 : 1;
+        return staff_field_memo_[id] == 2;
     }
+    mutable std::vector<std::uint8_t> staff_field_memo_;  // per word id: 0 not asked, 1 no, 2 yes
 
     // A name of the staff of a shift at t: a given name in lower case,
     // also one that is a frequent word too ("mark"), which counts beside a
@@ -3097,7 +3105,9 @@ private:
             if (s_.inline_space(t, 4)) ++t;
         }
         if (items == 6 || n_found == 0) return;
-        if (words && items < 2 && !shift_named_before(i)) return;
+        // A field of the staff on duty names its shift as well.
+        const bool headed = i >= 3 && s_.ch(i - 2, U':') && s_.word(i - 3) && staff_field(i - 3);
+        if (words && items < 2 && !headed && !shift_named_before(i)) return;
         for (std::size_t k = 0; k < n_found; ++k)
             if (s_.lex_has(found[k][0], LEX_FREQUENT_WORD) && strong == 0) return;
         for (std::size_t k = 0; k < n_found; ++k) add(__func__, found[k][0], found[k][1]);

@@ -987,6 +987,8 @@ TEST(RecallNames, LowerCaseNamesOfRelativesAndShiftStaff) {
         {"vpk: jorieke / hidde", {"jorieke", "hidde"}},
         {"Triage: Kim (K. Verwoerd), Wubbo tot 03:00", {"Kim", "K. Verwoerd", "Wubbo"}},
         {"TRIAGE: kim, wubbo", {"kim", "wubbo"}},
+        // A given name that is a word too, after a field that names the duty.
+        {"Triage: joke (J. Verwoerd), wubbo tot 03:00", {"joke", "J. Verwoerd", "wubbo"}},
         // In a bracket before a role.
         {"Triage 03:10 (wessel, vpk): urgent", {"wessel"}},
         {"medicatie gecontroleerd (hanneke/leerling)", {"hanneke"}},
