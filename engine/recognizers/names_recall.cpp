@@ -120,7 +120,8 @@
 // - rule_call_name_in_quotes: a word in quotes after a word that announces
 //   a call name (call_name_words.inc), in brackets or not, with a colon or
 //   a dot, in lower case too ('(roepnaam "Chandu")', "bijnaam 'Mien'",
-//   "roepnaam: 'kiki'"), or a name by itself alone in quotes in brackets
+//   "roepnaam: 'kiki'"), or before a verb of calling ("door iedereen
+//   'Kiki' genoemd"), or a name by itself alone in quotes in brackets
 //   after a person find ('dhr. X ("Chandu")').
 // rule_lowercase_staff_name also after "over van", before a trainee or a
 // shift in brackets ("(stagiair)", "(nacht)"), with one initial and its dot
@@ -834,12 +835,16 @@ public:
                s_.ch(q, U'\u2018') || s_.ch(q, U'\u2019') || s_.ch(q, U'\u201D');
     }
 
-    // A word announcing a call name at token w ("roepnaam", "rn.", "alias").
-    bool call_name_word(std::size_t w) const {
-        static const std::unordered_set<std::string> words = word_set(
+    // A word announcing a call name at token w: 2 for a label ("roepnaam",
+    // "rn.", "alias"), 1 for a verb of calling ("genoemd"), 0 for none.
+    int call_name_word(std::size_t w) const {
+        static constexpr std::string_view rows[] = {
 #include "engine/lang/nl/call_name_words.inc"
-        );
-        return s_.word(w) && s_.len(w) >= 2 && s_.len(w) <= 9 && words.count(s_.key(w)) != 0;
+        };
+        static const std::unordered_set<std::string> labels = word_set(rows[0]), verbs = word_set(rows[1]);
+        if (!s_.word(w) || s_.len(w) < 2 || s_.len(w) > 9) return 0;
+        const std::string k = s_.key(w);
+        return labels.count(k) ? 2 : verbs.count(k) ? 1 : 0;
     }
 
     // 'dhr. X Y (roepnaam "Chandu")', "mw. X, bijnaam 'Mien'", '(rn.
@@ -855,8 +860,14 @@ public:
         std::size_t p = i - 2;  // the token before the opening quote
         if (s_.inline_space(p)) --p;
         if (s_.ch(p, U':') || s_.ch(p, U'.')) --p;
-        if (call_name_word(p)) {
+        // The word may follow the quotation too ("'X' genoemd"); after a
+        // verb of calling the word is a name and no ordinary word.
+        const int cue = std::max(call_name_word(p), s_.inline_space(e + 1) ? call_name_word(e + 2) : 0);
+        if (cue > 0) {
             if (s_.ctx(i) != 0 || rf_[i] != 0 || s_.lex_has(i, LEX_MEDICAL_WORD | LEX_COUNTRY)) return;
+            if (cue == 1 && (s_.common(i) || (s_.lex_flags(i) & LEX_OTHER) ||
+                             !(s_.lex_flags(i) == 0 || s_.lex_has(i, LEX_FIRST_NAME))))
+                return;
             add(__func__, i, e);
             return;
         }

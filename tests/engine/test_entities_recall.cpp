@@ -824,6 +824,7 @@ TEST(RecallNames, CallNameInBracketsAfterPerson) {
         {"mw. Wilhelmina Kesselaar (rn. \u201cWimke\u201d) belt", {"Wilhelmina Kesselaar", "Wimke"}},
         {"roepnaam: 'kiki', spreekt Nederlands", {"kiki"}},
         {"dhr. Okafor (\"Obiora\") belt morgen.", {"Okafor", "Obiora"}},
+        {"Dokter Debaere, door vriend en vijand 'Celleke' genoemd, stond bekend", {"Debaere", "Celleke"}},
     });
     // Words in quotes that are no call name: speech, a term, a word in
     // quotes after a person that names a kind of care.
@@ -832,6 +833,7 @@ TEST(RecallNames, CallNameInBracketsAfterPerson) {
         {"dhr. Okafor (\"Zorg\") belt.", {"Okafor"}},
         {"Het woord \"Roepnaam\" staat er.", {}},
         {"bijnaam \"de\" ontbreekt", {}},
+        {"het zogenaamde 'Rood' genoemd", {}},
     });
 }
 
