@@ -11,7 +11,8 @@
 // - rule_given_name_with_initial: a given name with the initial of its
 //   surname ("08:00 - Marieke V.", "Jeroen M. / S. Lemmens", "Fatima el
 //   H.", "Ricardo M. zou ..."); the bare initial said again later
-//   ("M. zelf zei") is the same person (rule_initial_said_again);
+//   ("M. zelf zei", "heeft M. al", "maakte M. misbruik") is the same
+//   person (rule_initial_said_again);
 // - rule_mixed_case_code: a staff code with a particle in lower case
 //   between capitals, wherever it stands alone ("KdJ", "IvG", "MvdH",
 //   "B.vd.M");
@@ -942,6 +943,15 @@ private:
     // "Ricardo M. zou ...", later "M. zelf zei": the initial alone, where a
     // person is spoken of (a sentence start or after a preposition), before
     // a word in lower case.
+    bool finite_verb_shape(std::size_t w) const {
+        if (s_.len(w) < 4) return false;
+        const char32_t* e = s_.doc.text().data() + s_.end_of(w);
+        const char32_t a = ascii_lower(e[-1]), b = ascii_lower(e[-2]), c = ascii_lower(e[-3]);
+        if (a == U't' || a == U'd') return true;
+        if (a == U'e') return b == U't' || b == U'd';
+        return a == U'n' && b == U'e' && (c == U't' || c == U'd');
+    }
+
     void rule_initial_said_again() {
         if (initial_letters_ == 0) return;
         for (const std::size_t i : bare_initials_) {
@@ -949,8 +959,16 @@ private:
             if (!(initial_letters_ & letter_bit(i))) continue;
             if (!s_.inline_space(i + 2) || !s_.lower(i + 3)) continue;
             const std::size_t p = s_.prev(i);
-            const bool spoken = s_.sentence_start(i) ||
-                                (p != NONE && s_.word(p) && rf_.has(p, RW_NAME_PREP | RW_STAFF_PREP | RW_SPEECH));
+            // After a preposition of a person, a verb of speech or a finite
+            // verb ("heeft M. al", "maakte M. misbruik", "vond M. het"): an
+            // ordinary word in lower case ending as a verb in the present or
+            // past does ("-t", "-d", "-te", "-de", "-ten", "-den").
+            const bool spoken =
+                s_.sentence_start(i) ||
+                (p != NONE && s_.word(p) &&
+                 (rf_.has(p, RW_NAME_PREP | RW_STAFF_PREP | RW_SPEECH | RW_FINITE_VERB) ||
+                  (s_.lower(p) && !s_.func(p) && s_.ctx(p) == 0 && !s_.lex_has(p, LEX_MEDICAL_WORD) &&
+                   s_.lex_has(p, LEX_COMMON_WORD | LEX_FREQUENT_WORD) && finite_verb_shape(p))));
             if (spoken) take(__func__, i, i + 2);
         }
     }

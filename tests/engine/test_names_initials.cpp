@@ -24,6 +24,10 @@ TEST(NamesInitials, GivenNameWithTheInitialOfItsSurname) {
         {"08:00 - Jan-Willem K.\nok", {"Jan-Willem K."}},
         // The bare initial said again is the same person.
         {"Ricardo M. zou de auto hebben gestolen. M. zelf ontkent alles.", {"Ricardo M.", "M."}},
+        // Also after a finite verb or an ordinary word in lower case.
+        {"Ricardo M. (41) staat terecht. Volgens de officier maakte M. misbruik; inmiddels heeft M. alles "
+         "terugbetaald.",
+         {"Ricardo M.", "M.", "M."}},
     });
     check_no_finds("names", {
         "vitamine D. daarna beter.",
@@ -32,6 +36,8 @@ TEST(NamesInitials, GivenNameWithTheInitialOfItsSurname) {
         // No given name with its initial before: a letter alone stays.
         "M. zelf ontkent alles.",
     });
+    // A letter after a word that is no verb stays a letter.
+    check_finds("names", {{"Ricardo M. kwam. Gestart met vitamine M. daarna beter.", {"Ricardo M."}}});
 }
 
 TEST(NamesInitials, MixedCaseStaffCodesStandAlone) {
