@@ -563,7 +563,8 @@ public:
                 rule_lowercase_name_after_role(i + 3, true);
             if (s_.len(i) >= 5 &&
                 ((s_.inline_space(i + 1, 8) &&
-                  (s_.cap(i + 2) || s_.ch(i + 2, U'(') || s_.lower(i + 2) || s_.ch(i + 2, U'|'))) ||
+                  (s_.cap(i + 2) || s_.ch(i + 2, U'(') || s_.ch(i + 2, U'|') ||
+                   (s_.lower(i + 2) && s_.lex_has(i + 2, LEX_FIRST_NAME)))) ||
                  (s_.ch(i + 1, U':') && s_.inline_space(i + 2)) || (s_.ch(i - 1, U'(') && s_.ch(i + 1, U')'))) &&
                 plural_role(i))
                 rule_names_after_plural_role(i);
