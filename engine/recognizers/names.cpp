@@ -42,12 +42,12 @@
 // lower case before a listed place that opens with an article in capitals
 // ends the name ("X Y in Den Haag"); after a relation "van" before a given
 // name that a surname list holds too, but no word or place list, is the
-// preposition ("vader van Jesse"). The header form is no list: not after
+// preposition ("vader van Hidde"). The header form is no list: not after
 // the colon of a field that lists people ("team: X, Y", "Aanwezig: X, Y"),
 // nor before a comma and a given name ("X, Y, Z"). An occupation in lower
 // case before a listed given name is a trigger as a role is ("chauffeur
-// Piet"), also opening a sentence or before a field's colon ("Chauffeur
-// Piet", "chauffeur: Piet"). A second pass marks the later mentions of
+// Arend"), also opening a sentence or before a field's colon ("Chauffeur
+// Arend", "chauffeur: Arend"). A second pass marks the later mentions of
 // surnames and given names found in the text ("Brouwers", "Van der
 // Linde"), also after "volgens", and before a colon where the name is no
 // ordinary word ("recept X: bevestigd").
@@ -77,7 +77,7 @@ std::size_t compound_end(const Scan& s, std::size_t w) {
     if (s.len(w) == 1 && apos && s.word(e + 1) && s.cap(e + 1) && s.len(e + 1) > 1) e = e + 2;
     while (s.ch(e, U'-')) {
         const std::size_t a = e + 1;
-        // "Coenen-Op den Kamp", "Smit-Van der Berg", "Bakker-De Wit": a
+        // "Verstegen-Op den Dijck", "Smeets-Van der Linden", "Hofstee-De Wit": a
         // later part that opens with particles in capitals takes the whole
         // run of them and its word.
         if (s.cap(a) && s.ctx_has(a, CW_INFIX)) {
@@ -323,11 +323,11 @@ std::size_t parse_after_trigger(const Scan& s, std::size_t j, Mode mode) {
     return end;
 }
 
-// "chauffeur Piet", "kapster Nadine", "vrijwilliger Roos": an occupation in
+// "chauffeur Arend", "kapster Bette", "vrijwilliger Zwier": an occupation in
 // lower case at word p before a listed given name at j names the person by
 // her trade, as a role does.
-// The occupation may open the sentence or line ("Chauffeur Piet bracht
-// hem") or a field before its colon ("chauffeur: Piet").
+// The occupation may open the sentence or line ("Chauffeur Arend bracht
+// hem") or a field before its colon ("chauffeur: Arend").
 bool occupation_before_given(const Scan& s, std::size_t p, std::size_t j) {
     if (!s.lex_has(j, LEX_FIRST_NAME) || !s.cap(j) || s.caps(j) || !s.word(p) || s.caps(p) || s.len(p) < 3 ||
         s.func(p))
@@ -475,7 +475,7 @@ std::size_t header_particles_end(const Scan& s, std::size_t e) {
     return f > e + 1 && closed ? f : e;
 }
 
-// "team: Kristel, Bram, Nathalie B.", "Aanwezig: Smit, Yilmaz": the form
+// "team: Marnix, Gijs, Femmy D.", "Aanwezig: Hofstee, Essafi": the form
 // "X, Y" from token i to e is a list of names, not a surname and its given
 // names, after the colon of a field that lists people (those present or
 // addressed, the staff on duty), or where a comma and a listed given name
@@ -547,9 +547,9 @@ bool lower_start_ok(const Scan& s, std::size_t i, std::size_t e) {
     if (!s.is(i, "van")) return true;
     if (origin_after_van(s, w, e)) return false;
     const bool age_after = s.inline_space(e) && s.ch(e + 1, U'(') && s.number(e + 2);
-    // A given name that is listed as a surname too ("Jesse", "Noor") is
+    // A given name that is listed as a surname too ("Hidde", "Bertus") is
     // the given name after the preposition, unless a word, place or street
-    // list holds it as well ("moeder van Dam").
+    // list holds it as well ("moeder van Ham").
     const bool given = s.lex_has(w, LEX_FIRST_NAME) &&
                        (!s.lex_has(w, LEX_SURNAME) || age_after ||
                         !s.lex_has(w, LEX_COMMON_WORD | LEX_FREQUENT_WORD | LEX_PLACE | LEX_STREET |

@@ -30,8 +30,8 @@
 // - rule_capitals_surname_before_given_names: a header field in the form
 //   "DEKKERS Johannes", "VAN DER STEEN Maria", "VANDEN BROUCKE Luc M";
 //   inside a sentence where particles in capitals open the surname or a
-//   title stands before it ("naamgenoot, VAN DE VELDE Marcel °...",
-//   "dhr. PEETERS Jan"), not in a heading in capitals;
+//   title stands before it ("naamgenoot, VAN DEN HEEDE Didier °...",
+//   "dhr. MOERMANS Wim"), not in a heading in capitals;
 // - rule_apostrophe_surname: a given name before a surname with an
 //   apostrophe ("Koen D'hondt", "Lies d'Haese");
 // Then at the person finds made before:
@@ -792,9 +792,9 @@ private:
 
     // A word in capitals at i that opens a field: at a line start or after
     // a label's colon or wide gap; or anywhere, a particle in capitals that
-    // opens a surname in capitals ("naamgenoot, VAN DE VELDE Marcel"), or a
-    // surname in capitals after a title or courtesy word ("dhr. PEETERS
-    // Jan").
+    // opens a surname in capitals ("naamgenoot, VAN DEN HEEDE Didier"),
+    // or a surname in capitals after a title or courtesy word ("dhr.
+    // MOERMANS Wim").
     void at_capitals_word(std::size_t i) {
         const std::size_t p = s_.prev(i);
         const bool field = s_.line_start(i) || (p != NONE && s_.ch(p, U':')) ||

@@ -41,8 +41,8 @@
 // - rule_surname_in_capitals_first: "ZWARTBERGEN, Femke", "KRANENBROEK, J.",
 //   also when the surname is in no list, at a line start or after a label
 //   (its colon, or a wide gap: "Naam      OKAFOR, Chidi Emeka"), or after
-//   a title or courtesy word inside a line ("dhr. ILUNGA TSHIBANGU,
-//   Armand").
+//   a title or courtesy word inside a line ("dhr. NSIMBA LUKUSA,
+//   Didier").
 // - rule_title_initials_surname_in_parts: after a title and initials the
 //   whole surname in parts ("dr. K. Sem A Loy"), whatever found its parts;
 // - rule_given_word_name_pair: a given name that is also an ordinary word,
@@ -119,14 +119,14 @@
 //   person find ("dhr. Okafor (Obiora)").
 // - rule_call_name_in_quotes: a word in quotes after a word that announces
 //   a call name (call_name_words.inc), in brackets or not, with a colon or
-//   a dot, in lower case too ('(roepnaam "Chandu")', "bijnaam 'Mien'",
+//   a dot, in lower case too ('(roepnaam "Obi")', "bijnaam 'Mien'",
 //   "roepnaam: 'kiki'"), or before a verb of calling ("door iedereen
 //   'Kiki' genoemd"), or a name by itself alone in quotes in brackets
-//   after a person find ('dhr. X ("Chandu")').
+//   after a person find ('dhr. X ("Obi")').
 // rule_lowercase_staff_name also after "over van", before a trainee or a
 // shift in brackets ("(stagiair)", "(nacht)"), with one initial and its dot
-// after the given name ("sanne k."), or initials alone in lower case in a
-// dated slot ("07:20 - m.t. (nachtdienst)"), and alone after a dash as a signature ("--
+// after the given name ("wubbo k."), or initials alone in lower case in a
+// dated slot ("06:50 - r.v. (nachtdienst)"), and alone after a dash as a signature ("--
 // marloes"), never before a slash and a term ("endo/exorotatie");
 // rule_lowercase_name_in_shorthand also at a line start before a verb of
 // reporting; drop_non_persons also a language after "Tolk:";
@@ -143,12 +143,12 @@
 //   handover), any given name in lower case of four letters or more that
 //   is no ordinary word, drug or abbreviation ("mirthe ziek gemeld"), with
 //   one bare letter after it at a slot's end, with its dot ("notulen
-//   mirthe k", "sanne k. (SPV)"); a given name that a street or place list
-//   holds too ("kim") counts where it was found as a name before;
+//   mirthe k", "wubbo k. (SPV)"); a given name that a street or place list
+//   holds too ("bente") counts where it was found as a name before;
 // - rule_name_closes_entry: in a log, a given name in lower case alone at
 //   the line's end after the stop, dash or slash that closes an entry
-//   ("... U3 consult. kim", "... gegeten - joost", "... /joost", "...
-//   gegeven (kim)"), where two
+//   ("... terugbellen. bente", "... gegeten - joost", "... /joost",
+//   "... gegeven (bente)"), where two
 //   entries close so or the line is shorthand;
 // - rule_staff_code_before_role: "ineke w (lwo)", "qrt (teamleider)";
 // - rule_signature_codes: codes alone after "get.", "gez." or "paraaf"
@@ -183,10 +183,10 @@
 //   "Bezetting:", "permanentie:", staff_field_words.inc), a role ("vpk:"),
 //   those present ("Aanwezig:") or a compound ending in a team, a shift
 //   or a watch ("Nachtploeg:"); the list closes at a table's bar or before
-//   the hours one of them stays ("anouk tot 03:00"), and its first name may
+//   the hours one of them stays ("jeltje tot 03:00"), and its first name may
 //   have been found before; the names may be capitalised given names,
-//   also those a street list or the ordinary words hold ("Triage: Kim,
-//   Anouk").
+//   also those a street list or the ordinary words hold ("Triage: Bente,
+//   Jeltje").
 // - rule_lowercase_name_in_role_bracket: "(wessel, vpk)";
 // - rule_given_name_heads_item: a given name opening a line or sentence
 //   before a colon ("Marieke: heeft weinig eetlust"), also a word named as a person
@@ -252,7 +252,7 @@
 //   slot's end ("| agenten | X, Y |"), and before the plural role in
 //   brackets ("X en Y (agenten)", "X, Y (agenten)"); a listed surname that
 //   is a trade too counts ("Kok"), and given names in lower case
-//   ("verpleegkundigen sanne en joris");
+//   ("verpleegkundigen tessa en joris");
 // - rule_short_given_name_after_relation: a capitalised word of two to four
 //   letters after a family relation in lower case, also a word, an
 //   abbreviation or a place ("zus An", "broer Jo"); no lab term or score;
@@ -282,7 +282,7 @@
 // drop_non_persons also the word after a role before a person named in
 // brackets, where that person works ("dienstdoende HA X (dr. Y)"), and
 // that word again after the role; rule_person_context_over_place leaves
-// such a place a place ("huisarts Goes (dr. Y)"). rule_unlisted_capital_name
+// such a place a place ("huisarts Haaksbergen (dr. Y)"). rule_unlisted_capital_name
 // takes nothing after "via", "per" or "middels" (the channel: "via X
 // verstuurd"), nor a service or specialty written short ("Ambu meldt",
 // non_persons.inc).
@@ -654,7 +654,7 @@ public:
             s_.len(i) >= 3 && entry_closes_after(i))
             closing_names_.push_back(i);
         else if (i >= 2 && s_.ch(i - 1, U'(') && s_.ch(i + 1, U')') && s_.len(i) >= 3 && entry_closes_after(i + 1))
-            closing_names_.push_back(i);  // "... advies gegeven (kim)".
+            closing_names_.push_back(i);  // "... advies gegeven (bente)".
         if ((rf & RW_MULTIPART) && !claimed_[i]) rule_lowercase_prefixed_surname(i);
         if (i >= 3 && s_.inline_space(i - 1, 3) && s_.ch(i - 2, U':') && (s_.is(i - 3, "naar") || s_.is(i - 3, "aan")))
             rule_handover_to_list(i);
@@ -714,7 +714,7 @@ public:
         if (s_.len(i) == 1 && s_.is(i, "a")) lone_a_.push_back(i);
         // At a line start, after a label's colon, or after a label and a
         // wide gap ("Naam        HOEKSTRA, ...").
-        // Or after a title or courtesy word ("dhr. ILUNGA TSHIBANGU, Armand").
+        // Or after a title or courtesy word ("dhr. NSIMBA LUKUSA, Didier").
         if (s_.caps(i) && (s_.line_start(i) || (i >= 2 && s_.ch(i - 2, U':')) ||
                            (i >= 2 && s_.space(i - 1) && s_.len(i - 1) >= 2 && s_.ctx_has(i - 2, CW_LABEL) &&
                             s_.line_start(i - 2)) ||
@@ -751,7 +751,7 @@ public:
             rule_byline_initials(i);
         }
         if (!claimed_[i]) rule_unlisted_capital_name(i);
-        // "Triage: Kim (K. V.), Anouk": the staff of a shift capitalised.
+        // "Triage: Bente (B. V.), Jeltje": the staff of a shift capitalised.
         if (s_.lex_has(i, LEX_FIRST_NAME) && after_shift_head(i)) rule_staff_of_shift(i);
     }
 
@@ -848,8 +848,8 @@ public:
         return labels.count(k) ? 2 : verbs.count(k) ? 1 : 0;
     }
 
-    // 'dhr. X Y (roepnaam "Chandu")', "mw. X, bijnaam 'Mien'", '(rn.
-    // "Bep")', 'dhr. X ("Chandu") Y', "roepnaam: 'kiki'": a word in quotes at
+    // 'dhr. X Y (roepnaam "Obi")', "mw. X, bijnaam 'Mien'", '(rn.
+    // "Bep")', 'dhr. X ("Obi") Y', "roepnaam: 'kiki'": a word in quotes at
     // token i after a word that announces a call name (with its colon or
     // dot), or alone in quotes in brackets right after a person find. After
     // such a word any word that is no function word, in capitals or not; in
@@ -872,7 +872,7 @@ public:
             add(__func__, i, e);
             return;
         }
-        // '("Chandu")' after a person: the bracket closes after the quote.
+        // '("Obi")' after a person: the bracket closes after the quote.
         if (!s_.ch(i - 2, U'(') || !s_.ch(e + 1, U')') || !s_.cap(i) || s_.caps(i) || !s_.inline_space(i - 3)) return;
         if (name_cover_[i - 4] == 0 || out_[name_cover_[i - 4] - 1].end != s_.end_of(i - 4)) return;
         if (!(strong_name_word(s_, i) || (s_.lex_has(i, LEX_FIRST_NAME) && !s_.func(i))) || known_non_person(s_, i))
@@ -1239,7 +1239,7 @@ private:
             return;
         }
         // The writer in the slot: a given name, with one initial after it
-        // ("sanne k."), or initials alone in lower case ("m.t.", "j.v.d.").
+        // ("wubbo k."), or initials alone in lower case ("r.v.", "j.v.d.").
         std::size_t e = i;
         if (lowercase_given(i)) {
             e = hyphen_end(s_, i);
@@ -1828,7 +1828,7 @@ private:
     // Y)". The bracket opens with a title or courtesy word, or with a person
     // find of two words or more that does not hold word t again ("HA Bakker
     // (dr. P. Bakker)" names Bakker twice); one name alone may be the
-    // person's own ("dhr. X (Janus)").
+    // person's own ("dhr. X (Bertus)").
     bool workplace_before_person(std::size_t t) const {
         if (!s_.inline_space(t + 1) || !s_.ch(t + 2, U'(')) return false;
         if (s_.lex_has(t, LEX_FIRST_NAME) && !s_.common(t)) return false;
@@ -2832,7 +2832,7 @@ private:
     // One name of a list after a plural role at token j: a name chain of
     // names that stand by themselves ("Verkerk", "El Idrissi", "De Wit",
     // "Sanne"), where a listed surname may be a trade too ("Kok", "Smit"),
-    // or a given name in lower case ("sanne"); its end, or j.
+    // or a given name in lower case ("tessa"); its end, or j.
     std::size_t listed_person_end(std::size_t j) const {
         if (s_.lower(j) && !s_.ctx_has(j, CW_INFIX)) {
             const std::size_t e = lowercase_given_unit(j);
@@ -2911,9 +2911,9 @@ private:
     }
 
     // "Agenten Verkerk en El Idrissi troffen ...", "de artsen Bakker, Smit
-    // en De Wit", "verpleegkundigen Sanne en Joris", "Agenten (De Bruin en
-    // Yilmaz)", "ambulanceverpleegkundigen: Kok / Yilmaz", "verpleegkundigen
-    // sanne + joris", "| agenten | Bosman, Verkerk |": after a plural role,
+    // en De Wit", "verpleegkundigen Sanne en Joris", "Agenten (Verkerk en
+    // Essafi)", "ambulanceverpleegkundigen: Kok / Essafi", "verpleegkundigen
+    // tessa + joris", "| agenten | Bosman, Verkerk |": after a plural role,
     // also in brackets, after a colon or in the next cell of a table, a
     // list of two names or more (name_list_at). In brackets after the list
     // the role names it too ("Bosman en Verkerk (agenten)").
@@ -3029,7 +3029,7 @@ private:
 
     // A list of staff closes at token t before the line's end: at the bar
     // or semicolon of a table or form ("| Regiearts: ..."), or before the
-    // hours one of them stays ("anouk tot 03:00", "joost vanaf 7.30", "fleur
+    // hours one of them stays ("jeltje tot 03:00", "joost vanaf 7.30", "fleur
     // t/m 23:00").
     bool staff_list_closes(std::size_t t) const {
         if (s_.ch(t, U'|') || s_.ch(t, U';')) return true;
@@ -4346,7 +4346,7 @@ private:
     }
     std::vector<std::size_t> closing_names_;
 
-    // "... U3 consult. kim", "... pijn minder - anouk", "... gegeten /joost":
+    // "... terugbellen. bente", "... pijn minder - jeltje", "... gegeten /joost":
     // in a log whose entries close with the writer's given name in lower
     // case, that name alone at the line's end after the entry's stop, dash
     // or slash. A given name that no word list holds; it counts where two
@@ -4459,7 +4459,7 @@ private:
             // The cheap tests first: most words in lower case are no name.
             const bool may = filter.may_hold(s_, w);
             if (!may && (!shorthand || s_.len(w) < 4)) continue;
-            // A given name that a street or place list holds too ("kim")
+            // A given name that a street or place list holds too ("bente")
             // counts where it was found as a name before.
             const bool given = lowercase_given(w);
             if (!given && !(may && lowercase_given_or_word(w) && !s_.common(w))) continue;
@@ -4475,7 +4475,7 @@ private:
                 continue;
             if (!in_name_slot(w, known)) continue;
             std::size_t e = w + 1;
-            // "notulen lotte b", "sanne k. (SPV)": one bare letter after it
+            // "notulen lotte b", "wubbo k. (SPV)": one bare letter after it
             // at the slot's end, with its dot.
             if (s_.inline_space(e) && s_.word(e + 1) && s_.len(e + 1) == 1 && !s_.cap(e + 1) && plain_end(e + 2))
                 e += s_.ch(e + 2, U'.') && !s_.word(e + 3) ? 3 : 2;

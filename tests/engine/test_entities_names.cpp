@@ -52,23 +52,23 @@ TEST(EntityNames, AfterRelationRoleAndFieldWords) {
     // before a comma, a bracket or a stop; a name that is a word or a
     // street as well keeps its particle.
     check_finds("names", {
-        {"dhr. Rick Kuipers (partner van mw., vader van Jesse)", {"Rick Kuipers", "Jesse"}},
-        {"Belt als moeder van Noor, de oudste.", {"Noor"}},
-        {"Gesprek met de oma van Daan.", {"Daan"}},
-        {"Zij is de tante van Joost (8 jr).", {"Joost"}},
-        {"Later belde moeder van Dam terug.", {"van Dam"}},
+        {"dhr. Teun Wolthuis (partner van mw., vader van Hidde)", {"Teun Wolthuis", "Hidde"}},
+        {"Belt als moeder van Bertus, de oudste.", {"Bertus"}},
+        {"Gesprek met de oma van Didier.", {"Didier"}},
+        {"Zij is de tante van Gijs (8 jr).", {"Gijs"}},
+        {"Later belde moeder van Ham terug.", {"van Ham"}},
     });
     // An occupation names a person by her trade as a role does: before a
     // listed given name, also one that is a word, alone or with a surname,
     // before a bracket, a comma or a verb; a language after a teacher and
     // a word that is no given name stay words.
     check_finds("names", {
-        {"Visitearts: dr. M. Koppejan, chauffeur Piet (auto 2)", {"M. Koppejan", "Piet"}},
-        {"Haar kapster Nadine komt aan huis.", {"Nadine"}},
-        {"vrijwilliger Roos komt op dinsdag", {"Roos"}},
-        {"De monteur Mark Visser kwam langs.", {"Mark Visser"}},
-        {"chauffeur: Piet, auto 2", {"Piet"}},
-        {"Chauffeur Piet bracht hem thuis.", {"Piet"}},
+        {"Visite: dr. R. Wolthuis, chauffeur Arend (bus 3)", {"R. Wolthuis", "Arend"}},
+        {"Haar kapster Bette komt aan huis.", {"Bette"}},
+        {"vrijwilliger Zwier komt op dinsdag", {"Zwier"}},
+        {"De monteur Teun Moermans kwam langs.", {"Teun Moermans"}},
+        {"chauffeur: Arend, rit 4", {"Arend"}},
+        {"Chauffeur Arend bracht hem thuis.", {"Arend"}},
         {"leraar Frans gaf les", {}},
         {"medewerker Zorg belde", {}},
     });
@@ -97,7 +97,7 @@ TEST(EntityNames, InitialsGivenNamesInfixesAndCompounds) {
     // capitals takes them and its word, after a title, initials or a given
     // name, before a bracket, a comma or the line's end.
     check_finds("names", {
-        {"2. Mw. A.M.J. Coenen-Op den Kamp (Anita), geb. 1959", {"A.M.J. Coenen-Op den Kamp", "Anita"}},
+        {"3. Mw. H.J. Verstegen-Op den Dijck (Jeltje), geb. 1961", {"H.J. Verstegen-Op den Dijck", "Jeltje"}},
         {"Echtgenote mw. Bakker-De Wit belt terug.", {"Bakker-De Wit"}},
         {"Uitslag naar H. Smeets-Van der Linden, huisarts", {"H. Smeets-Van der Linden"}},
         {"Patiënt: Ineke Verbeek-In 't Veld", {"Ineke Verbeek-In 't Veld"}},
@@ -118,14 +118,14 @@ TEST(EntityNames, PlacePrepositionEndsTheName) {
         // Before an article in capitals that opens a listed place, "in" and
         // "uit" are prepositions too; particles in lower case after a given
         // name stay in the surname.
-        {"Familie: nicht mw. Sharda Ramdin-Jagroep in Den Haag (06-12345678)", {"Sharda Ramdin-Jagroep"}},
+        {"Familie: tante mw. Roshni Kalloe-Ramdajal in De Meern (06-12345678)", {"Roshni Kalloe-Ramdajal"}},
         {"Broer dhr. Kees Jansen uit Den Helder belde.", {"Kees Jansen"}},
         {"zus: mw. Anja Smit uit De Bilt", {"Anja Smit"}},
         {"Patiënt: Tom Bakker in 't Veld", {"Tom Bakker in 't Veld"}},
         {"Overleg met dhr. Piet uit den Bogaard.", {"Piet uit den Bogaard"}},
     });
     check_finds("locations", {
-        {"Familie: nicht mw. Sharda Ramdin-Jagroep in Den Haag (06-12345678)", {"Den Haag"}},
+        {"Familie: tante mw. Roshni Kalloe-Ramdajal in De Meern (06-12345678)", {"De Meern"}},
         {"Fysiotherapie bij dhr. Wouter Claes te Sint-Kruis.", {"Sint-Kruis"}},
         {"Verwezen door dhr. Gerrit Hofstede te Beilen", {"Beilen"}},
         {"Eerder gezien door dr. Jansen uit Ede.", {"Ede"}},
@@ -159,11 +159,11 @@ TEST(EntityNames, LetterHeaderForms) {
         // lists people (a team, those present or addressed, the staff on
         // duty), or where a comma and a given name follow, in capitals or
         // not, in a table cell too.
-        {"Verantw. vpk: Hilde Claes | team: Kristel, Bram, Nathalie B.", {"Hilde Claes", "Kristel", "Bram", "Nathalie B."}},
+        {"Verantw. vpk: Liesbet Verstegen | team: Marnix, Gijs, Femmy D.", {"Liesbet Verstegen", "Marnix", "Gijs", "Femmy D."}},
         {"Aanwezig: Bakker, Johannes", {"Bakker", "Johannes"}},
         {"Nachtploeg: Wubbo, Gerdien", {"Wubbo", "Gerdien"}},
-        {"Deelnemers: Kristel, Bram, Johannes", {"Kristel", "Bram", "Johannes"}},
-        {"| Triage: Kristel, Bram |", {"Kristel", "Bram"}},
+        {"Deelnemers: Marnix, Gijs, Johannes", {"Marnix", "Gijs", "Johannes"}},
+        {"| Triage: Marnix, Gijs |", {"Marnix", "Gijs"}},
         {"Naam: Bakker, Johannes, Dorpsstraat 4", {"Bakker, Johannes"}},
         {"Patiënt: JANSEN, Piet, geb. 1950", {"JANSEN, Piet"}},
     });
@@ -178,9 +178,9 @@ TEST(EntityNames, LaterMentionsOfANameFoundEarlier) {
         {"Dochter Sanne belde. Sanne's moeder is opgenomen.", {"Sanne", "Sanne"}},
         // Before a colon too, inside a line or heading it, where the name is
         // no ordinary word; a word found as a name stays a label there.
-        {"Zoon Adrie Gelderblom gebeld.\nApotheek vraagt recept Gelderblom: bevestigd.",
-         {"Adrie Gelderblom", "Gelderblom"}},
-        {"Zoon Adrie Gelderblom gebeld.\nGelderblom: belt terug.", {"Adrie Gelderblom", "Gelderblom"}},
+        {"Zoon Teun Gelderblom gebeld.\nApotheek vraagt recept Gelderblom: bevestigd.",
+         {"Teun Gelderblom", "Gelderblom"}},
+        {"Zoon Teun Gelderblom gebeld.\nGelderblom: belt terug.", {"Teun Gelderblom", "Gelderblom"}},
         {"Mw. Anna Beleid belt.\nBeleid: afwachten", {"Anna"}},
     });
 }

@@ -127,7 +127,7 @@ TEST(RecallNames, UnlistedCapitalisedWordInsideSentence) {
         "Verslag via Berichtvak verstuurd aan aanwezigen.",
         "Uitslag per Veilomail gedeeld met de huisarts.",
         "Aanvraag middels Zorgportaal ingediend.",
-        "00:41 | info | Ambu meldt: STEMI, naar de SEH.",
+        "02:10 | melding | Ambu meldt: CVA, naar de SEH.",
         "Overleg gehad, Cardio adviseert een betablokker.",
     });
 }
@@ -138,14 +138,14 @@ TEST(RecallNames, UnlistedCapitalisedWordInsideSentence) {
 // surname, leave the word a person.
 TEST(RecallNames, WorkplaceAfterRoleBeforePersonInBrackets) {
     check_finds("names", {
-        {"Overdracht aan dienstdoende HA Dorpshoeve (dr. Van der Maas).\nterugkoppeling HA Dorpshoeve.",
-         {"Van der Maas"}},
-        {"Overleg met apotheker Kerkbuurt (mw. Anja Bos) gehad.", {"Anja Bos"}},
-        {"dhr. Kerstens (Janus) gezien", {"Kerstens", "Janus"}},
+        {"Overdracht aan dienstdoende HA Dorpshoeve (dr. Ter Welle).\nterugkoppeling HA Dorpshoeve.",
+         {"Ter Welle"}},
+        {"Overleg met apotheker Kerkbuurt (mw. Jeltje Hofstee) gehad.", {"Jeltje Hofstee"}},
+        {"dhr. Wolthuis (Bertus) gezien", {"Wolthuis", "Bertus"}},
         {"HA Bakker (dr. P. Bakker) gebeld", {"Bakker", "P. Bakker"}},
     });
     check_finds("locations", {
-        {"Gebeld met huisarts Goes (dr. Boone) over de uitslag.", {"Goes"}},
+        {"Gebeld met huisarts Haaksbergen (dr. Wolthuis) over de uitslag.", {"Haaksbergen"}},
     }, true);
 }
 
@@ -424,10 +424,10 @@ TEST(RecallNames, SurnameInCapitalsBeforeGivenNames) {
         {"Patiënt: OLDEHINKEL-TER WEEME, J.M.", {"OLDEHINKEL-TER WEEME, J.M."}},
         // After a title or courtesy word, in several parts, with given
         // names or initials, inside a line.
-        {"Betreft: aanvraag DMH - dhr. ILUNGA TSHIBANGU, Armand, geb. 1979", {"ILUNGA TSHIBANGU, Armand"}},
+        {"Betreft: aanvraag - dhr. NSIMBA LUKUSA, Didier, geb. 1981", {"NSIMBA LUKUSA, Didier"}},
         {"Gezien door dr. VAN DER STEEN, J. vandaag", {"VAN DER STEEN, J."}},
-        {"overleg met mevrouw NGUYEN THI, Lan over de zorg", {"NGUYEN THI, Lan"}},
-        {"- dhr DA SILVA SANTOS, Joana Maria", {"DA SILVA SANTOS, Joana Maria"}},
+        {"overleg met mevrouw PHAM THANH, Lan over de zorg", {"PHAM THANH, Lan"}},
+        {"- mw DA SILVA SANTOS, Joana Maria", {"DA SILVA SANTOS, Joana Maria"}},
     });
     check_no_finds("names", {
         "CONCLUSIE, Beleid en afspraken",
@@ -672,7 +672,7 @@ TEST(RecallNames, PlaceWithCapitalParticleAfterRoleOrHeadingAnItem) {
 TEST(RecallNames, InitialsBeforeSurnameWithArabicPrefix) {
     check_finds("names", {
         {"M. Al-Rashid, AIOS kindergeneeskunde", {"M. Al-Rashid"}},
-        {"K. El-Amrani, kinderarts", {"K. El-Amrani"}},
+        {"K. El-Essafi, kinderarts", {"K. El-Essafi"}},
         {"S. Ben-Salah, verpleegkundig specialist", {"S. Ben-Salah"}},
         {"J.W. Abu-Nimah, ANIOS", {"J.W. Abu-Nimah"}},
     });
@@ -691,7 +691,7 @@ TEST(RecallNames, AgeInBracketsOverPlaceAndSalutation) {
         {"Zijn maatje Arnoud (19 jaar) bleef.", {"Arnoud"}},
         {"Beste Sanne en Tim,", {"Sanne", "Tim"}},
         {"Hoi Sjoerd,", {"Sjoerd"}},
-        {"Beste Fatima El Amrani,", {"Fatima El Amrani"}},
+        {"Beste Fatima El Essafi,", {"Fatima El Essafi"}},
         {"Geachte collega Jansen,", {"Jansen"}},
         {"Dochter Noor (4 jaar) en vriend Tesfalem kwamen.", {"Noor", "Tesfalem"}},
     }, true);
@@ -771,8 +771,8 @@ TEST(RecallNames, LowerCaseStaffNamesInMoreSlots) {
         // The writer after the dash of a dated slot: a given name with one
         // initial and its dot, or initials alone in lower case, before a
         // role or shift in brackets or at the line's end.
-        {"di 13-02 14:45 - wubbo k. (SPV)\nOnrustig.", {"wubbo k."}},
-        {"wo 14-02 07:20 - m.t. (nachtdienst)\nOm 02:10 onrustig.", {"m.t."}},
+        {"vr 09-06 16:30 - wubbo k. (SPV)\nOnrustig.", {"wubbo k."}},
+        {"za 10-06 06:50 - r.v. (nachtdienst)\nOm 03:40 onrustig.", {"r.v."}},
         {"07:20 - j.v.d. (vpk)", {"j.v.d."}},
         {"08:00 - r.k.\nrustige nacht", {"r.k."}},
         {"22:10 - hidde k. (late dienst)", {"hidde k."}},
@@ -824,7 +824,7 @@ TEST(RecallNames, CallNameInBracketsAfterPerson) {
         {"mw. Wilhelmina Kesselaar (rn. \u201cWimke\u201d) belt", {"Wilhelmina Kesselaar", "Wimke"}},
         {"roepnaam: 'kiki', spreekt Nederlands", {"kiki"}},
         {"dhr. Okafor (\"Obiora\") belt morgen.", {"Okafor", "Obiora"}},
-        {"Dokter Debaere, door vriend en vijand 'Celleke' genoemd, stond bekend", {"Debaere", "Celleke"}},
+        {"Dokter Wijffels, door iedereen 'Fonneke' genoemd, stond bekend", {"Wijffels", "Fonneke"}},
     });
     // Words in quotes that are no call name: speech, a term, a word in
     // quotes after a person that names a kind of care.
@@ -869,7 +869,7 @@ TEST(RecallNames, LowerCaseNameFoundOnceIsANameThroughoutTheNote) {
         // The bare letter keeps its dot; a given name that a street list
         // holds too counts where it was found as a name.
         {"22:30 - gerdien (vpk)\n23:10 - hidde (vpk)\n14:45 - wubbo k. (SPV)", {"gerdien", "hidde", "wubbo k."}},
-        {"Triage: kim, hidde\ntelefoon voor kim, ligt bij kim op het bureau", {"kim", "hidde", "kim", "kim"}},
+        {"Triage: bente, hidde\ntelefoon voor bente, ligt bij bente op het bureau", {"bente", "hidde", "bente", "bente"}},
     });
     // Without a name found in lower case nothing changes; in shorthand,
     // ordinary words, months, drugs and abbreviations of three letters that
@@ -888,13 +888,13 @@ TEST(RecallNames, LowerCaseNameFoundOnceIsANameThroughoutTheNote) {
 // written in shorthand.
 TEST(RecallNames, GivenNameClosesAnEntry) {
     check_finds("names", {
-        {"23:14 | tel | koorts sinds vanmiddag. U3 consult 23:50. jorieke\n"
+        {"21:40 | tel | koorts sinds vanmiddag. terugbellen om 22:30. jorieke\n"
          "23:58 | consult | otitis media, uitleg. wubbo",
          {"jorieke", "wubbo"}},
         {"08:00 gewassen en ontbijt gehad - gerdien\n10:00 wondzorg gedaan /gerdien", {"gerdien", "gerdien"}},
         {"di 14:00 rustig op de kamer. hidde.\nwo 09:10 mobiliseert met rollator. mirthe.", {"hidde", "mirthe"}},
         {"07:30 | obs | RR 130/80, pols 72. jorieke", {"jorieke"}},
-        {"13:10 | tel | buikpijn, advies gegeven (kim)\n14:00 | tel | koorts, advies. (wubbo)", {"kim", "wubbo"}},
+        {"13:10 | tel | buikpijn, advies gegeven (bente)\n14:00 | tel | koorts, advies. (wubbo)", {"bente", "wubbo"}},
     });
     // One closing in a text that is no log, an ordinary word, a drug, a
     // word inside the line.
@@ -980,17 +980,17 @@ TEST(RecallNames, LowerCaseNamesOfRelativesAndShiftStaff) {
         // a compound ending in a team), with a note in brackets, up to a
         // table's bar or the hours one of them stays; the first name may be
         // found by another rule.
-        {"Triage: jorieke (J. Verwoerd), wubbo tot 03:00", {"jorieke", "J. Verwoerd", "wubbo"}},
+        {"Triage: jorieke (J. Verwoerd), wubbo tot 02:30", {"jorieke", "J. Verwoerd", "wubbo"}},
         {"Bezetting: hidde, gerdien en mirthe", {"hidde", "gerdien", "mirthe"}},
         {"achterwacht: wubbo vanaf 7.30 | regie: jorieke", {"wubbo", "jorieke"}},
         {"Permanentie: gerdien / hidde", {"gerdien", "hidde"}},
         {"Nachtploeg: tessa + wubbo", {"tessa", "wubbo"}},
         {"Nachtdienst: hidde, jorieke", {"hidde", "jorieke"}},
         {"vpk: jorieke / hidde", {"jorieke", "hidde"}},
-        {"Triage: Kim (K. Verwoerd), Wubbo tot 03:00", {"Kim", "K. Verwoerd", "Wubbo"}},
-        {"TRIAGE: kim, wubbo", {"kim", "wubbo"}},
+        {"Triage: Bente (B. Verwoerd), Wubbo tot 04:00", {"Bente", "B. Verwoerd", "Wubbo"}},
+        {"TRIAGE: bente, wubbo", {"bente", "wubbo"}},
         // A given name that is a word too, after a field that names the duty.
-        {"Triage: joke (J. Verwoerd), wubbo tot 03:00", {"joke", "J. Verwoerd", "wubbo"}},
+        {"Bezetting: braam (B. Verwoerd), wubbo tot 05:00", {"braam", "B. Verwoerd", "wubbo"}},
         // In a bracket before a role.
         {"Triage 03:10 (wessel, vpk): urgent", {"wessel"}},
         {"medicatie gecontroleerd (hanneke/leerling)", {"hanneke"}},
@@ -1176,7 +1176,7 @@ TEST(RecallNames, LowerCaseSurnameWithPrefixAfterTitleAndGivenNameAfterShortRole
 TEST(RecallNames, PersonAfterRoleAndTypeOfInstitutionAndInitialsAfterSignature) {
     check_finds("names", {
         {"Overleg met de verpleegkundig specialist GGZ Marloes Hendriks over de medicatie.", {"Marloes Hendriks"}},
-        {"Info van nachtverpleegkundige WZC Ilse Vermeulen, telefonisch.", {"Ilse Vermeulen"}},
+        {"Info van nachtverpleegkundige WZC Ilse Wijffels, telefonisch.", {"Ilse Wijffels"}},
         // A child's school, the child named before.
         {"Mw. is moeder van Noor (8 jr).\n4. School Noor informeren.", {"Noor", "Noor"}},
         {"Handtekening klant: R.K.          Consulent: A. Jansen", {"R.K.", "A. Jansen"}},
@@ -1202,10 +1202,10 @@ TEST(RecallNames, NamesAfterAPluralRole) {
         {"De psychologen Van Dam en Hoekstra deden de intake.", {"Van Dam", "Hoekstra"}},
         // In brackets, after a colon, joined by "/", "+" or "&", in lower
         // case, a surname that is a trade too.
-        {"Agenten (Verkerk en Bakkali) zijn meegekomen.", {"Verkerk", "Bakkali"}},
+        {"Agenten (Verkerk en Essafi) zijn meegekomen.", {"Verkerk", "Essafi"}},
         {"Twee agenten (Bosman, El Khatib) bleven wachten.", {"Bosman", "El Khatib"}},
         {"Ambulanceverpleegkundigen: Verkerk / Bosman, overdracht om 14:10", {"Verkerk", "Bosman"}},
-        {"wijkagenten Kok + Bakkali langs geweest", {"Kok", "Bakkali"}},
+        {"wijkagenten Kok + Essafi langs geweest", {"Kok", "Essafi"}},
         {"De artsen Smit & De Wit zagen haar.", {"Smit", "De Wit"}},
         {"verpleegkundigen jorieke en hidde draaiden de nacht", {"jorieke", "hidde"}},
         // In the next cell of a table or after a colon up to the slot's
@@ -1213,7 +1213,7 @@ TEST(RecallNames, NamesAfterAPluralRole) {
         {"| agenten | Bosman, Verkerk |", {"Bosman", "Verkerk"}},
         {"Agenten: Bosman, Verkerk.", {"Bosman", "Verkerk"}},
         {"Gisteren kwamen Bosman en El Khatib (agenten) langs.", {"Bosman", "El Khatib"}},
-        {"Verkerk, Bakkali (wijkagenten) bleven buiten.", {"Verkerk", "Bakkali"}},
+        {"Verkerk, Essafi (wijkagenten) bleven buiten.", {"Verkerk", "Essafi"}},
     }, true);
     // Specialties, directions and the words of an organisation's name; a
     // list in brackets that names no person, words in lower case, one

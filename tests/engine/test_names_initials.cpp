@@ -25,9 +25,9 @@ TEST(NamesInitials, GivenNameWithTheInitialOfItsSurname) {
         // The bare initial said again is the same person.
         {"Ricardo M. zou de auto hebben gestolen. M. zelf ontkent alles.", {"Ricardo M.", "M."}},
         // Also after a finite verb or an ordinary word in lower case.
-        {"Ricardo M. (41) staat terecht. Volgens de officier maakte M. misbruik; inmiddels heeft M. alles "
-         "terugbetaald.",
-         {"Ricardo M.", "M.", "M."}},
+        {"Jeltje K. (29) staat terecht. Volgens de aanklager pleegde K. de inbraak; inmiddels heeft K. de "
+         "schade vergoed.",
+         {"Jeltje K.", "K.", "K."}},
     });
     check_no_finds("names", {
         "vitamine D. daarna beter.",
@@ -37,7 +37,7 @@ TEST(NamesInitials, GivenNameWithTheInitialOfItsSurname) {
         "M. zelf ontkent alles.",
     });
     // A letter after a word that is no verb stays a letter.
-    check_finds("names", {{"Ricardo M. kwam. Gestart met vitamine M. daarna beter.", {"Ricardo M."}}});
+    check_finds("names", {{"Jeltje K. kwam. Gestart met vitamine K. daarna beter.", {"Jeltje K."}}});
 }
 
 TEST(NamesInitials, MixedCaseStaffCodesStandAlone) {
@@ -112,10 +112,10 @@ TEST(NamesInitials, HeaderFieldsWithSurnameInCapitals) {
         // Inside a sentence: particles in capitals that open the surname,
         // or a title before it; the name ends at a comma, a bracket, a
         // sign of birth, a stop or a word in lower case.
-        {"Let op: naamgenoot, VAN DE VELDE Marcel °11/07/1951 (Sinaai)", {"VAN DE VELDE Marcel"}},
+        {"Let op: naamgenoot, VAN DEN HEEDE Didier °03/09/1948 (Zele)", {"VAN DEN HEEDE Didier"}},
         {"Verwisseling met VAN DER STEEN Maria voorkomen.", {"VAN DER STEEN Maria"}},
         {"naamgenoot DE GROOT Anna, geb. 1950", {"DE GROOT Anna"}},
-        {"Later dhr. PEETERS Jan (kamer 4) gezien", {"PEETERS Jan"}},
+        {"Later dhr. MOERMANS Wim (kamer 4) gezien", {"MOERMANS Wim"}},
     });
     // A heading in capitals, an abbreviation after particles.
     check_finds("names", {
