@@ -284,7 +284,7 @@
 // that word again after the role; rule_person_context_over_place leaves
 // such a place a place ("huisarts Haaksbergen (dr. Y)"). rule_unlisted_capital_name
 // takes nothing after "via", "per" or "middels" (the channel: "via X
-// verstuurd"), nor a service or specialty written short ("Ambu meldt",
+// verstuurd"), nor a service or specialty written short ("Neuro belt",
 // non_persons.inc).
 // rule_initials_signoff also after a signature or a second check
 // ("Handtekening klant: R.K.", "nagekeken W.B.").

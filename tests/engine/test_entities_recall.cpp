@@ -127,7 +127,7 @@ TEST(RecallNames, UnlistedCapitalisedWordInsideSentence) {
         "Verslag via Berichtvak verstuurd aan aanwezigen.",
         "Uitslag per Veilomail gedeeld met de huisarts.",
         "Aanvraag middels Zorgportaal ingediend.",
-        "02:10 | melding | Ambu meldt: CVA, naar de SEH.",
+        "02:10 | melding | Neuro belt: CVA, naar de SEH.",
         "Overleg gehad, Cardio adviseert een betablokker.",
     });
 }
