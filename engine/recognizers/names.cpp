@@ -37,9 +37,20 @@
 // a relation or role word after initials no surname ("12E. Pte"). The
 // header form also after a courtesy word that opens a field ("Betreft:
 // mevrouw X, Hilde"); a listed surname that is no word may end before a
-// colon ("3. Ann X: ..."). A second pass marks the later mentions of
+// colon ("3. Ann X: ..."). A later part of a double surname may open with
+// particles in capitals ("X-Op den Y", "X-Van der Y"); "in" or "uit" in
+// lower case before a listed place that opens with an article in capitals
+// ends the name ("X Y in Den Haag"); after a relation "van" before a given
+// name that a surname list holds too, but no word or place list, is the
+// preposition ("vader van Hidde"). The header form is no list: not after
+// the colon of a field that lists people ("team: X, Y", "Aanwezig: X, Y"),
+// nor before a comma and a given name ("X, Y, Z"). An occupation in lower
+// case before a listed given name is a trigger as a role is ("chauffeur
+// Arend"), also opening a sentence or before a field's colon ("Chauffeur
+// Arend", "chauffeur: Arend"). A second pass marks the later mentions of
 // surnames and given names found in the text ("Brouwers", "Van der
-// Linde"), also after "volgens".
+// Linde"), also after "volgens", and before a colon where the name is no
+// ordinary word ("recept X: bevestigd").
 //
 // The rules by name, in the order they are tried at each word (the first
 // that finds a name wins): name_header_form, name_after_trigger,
@@ -68,6 +79,16 @@ std::size_t compound_end(const Scan& s, std::size_t w) {
     if (s.len(w) == 1 && apos && s.word(e + 1) && s.cap(e + 1) && s.len(e + 1) > 1) e = e + 2;
     while (s.ch(e, U'-')) {
         const std::size_t a = e + 1;
+        // "Verstegen-Op den Dijck", "Smeets-Van der Linden", "Hofstee-De Wit": a
+        // later part that opens with particles in capitals takes the whole
+        // run of them and its word.
+        if (s.cap(a) && s.ctx_has(a, CW_INFIX)) {
+            const std::size_t inf = parse_infixes(s, a);
+            if (inf > a && s.inline_space(inf) && s.word(inf + 1) && s.cap(inf + 1) && !s.ctx_has(inf + 1, CW_INFIX)) {
+                e = inf + 2;
+                continue;
+            }
+        }
         if (s.cap(a) && !(s.ch(a + 1, U'.') && s.len(a) == 1)) {
             e = a + 1;
             continue;
@@ -186,6 +207,16 @@ bool listed_te_surname(const Scan& s, std::size_t w) {
     return (s.lex.lookup(k) & LEX_SURNAME) != 0;
 }
 
+// A listed place that opens with an article at word a ("Den Haag", "De
+// Bilt", "Het Zand").
+bool place_article_phrase(const Scan& s, std::size_t a) {
+    if (!(s.is(a, "de") || s.is(a, "den") || s.is(a, "het"))) return false;
+    std::uint32_t flags = 0;
+    std::string k;
+    const std::size_t e = place_phrase_end(s, a, &flags, k);
+    return e != NONE && e > a + 2 && (flags & LEX_PLACE) != 0;
+}
+
 struct Unit {
     std::size_t begin, word, end;  // infixes from begin, main word at `word`, compound to end
     bool infix;
@@ -210,6 +241,13 @@ bool parse_unit(const Scan& s, std::size_t j, bool lower, Unit& u) {
     // Oudewater"); it starts a surname only where "te <word>" is listed as
     // one.
     if (infix && inf == j + 1 && s.is(j, "te") && !listed_te_surname(s, w)) return false;
+    // "X Y in Den Haag", "X Y uit De Bilt": "in" or "uit" in lower case
+    // before an article in capitals that opens a listed place is the
+    // preposition; the particles of a surname go in lower case after a
+    // given name ("Tom in 't Veld", "Piet uit den Bogaard").
+    if (infix && inf > j + 1 && (s.is(j, "in") || s.is(j, "uit")) && s.lower(j) && s.word(j + 2) && s.cap(j + 2) &&
+        place_article_phrase(s, j + 2))
+        return false;
     if (!s.cap(w)) {
         if (!lower) return false;
         if (s.ctx_has(w, CW_INFIX)) return false;
@@ -287,6 +325,19 @@ std::size_t parse_after_trigger(const Scan& s, std::size_t j, Mode mode) {
     return end;
 }
 
+// "chauffeur Arend", "kapster Bette", "vrijwilliger Zwier": an occupation in
+// lower case at word p before a listed given name at j names the person by
+// her trade, as a role does.
+// The occupation may open the sentence or line ("Chauffeur Arend bracht
+// hem") or a field before its colon ("chauffeur: Arend").
+bool occupation_before_given(const Scan& s, std::size_t p, std::size_t j) {
+    if (!s.lex_has(j, LEX_FIRST_NAME) || !s.cap(j) || s.caps(j) || !s.word(p) || s.caps(p) || s.len(p) < 3 ||
+        s.func(p))
+        return false;
+    if (s.cap(p) && !(s.line_start(p) || s.sentence_start(p))) return false;
+    return (recall_word_flags(s, p) & RW_OCCUPATION) != 0;
+}
+
 // The index of a trigger before chain start j, and its strength; NONE when
 // there is none.
 bool trigger_before(const Scan& s, std::size_t j, Mode& mode) {
@@ -313,7 +364,8 @@ bool trigger_before(const Scan& s, std::size_t j, Mode& mode) {
         // "Patiënt:", "Contactpersoon 1:", "SEH-arts:"
         std::size_t l = s.prev(p);
         if (l != NONE && s.number(l)) l = s.prev(l);
-        if (l != NONE && s.word(l) && (s.ctx_has(l, CW_LABEL | CW_RELATION) || role_word(s, l))) {
+        if (l != NONE && s.word(l) &&
+            (s.ctx_has(l, CW_LABEL | CW_RELATION) || role_word(s, l) || occupation_before_given(s, l, j))) {
             mode = Mode::medium;
             return true;
         }
@@ -326,7 +378,7 @@ bool trigger_before(const Scan& s, std::size_t j, Mode& mode) {
         return s.len(p) <= 4 || s.ctx_has(p, CW_COURTESY);
     }
     if (s.ctx_has(p, CW_COURTESY)) { mode = Mode::strong; return true; }
-    if (s.ctx_has(p, CW_RELATION | CW_GREETING) || role_word(s, p)) {
+    if (s.ctx_has(p, CW_RELATION | CW_GREETING) || role_word(s, p) || occupation_before_given(s, p, j)) {
         // "2545 VP Den Haag": the letters of a postal code, no role.
         if (s.caps(p) && s.len(p) == 2 && p >= 2 && s.number(p - 2) && s.len(p - 2) == 4) return false;
         // "Huis van het Kind Gent": a capitalised relation after an article
@@ -425,6 +477,22 @@ std::size_t header_particles_end(const Scan& s, std::size_t e) {
     return f > e + 1 && closed ? f : e;
 }
 
+// "team: Marnix, Gijs, Femmy D.", "Aanwezig: Hofstee, Essafi": the form
+// "X, Y" from token i to e is a list of names, not a surname and its given
+// names, after the colon of a field that lists people (those present or
+// addressed, the staff on duty), or where a comma and a listed given name
+// follow it.
+bool header_is_list(const Scan& s, std::size_t i, std::size_t e) {
+    if (s.ch(e, U',') && s.inline_space(e + 1) && s.cap(e + 2) && !s.caps(e + 2) && s.lex_has(e + 2, LEX_FIRST_NAME) &&
+        !s.lex_has(e + 2, LEX_PLACE | LEX_STREET | LEX_PLACE_ABROAD | LEX_COUNTRY | LEX_INSTITUTION))
+        return true;
+    const std::size_t colon = s.prev(i);
+    if (colon == NONE || !s.ch(colon, U':')) return false;
+    const std::size_t label = s.prev(colon);
+    return label != NONE && s.word(label) &&
+           ((recall_word_flags(s, label) & RW_CC) != 0 || staff_field_word(s, label));
+}
+
 // Rule name_header_form. Returns the end of the find or NONE.
 std::size_t header_form_end(const Scan& s, std::size_t i, bool capital) {
     // "WESTRA, Wiebe R.", "BOSMA, J.A.", "Smit, Gerrit" after a label.
@@ -460,6 +528,7 @@ std::size_t header_form_end(const Scan& s, std::size_t i, bool capital) {
     const std::size_t g = ce + 2;
     const std::size_t e = header_given_end(s, g);
     if (e <= g) return NONE;
+    if (header_is_list(s, i, e)) return NONE;
     return header_particles_end(s, e);
 }
 
@@ -480,8 +549,14 @@ bool lower_start_ok(const Scan& s, std::size_t i, std::size_t e) {
     if (!s.is(i, "van")) return true;
     if (origin_after_van(s, w, e)) return false;
     const bool age_after = s.inline_space(e) && s.ch(e + 1, U'(') && s.number(e + 2);
-    if (inf == i + 1 && e == compound_end(s, w) && s.lex_has(w, LEX_FIRST_NAME) &&
-        (!s.lex_has(w, LEX_SURNAME) || age_after)) {
+    // A given name that is listed as a surname too ("Hidde", "Bertus") is
+    // the given name after the preposition, unless a word, place or street
+    // list holds it as well ("moeder van Ham").
+    const bool given = s.lex_has(w, LEX_FIRST_NAME) &&
+                       (!s.lex_has(w, LEX_SURNAME) || age_after ||
+                        !s.lex_has(w, LEX_COMMON_WORD | LEX_FREQUENT_WORD | LEX_PLACE | LEX_STREET |
+                                          LEX_PLACE_ABROAD | LEX_INSTITUTION));
+    if (inf == i + 1 && e == compound_end(s, w) && given) {
         const std::size_t p = s.prev(i);
         if (p != NONE && s.word(p) && s.ctx_has(p, CW_RELATION)) return false;
     }
@@ -1055,7 +1130,10 @@ std::size_t later_mention_end(const Scan& s, std::size_t i, SingleNames& names, 
         !(s.cap(i) && after_volgens(s, i) && !(s.inline_space(i + 1) && s.word(i + 2) && s.cap(i + 2))))
         return NONE;
     if (s.lex_has(i, LEX_FREQUENT_WORD) && s.sentence_start(i)) return NONE;
-    if (label_like(s, i + 1)) return NONE;
+    // A colon makes a label of an ordinary word only: a name found before
+    // that is no word names the person before a colon too ("recept X:
+    // bevestigd", "X: belt terug").
+    if (label_like(s, i + 1) && (!s.ch(i + 1, U':') || s.common(i) || s.ctx(i) != 0)) return NONE;
     if (s.lex_has(i, LEX_PLACE)) {
         const std::size_t p = s.prev(i);
         if (p != NONE && s.word(p) && s.ctx_has(p, CW_PLACE_PREP)) return NONE;

@@ -11,7 +11,8 @@
 // - rule_given_name_with_initial: a given name with the initial of its
 //   surname ("08:00 - Marieke V.", "Jeroen M. / S. Lemmens", "Fatima el
 //   H.", "Ricardo M. zou ..."); the bare initial said again later
-//   ("M. zelf zei") is the same person (rule_initial_said_again);
+//   ("M. zelf zei", "heeft M. al", "maakte M. misbruik") is the same
+//   person (rule_initial_said_again);
 // - rule_mixed_case_code: a staff code with a particle in lower case
 //   between capitals, wherever it stands alone ("KdJ", "IvG", "MvdH",
 //   "B.vd.M");
@@ -28,6 +29,9 @@
 //   table of action items ("| bellen huisarts | WR | 14-03 |");
 // - rule_capitals_surname_before_given_names: a header field in the form
 //   "DEKKERS Johannes", "VAN DER STEEN Maria", "VANDEN BROUCKE Luc M";
+//   inside a sentence where particles in capitals open the surname or a
+//   title stands before it ("naamgenoot, VAN DEN HEEDE Didier °...",
+//   "dhr. MOERMANS Wim"), not in a heading in capitals;
 // - rule_apostrophe_surname: a given name before a surname with an
 //   apostrophe ("Koen D'hondt", "Lies d'Haese");
 // Then at the person finds made before:
@@ -469,7 +473,7 @@ private:
             if (mixed && n >= 3) rule_mixed_case_code(i);
             if ((caps && n <= 4) || mixed) at_code_word(i, caps);
         }
-        if (caps && n >= 3) at_capitals_word(i);
+        if (caps && (n >= 3 || s_.ctx_has(i, CW_INFIX))) at_capitals_word(i);
     }
 
     // The slots a code at i may fill that are told by what stands before
@@ -787,12 +791,19 @@ private:
     }
 
     // A word in capitals at i that opens a field: at a line start or after
-    // a label's colon or wide gap.
+    // a label's colon or wide gap; or anywhere, a particle in capitals that
+    // opens a surname in capitals ("naamgenoot, VAN DEN HEEDE Didier"),
+    // or a surname in capitals after a title or courtesy word ("dhr.
+    // MOERMANS Wim").
     void at_capitals_word(std::size_t i) {
         const std::size_t p = s_.prev(i);
         const bool field = s_.line_start(i) || (p != NONE && s_.ch(p, U':')) ||
                            (wide_space(i - 1) && s_.word(i - 2) && s_.ctx_has(i - 2, CW_LABEL));
-        if (field) rule_capitals_surname_before_given_names(i);
+        // Not inside a heading in capitals ("ADVIES VAN DE ARTS Anna").
+        const bool particle = s_.ctx_has(i, CW_INFIX) && s_.inline_space(i + 1) && !(p != NONE && s_.caps(p));
+        const std::size_t t = p != NONE && s_.ch(p, U'.') ? p - 1 : p;
+        const bool title = p != NONE && s_.inline_space(i - 1) && s_.word(t) && s_.ctx_has(t, CW_TITLE | CW_COURTESY);
+        if (field || particle || title) rule_capitals_surname_before_given_names(i, !field);
     }
 
     // A surname in capitals at w: particles and words in capitals, each a
@@ -825,7 +836,9 @@ private:
 
     // "Naam : DEKKERS Johannes", "VANDEN BROUCKE Luc M ° 01/02/1950": a
     // surname in capitals before the given names, no comma between.
-    void rule_capitals_surname_before_given_names(std::size_t i) {
+    // Inside a sentence (`inside`) the name may also end before a stop or
+    // a word in lower case ("met VAN DER STEEN Maria gesproken").
+    void rule_capitals_surname_before_given_names(std::size_t i, bool inside) {
         const std::size_t se = capitals_surname_end(i);
         if (se == i || !s_.inline_space(se)) return;
         std::size_t g = se + 1;
@@ -846,7 +859,7 @@ private:
             if (s_.word(w) && s_.len(w) == 1 && s_.cap(w) && field_end(w + 1)) e = w + 1;
             break;
         }
-        if (!field_end(e)) return;
+        if (!field_end(e) && !(inside && (s_.ch(e, U'.') || (s_.inline_space(e) && s_.lower(e + 1))))) return;
         take(__func__, i, e);
     }
 
@@ -930,6 +943,15 @@ private:
     // "Ricardo M. zou ...", later "M. zelf zei": the initial alone, where a
     // person is spoken of (a sentence start or after a preposition), before
     // a word in lower case.
+    bool finite_verb_shape(std::size_t w) const {
+        if (s_.len(w) < 4) return false;
+        const char32_t* e = s_.doc.text().data() + s_.end_of(w);
+        const char32_t a = ascii_lower(e[-1]), b = ascii_lower(e[-2]), c = ascii_lower(e[-3]);
+        if (a == U't' || a == U'd') return true;
+        if (a == U'e') return b == U't' || b == U'd';
+        return a == U'n' && b == U'e' && (c == U't' || c == U'd');
+    }
+
     void rule_initial_said_again() {
         if (initial_letters_ == 0) return;
         for (const std::size_t i : bare_initials_) {
@@ -937,8 +959,16 @@ private:
             if (!(initial_letters_ & letter_bit(i))) continue;
             if (!s_.inline_space(i + 2) || !s_.lower(i + 3)) continue;
             const std::size_t p = s_.prev(i);
-            const bool spoken = s_.sentence_start(i) ||
-                                (p != NONE && s_.word(p) && rf_.has(p, RW_NAME_PREP | RW_STAFF_PREP | RW_SPEECH));
+            // After a preposition of a person, a verb of speech or a finite
+            // verb ("heeft M. al", "maakte M. misbruik", "vond M. het"): an
+            // ordinary word in lower case ending as a verb in the present or
+            // past does ("-t", "-d", "-te", "-de", "-ten", "-den").
+            const bool spoken =
+                s_.sentence_start(i) ||
+                (p != NONE && s_.word(p) &&
+                 (rf_.has(p, RW_NAME_PREP | RW_STAFF_PREP | RW_SPEECH | RW_FINITE_VERB) ||
+                  (s_.lower(p) && !s_.func(p) && s_.ctx(p) == 0 && !s_.lex_has(p, LEX_MEDICAL_WORD) &&
+                   s_.lex_has(p, LEX_COMMON_WORD | LEX_FREQUENT_WORD) && finite_verb_shape(p))));
             if (spoken) take(__func__, i, i + 2);
         }
     }

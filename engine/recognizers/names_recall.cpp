@@ -40,7 +40,9 @@
 //   femke heeft ...", "lijst ligt bij jeroen");
 // - rule_surname_in_capitals_first: "ZWARTBERGEN, Femke", "KRANENBROEK, J.",
 //   also when the surname is in no list, at a line start or after a label
-//   (its colon, or a wide gap: "Naam      OKAFOR, Chidi Emeka").
+//   (its colon, or a wide gap: "Naam      OKAFOR, Chidi Emeka"), or after
+//   a title or courtesy word inside a line ("dhr. NSIMBA LUKUSA,
+//   Didier").
 // - rule_title_initials_surname_in_parts: after a title and initials the
 //   whole surname in parts ("dr. K. Sem A Loy"), whatever found its parts;
 // - rule_given_word_name_pair: a given name that is also an ordinary word,
@@ -115,8 +117,16 @@
 //   "CS dag hidde k.";
 // - rule_call_name_in_brackets: an unlisted call name in brackets after a
 //   person find ("dhr. Okafor (Obiora)").
-// rule_lowercase_staff_name also after "over van", before a trainee in
-// brackets ("(stagiair)"), and alone after a dash as a signature ("--
+// - rule_call_name_in_quotes: a word in quotes after a word that announces
+//   a call name (call_name_words.inc), in brackets or not, with a colon or
+//   a dot, in lower case too ('(roepnaam "Obi")', "bijnaam 'Mien'",
+//   "roepnaam: 'kiki'"), or before a verb of calling ("door iedereen
+//   'Kiki' genoemd"), or a name by itself alone in quotes in brackets
+//   after a person find ('dhr. X ("Obi")').
+// rule_lowercase_staff_name also after "over van", before a trainee or a
+// shift in brackets ("(stagiair)", "(nacht)"), with one initial and its dot
+// after the given name ("wubbo k."), or initials alone in lower case in a
+// dated slot ("06:50 - r.v. (nachtdienst)"), and alone after a dash as a signature ("--
 // marloes"), never before a slash and a term ("endo/exorotatie");
 // rule_lowercase_name_in_shorthand also at a line start before a verb of
 // reporting; drop_non_persons also a language after "Tolk:";
@@ -132,7 +142,14 @@
 //   wubbo"); in a note with two such names or three finds in lower case (a
 //   handover), any given name in lower case of four letters or more that
 //   is no ordinary word, drug or abbreviation ("mirthe ziek gemeld"), with
-//   one bare letter after it at a slot's end ("notulen mirthe k");
+//   one bare letter after it at a slot's end, with its dot ("notulen
+//   mirthe k", "wubbo k. (SPV)"); a given name that a street or place list
+//   holds too ("bente") counts where it was found as a name before;
+// - rule_name_closes_entry: in a log, a given name in lower case alone at
+//   the line's end after the stop, dash or slash that closes an entry
+//   ("... terugbellen. bente", "... gegeten - joost", "... /joost",
+//   "... gegeven (bente)"), where two
+//   entries close so or the line is shorthand;
 // - rule_staff_code_before_role: "ineke w (lwo)", "qrt (teamleider)";
 // - rule_signature_codes: codes alone after "get.", "gez." or "paraaf"
 //   ("get. wvb / hkl");
@@ -161,7 +178,15 @@
 //   a shift or its name and a colon, up to the line's end ("AVOND
 //   15.00-23.00 maaike / renske", "Laat: ilse + tessa (stagiair)");
 //   A given name that is a frequent word too ("mark") counts in the list
-//   beside one that is none; the hours may end in a colon.
+//   beside one that is none; the hours may end in a colon. Also after a
+//   field of the staff on duty and its colon: a duty ("Triage:",
+//   "Bezetting:", "permanentie:", staff_field_words.inc), a role ("vpk:"),
+//   those present ("Aanwezig:") or a compound ending in a team, a shift
+//   or a watch ("Nachtploeg:"); the list closes at a table's bar or before
+//   the hours one of them stays ("jeltje tot 03:00"), and its first name may
+//   have been found before; the names may be capitalised given names,
+//   also those a street list or the ordinary words hold ("Triage: Bente,
+//   Jeltje").
 // - rule_lowercase_name_in_role_bracket: "(wessel, vpk)";
 // - rule_given_name_heads_item: a given name opening a line or sentence
 //   before a colon ("Marieke: heeft weinig eetlust"), also a word named as a person
@@ -220,8 +245,14 @@
 //   institution either.
 // - rule_names_after_plural_role: after the plural of a role, function or
 //   relation, also of a compound ending in a role, a list of two names or
-//   more, the last after "en" ("Agenten Bosman en El Khatib", "de
-//   kinderartsen Verbeek en Okafor");
+//   more, the last after "en", "&", "/" or "+" ("Agenten Bosman en El
+//   Khatib", "de kinderartsen Verbeek en Okafor"), also in brackets, where
+//   commas alone will do up to the close ("Agenten (X, Y)"), or after a
+//   colon or in a table's next cell, where commas will do up to the
+//   slot's end ("| agenten | X, Y |"), and before the plural role in
+//   brackets ("X en Y (agenten)", "X, Y (agenten)"); a listed surname that
+//   is a trade too counts ("Kok"), and given names in lower case
+//   ("verpleegkundigen tessa en joris");
 // - rule_short_given_name_after_relation: a capitalised word of two to four
 //   letters after a family relation in lower case, also a word, an
 //   abbreviation or a place ("zus An", "broer Jo"); no lab term or score;
@@ -248,6 +279,13 @@
 // Afd. Cardiologie"), rule_action_item_name no compound of ordinary
 // words, rule_lowercase_staff_name no given name before a medical term or
 // a long word in no list ("met hilaire adenopathie").
+// drop_non_persons also the word after a role before a person named in
+// brackets, where that person works ("dienstdoende HA X (dr. Y)"), and
+// that word again after the role; rule_person_context_over_place leaves
+// such a place a place ("huisarts Haaksbergen (dr. Y)"). rule_unlisted_capital_name
+// takes nothing after "via", "per" or "middels" (the channel: "via X
+// verstuurd"), nor a service or specialty written short ("Neuro belt",
+// non_persons.inc).
 // rule_initials_signoff also after a signature or a second check
 // ("Handtekening klant: R.K.", "nagekeken W.B.").
 // rule_lowercase_name_after_courtesy also takes, after an academic title,
@@ -507,6 +545,7 @@ public:
             if ((action_list_ || (rf & RW_ITEM_HEAD)) && s_.line_start(i))
                 action_list_ = (rf & RW_ITEM_HEAD) != 0 && s_.cap(i);
             if (s_.is(i, "van")) vans_.push_back(i);
+            if (opening_quote(i - 1)) rule_call_name_in_quotes(i);
             else if (s_.is(i, "in") && claimed_[i]) ins_.push_back(i);
             at_role_or_label(i, rf);
             // The shapes around a word are tested before its flags: most
@@ -522,7 +561,12 @@ public:
             else if (s_.ch(i + 1, U'.') && s_.inline_space(i + 2) && s_.lower(i + 3) && s_.len(i) >= 4 &&
                      abbreviated_role(i))
                 rule_lowercase_name_after_role(i + 3, true);
-            if (s_.len(i) >= 5 && s_.inline_space(i + 1) && s_.cap(i + 2) && plural_role(i))
+            if (s_.len(i) >= 5 &&
+                ((s_.inline_space(i + 1, 8) &&
+                  (s_.cap(i + 2) || s_.ch(i + 2, U'(') || s_.ch(i + 2, U'|') ||
+                   (s_.lower(i + 2) && s_.lex_has(i + 2, LEX_FIRST_NAME)))) ||
+                 (s_.ch(i + 1, U':') && s_.inline_space(i + 2)) || (s_.ch(i - 1, U'(') && s_.ch(i + 1, U')'))) &&
+                plural_role(i))
                 rule_names_after_plural_role(i);
             if (!s_.cap(i)) at_lower_case_word(i, rf, bracket_after);
             else at_capitalised_word(i);
@@ -540,6 +584,7 @@ public:
         at_person_finds();
         rule_later_mentions();
         rule_recurring_unlisted_name();
+        rule_name_closes_entry();
         rule_lowercase_name_throughout();
         rule_lowercase_given_takes_surname();
         rule_salutation_outside_name();
@@ -590,11 +635,7 @@ public:
             rule_lowercase_name_in_role_bracket(i);
             rule_byline_initials(i);
         }
-        // After the hours of a shift or its name and a colon.
-        if ((s_.number(i - 2) || s_.ch(i - 2, U':')) && i >= 2 && !claimed_[i] && s_.doc.is_space(i - 1) &&
-            (s_.number(i - 2) ? time_range_ends_at(i - 2)
-                              : (s_.word(i - 3) ? shift_word(i - 3) : time_range_ends_at(i - 3))))
-            rule_staff_of_shift(i);
+        if (after_shift_head(i)) rule_staff_of_shift(i);
         // A word in lower case after it, or a dot and a space ("dr. x").
         if (s_.ch(i + 1, U'.')   ? s_.ctx_has(i, CW_TITLE)
             : s_.ch(i + 1, U':') ? s_.inline_space(i + 2) && s_.lower(i + 3) && s_.ctx_has(i, CW_LABEL | CW_ROLE)
@@ -604,6 +645,16 @@ public:
             rule_lowercase_name_after_courtesy(i);
         if ((s_.len(i) == 5 || s_.len(i) == 6) && (s_.is(i, "groet") || s_.is(i, "groeten")))
             rule_lowercase_signature(i);
+        // Alone at the line's end after the stop, dash or slash that closes
+        // an entry: kept for rule_name_closes_entry.
+        // (The marks around it first: they turn nearly every word away.)
+        if (i >= 2 && !s_.word(i - 2) &&
+            (s_.ch(i - 1, U'/') || (s_.inline_space(i - 1) && (s_.ch(i - 2, U'.') || s_.ch(i - 2, U'-') ||
+                                                               s_.ch(i - 2, U'/') || s_.ch(i - 2, U'\u2013')))) &&
+            s_.len(i) >= 3 && entry_closes_after(i))
+            closing_names_.push_back(i);
+        else if (i >= 2 && s_.ch(i - 1, U'(') && s_.ch(i + 1, U')') && s_.len(i) >= 3 && entry_closes_after(i + 1))
+            closing_names_.push_back(i);  // "... advies gegeven (bente)".
         if ((rf & RW_MULTIPART) && !claimed_[i]) rule_lowercase_prefixed_surname(i);
         if (i >= 3 && s_.inline_space(i - 1, 3) && s_.ch(i - 2, U':') && (s_.is(i - 3, "naar") || s_.is(i - 3, "aan")))
             rule_handover_to_list(i);
@@ -624,6 +675,16 @@ public:
             const bool list = s_.ch(k, U'/') || s_.ch(k, U'&') || (rf_.has(k, RW_NAME_PREP) && s_.is(k, "en"));
             if (list || after_handover(i)) rule_lowercase_name_pair(i, list);
         }
+    }
+
+    // Word i follows the hours of a shift or its name and a colon; the
+    // first name may have been found as a person already, the rest of the
+    // list not.
+    bool after_shift_head(std::size_t i) const {
+        return (s_.number(i - 2) || s_.ch(i - 2, U':')) && i >= 2 && (!claimed_[i] || name_cover_[i] != 0) &&
+               s_.doc.is_space(i - 1) &&
+               (s_.number(i - 2) ? time_range_ends_at(i - 2)
+                                 : (s_.word(i - 3) ? staff_field(i - 3) : time_range_ends_at(i - 3)));
     }
 
     // "neemt over van", "overgenomen van", "overname van": a handover word
@@ -653,9 +714,12 @@ public:
         if (s_.len(i) == 1 && s_.is(i, "a")) lone_a_.push_back(i);
         // At a line start, after a label's colon, or after a label and a
         // wide gap ("Naam        HOEKSTRA, ...").
+        // Or after a title or courtesy word ("dhr. NSIMBA LUKUSA, Didier").
         if (s_.caps(i) && (s_.line_start(i) || (i >= 2 && s_.ch(i - 2, U':')) ||
                            (i >= 2 && s_.space(i - 1) && s_.len(i - 1) >= 2 && s_.ctx_has(i - 2, CW_LABEL) &&
-                            s_.line_start(i - 2))))
+                            s_.line_start(i - 2)) ||
+                           (i >= 3 && s_.inline_space(i - 1) &&
+                            (s_.ch(i - 2, U'.') ? s_.ctx_has(i - 3, CW_TITLE) : s_.ctx_has(i - 2, CW_TITLE | CW_COURTESY)))))
             rule_surname_in_capitals_first(i);
         if (i >= 2 && s_.inline_space(i - 1, 3) && s_.shape(i - 2) != 0xFF && !s_.word(i - 2) && !s_.number(i - 2))
             rule_action_item_name(i);
@@ -687,6 +751,8 @@ public:
             rule_byline_initials(i);
         }
         if (!claimed_[i]) rule_unlisted_capital_name(i);
+        // "Triage: Bente (B. V.), Jeltje": the staff of a shift capitalised.
+        if (s_.lex_has(i, LEX_FIRST_NAME) && after_shift_head(i)) rule_staff_of_shift(i);
     }
 
     // "zoon Ad", "broer Jo", "zus An": after a family relation in lower
@@ -762,6 +828,57 @@ public:
 
     // The names found by rule_given_word_before_surname, folded.
     std::unordered_set<std::string> given_before_surname_;
+
+    // Token q is a quotation mark that may open a quoted word.
+    bool opening_quote(std::size_t q) const {
+        if (s_.space(q) || s_.word(q) || s_.number(q)) return false;
+        return s_.ch(q, U'"') || s_.ch(q, U'\'') || s_.ch(q, U'\u201C') || s_.ch(q, U'\u201E') ||
+               s_.ch(q, U'\u2018') || s_.ch(q, U'\u2019') || s_.ch(q, U'\u201D');
+    }
+
+    // A word announcing a call name at token w: 2 for a label ("roepnaam",
+    // "rn.", "alias"), 1 for a verb of calling ("genoemd"), 0 for none.
+    int call_name_word(std::size_t w) const {
+        static constexpr std::string_view rows[] = {
+#include "engine/lang/nl/call_name_words.inc"
+        };
+        static const std::unordered_set<std::string> labels = word_set(rows[0]), verbs = word_set(rows[1]);
+        if (!s_.word(w) || s_.len(w) < 2 || s_.len(w) > 9) return 0;
+        const std::string k = s_.key(w);
+        return labels.count(k) ? 2 : verbs.count(k) ? 1 : 0;
+    }
+
+    // 'dhr. X Y (roepnaam "Obi")', "mw. X, bijnaam 'Mien'", '(rn.
+    // "Bep")', 'dhr. X ("Obi") Y', "roepnaam: 'kiki'": a word in quotes at
+    // token i after a word that announces a call name (with its colon or
+    // dot), or alone in quotes in brackets right after a person find. After
+    // such a word any word that is no function word, in capitals or not; in
+    // brackets alone a capitalised word that is a name by itself.
+    void rule_call_name_in_quotes(std::size_t i) {
+        if (i < 4 || claimed_[i] || s_.func(i) || s_.len(i) < 2) return;
+        const std::size_t e = s_.cap(i) ? hyphen_end(s_, i) : i + 1;
+        if (!opening_quote(e) || s_.word(e + 1)) return;
+        std::size_t p = i - 2;  // the token before the opening quote
+        if (s_.inline_space(p)) --p;
+        if (s_.ch(p, U':') || s_.ch(p, U'.')) --p;
+        // The word may follow the quotation too ("'X' genoemd"); after a
+        // verb of calling the word is a name and no ordinary word.
+        const int cue = std::max(call_name_word(p), s_.inline_space(e + 1) ? call_name_word(e + 2) : 0);
+        if (cue > 0) {
+            if (s_.ctx(i) != 0 || rf_[i] != 0 || s_.lex_has(i, LEX_MEDICAL_WORD | LEX_COUNTRY)) return;
+            if (cue == 1 && (s_.common(i) || (s_.lex_flags(i) & LEX_OTHER) ||
+                             !(s_.lex_flags(i) == 0 || s_.lex_has(i, LEX_FIRST_NAME))))
+                return;
+            add(__func__, i, e);
+            return;
+        }
+        // '("Obi")' after a person: the bracket closes after the quote.
+        if (!s_.ch(i - 2, U'(') || !s_.ch(e + 1, U')') || !s_.cap(i) || s_.caps(i) || !s_.inline_space(i - 3)) return;
+        if (name_cover_[i - 4] == 0 || out_[name_cover_[i - 4] - 1].end != s_.end_of(i - 4)) return;
+        if (!(strong_name_word(s_, i) || (s_.lex_has(i, LEX_FIRST_NAME) && !s_.func(i))) || known_non_person(s_, i))
+            return;
+        add(__func__, i, e);
+    }
 
     // A quotation mark after the colon at token c and one space.
     bool quote_after(std::size_t c) const {
@@ -1074,8 +1191,8 @@ private:
         if (!s_.inline_space(e) || !s_.ch(e + 1, U'(')) return false;
         for (std::size_t t = e + 2; t < e + 7 && t < s_.size(); ++t) {
             if (s_.ch(t, U')')) return false;
-            if (s_.word(t) &&
-                (s_.ctx_has(t, CW_ROLE | CW_ROLE_SUFFIX) || rf_.has(t, RW_ROLE_ABBR) || trainee_word(t)))
+            if (s_.word(t) && (s_.ctx_has(t, CW_ROLE | CW_ROLE_SUFFIX) || rf_.has(t, RW_ROLE_ABBR) ||
+                               trainee_word(t) || shift_word(t)))
                 return true;
         }
         return false;
@@ -1121,9 +1238,19 @@ private:
             else if (s_.ch(e, U'/') && lowercase_given(e + 1)) add(__func__, e + 1, hyphen_end(s_, e + 1));
             return;
         }
-        if (!lowercase_given(i)) return;
-        const std::size_t e = hyphen_end(s_, i);
-        if (slash_fragment(e)) return;
+        // The writer in the slot: a given name, with one initial after it
+        // ("wubbo k."), or initials alone in lower case ("r.v.", "j.v.d.").
+        std::size_t e = i;
+        if (lowercase_given(i)) {
+            e = hyphen_end(s_, i);
+            if (slash_fragment(e)) return;
+            if (s_.inline_space(e) && s_.lower(e + 1) && s_.len(e + 1) == 1 && s_.ch(e + 2, U'.') &&
+                !s_.word(e + 3))
+                e += 3;
+        } else {
+            e = lowercase_initials_end(i);
+            if (e < i + 4 || s_.word(e)) return;
+        }
         if (role_in_brackets_at(e)) {
             add(__func__, i, e);
             return;
@@ -1376,23 +1503,8 @@ private:
                 from = news_person_start(t, cand.end);
                 if (from == NONE) continue;
             }
-            // "3603 CM Maarssen": a postal code, not a role, before it.
-            if (const std::size_t p = s_.prev(t); p != NONE) {
-                const std::size_t pp = s_.prev(p);
-                if (pp != NONE && s_.number(pp)) continue;
-            }
-            // "voorzitter De Bilt", "secretaris Ter Horst": a place with a
-            // capital particle is the surname with its particle.
-            std::size_t w = t;
-            if (s_.ctx_has(t, CW_INFIX)) {
-                const std::size_t inf = parse_infixes(s_, t);
-                if (inf == t || !s_.inline_space(inf) || !s_.word(inf + 1) || !s_.cap(inf + 1)) continue;
-                w = inf + 1;
-            }
-            const std::size_t e = hyphen_end(s_, w);
-            if (s_.end_of(e - 1) != cand.end || s_.ctx_has(w, CW_STREET_SUFFIX | CW_STREET_TYPE)) continue;
-            // A place: a postal code or a number before or after it.
-            if (s_.inline_space(e) && s_.number(e + 1)) continue;
+            const std::size_t e = place_as_person_end(t, cand.end);
+            if (e == NONE) continue;
             if (from < t && name_cover_[from] != 0) {
                 // The given name was found alone: it takes the surname.
                 Candidate& given = out_[name_cover_[from] - 1];
@@ -1418,6 +1530,31 @@ private:
                 }
             }
         }
+    }
+
+    // The end of the person's name that the place find from token t to
+    // `end` is, or NONE where it stays a place.
+    std::size_t place_as_person_end(std::size_t t, std::size_t end) const {
+        // "3603 CM Maarssen": a postal code, not a role, before it.
+        if (const std::size_t p = s_.prev(t); p != NONE) {
+            const std::size_t pp = s_.prev(p);
+            if (pp != NONE && s_.number(pp)) return NONE;
+        }
+        // "voorzitter De Bilt", "secretaris Ter Horst": a place with a
+        // capital particle is the surname with its particle.
+        std::size_t w = t;
+        if (s_.ctx_has(t, CW_INFIX)) {
+            const std::size_t inf = parse_infixes(s_, t);
+            if (inf == t || !s_.inline_space(inf) || !s_.word(inf + 1) || !s_.cap(inf + 1)) return NONE;
+            w = inf + 1;
+        }
+        const std::size_t e = hyphen_end(s_, w);
+        if (s_.end_of(e - 1) != end || s_.ctx_has(w, CW_STREET_SUFFIX | CW_STREET_TYPE)) return NONE;
+        // A place: a postal code or a number before or after it, or a
+        // person named in brackets after it ("huisarts X (dr. Y)").
+        if (s_.inline_space(e) && s_.number(e + 1)) return NONE;
+        if (e == w + 1 && role_before(w) && workplace_before_person(w)) return NONE;
+        return e;
     }
 
     // News forms of a surname that is also a place ("premier Lammers zei",
@@ -1609,7 +1746,7 @@ private:
     // initial ("+1,2L. ANIOS op de hoogte"); a later mention of the same
     // word goes with them.
     void drop_non_persons() {
-        std::unordered_set<std::string> dropped;
+        std::unordered_set<std::string> dropped, workplaces;
         const auto drop = [&](Candidate& c) { c.end = c.start; };
         for (std::size_t c = 0; c < out_.size(); ++c) {
             Candidate& cand = out_[c];
@@ -1634,7 +1771,7 @@ private:
                 t = r;
             }
             const bool one = s_.end_of(t) == cand.end;
-            if (one && s_.cap(t) && organisation_in_brackets(t)) {
+            if (one && s_.cap(t) && names_a_workplace(t, workplaces)) {
                 drop(cand);
                 continue;
             }
@@ -1647,13 +1784,69 @@ private:
                 drop(cand);
             }
         }
-        if (dropped.empty()) return;
+        if (!dropped.empty() || !workplaces.empty()) drop_said_again(dropped, workplaces);
+    }
+
+    // The finds of one word dropped by drop_non_persons, again: where no
+    // trigger stands before it (`dropped`), or anywhere (`workplaces`).
+    void drop_said_again(const std::unordered_set<std::string>& dropped,
+                         const std::unordered_set<std::string>& workplaces) {
         for (std::size_t c = 0; c < out_.size(); ++c) {
             Candidate& cand = out_[c];
             if (cand.group != Group::names || cand.end <= cand.start) continue;
             const std::size_t t = start_token(c);
-            if (s_.end_of(t) == cand.end && !trigger_at(t) && dropped.count(s_.key(t))) drop(cand);
+            if (s_.end_of(t) != cand.end) continue;
+            if ((!trigger_at(t) && dropped.count(s_.key(t))) || (!workplaces.empty() && workplaces.count(s_.key(t))))
+                cand.end = cand.start;
         }
+    }
+
+    // A capitalised word found alone as a person at t that names where a
+    // person works: an institution of the note in brackets after a person
+    // ("X (Antonius)"), or the word after a role before a person named in
+    // brackets ("dienstdoende HA X (dr. Y)"), which goes into `workplaces`
+    // so that it goes after the role again too.
+    bool names_a_workplace(std::size_t t, std::unordered_set<std::string>& workplaces) {
+        if (organisation_in_brackets(t)) return true;
+        if (!role_before(t) || !workplace_before_person(t)) return false;
+        workplaces.insert(s_.key(t));
+        return true;
+    }
+
+    // A role right before token t, no title, courtesy or relation word
+    // ("HA X", "apotheker X", "dienstdoende arts X").
+    bool role_before(std::size_t t) const {
+        if (t < 2 || !s_.inline_space(t - 1)) return false;
+        const std::size_t p = t - 2;
+        if (!s_.word(p) || s_.ctx_has(p, CW_TITLE | CW_COURTESY | CW_RELATION)) return false;
+        return s_.ctx_has(p, CW_ROLE | CW_ROLE_SUFFIX) || rf_.has(p, RW_ROLE_WORD) ||
+               (rf_.has(p, RW_ROLE_ABBR) && s_.caps(p));
+    }
+
+    // A person named in a bracket after token t, a word that is no given
+    // name alone: "HA X (dr. Y)", "huisarts X (Y Z)", "apotheker X (mw.
+    // Y)". The bracket opens with a title or courtesy word, or with a person
+    // find of two words or more that does not hold word t again ("HA Bakker
+    // (dr. P. Bakker)" names Bakker twice); one name alone may be the
+    // person's own ("dhr. X (Bertus)").
+    bool workplace_before_person(std::size_t t) const {
+        if (!s_.inline_space(t + 1) || !s_.ch(t + 2, U'(')) return false;
+        if (s_.lex_has(t, LEX_FIRST_NAME) && !s_.common(t)) return false;
+        std::size_t j = t + 3;
+        if (s_.word(j) && s_.ctx_has(j, CW_TITLE | CW_COURTESY)) {
+            j = s_.ch(j + 1, U'.') ? j + 2 : j + 1;
+            if (!s_.inline_space(j)) return false;
+            ++j;
+        }
+        if (!s_.word(j) || name_cover_[j] == 0) return false;
+        const Candidate& c = out_[name_cover_[j] - 1];
+        if (c.group != Group::names) return false;
+        std::size_t words = 0;
+        for (std::size_t q = j; q < s_.size() && s_.start_of(q) < c.end; ++q) {
+            if (s_.word(q) && s_.word_id(q) == s_.word_id(t)) return false;
+            words += s_.word(q) ? 1 : 0;
+        }
+        return j > t + 3 || (c.start == s_.start_of(j) && words >= 2);
     }
 
     // "Dekkers (Anna)" in a note that names the "Anna Ziekenhuis": a word
@@ -2186,6 +2379,9 @@ private:
         if (drug_ending(s_, i) || language_word(i) || no_vowel(i)) return;
         if (s_.word(p) && (s_.is(p, "spreekt") || s_.is(p, "spreken") || s_.is(p, "sprak") || s_.is(p, "tolk")))
             return;
+        // "via Xyz verstuurd", "per Xyz gemaild": the channel, an app or a
+        // portal, that a message goes by.
+        if (s_.word(p) && (s_.is(p, "via") || s_.is(p, "per") || s_.is(p, "middels"))) return;
         if (heading_line(i) || ordinary_compound(s_, i)) return;
         const std::size_t e = name_chain(s_, rf_, i);
         if (e == i || known_non_person(s_, i)) return;
@@ -2635,8 +2831,13 @@ private:
 
     // One name of a list after a plural role at token j: a name chain of
     // names that stand by themselves ("Verkerk", "El Idrissi", "De Wit",
-    // "Sanne"); its end, or j.
+    // "Sanne"), where a listed surname may be a trade too ("Kok", "Smit"),
+    // or a given name in lower case ("tessa"); its end, or j.
     std::size_t listed_person_end(std::size_t j) const {
+        if (s_.lower(j) && !s_.ctx_has(j, CW_INFIX)) {
+            const std::size_t e = lowercase_given_unit(j);
+            return e > j && lowercase_given(j) ? e : j;
+        }
         const std::size_t e = name_chain(s_, rf_, j);
         if (e == j) return j;
         bool named = false;
@@ -2644,18 +2845,32 @@ private:
             if (!s_.word(t) || !s_.cap(t) || s_.ctx_has(t, CW_INFIX) || rf_.has(t, RW_MULTIPART)) continue;
             if (s_.lex_has(t, LEX_INSTITUTION | LEX_PLACE | LEX_COUNTRY | LEX_MEDICAL_WORD) && !listed_name(s_, t))
                 return j;
-            if (known_non_person(s_, t) || rf_[t] != 0) return j;
+            const bool trade_surname = s_.lex_has(t, LEX_SURNAME) && (rf_[t] & ~(RW_OCCUPATION | RW_FUNCTION)) == 0;
+            if (known_non_person(s_, t) || (rf_[t] != 0 && !trade_surname)) return j;
             named = named || listed_name(s_, t) || strong_name_word(s_, t);
         }
         return named ? e : j;
     }
 
-    // "Agenten Verkerk en El Idrissi troffen ...", "de artsen Bakker, Smit
-    // en De Wit", "verpleegkundigen Sanne en Joris": after a plural role, a
-    // list of two names or more, the last after "en".
-    void rule_names_after_plural_role(std::size_t i) {
-        std::size_t ends[6], starts[6];
-        std::size_t n = 0, j = i + 2;
+    // A mark that joins two names of a list at token k: "en", "&", "/" or
+    // "+", with the spaces around it; the token after it, or NONE.
+    std::size_t list_joint(std::size_t k) const {
+        if (s_.inline_space(k)) ++k;
+        if (!(list_mark(k) || (s_.is(k, "en") && s_.inline_space(k + 1)))) return NONE;
+        ++k;
+        if (s_.inline_space(k)) ++k;
+        return k;
+    }
+
+    // A list of names from token j into `starts` and `ends`: names joined
+    // by commas and, before the last, "en", "&", "/" or "+". In brackets
+    // (`bracket`) commas alone will do up to the bracket's close, and in a
+    // field after a colon or a table's bar (`field`) up to the slot's end.
+    // Before a role in brackets commas alone will do up to token `stop`.
+    // Returns the number of names, 0 where the list does not close so.
+    std::size_t name_list_at(std::size_t j, bool bracket, bool field, std::size_t (&starts)[6],
+                             std::size_t (&ends)[6], std::size_t stop = NONE) const {
+        std::size_t n = 0;
         bool closed = false;
         while (n < 6) {
             const std::size_t e = listed_person_end(j);
@@ -2663,18 +2878,90 @@ private:
             starts[n] = j;
             ends[n++] = e;
             if (closed) break;
-            if (s_.ch(e, U',') && s_.inline_space(e + 1) && s_.cap(e + 2)) {
-                j = e + 2;
-            } else if (s_.inline_space(e) && s_.is(e + 1, "en") && s_.inline_space(e + 2) && s_.cap(e + 3)) {
-                j = e + 3;
+            if ((bracket && s_.ch(e, U')')) || (field && !bracket && field_slot_end(e)) || e == stop) {
+                closed = n >= 2;
+                break;
+            }
+            const std::size_t k = list_joint(e);
+            if (k != NONE) {
+                j = k;
                 closed = true;
+            } else if (s_.ch(e, U',') && s_.inline_space(e + 1)) {
+                j = e + 2;
             } else {
                 break;
             }
         }
-        if (n < 2 || !closed || ends[n - 1] == NONE) return;
+        if (n < 2 || !closed || (bracket && !s_.ch(ends[n - 1], U')'))) return 0;
+        return n;
+    }
+    // The end of a field's value at token e: the line ends, a table's bar,
+    // a semicolon, or a stop before a space or the line's end.
+    bool field_slot_end(std::size_t e) const {
+        std::size_t k = e;
+        if (s_.inline_space(k, 8)) ++k;
+        if (k >= s_.size() || (s_.doc.is_space(k) && (s_.shape(k) & SHAPE_NEWLINE))) return true;
+        if (s_.ch(k, U'|') || s_.ch(k, U';')) return true;
+        return k == e && s_.ch(e, U'.') && (e + 1 >= s_.size() || s_.doc.is_space(e + 1));
+    }
+
+    void add_list(const char* rule, std::size_t n, const std::size_t (&starts)[6], const std::size_t (&ends)[6]) {
         for (std::size_t k = 0; k < n; ++k)
-            if (yield_places(starts[k], ends[k], nullptr)) add(__func__, starts[k], ends[k]);
+            if (yield_places(starts[k], ends[k], nullptr)) add(rule, starts[k], ends[k]);
+    }
+
+    // "Agenten Verkerk en El Idrissi troffen ...", "de artsen Bakker, Smit
+    // en De Wit", "verpleegkundigen Sanne en Joris", "Agenten (Verkerk en
+    // Essafi)", "ambulanceverpleegkundigen: Kok / Essafi", "verpleegkundigen
+    // tessa + joris", "| agenten | Bosman, Verkerk |": after a plural role,
+    // also in brackets, after a colon or in the next cell of a table, a
+    // list of two names or more (name_list_at). In brackets after the list
+    // the role names it too ("Bosman en Verkerk (agenten)").
+    void rule_names_after_plural_role(std::size_t i) {
+        std::size_t starts[6], ends[6];
+        if (s_.ch(i - 1, U'(') && s_.ch(i + 1, U')') && i >= 3 && s_.inline_space(i - 2)) {
+            names_before_plural_role(i - 2);
+            return;
+        }
+        std::size_t j = i + 1;
+        bool field = false;
+        if (s_.ch(j, U':')) {
+            ++j;
+            field = true;
+        }
+        if (!s_.inline_space(j, 8)) return;
+        ++j;
+        if (!field && s_.ch(j, U'|') && s_.inline_space(j + 1, 8)) {
+            j += 2;
+            field = true;
+        }
+        const bool bracket = s_.ch(j, U'(');
+        if (bracket) ++j;
+        const std::size_t n = name_list_at(j, bracket, field, starts, ends);
+        add_list("rule_names_after_plural_role", n, starts, ends);
+    }
+
+    // The list of names that ends at token `end` before "(agenten)": it
+    // opens at a capitalised word (or a given name in lower case) of the
+    // clause, the first from which a list runs up to there.
+    void names_before_plural_role(std::size_t end) {
+        std::size_t from = end;
+        for (int k = 0; k < 16 && from > 0; ++k) {
+            const std::size_t p = from - 1;
+            if (s_.ch(p, U'.') || s_.ch(p, U';') || s_.ch(p, U':') || s_.ch(p, U'(') || s_.ch(p, U')') ||
+                s_.ch(p, U'|') || (s_.doc.is_space(p) && (s_.shape(p) & SHAPE_NEWLINE)))
+                break;
+            from = p;
+        }
+        std::size_t starts[6], ends[6];
+        for (std::size_t j = from; j < end; ++j) {
+            if (!s_.word(j) || !(s_.cap(j) || lowercase_given(j))) continue;
+            const std::size_t n = name_list_at(j, false, false, starts, ends, end);
+            if (n >= 2 && ends[n - 1] == end) {
+                add_list("rule_names_after_plural_role", n, starts, ends);
+                return;
+            }
+        }
     }
 
     // "act.begel. jolanda", "doktersass. roos", "fysioth. anouk": the first
@@ -2740,6 +3027,55 @@ private:
         return false;
     }
 
+    // A list of staff closes at token t before the line's end: at the bar
+    // or semicolon of a table or form ("| Regiearts: ..."), or before the
+    // hours one of them stays ("jeltje tot 03:00", "joost vanaf 7.30", "fleur
+    // t/m 23:00").
+    bool staff_list_closes(std::size_t t) const {
+        if (s_.ch(t, U'|') || s_.ch(t, U';')) return true;
+        if (!s_.word(t) || !(s_.is(t, "tot") || s_.is(t, "vanaf") || s_.is(t, "van") || s_.is(t, "tm") ||
+                             (s_.is(t, "t") && s_.ch(t + 1, U'/') && s_.is(t + 2, "m"))))
+            return false;
+        std::size_t n = s_.is(t, "t") ? t + 3 : t + 1;
+        if (s_.inline_space(n)) ++n;
+        if (s_.is(n, "en") && s_.inline_space(n + 1) && s_.is(n + 2, "met") && s_.inline_space(n + 3)) n += 4;
+        return s_.number(n) && s_.len(n) <= 2;
+    }
+
+    // A field that names the staff on duty, before its colon: a shift
+    // ("nacht", "late dienst"), a role ("vpk", "arts"), a list of those
+    // present ("aanwezig") or a duty of its own (staff_field_words.inc:
+    // "triage", "bezetting", "achterwacht", "permanentie"), also as the end
+    // of a compound ("nachtploeg", "dagteam").
+    bool staff_field(std::size_t t) const {
+        if (shift_word(t) || s_.ctx_has(t, CW_ROLE | CW_ROLE_SUFFIX) || rf_.has(t, RW_CC | RW_ROLE_ABBR)) return true;
+        // The word list is asked once per distinct word.
+        const std::uint32_t id = s_.word_id(t);
+        if (id >= staff_field_memo_.size()) staff_field_memo_.resize(id + 256, 0);
+        if (staff_field_memo_[id] == 0) staff_field_memo_[id] = staff_field_word(s_, t) ? 2 : 1;
+        return staff_field_memo_[id] == 2;
+    }
+    mutable std::vector<std::uint8_t> staff_field_memo_;  // per word id: 0 not asked, 1 no, 2 yes
+
+    // A name of the staff of a shift at t: a given name in lower case,
+    // also one that is a frequent word too ("mark"), which counts beside a
+    // name that is none, or a given name capitalised; its end, or t.
+    std::size_t shift_name_end(std::size_t t) const {
+        const std::size_t e = lowercase_given_unit(t);
+        if (e == t && (s_.lower(t) || (s_.cap(t) && !s_.caps(t))) && s_.lex_has(t, LEX_FIRST_NAME) && !s_.func(t) &&
+            s_.ctx(t) == 0 && rf_[t] == 0 && !s_.lex_has(t, LEX_MEDICAL_WORD) && s_.len(t) >= 3)
+            return s_.cap(t) ? hyphen_end(s_, t) : t + 1;
+        return e;
+    }
+    // A name of the staff that is a name by itself: a given name in lower
+    // case that is no word, or capitalised one that is no frequent word or
+    // place ("Roos").
+    bool shift_name_strong(std::size_t t) const {
+        return lowercase_given(t) ||
+               (s_.cap(t) && !s_.lex_has(t, LEX_FREQUENT_WORD | LEX_PLACE | LEX_PLACE_ABROAD | LEX_COUNTRY |
+                                                LEX_INSTITUTION));
+    }
+
     // "--- AVOND 15.00-23.00  maaike / renske", "Laat: ilse + tessa
     // (stagiair)", "07:00 - 15:30 rein / T.vd.B": the staff of a shift after its
     // hours or after its name and a colon, up to the line's end: given names
@@ -2751,15 +3087,10 @@ private:
         std::size_t n_found = 0, items = 0, strong = 0, t = i;
         bool words = false;
         for (; items < 6; ++items) {
-            std::size_t e = lowercase_given_unit(t);
-            // A given name that is a frequent word too ("mark") counts
-            // beside a name that is none.
-            if (e == t && s_.lower(t) && s_.lex_has(t, LEX_FIRST_NAME) && !s_.func(t) && s_.ctx(t) == 0 &&
-                rf_[t] == 0 && !s_.lex_has(t, LEX_MEDICAL_WORD) && s_.len(t) >= 3)
-                e = t + 1;
+            const std::size_t e = shift_name_end(t);
             if (e > t) {
                 words |= s_.common(t);
-                strong += lowercase_given(t) ? 1 : 0;
+                strong += shift_name_strong(t) ? 1 : 0;
                 found[n_found][0] = t;
                 found[n_found++][1] = e;
                 t = e;
@@ -2780,13 +3111,15 @@ private:
                 t = c + 1;
                 if (s_.inline_space(t, 4)) ++t;
             }
-            if (t >= s_.size() || (s_.doc.is_space(t) && (s_.shape(t) & SHAPE_NEWLINE))) break;
+            if (t >= s_.size() || (s_.doc.is_space(t) && (s_.shape(t) & SHAPE_NEWLINE)) || staff_list_closes(t)) break;
             if (!(list_mark(t) || s_.ch(t, U',') || s_.is(t, "en"))) return;
             ++t;
             if (s_.inline_space(t, 4)) ++t;
         }
         if (items == 6 || n_found == 0) return;
-        if (words && items < 2 && !shift_named_before(i)) return;
+        // A field of the staff on duty names its shift as well.
+        const bool headed = i >= 3 && s_.ch(i - 2, U':') && s_.word(i - 3) && staff_field(i - 3);
+        if (words && items < 2 && !headed && !shift_named_before(i)) return;
         for (std::size_t k = 0; k < n_found; ++k)
             if (s_.lex_has(found[k][0], LEX_FREQUENT_WORD) && strong == 0) return;
         for (std::size_t k = 0; k < n_found; ++k) add(__func__, found[k][0], found[k][1]);
@@ -4005,6 +4338,35 @@ private:
         add(__func__, j, e);
     }
 
+    // The line ends after word i, or a stop and then the line ends.
+    bool entry_closes_after(std::size_t i) const {
+        std::size_t n = s_.ch(i + 1, U'.') ? i + 2 : i + 1;
+        if (s_.inline_space(n, 8)) ++n;
+        return n >= s_.size() || (s_.doc.is_space(n) && (s_.shape(n) & SHAPE_NEWLINE));
+    }
+    std::vector<std::size_t> closing_names_;
+
+    // "... terugbellen. bente", "... pijn minder - jeltje", "... gegeten /joost":
+    // in a log whose entries close with the writer's given name in lower
+    // case, that name alone at the line's end after the entry's stop, dash
+    // or slash. A given name that no word list holds; it counts where two
+    // entries close so, or its line is written in shorthand.
+    void rule_name_closes_entry() {
+        std::size_t names = 0;
+        for (const std::size_t w : closing_names_)
+            if (closing_given(w)) ++names;
+        if (names == 0) return;
+        for (const std::size_t w : closing_names_) {
+            if (claimed_[w] || !closing_given(w)) continue;
+            if (names < 2 && !shorthand_line(w)) continue;
+            add(__func__, w, w + 1);
+        }
+    }
+    bool closing_given(std::size_t w) const {
+        return (lowercase_given(w) || (lowercase_given_or_word(w) && !s_.common(w))) && !no_vowel(w) &&
+               !drug_ending(s_, w);
+    }
+
     // '"...," zegt Wenneker', 'aldus Brinkhoven': after a verb of speech a
     // capitalised word in no list is a person, also where a letterhead or
     // organisation rule took it as an institution.
@@ -4064,12 +4426,11 @@ private:
     // lower case (a handover in shorthand), a given name in lower case that
     // is no ordinary word, drug, unit, month or abbreviation is a name in
     // any slot ("lotte ziek gemeld").
-    void rule_lowercase_name_throughout() {
-        std::unordered_set<std::string> keys;
-        KeyFilter filter;
+    // The given names in lower case of the person finds that open in lower
+    // case, into `keys` and `filter`; returns the number of such finds.
+    std::size_t lowercase_found_names(std::unordered_set<std::string>& keys, KeyFilter& filter) const {
         std::size_t lower_finds = 0;
-        for (std::size_t c = 0; c < out_.size(); ++c) {
-            const Candidate& cand = out_[c];
+        for (const Candidate& cand : out_) {
             if (cand.group != Group::names || cand.end <= cand.start) continue;
             const char32_t first = s_.doc.text()[cand.start];
             if (first < U'a' || first > U'z') continue;
@@ -4077,11 +4438,18 @@ private:
             if (a >= s_.size() || !s_.word(a) || s_.cap(a)) continue;
             ++lower_finds;
             for (std::size_t t = a; t < s_.size() && s_.start_of(t) < cand.end; ++t)
-                if (lowercase_given(t)) {
+                if (lowercase_given(t) || (lowercase_given_or_word(t) && !s_.common(t))) {
                     const std::string k = s_.key(t);
                     if (keys.insert(k).second) filter.add(k);
                 }
         }
+        return lower_finds;
+    }
+
+    void rule_lowercase_name_throughout() {
+        std::unordered_set<std::string> keys;
+        KeyFilter filter;
+        const std::size_t lower_finds = lowercase_found_names(keys, filter);
         if (keys.empty()) return;
         // Two given names in lower case, or three finds in lower case of any
         // form (codes, initials), make the note shorthand.
@@ -4091,8 +4459,13 @@ private:
             // The cheap tests first: most words in lower case are no name.
             const bool may = filter.may_hold(s_, w);
             if (!may && (!shorthand || s_.len(w) < 4)) continue;
-            if (!lowercase_given(w) || rf_[w] != 0 || drug_ending(s_, w) || no_vowel(w)) continue;
+            // A given name that a street or place list holds too ("bente")
+            // counts where it was found as a name before.
+            const bool given = lowercase_given(w);
+            if (!given && !(may && lowercase_given_or_word(w) && !s_.common(w))) continue;
+            if (rf_[w] != 0 || drug_ending(s_, w) || no_vowel(w)) continue;
             const bool known = may && keys.count(s_.key(w));
+            if (!given && !known) continue;
             // Words of three letters in shorthand are mostly abbreviations
             // ("fam", "pat"): they count only as a name found before.
             if (!known && (!shorthand || s_.len(w) < 4)) continue;
@@ -4102,9 +4475,10 @@ private:
                 continue;
             if (!in_name_slot(w, known)) continue;
             std::size_t e = w + 1;
-            // "notulen lotte b": one bare letter after it at the slot's end.
+            // "notulen lotte b", "wubbo k. (SPV)": one bare letter after it
+            // at the slot's end, with its dot.
             if (s_.inline_space(e) && s_.word(e + 1) && s_.len(e + 1) == 1 && !s_.cap(e + 1) && plain_end(e + 2))
-                e += 2;
+                e += s_.ch(e + 2, U'.') && !s_.word(e + 3) ? 3 : 2;
             add(__func__, w, e);
         }
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace nimbrel::engine::dutch {
@@ -344,6 +345,26 @@ bool meeting_word(const Scan& s, std::size_t w) {
     for (std::string_view k : MEETING_WORDS)
         if (s.is(w, k) || ends_with(s, w, k, 2)) return true;
     return false;
+}
+
+bool staff_field_word(const Scan& s, std::size_t w) {
+    if (!s.word(w) || s.len(w) < 4 || s.ctx_has(w, CW_FUNCTION)) return false;
+    static const std::unordered_set<std::string> words = [] {
+        std::unordered_set<std::string> set;
+        const std::string_view all =
+#include "engine/lang/nl/staff_field_words.inc"
+            ;
+        for (std::size_t a = 0; a < all.size();) {
+            std::size_t b = all.find(' ', a);
+            if (b == std::string_view::npos) b = all.size();
+            if (b > a) set.emplace(all.substr(a, b - a));
+            a = b + 1;
+        }
+        return set;
+    }();
+    if (ends_with(s, w, "ploeg") || ends_with(s, w, "team") || ends_with(s, w, "wacht") || ends_with(s, w, "dienst"))
+        return true;
+    return words.count(s.key(w)) != 0;
 }
 
 std::size_t insurer_end(const Scan& s, std::size_t i, bool* in_context) {

@@ -98,6 +98,12 @@ bool listed_care_organisation(const Scan& s, std::size_t w, std::size_t care);
 // word.
 bool meeting_word(const Scan& s, std::size_t w);
 
+// A field that names the staff on duty before its colon
+// (staff_field_words.inc: "triage", "bezetting", "permanentie"), or a
+// compound ending in a team, a shift, a watch or a duty ("nachtploeg",
+// "dagteam", "achterwacht", "nachtdienst").
+bool staff_field_word(const Scan& s, std::size_t w);
+
 // Endings of drug and brand names: a word in no list that ends so is taken
 // for a drug, not a person.
 bool drug_ending(const Scan& s, std::size_t i);

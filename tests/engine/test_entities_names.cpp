@@ -47,6 +47,31 @@ TEST(EntityNames, AfterRelationRoleAndFieldWords) {
         {"Huisbezoek samen met collega Mark gedaan.", {"Mark"}},
         {"Aanwezig: dr. Smits (cardioloog), Marja (vpk)", {"Smits", "Marja"}},
     });
+    // After a relation "van" before a given name alone is the preposition,
+    // also where a surname list holds the given name: in brackets or not,
+    // before a comma, a bracket or a stop; a name that is a word or a
+    // street as well keeps its particle.
+    check_finds("names", {
+        {"dhr. Teun Wolthuis (partner van mw., vader van Hidde)", {"Teun Wolthuis", "Hidde"}},
+        {"Belt als moeder van Bertus, de oudste.", {"Bertus"}},
+        {"Gesprek met de oma van Didier.", {"Didier"}},
+        {"Zij is de tante van Gijs (8 jr).", {"Gijs"}},
+        {"Later belde moeder van Ham terug.", {"van Ham"}},
+    });
+    // An occupation names a person by her trade as a role does: before a
+    // listed given name, also one that is a word, alone or with a surname,
+    // before a bracket, a comma or a verb; a language after a teacher and
+    // a word that is no given name stay words.
+    check_finds("names", {
+        {"Visite: dr. R. Wolthuis, chauffeur Arend (bus 3)", {"R. Wolthuis", "Arend"}},
+        {"Haar kapster Bette komt aan huis.", {"Bette"}},
+        {"vrijwilliger Zwier komt op dinsdag", {"Zwier"}},
+        {"De monteur Teun Moermans kwam langs.", {"Teun Moermans"}},
+        {"chauffeur: Arend, rit 4", {"Arend"}},
+        {"Chauffeur Arend bracht hem thuis.", {"Arend"}},
+        {"leraar Frans gaf les", {}},
+        {"medewerker Zorg belde", {}},
+    });
 }
 
 TEST(EntityNames, InitialsGivenNamesInfixesAndCompounds) {
@@ -68,6 +93,15 @@ TEST(EntityNames, InitialsGivenNamesInfixesAndCompounds) {
         // Initials, a call name in brackets and a surname are one name.
         {"Onderwerp: overdracht dhr. R. (Rutger) Jonker", {"R. (Rutger) Jonker"}},
     });
+    // A later part of a double surname that opens with particles in
+    // capitals takes them and its word, after a title, initials or a given
+    // name, before a bracket, a comma or the line's end.
+    check_finds("names", {
+        {"3. Mw. H.J. Verstegen-Op den Dijck (Jeltje), geb. 1961", {"H.J. Verstegen-Op den Dijck", "Jeltje"}},
+        {"Echtgenote mw. Bakker-De Wit belt terug.", {"Bakker-De Wit"}},
+        {"Uitslag naar H. Smeets-Van der Linden, huisarts", {"H. Smeets-Van der Linden"}},
+        {"Patiënt: Ineke Verbeek-In 't Veld", {"Ineke Verbeek-In 't Veld"}},
+    });
 }
 
 // "te", "in" and "uit" before a place end the name; only "ten" and "ter"
@@ -81,8 +115,17 @@ TEST(EntityNames, PlacePrepositionEndsTheName) {
         {"Huisarts: dr. Koster te Meppel", {"Koster"}},
         {"Gesprek met dhr. Jan te Boekhorst over de opname.", {"Jan te Boekhorst"}},
         {"Echo door Gert-Jan ter Horst te Deventer.", {"Gert-Jan ter Horst"}},
+        // Before an article in capitals that opens a listed place, "in" and
+        // "uit" are prepositions too; particles in lower case after a given
+        // name stay in the surname.
+        {"Familie: tante mw. Roshni Kalloe-Ramdajal in De Meern (06-12345678)", {"Roshni Kalloe-Ramdajal"}},
+        {"Broer dhr. Kees Jansen uit Den Helder belde.", {"Kees Jansen"}},
+        {"zus: mw. Anja Smit uit De Bilt", {"Anja Smit"}},
+        {"Patiënt: Tom Bakker in 't Veld", {"Tom Bakker in 't Veld"}},
+        {"Overleg met dhr. Piet uit den Bogaard.", {"Piet uit den Bogaard"}},
     });
     check_finds("locations", {
+        {"Familie: tante mw. Roshni Kalloe-Ramdajal in De Meern (06-12345678)", {"De Meern"}},
         {"Fysiotherapie bij dhr. Wouter Claes te Sint-Kruis.", {"Sint-Kruis"}},
         {"Verwezen door dhr. Gerrit Hofstede te Beilen", {"Beilen"}},
         {"Eerder gezien door dr. Jansen uit Ede.", {"Ede"}},
@@ -128,6 +171,17 @@ TEST(EntityNames, LetterHeaderForms) {
         {"Cliënt: Berg, T. van den (roepnaam Tom)", {"Berg, T. van den", "Tom"}},
         {"Naam: Hout, Pieter van\nGeb.: 1980", {"Hout, Pieter van"}},
         {"Naam: Hout, Pieter van de bakker", {"Hout, Pieter"}},
+        // No header but a list of names: after the colon of a field that
+        // lists people (a team, those present or addressed, the staff on
+        // duty), or where a comma and a given name follow, in capitals or
+        // not, in a table cell too.
+        {"Verantw. vpk: Liesbet Verstegen | team: Marnix, Gijs, Femmy D.", {"Liesbet Verstegen", "Marnix", "Gijs", "Femmy D."}},
+        {"Aanwezig: Bakker, Johannes", {"Bakker", "Johannes"}},
+        {"Nachtploeg: Wubbo, Gerdien", {"Wubbo", "Gerdien"}},
+        {"Deelnemers: Marnix, Gijs, Johannes", {"Marnix", "Gijs", "Johannes"}},
+        {"| Triage: Marnix, Gijs |", {"Marnix", "Gijs"}},
+        {"Naam: Bakker, Johannes, Dorpsstraat 4", {"Bakker, Johannes"}},
+        {"Patiënt: JANSEN, Piet, geb. 1950", {"JANSEN, Piet"}},
     });
 }
 
@@ -138,6 +192,12 @@ TEST(EntityNames, LaterMentionsOfANameFoundEarlier) {
          {"J.W.M. van der Heijden", "Van der Heijden"}},
         {"Op de poli zag ik dhr. Piet Ruitenberg. Piet wil vaker mee-eten.", {"Piet Ruitenberg", "Piet"}},
         {"Dochter Sanne belde. Sanne's moeder is opgenomen.", {"Sanne", "Sanne"}},
+        // Before a colon too, inside a line or heading it, where the name is
+        // no ordinary word; a word found as a name stays a label there.
+        {"Zoon Teun Gelderblom gebeld.\nApotheek vraagt recept Gelderblom: bevestigd.",
+         {"Teun Gelderblom", "Gelderblom"}},
+        {"Zoon Teun Gelderblom gebeld.\nGelderblom: belt terug.", {"Teun Gelderblom", "Gelderblom"}},
+        {"Mw. Anna Beleid belt.\nBeleid: afwachten", {"Anna"}},
     });
 }
 

@@ -121,7 +121,32 @@ TEST(RecallNames, UnlistedCapitalisedWordInsideSentence) {
         "Dosis verhoogd naar 5 mg Kraszewiak per dag.",
         "Gemeten met de VeriKlop meter.",
         "Afspraak op de poli - Ondrabeek volgt.",
+        // The channel a message goes by (an app, a portal) after "via",
+        // "per" or "middels"; a service or specialty written short as the
+        // one who acts, in a table cell or not.
+        "Verslag via Berichtvak verstuurd aan aanwezigen.",
+        "Uitslag per Veilomail gedeeld met de huisarts.",
+        "Aanvraag middels Zorgportaal ingediend.",
+        "02:10 | melding | Neuro belt: CVA, naar de SEH.",
+        "Overleg gehad, Cardio adviseert een betablokker.",
     });
+}
+
+// A word after a role before a person named in brackets is where that
+// person works, also when it is a place or a word, and again after the
+// role later in the note; a person's own name in brackets, or the same
+// surname, leave the word a person.
+TEST(RecallNames, WorkplaceAfterRoleBeforePersonInBrackets) {
+    check_finds("names", {
+        {"Overdracht aan dienstdoende HA Dorpshoeve (dr. Ter Welle).\nterugkoppeling HA Dorpshoeve.",
+         {"Ter Welle"}},
+        {"Overleg met apotheker Kerkbuurt (mw. Jeltje Hofstee) gehad.", {"Jeltje Hofstee"}},
+        {"dhr. Wolthuis (Bertus) gezien", {"Wolthuis", "Bertus"}},
+        {"HA Bakker (dr. P. Bakker) gebeld", {"Bakker", "P. Bakker"}},
+    });
+    check_finds("locations", {
+        {"Gebeld met huisarts Haaksbergen (dr. Wolthuis) over de uitslag.", {"Haaksbergen"}},
+    }, true);
 }
 
 TEST(RecallNames, CapitalisedParticleJoinsTheName) {
@@ -397,6 +422,12 @@ TEST(RecallNames, SurnameInCapitalsBeforeGivenNames) {
         {"ZWARTBERGEN, Femke\nGeboren: 03-04-1961", {"ZWARTBERGEN, Femke"}},
         {"Aan: KRANENBROEK, Ilse M.", {"KRANENBROEK, Ilse M."}},
         {"Patiënt: OLDEHINKEL-TER WEEME, J.M.", {"OLDEHINKEL-TER WEEME, J.M."}},
+        // After a title or courtesy word, in several parts, with given
+        // names or initials, inside a line.
+        {"Betreft: aanvraag - dhr. NSIMBA LUKUSA, Didier, geb. 1981", {"NSIMBA LUKUSA, Didier"}},
+        {"Gezien door dr. VAN DER STEEN, J. vandaag", {"VAN DER STEEN, J."}},
+        {"overleg met mevrouw PHAM THANH, Lan over de zorg", {"PHAM THANH, Lan"}},
+        {"- mw DA SILVA SANTOS, Joana Maria", {"DA SILVA SANTOS, Joana Maria"}},
     });
     check_no_finds("names", {
         "CONCLUSIE, Beleid en afspraken",
@@ -646,7 +677,7 @@ TEST(RecallNames, PlaceWithCapitalParticleAfterRoleOrHeadingAnItem) {
 TEST(RecallNames, InitialsBeforeSurnameWithArabicPrefix) {
     check_finds("names", {
         {"M. Al-Rashid, AIOS kindergeneeskunde", {"M. Al-Rashid"}},
-        {"K. El-Amrani, kinderarts", {"K. El-Amrani"}},
+        {"K. El-Essafi, kinderarts", {"K. El-Essafi"}},
         {"S. Ben-Salah, verpleegkundig specialist", {"S. Ben-Salah"}},
         {"J.W. Abu-Nimah, ANIOS", {"J.W. Abu-Nimah"}},
     });
@@ -665,7 +696,7 @@ TEST(RecallNames, AgeInBracketsOverPlaceAndSalutation) {
         {"Zijn maatje Arnoud (19 jaar) bleef.", {"Arnoud"}},
         {"Beste Sanne en Tim,", {"Sanne", "Tim"}},
         {"Hoi Sjoerd,", {"Sjoerd"}},
-        {"Beste Fatima El Amrani,", {"Fatima El Amrani"}},
+        {"Beste Fatima El Essafi,", {"Fatima El Essafi"}},
         {"Geachte collega Jansen,", {"Jansen"}},
         {"Dochter Noor (4 jaar) en vriend Tesfalem kwamen.", {"Noor", "Tesfalem"}},
     }, true);
@@ -742,8 +773,19 @@ TEST(RecallNames, LowerCaseStaffNamesInMoreSlots) {
         {"CS dag hidde k.", {"hidde k."}},
         {"CS: j. bakker", {"j. bakker"}},
         {"overleg met jorieke/hidde", {"jorieke", "hidde"}},
+        // The writer after the dash of a dated slot: a given name with one
+        // initial and its dot, or initials alone in lower case, before a
+        // role or shift in brackets or at the line's end.
+        {"vr 09-06 16:30 - wubbo k. (SPV)\nOnrustig.", {"wubbo k."}},
+        {"za 10-06 06:50 - r.v. (nachtdienst)\nOm 03:40 onrustig.", {"r.v."}},
+        {"07:20 - j.v.d. (vpk)", {"j.v.d."}},
+        {"08:00 - r.k.\nrustige nacht", {"r.k."}},
+        {"22:10 - hidde k. (late dienst)", {"hidde k."}},
     });
     check_no_finds("names", {
+        "08:00 - z.n. paracetamol gegeven",
+        "10:00 - i.v.m. pijn gebeld",
+        "14:00 - p.o. gestart, rustig",
         "Klachten:\n- koorts\n-- mvg",
         "CS nacht: geen bijzonderheden",
         "CS dag rustig",
@@ -778,6 +820,26 @@ TEST(RecallNames, CallNameInBracketsAfterPerson) {
         {"mw. Kesselaar (MDL) komt.", {"Kesselaar"}},
         {"dhr. Okafor (zoon) belt.", {"Okafor"}},
     });
+    // A call name in quotes: after a word that announces it, in brackets or
+    // after a comma, with a colon or a dot, in capitals or not, any kind of
+    // quotation mark; alone in quotes in brackets after the person.
+    check_finds("names", {
+        {"dhr. Obiora Okafor (roepnaam \"Obi\"), geb. 1956", {"Obiora Okafor", "Obi"}},
+        {"dhr. Obiora Okafor, roepnaam 'Obi', geb. 1956", {"Obiora Okafor", "Obi"}},
+        {"mw. Wilhelmina Kesselaar (rn. \u201cWimke\u201d) belt", {"Wilhelmina Kesselaar", "Wimke"}},
+        {"roepnaam: 'kiki', spreekt Nederlands", {"kiki"}},
+        {"dhr. Okafor (\"Obiora\") belt morgen.", {"Okafor", "Obiora"}},
+        {"Dokter Wijffels, door iedereen 'Fonneke' genoemd, stond bekend", {"Wijffels", "Fonneke"}},
+    });
+    // Words in quotes that are no call name: speech, a term, a word in
+    // quotes after a person that names a kind of care.
+    check_finds("names", {
+        {"Hij zegt \"Nee\" (letterlijk).", {}},
+        {"dhr. Okafor (\"Zorg\") belt.", {"Okafor"}},
+        {"Het woord \"Roepnaam\" staat er.", {}},
+        {"bijnaam \"de\" ontbreekt", {}},
+        {"het zogenaamde 'Rood' genoemd", {}},
+    });
 }
 
 TEST(RecallNames, NameEndsBeforeLanguageOrAbbreviation) {
@@ -809,6 +871,10 @@ TEST(RecallNames, LowerCaseNameFoundOnceIsANameThroughoutTheNote) {
         {"07:00 - wubbo (vpk)\noverdracht aan gerdien en hidde\nmirthe ziek gemeld, geen vervanging.",
          {"wubbo", "gerdien", "hidde", "mirthe"}},
         {"22:30 - gerdien (vpk)\n23:10 - hidde (vpk)\nnotulen mirthe k", {"gerdien", "hidde", "mirthe k"}},
+        // The bare letter keeps its dot; a given name that a street list
+        // holds too counts where it was found as a name.
+        {"22:30 - gerdien (vpk)\n23:10 - hidde (vpk)\n14:45 - wubbo k. (SPV)", {"gerdien", "hidde", "wubbo k."}},
+        {"Triage: bente, hidde\ntelefoon voor bente, ligt bij bente op het bureau", {"bente", "hidde", "bente", "bente"}},
     });
     // Without a name found in lower case nothing changes; in shorthand,
     // ordinary words, months, drugs and abbreviations of three letters that
@@ -819,6 +885,30 @@ TEST(RecallNames, LowerCaseNameFoundOnceIsANameThroughoutTheNote) {
                        "charles bonnet, folder van stichting marieke.",
                        "names"),
               (std::vector<std::string>{"wubbo", "gerdien"}));
+}
+
+// A log whose entries close with the writer's given name in lower case:
+// after the stop, a dash or a slash, alone at the line's end, with or
+// without a stop of its own, where two entries close so or the line is
+// written in shorthand.
+TEST(RecallNames, GivenNameClosesAnEntry) {
+    check_finds("names", {
+        {"21:40 | tel | koorts sinds vanmiddag. terugbellen om 22:30. jorieke\n"
+         "23:58 | consult | otitis media, uitleg. wubbo",
+         {"jorieke", "wubbo"}},
+        {"08:00 gewassen en ontbijt gehad - gerdien\n10:00 wondzorg gedaan /gerdien", {"gerdien", "gerdien"}},
+        {"di 14:00 rustig op de kamer. hidde.\nwo 09:10 mobiliseert met rollator. mirthe.", {"hidde", "mirthe"}},
+        {"07:30 | obs | RR 130/80, pols 72. jorieke", {"jorieke"}},
+        {"13:10 | tel | buikpijn, advies gegeven (bente)\n14:00 | tel | koorts, advies. (wubbo)", {"bente", "wubbo"}},
+    });
+    // One closing in a text that is no log, an ordinary word, a drug, a
+    // word inside the line.
+    check_no_finds("names", {
+        "Pijn minder na paracetamol. jorieke",
+        "Controle over twee weken. Advies: rust. medicatie\nBeleid: paracetamol. tramadol",
+        "ma 12-03 rustige dag. roos\ndi 13-03 onrustig. roos",
+        "08:00 gewassen. zalf\n09:00 verband verwisseld. zalf",
+    });
 }
 
 TEST(RecallNames, StaffCodesAndGivenNameWithBareInitial) {
@@ -891,6 +981,21 @@ TEST(RecallNames, LowerCaseNamesOfRelativesAndShiftStaff) {
         {"Laat: ilse + tessa (stagiair)", {"ilse", "tessa"}},
         {"=== DAG 07:00 - 15:30 rein / KvW", {"rein", "KvW"}},
         {"Dienst 23.00-07.30: mark / hidde", {"mark", "hidde"}},
+        // After a field of the staff on duty (a duty, a role, those present,
+        // a compound ending in a team), with a note in brackets, up to a
+        // table's bar or the hours one of them stays; the first name may be
+        // found by another rule.
+        {"Triage: jorieke (J. Verwoerd), wubbo tot 02:30", {"jorieke", "J. Verwoerd", "wubbo"}},
+        {"Bezetting: hidde, gerdien en mirthe", {"hidde", "gerdien", "mirthe"}},
+        {"achterwacht: wubbo vanaf 7.30 | regie: jorieke", {"wubbo", "jorieke"}},
+        {"Permanentie: gerdien / hidde", {"gerdien", "hidde"}},
+        {"Nachtploeg: tessa + wubbo", {"tessa", "wubbo"}},
+        {"Nachtdienst: hidde, jorieke", {"hidde", "jorieke"}},
+        {"vpk: jorieke / hidde", {"jorieke", "hidde"}},
+        {"Triage: Bente (B. Verwoerd), Wubbo tot 04:00", {"Bente", "B. Verwoerd", "Wubbo"}},
+        {"TRIAGE: bente, wubbo", {"bente", "wubbo"}},
+        // A given name that is a word too, after a field that names the duty.
+        {"Bezetting: braam (B. Verwoerd), wubbo tot 05:00", {"braam", "B. Verwoerd", "wubbo"}},
         // In a bracket before a role.
         {"Triage 03:10 (wessel, vpk): urgent", {"wessel"}},
         {"medicatie gecontroleerd (hanneke/leerling)", {"hanneke"}},
@@ -903,6 +1008,11 @@ TEST(RecallNames, LowerCaseNamesOfRelativesAndShiftStaff) {
         "10.00-11.30 bezoek dochter",
         "Nacht: rustig / geslapen",
         "(rust, vpk adviseert)",
+        "Triage: ja, tot 03:00 urgent",
+        "Visite: geen, consult: buikpijn",
+        "Bezetting: krap tot 07:00",
+        "Visite: Goes, Kapelle",
+        "Team: Noord, Zuid",
     });
 }
 
@@ -1071,7 +1181,7 @@ TEST(RecallNames, LowerCaseSurnameWithPrefixAfterTitleAndGivenNameAfterShortRole
 TEST(RecallNames, PersonAfterRoleAndTypeOfInstitutionAndInitialsAfterSignature) {
     check_finds("names", {
         {"Overleg met de verpleegkundig specialist GGZ Marloes Hendriks over de medicatie.", {"Marloes Hendriks"}},
-        {"Info van nachtverpleegkundige WZC Ilse Vermeulen, telefonisch.", {"Ilse Vermeulen"}},
+        {"Info van nachtverpleegkundige WZC Ilse Wijffels, telefonisch.", {"Ilse Wijffels"}},
         // A child's school, the child named before.
         {"Mw. is moeder van Noor (8 jr).\n4. School Noor informeren.", {"Noor", "Noor"}},
         {"Handtekening klant: R.K.          Consulent: A. Jansen", {"R.K.", "A. Jansen"}},
@@ -1095,12 +1205,34 @@ TEST(RecallNames, NamesAfterAPluralRole) {
         {"Hij werd gezien door de artsen Bakker, Smit en De Wit op de SEH.", {"Bakker", "Smit", "De Wit"}},
         {"De kinderartsen Verbeek en Okafor zagen het kind.", {"Verbeek", "Okafor"}},
         {"De psychologen Van Dam en Hoekstra deden de intake.", {"Van Dam", "Hoekstra"}},
+        // In brackets, after a colon, joined by "/", "+" or "&", in lower
+        // case, a surname that is a trade too.
+        {"Agenten (Verkerk en Essafi) zijn meegekomen.", {"Verkerk", "Essafi"}},
+        {"Twee agenten (Bosman, El Khatib) bleven wachten.", {"Bosman", "El Khatib"}},
+        {"Ambulanceverpleegkundigen: Verkerk / Bosman, overdracht om 14:10", {"Verkerk", "Bosman"}},
+        {"wijkagenten Kok + Essafi langs geweest", {"Kok", "Essafi"}},
+        {"De artsen Smit & De Wit zagen haar.", {"Smit", "De Wit"}},
+        {"verpleegkundigen jorieke en hidde draaiden de nacht", {"jorieke", "hidde"}},
+        // In the next cell of a table or after a colon up to the slot's
+        // end; before the plural role in brackets.
+        {"| agenten | Bosman, Verkerk |", {"Bosman", "Verkerk"}},
+        {"Agenten: Bosman, Verkerk.", {"Bosman", "Verkerk"}},
+        {"Gisteren kwamen Bosman en El Khatib (agenten) langs.", {"Bosman", "El Khatib"}},
+        {"Verkerk, Essafi (wijkagenten) bleven buiten.", {"Verkerk", "Essafi"}},
     }, true);
-    // Specialties, directions and the words of an organisation's name.
+    // Specialties, directions and the words of an organisation's name; a
+    // list in brackets that names no person, words in lower case, one
+    // name alone.
     check_no_finds("names", {
         "De artsen Interne Geneeskunde en Cardiologie zijn betrokken.",
         "De agenten Noord en Zuid werken samen.",
         "De verpleegkundigen Oncologie en Hematologie overleggen.",
+        "De artsen (interne en cardiologie) overlegden.",
+        "De agenten (twee) kwamen mee.",
+        "agenten (kok en bakker) stonden buiten",
+        "De verpleegkundigen: nacht en dag gescheiden.",
+        "Noord en Zuid (agenten) werken samen.",
+        "| agenten | twee, geen namen |",
     }, true);
 }
 

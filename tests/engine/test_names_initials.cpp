@@ -24,6 +24,10 @@ TEST(NamesInitials, GivenNameWithTheInitialOfItsSurname) {
         {"08:00 - Jan-Willem K.\nok", {"Jan-Willem K."}},
         // The bare initial said again is the same person.
         {"Ricardo M. zou de auto hebben gestolen. M. zelf ontkent alles.", {"Ricardo M.", "M."}},
+        // Also after a finite verb or an ordinary word in lower case.
+        {"Jeltje K. (29) staat terecht. Volgens de aanklager pleegde K. de inbraak; inmiddels heeft K. de "
+         "schade vergoed.",
+         {"Jeltje K.", "K.", "K."}},
     });
     check_no_finds("names", {
         "vitamine D. daarna beter.",
@@ -32,6 +36,8 @@ TEST(NamesInitials, GivenNameWithTheInitialOfItsSurname) {
         // No given name with its initial before: a letter alone stays.
         "M. zelf ontkent alles.",
     });
+    // A letter after a word that is no verb stays a letter.
+    check_finds("names", {{"Jeltje K. kwam. Gestart met vitamine K. daarna beter.", {"Jeltje K."}}});
 }
 
 TEST(NamesInitials, MixedCaseStaffCodesStandAlone) {
@@ -103,6 +109,18 @@ TEST(NamesInitials, HeaderFieldsWithSurnameInCapitals) {
         // An abbreviation in capitals is no surname.
         {"Professionals: IHT Nienke Zomer", {"Nienke Zomer"}},
         {"Marieke MRI gepland", {"Marieke"}},
+        // Inside a sentence: particles in capitals that open the surname,
+        // or a title before it; the name ends at a comma, a bracket, a
+        // sign of birth, a stop or a word in lower case.
+        {"Let op: naamgenoot, VAN DEN HEEDE Didier °03/09/1948 (Zele)", {"VAN DEN HEEDE Didier"}},
+        {"Verwisseling met VAN DER STEEN Maria voorkomen.", {"VAN DER STEEN Maria"}},
+        {"naamgenoot DE GROOT Anna, geb. 1950", {"DE GROOT Anna"}},
+        {"Later dhr. MOERMANS Wim (kamer 4) gezien", {"MOERMANS Wim"}},
+    });
+    // A heading in capitals, an abbreviation after particles.
+    check_finds("names", {
+        {"ADVIES VAN DE ARTS Anna zegt", {"Anna"}},
+        {"uitslag VAN DE MRI Jan gemaild", {}},
     });
 }
 
