@@ -127,18 +127,17 @@ struct Walk {
     }
 
     // The capitalised word at i can open an identifier: a code of at most
-    // five letters before digits or a code connector, or at most three
-    // letters before one blank and a number. An account number is one of
-    // these: its country's two capitals stand right before its check digits.
+    // five letters before digits or a code connector. An account number is
+    // one of these: its country's two capitals stand right before its check
+    // digits. (Letters before a blank and a number are no part of it: the
+    // number is found on its own.)
     bool id_word_may_start(std::size_t i, std::size_t length) const {
         if (length > 5) return false;
         const std::uint8_t next = shape(i + 1);
         switch (static_cast<TokenKind>(next & SHAPE_KIND)) {
             case TokenKind::number: return true;
-            case TokenKind::space:
-                return length <= 3 && (next & (SHAPE_NEWLINE | SHAPE_LEN1)) == SHAPE_LEN1 &&
-                       kind(i + 2) == TokenKind::number;
             case TokenKind::punct: return may_connect(first(i + 1));
+            case TokenKind::space:
             case TokenKind::word: break;
         }
         return false;

@@ -37,6 +37,8 @@ const std::vector<std::string> PIECES = {
     // in groups, and digits of another script.
     "NL47QWER0123456789", "NL47", "QWER", "0123", "4567", "89", "BE53301234567891", "BE53", "3012",
     "Zorgnummer", "ZORGNR", "BEstand", "Kamer", "Q", "QWERT", "QWERTY", "1234567", "98765432",
+    // System names, a table's bar, the letters of a case's kind.
+    "ZIS", "PA", "|", "RK", "nrs",
     "\u0664\u0665", "1\u0665",
 };
 
@@ -139,7 +141,12 @@ TEST(PatternWalk, CodesAndAccountNumbersAfterTheirWords) {
                           // Short numbers and words that open a code only by
                           // what follows them.
                           "polisnr. ZK 12345678", "BSN 123.456.782", "BSN 123 456 782",
-                          "nummer 12\u201334567890", "nummer KP/98765432"}) {
+                          "nummer 12\u201334567890", "nummer KP/98765432",
+                          // A system's name as the cue, a table's bars, a
+                          // study after its date, a case number's second part.
+                          "ZIS 5120398", "(PA Q23-44107)", "| Patiëntnr. | Q3318207 |",
+                          "MRI 14-03-2024 (RAD24031187, dr. X)", "Zaaknr.: C/13/712345 / FA RK 22-1187",
+                          "Monsternrs.: K24-55120 (bloed), K24-55121", "Dossiernr. KLM-0391"}) {
         const Text text = T(s);
         const Document doc(text);
         std::vector<Candidate> fast;
