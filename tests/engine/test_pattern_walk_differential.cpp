@@ -165,7 +165,11 @@ TEST(PatternWalk, AgesAndCodesNextToMarks) {
     add_pattern_recognizers(list);
     for (const char* s : {"2,5 jaar", "1.5 jaar oud", "6;10 jaar", "leeftijd: 45", "dhr. Jansen (34)",
                           "3 jaar en 7 maanden", "een man van 80.", "(34 j)", "pat.nr.1234567", "HIS-nr-1234567",
-                          "Pat.-nr. 1234567", "BSN: 123.456.782", "ordernr. KP19-304716"}) {
+                          "Pat.-nr. 1234567", "BSN: 123.456.782", "ordernr. KP19-304716",
+                          // A child's months after its name in a row or cell,
+                          // or in brackets after its date of birth.
+                          "K1 = Sem de Wit, 9 mnd, x", "| Noor van Dam | 6 wk |", "Ties \u00B003/01/2024 (9 weken)",
+                          "K1 = Sem de Wit,9 mnd, x"}) {
         const Text text = T(s);
         const Document doc(text);
         std::vector<Candidate> fast;
