@@ -319,12 +319,14 @@ struct Code {
     std::size_t groups;         // digit groups
     std::size_t group_size[2];  // digits of the first two groups
     char first[2];              // the first two digits
+    std::size_t small_groups;   // groups of one or two digits
+    std::size_t last_group;     // digits of the last group
 };
 
 // A code of digits and letters with single connectors, starting at token i:
 // "1234567", "KP19-304716", "1234.56.782".
 Code read_code(const Document& d, std::size_t i) {
-    Code c{i, 0, 0, 0, {0, 0}, {0, 0}};
+    Code c{i, 0, 0, 0, {0, 0}, {0, 0}, 0, 0};
     std::size_t k = i;
     while (k < d.size()) {
         if (is_digits(d, k)) {
@@ -332,6 +334,8 @@ Code read_code(const Document& d, std::size_t i) {
                 c.first[c.digits + (p - d[k].start)] = static_cast<char>(d.text()[p]);
             if (c.groups < 2) c.group_size[c.groups] = len(d[k]);
             ++c.groups;
+            c.small_groups += len(d[k]) <= 2;
+            c.last_group = len(d[k]);
             c.digits += len(d[k]);
         } else if (d.is_word(k) && len(d[k]) <= 5) {
             for (std::size_t p = d[k].start; p < d[k].end; ++p)
@@ -370,10 +374,13 @@ bool looks_like_mobile(const Code& c, std::size_t digits) {
     return c.letters == 0 && digits == 10 && c.first[0] == '0' && c.first[1] == '6';
 }
 
-// Three groups of digits shaped like d-m-y or an ISO date (2024-03-05): a
-// date, not a number.
+// Three groups of digits shaped like d-m-y or an ISO date (2024-03-05), or
+// two dates joined (03/04-05/04/2024, 3/4-5/4): dates, not a number.
 bool looks_like_date(const Code& c) {
-    if (c.letters != 0 || c.groups != 3) return false;
+    if (c.letters != 0) return false;
+    if (c.groups == 4 || c.groups == 5)
+        return c.last_group <= 2 ? c.small_groups == c.groups : c.last_group == 4 && c.small_groups + 1 == c.groups;
+    if (c.groups != 3) return false;
     if (c.group_size[0] <= 2 && c.group_size[1] <= 2) return true;
     return c.group_size[0] == 4 && c.group_size[1] == 2 && c.digits == 8 &&
            ((c.first[0] == '1' && c.first[1] == '9') || (c.first[0] == '2' && c.first[1] == '0'));

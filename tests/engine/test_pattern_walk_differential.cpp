@@ -6,6 +6,7 @@
 #include <random>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -39,6 +40,8 @@ const std::vector<std::string> PIECES = {
     "Zorgnummer", "ZORGNR", "BEstand", "Kamer", "Q", "QWERT", "QWERTY", "1234567", "98765432",
     // System names, a table's bar, the letters of a case's kind.
     "ZIS", "PA", "|", "RK", "nrs",
+    // Words around dates: a day of a course, a murmur, a plan, a title.
+    "dag", "apr", "souffle", "evalueert", "=", "mnd", "wk",
     "\u0664\u0665", "1\u0665",
 };
 
@@ -176,6 +179,30 @@ TEST(PatternWalk, AgesAndCodesNextToMarks) {
         list[0]->find(RecognizerContext{doc, lex.get(), ALL_GROUPS}, fast);
         EXPECT_EQ(spans(fast), spans(plain_walk(doc))) << s;
         EXPECT_FALSE(fast.empty()) << s;
+    }
+}
+
+// Dates joined by a dash, a day and a month after a word of planning or
+// before a time, and the words that make a pair or a month's abbreviation
+// none (a day of a course, a murmur, a pharmacist): made alike by both
+// walks, the first texts each with a find.
+TEST(PatternWalk, JoinedAndPlannedDates) {
+    const nimbrel::testing::FixtureLexicon lex;
+    RecognizerList list;
+    add_pattern_recognizers(list);
+    const std::vector<std::pair<const char*, bool>> texts = {
+        {"(03/04-05/04/2024)", true},       {"herhaalt slikvideo 3-11", true}, {"2-9 uitval pomp 03:15", true},
+        {"sinds apr. Nu", true},            {"28/12-02/01/2025", true},        {"dag 6/5", false},
+        {"souffle 3/6", false},             {"(apr. M. Janssens)", false},      {"kuurdag 2/5", false}};
+    for (const auto& [s, finds] : texts) {
+        const Text text = T(s);
+        const Document doc(text);
+        std::vector<Candidate> fast;
+        list[0]->find(RecognizerContext{doc, lex.get(), ALL_GROUPS}, fast);
+        EXPECT_EQ(spans(fast), spans(plain_walk(doc))) << s;
+        if (finds) {
+            EXPECT_FALSE(fast.empty()) << s;
+        }
     }
 }
 
