@@ -166,6 +166,19 @@ struct Walk {
         return f == ':' || f == '.' || f == '#' || f == '(';
     }
 
+    // The number at i, opening with 1, may be a short number of a service
+    // (Phones::rule_phone_municipal, rule_phone_service_number): "14" before
+    // a blank and a number opening with 0, or four digits whose second is
+    // 4, 7 or 8.
+    bool short_number_may_start(std::size_t i, std::size_t length) const {
+        if (length == 4) {
+            const char32_t second = text[tokens[i].start + 1];
+            return second == U'4' || second == U'7' || second == U'8';
+        }
+        return length == 2 && text[tokens[i].start + 1] == U'4' && kind(i + 1) == TokenKind::space &&
+               first(i + 2) == '0' && kind(i + 2) == TokenKind::number;
+    }
+
     static bool may_open_extension_word(std::uint8_t f) {
         if (f >= 'A' && f <= 'Z') return true;
         switch (f) {
@@ -194,8 +207,10 @@ struct Walk {
         if (on(ages) && length <= 3 && age_may_stand(i)) ages_at(d, i, out);
         if (on(ids) && id_number_may_start(i, length) && id_may_start_after(i)) identifiers_at(d, i, out);
         // A phone number starts with 0; an extension has three to five
-        // digits after its word.
-        if (on(phones) && (first(i) == '0' || (length >= 3 && length <= 5 && i >= 2 && extension_may_follow(i))))
+        // digits after its word; a short number of a service is 14 before
+        // a blank and an area code, or four digits opening with 1.
+        if (on(phones) && (first(i) == '0' || (length >= 3 && length <= 5 && i >= 2 && extension_may_follow(i)) ||
+                           (first(i) == '1' && short_number_may_start(i, length))))
             phones_at(d, i, out);
         if (on(urls) && url_may_start(i)) urls_at(d, i, out, url_covered);
     }

@@ -42,6 +42,8 @@ const std::vector<std::string> PIECES = {
     "ZIS", "PA", "|", "RK", "nrs",
     // Words around dates: a day of a course, a murmur, a plan, a title.
     "dag", "apr", "souffle", "evalueert", "=", "mnd", "wk",
+    // Short numbers of services.
+    "14", "030", "1733", "bel", "via",
     "\u0664\u0665", "1\u0665",
 };
 
@@ -207,15 +209,18 @@ TEST(PatternWalk, JoinedAndPlannedDates) {
 }
 
 // Extensions, which the walk hands to the phone matcher only after a word
-// that may be theirs or a colon, dot, '#' or bracket: each text holds a
-// find, made alike by both walks.
+// that may be theirs or a colon, dot, '#' or bracket, and short numbers of
+// services: each text holds a find, made alike by both walks.
 TEST(PatternWalk, ExtensionsAfterTheirWords) {
     const nimbrel::testing::FixtureLexicon lex;
     RecognizerList list;
     add_pattern_recognizers(list);
     for (const char* s : {"sein 4127", "tst. 3390", "Pieper (2260)", "pieper: 2260", "sein SEH-arts 2210",
                           "sein dienstdoend ANIOS 4471", "toestel nr. 512", "Dect #4471", "bieper 4127 of 4128",
-                          "tel.nr.: 3390"}) {
+                          "tel.nr.: 3390",
+                          // Short numbers of services, which the walk hands on
+                          // by their first digits.
+                          "gemeente 14 030", "bel 1733", "Wachtpost (1733)", "1700 bellen", "via 1813"}) {
         const Text text = T(s);
         const Document doc(text);
         std::vector<Candidate> fast;
