@@ -113,8 +113,9 @@ constexpr EntryList PERIOD_LIST(PERIOD_WORDS);
 bool rule_period_word_before(std::string_view w) { return PERIOD_NOUNS.contains(w) || PERIOD_LIST.contains(w); }
 
 // rule_drug_before_years: the name of a drug right before a number of
-// years, known by the ending of its class's stem, makes it how long the
-// drug is taken ("durvalumab 1 jaar", "tamoxifen 5 jaar").
+// years (or right after it), known by the ending of its class's stem, makes
+// it how long the drug is taken ("durvalumab 1 jaar", "tamoxifen 5 jaar",
+// "1 jaar durvalumab").
 constexpr std::string_view DRUG_ENDINGS[] = {
 #include "engine/lang/nl/age_drug_endings.inc"
 };
@@ -303,7 +304,7 @@ struct Ages {
             return end;
         }
         if (DURATION_WORDS_AFTER.contains(d, after)) return 0;
-        if (occupation_right_after(d, i, u, after)) return 0;
+        if (duration_word_right_after(d, i, u, after)) return 0;
         if (word_in(d, after, {"in"}) && in_service_after(d, after)) return 0;  // "22 jaar in dienst"
         if (quantity_after(d, u)) return 0;
         if (duration_before(d, i)) return 0;
@@ -412,16 +413,21 @@ struct Ages {
                });
     }
 
-    // rule_years_before_occupation at the years' unit u: an occupation
-    // right after it (token `after`, one blank between), unless a person
-    // stands right before the number ("zoon 26 jaar ..." gives his age).
-    static bool occupation_right_after(const Document& d, std::size_t i, std::size_t u, std::size_t after) {
+    // At the years' unit u, a word right after it (token `after`, one
+    // blank between) that makes the years how long something went on: an
+    // occupation (rule_years_before_occupation), a drug (rule_drug_before_
+    // years, "1 jaar durvalumab") or a sentence, an order or a treatment
+    // of the period words ("2 jaar proeftijd", "5 jaar hormoontherapie");
+    // not where a person stands right before the number ("zoon 26 jaar
+    // ..." gives his age).
+    static bool duration_word_right_after(const Document& d, std::size_t i, std::size_t u, std::size_t after) {
         if (after != u + 2 || !is_inline_space(d, u + 1) || !d.is_word(after)) return false;
         if (const std::size_t p = prev_solid(d, i); p != NPOS && d.is_word(p) &&
                                                     (is_person_word(d, p) || d.is_capitalized(p)))
             return false;
         WordBuf b;
-        return rule_years_before_occupation(lower(d, after, b));
+        const auto w = lower(d, after, b);
+        return rule_years_before_occupation(w) || rule_drug_before_years(w) || PERIOD_LIST.contains(w);
     }
 
     // A mark or label of a date of birth right before token `date` on its
@@ -576,11 +582,25 @@ struct Ages {
             if (d.is_word(j)) {
                 if (is_person_word(d, j)) return true;
                 ++words;
-            } else if (!punct_is(d, j, [](char32_t c) { return c == U'.' || c == U':' || is_dash(c) || c == U'\''; })) {
+            } else if (d.is_number(j)) {
+                return child_index_at(d, j);
+            } else if (!punct_is(d, j, [](char32_t c) {
+                           return c == U'.' || c == U':' || c == U'=' || is_dash(c) || c == U'\'';
+                       })) {
                 return false;
             }
         }
         return false;
+    }
+
+    // The number at token j counts the children of a family, as a list of
+    // them does: after a child word ("kind 2", "Kind 2") or glued to a K
+    // ("K3 = Lena, 11 mnd").
+    static bool child_index_at(const Document& d, std::size_t j) {
+        if (len(d[j]) > 1 || j == 0) return false;
+        if (d.is_word(j - 1)) return len(d[j - 1]) == 1 && (d.text()[d[j - 1].start] | 0x20) == U'k';
+        const std::size_t w = prev_solid(d, j);
+        return w != NPOS && w + 2 == j && CHILD_WORDS.contains(d, w);
     }
 
     // "een jongetje van 5 maanden"

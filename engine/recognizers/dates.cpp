@@ -567,7 +567,7 @@ struct Dates {
     // A day and a month joined by a dash that could be a range (10-12):
     // the name of the rule that makes it a date, or nullptr.
     // rule_date_after_plan_word: a word of planning or following up among
-    // the three words before it in its clause, and the clause or line ends
+    // the four words before it in its clause, and the clause or line ends
     // after it ("diëtist evalueert gewicht 10-12", "bellen terug 4-11.").
     // rule_date_before_time: a time among the three words after it in its
     // clause ("10-11 storing centrale 01:50-02:05", "3-11 gesprek om
@@ -586,11 +586,11 @@ struct Dates {
         return nullptr;
     }
 
-    // A word of planning among the three words before token i, within its
+    // A word of planning among the four words before token i, within its
     // clause and line.
     static bool plan_word_before(const Document& d, std::size_t i) {
         std::size_t j = i;
-        for (int words = 0; words < 3; ++words) {
+        for (int words = 0; words < 4; ++words) {
             j = prev_solid(d, j);
             if (j == NPOS || !d.is_word(j)) return false;
             WordBuf b;

@@ -57,6 +57,9 @@ constexpr auto ID_WORDS = word_set(
     "bsn", "big", "agb", "uzi", "mrn", "iban", "id", "pid", "sofi", "sofinummer", "burgerservicenummer",
     "registratie", "registratienr", "zaak", "dossier", "polis", "epd", "his", "ziekenhuisnr", "accessie",
     "accession", "acc", "ref", "referentie", "kenmerk", "klantnr", "bsnr", "aanvraag", "order", "monster",
+    // information systems whose short names are no other word (in any case;
+    // the others count in capitals only, rule_id_system_name)
+    "zis", "ecd", "emd", "kis", "pacs", "lims", "ehr", "emr",
     "specimen", "sample", "staal", "barcode", "beschikking",
     // insurers, health funds and memberships
     "verzekerde", "zorgverzekering", "zorgverzekeraar", "verzekeraar", "mutualiteit", "ziekenfonds",

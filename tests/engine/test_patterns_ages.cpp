@@ -128,10 +128,15 @@ TEST(PatternAges, AfterANameInARow) {
         {"- Yara El Amrani (10 maanden) en haar broer", {"10 maanden"}},
         {"Kinderen: Ties \u00B003/01/2024 (9 weken); Fenna (4 jaar)", {"9 weken", "4 jaar"}},
         {"Kind: Ties geb. 03-01-2024 (5 dagen)", {"5 dagen"}},
+        // One name after the index of a child in its family.
+        {"K2 = Ties, 10 mnd, creche", {"10 mnd"}},
+        {"Kind 3: Noa, 14 maanden", {"14 maanden"}},
     });
     check_no_finds("ages", {
         "Vakantie: Gran Canaria, 2 weken",
         "- Augmentin Duo (7 dagen) en daarna",
+        "- Gips, 6 weken, daarna brace",
+        "K2 = amoxicilline, 2 weken,",
         "| Gips Onderarm | 6 dagen |",
         "Opname Utrecht, 2 weken, daarna thuis",
         "verblijf in Den Haag, 2 weken, daarna",
@@ -157,6 +162,9 @@ TEST(PatternAges, DurationsOfSentencesTreatmentsAndWork) {
         "Beroep: 30 jaar",
         "Alcoholgebruik: 20 jaar",
         "was 12 jaar vrachtwagenchauffeur",
+        "gevolgd door 1 jaar nivolumab",
+        "2 jaar proeftijd en een meldplicht",
+        "5 jaar hormoontherapie gepland",
     });
     check_finds("ages", {
         // A person's age before a job, after a person; a relation of years.

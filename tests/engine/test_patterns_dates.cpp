@@ -179,6 +179,7 @@ TEST(PatternDates, JoinedDatesPlansCoursesAndTitles) {
         {"verblijf 7/9-9/9, daarna thuis", {"7/9", "9/9"}},
         {"1. logopedist herhaalt slikvideo 3-11", {"3-11"}},
         {"- ouders bellen terug 4-12.", {"4-12"}},
+        {"herhaal Hb en ferritine 6-11", {"6-11"}},
         {"Notitie: 2-9 uitval pomp 03:15-03:40, hersteld", {"2-9"}},
     });
     check_no_finds("dates", {

@@ -175,6 +175,7 @@ TEST(PatternIdentifiers, SystemsCellsStudiesAndCaseNumbers) {
     check_finds("identifiers", {
         {"| 02-05-1961 | ZIS 5120398", {"5120398"}},
         {"ECD 40027719, LIS 55120431", {"40027719", "55120431"}},
+        {"pt bekend in zis 5120398", {"5120398"}},
         {"biopt maag (PA Q23-44107)", {"Q23-44107"}},
         {"histologie: H24-118302, zie verslag", {"H24-118302"}},
         {"pathologie X24-00712: plaveiselcelcarcinoom", {"X24-00712"}},
@@ -198,6 +199,7 @@ TEST(PatternIdentifiers, SystemsCellsStudiesAndCaseNumbers) {
         "Episode: K77 hartfalen",
         "depressieve episode 2015",
         "pa 1234567 keer gebeld",
+        "mw lis 2024",
         "PA 35 mmHg",
         "Dossiernr. KLM-39",
         "Hb | 7.4 | 8.1",
