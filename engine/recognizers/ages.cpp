@@ -138,7 +138,29 @@ bool rule_duration_label(std::string_view w) { return DURATION_LABEL_LIST.contai
 constexpr std::string_view OCCUPATION_ENDINGS[] = {
 #include "engine/lang/nl/occupation_endings.inc"
 };
+
+// The last two letters of the occupations' endings, one bit a pair: most
+// words are turned away by one look.
+struct EndingPairs {
+    std::uint64_t bits[26 * 26 / 64 + 1] = {};
+    constexpr EndingPairs() {
+        for (std::string_view e : OCCUPATION_ENDINGS) {
+            const std::size_t k = slot(e[e.size() - 2], e.back());
+            bits[k / 64] |= std::uint64_t(1) << (k % 64);
+        }
+    }
+    static constexpr std::size_t slot(char a, char b) { return std::size_t(a - 'a') * 26 + std::size_t(b - 'a'); }
+    constexpr bool may_end(std::string_view w) const {
+        if (w.size() < 2 || w[w.size() - 2] < 'a' || w[w.size() - 2] > 'z' || w.back() < 'a' || w.back() > 'z')
+            return false;
+        const std::size_t k = slot(w[w.size() - 2], w.back());
+        return ((bits[k / 64] >> (k % 64)) & 1u) != 0;
+    }
+};
+constexpr EndingPairs OCCUPATION_PAIRS;
+
 bool rule_years_before_occupation(std::string_view w) {
+    if (!OCCUPATION_PAIRS.may_end(w)) return false;
     for (std::string_view e : OCCUPATION_ENDINGS)
         if (ends_with(w, e)) return true;
     return false;

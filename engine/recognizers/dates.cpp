@@ -16,7 +16,9 @@
 // rule_date_after_plan_word (a day and a month that could be a range after
 // a word of planning, at the end of the clause, "diëtist evalueert gewicht
 // 10-12"), rule_date_before_time (the same before a time in its clause,
-// "10-11 storing centrale 01:50"), and, making finds none,
+// "10-11 storing centrale 01:50"), rule_ordinal_day (a day as an ordinal
+// after a preposition and "de" where nothing it counts follows, "op de 5e
+// al gebeld"), and, making finds none,
 // rule_fraction_of_portion (a part of a meal or an amount, "eet 1/2 portie",
 // "3/4 op", "1/3 van de maaltijd"), rule_day_of_course (a day of a course
 // and its length, "oseltamivir dag 6/5") and rule_title_not_month ("apr."
@@ -660,6 +662,35 @@ struct Dates {
         return p != NPOS && d.is_word(p) && EATING_LIST.contains(lower(d, p, pb));
     }
 
+    // rule_ordinal_day at number token i: a day of the month as an ordinal
+    // after a preposition of time and "de", where no noun follows it ("op
+    // de 5e al gebeld", "vanaf de 12de", "tot de 1ste."): the ordinal with
+    // its ending is the date. A word after it must be one that cannot be
+    // what the ordinal counts (a verb, an adverb of time): "op de 2e dag",
+    // "de 3e keer", "op de 4e verdieping" are no dates.
+    static void rule_ordinal_day(const Document& d, std::size_t i, std::vector<Candidate>& out) {
+        if (ndigits(d, i) == 0 || ndigits(d, i) > 2 || !word_in(d, i + 1, {"e", "de", "ste"})) return;
+        const long day = value(d, i);
+        if (day < 1 || day > 31 || continues_after(d, i + 2)) return;
+        const std::size_t de = prev_solid(d, i);
+        if (de == NPOS || de + 2 != i || !word_in(d, de, {"de"})) return;
+        const std::size_t p = prev_solid(d, de);
+        if (p == NPOS || !word_in(d, p, {"op", "vanaf", "tot", "sinds", "sedert", "per", "uiterlijk", "rond", "na"}))
+            return;
+        const std::size_t n = next_solid(d, i + 1);
+        if (n != NPOS && !punct_is(d, n, [](char32_t c) { return c == U',' || c == U'.' || c == U';' || c == U')'; }) &&
+            !(d.is_word(n) && ORDINAL_FOLLOWERS.contains(d, n)))
+            return;
+        emit(out, d[i].start, d[i + 1].end, Group::dates, "rule_ordinal_day");
+    }
+
+    // Words after an ordinal day that tell it from a count ("op de 5e al
+    // gebeld", "tot de 12de om 10 uur").
+    static constexpr auto ORDINAL_FOLLOWERS =
+        word_set("al", "nog", "weer", "om", "is", "was", "heeft", "had", "wordt", "werd", "zal", "zou", "komt",
+                 "kwam", "belt", "belde", "gebeld", "gezien", "terug", "langs", "opgenomen", "ontslagen", "gestart",
+                 "gestopt", "begonnen", "ook", "pas", "gepland", "verwacht", "geweest", "niet", "wel");
+
     // Dates around a month word at token i.
     static void named(const Document& d, std::size_t i, std::vector<Candidate>& out) {
         const MonthWord* mw = month_word(d, i);
@@ -856,8 +887,12 @@ constinit const std::array<std::array<std::uint32_t, 26>, 26> MONTH_WORD_PAIR_LE
 
 void dates_at(const Document& d, std::size_t i, std::vector<Candidate>& out) {
     const Token& t = d[i];
-    if (t.kind == TokenKind::number) Dates::numeric(d, i, out);
-    else if (t.kind == TokenKind::word) Dates::named(d, i, out);
+    if (t.kind == TokenKind::number) {
+        Dates::numeric(d, i, out);
+        Dates::rule_ordinal_day(d, i, out);
+    } else if (t.kind == TokenKind::word) {
+        Dates::named(d, i, out);
+    }
 }
 
 }  // namespace nimbrel::engine

@@ -59,6 +59,13 @@ struct Walk {
         return first(k + 1) == ':' && first(k + 2) == '/';
     }
 
+    // The ending of an ordinal (e, de, ste, in either case) may open with
+    // `f`.
+    static bool ordinal_ending(std::uint8_t f) {
+        f |= 0x20;
+        return f == 'e' || f == 'd' || f == 's';
+    }
+
     // A code connector ('-', '.', '/' or a dash outside ASCII) may be the
     // first character `f` of a punctuation token.
     static bool may_connect(std::uint8_t f) { return f == '-' || f == '.' || f == '/' || f == 0x80; }
@@ -200,8 +207,11 @@ struct Walk {
         const std::size_t length = tokens[i].end - tokens[i].start;
         // A day or month of one to four digits before a connector and
         // another number.
-        if (on(dates) && length <= 4 && i + 2 < n && kind(i + 1) == TokenKind::punct &&
-            kind(i + 2) == TokenKind::number)
+        // An ordinal day of one or two digits before its ending (5e, 12de,
+        // 1ste).
+        if (on(dates) && ((length <= 4 && i + 2 < n && kind(i + 1) == TokenKind::punct &&
+                           kind(i + 2) == TokenKind::number) ||
+                          (length <= 2 && kind(i + 1) == TokenKind::word && ordinal_ending(first(i + 1)))))
             dates_at(d, i, out);
         // An age has at most three digits.
         if (on(ages) && length <= 3 && age_may_stand(i)) ages_at(d, i, out);

@@ -44,6 +44,8 @@ const std::vector<std::string> PIECES = {
     "dag", "apr", "souffle", "evalueert", "=", "mnd", "wk",
     // Short numbers of services.
     "14", "030", "1733", "bel", "via",
+    // An ordinal day.
+    "e", "ste", "op", "al",
     "\u0664\u0665", "1\u0665",
 };
 
@@ -195,6 +197,7 @@ TEST(PatternWalk, JoinedAndPlannedDates) {
     const std::vector<std::pair<const char*, bool>> texts = {
         {"(03/04-05/04/2024)", true},       {"herhaalt slikvideo 3-11", true}, {"2-9 uitval pomp 03:15", true},
         {"sinds apr. Nu", true},            {"28/12-02/01/2025", true},        {"dag 6/5", false},
+        {"op de 5e al", true},              {"vanaf de 12DE.", true},          {"op de 2e dag", false},
         {"souffle 3/6", false},             {"(apr. M. Janssens)", false},      {"kuurdag 2/5", false}};
     for (const auto& [s, finds] : texts) {
         const Text text = T(s);

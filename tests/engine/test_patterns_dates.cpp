@@ -180,6 +180,10 @@ TEST(PatternDates, JoinedDatesPlansCoursesAndTitles) {
         {"1. logopedist herhaalt slikvideo 3-11", {"3-11"}},
         {"- ouders bellen terug 4-12.", {"4-12"}},
         {"herhaal Hb en ferritine 6-11", {"6-11"}},
+        // A day as an ordinal where nothing it counts follows.
+        {"de wijkverpleging kwam op de 3e al langs", {"3e"}},
+        {"opgenomen vanaf de 21ste.", {"21ste"}},
+        {"verlof tot de 12de om 18 uur", {"12de"}},
         {"Notitie: 2-9 uitval pomp 03:15-03:40, hersteld", {"2-9"}},
     });
     check_no_finds("dates", {
@@ -196,6 +200,11 @@ TEST(PatternDates, JoinedDatesPlansCoursesAndTitles) {
         "holosystolisch geruis 2/6 apex",
         "Apotheek De Linde (apr. M. Janssens)",
         "contact met apr. Sofie Claes",
+        "op de 2e dag na de operatie",
+        "voor de 3e keer gevallen",
+        "woont op de 4e verdieping",
+        "de 5e al gebeld",
+        "op de 40e al",
     });
     check_finds("dates", {
         // A day heading its line, a month's abbreviation after a word
