@@ -384,8 +384,9 @@ struct Ages {
     }
 
     // rule_age_after_name: months, weeks or days right after a person, as
-    // a list or a table of children gives them: in brackets after a date of
-    // birth ("Mila °14/10/2023 (12 weken)") or after a full name, or
+    // a list or a table of children gives them: in brackets or after a
+    // comma after a date of birth ("Mila °14/10/2023 (12 weken)", "geb.
+    // 14-10-2023, 12 weken") or in brackets after a full name, or
     // after a full name and a comma or in the table cell after the name's
     // ("K2 = Mila Jansen, 11 mnd, ...", "| Mila Jansen | 7 wk |"), where
     // more of the person's row follows. A full name is two or three
@@ -399,7 +400,7 @@ struct Ages {
         if (open == NPOS || d[open].kind != TokenKind::punct) return false;
         const char32_t o = d.text()[d[open].start];
         const char32_t a = after == NPOS || d[after].kind != TokenKind::punct ? 0 : d.text()[d[after].start];
-        if (o == U'(' && a == U')' && birth_year_before(d, open) != NPOS) return true;
+        if (((o == U'(' && a == U')') || o == U',') && birth_year_before(d, open) != NPOS) return true;
         if ((d.text()[d[u].start] | 0x20) == U'd') return false;
         if (o == U'(') return a == U')' && full_name_before(d, open);
         // More of the person's row follows: a comma or a semicolon and the

@@ -589,11 +589,13 @@ struct Dates {
     }
 
     // A word of planning among the four words before token i, within its
-    // clause and line.
+    // clause and line; a label's colon may stand between ("evaluatie
+    // gewicht: 10-12").
     static bool plan_word_before(const Document& d, std::size_t i) {
         std::size_t j = i;
         for (int words = 0; words < 4; ++words) {
             j = prev_solid(d, j);
+            if (j != NPOS && words == 0 && punct_is(d, j, [](char32_t c) { return c == U':'; })) j = prev_solid(d, j);
             if (j == NPOS || !d.is_word(j)) return false;
             WordBuf b;
             if (PLAN_LIST.contains(lower(d, j, b))) return true;

@@ -266,7 +266,7 @@ std::size_t leader_start(const Document& d, std::size_t j) {
 // if one did.
 bool may_stand_between_cue_and_number(char32_t c) {
     return c == U':' || c == U'.' || c == U'#' || is_dash(c) || c == U'(' || c == U')' || c == U'=' || c == U'/' ||
-           c == U'\u00B0' || c == U'|';
+           c == U'\u00B0' || c == U'|' || c == U'[' || c == U']';
 }
 
 Cue cue_before(const Document& d, std::size_t start, const char** rule = nullptr) {
@@ -558,14 +558,14 @@ struct Identifiers {
     }
 
     // rule_id_study_after_date: a code of capitals and six digits or more
-    // alone in brackets, or before a comma there, right after the date of
-    // an examination: the study's accession number ("CT 01-02-2024
-    // (XRA24030157, dr. X)", "MRI 25-01 (RAD24021104): ...").
+    // alone in brackets (round or square), or before a comma there, right
+    // after the date of an examination: the study's accession number ("CT
+    // 01-02-2024 (XRA24030157, dr. X)", "MRI 25-01 [RAD24021104]: ...").
     static bool rule_id_study_after_date(const Document& d, std::size_t i, const Code& c,
                                          std::vector<Candidate>& out) {
         if (c.letters == 0 || c.letters > 5 || c.digits < MIN_DIGITS || !d.is_word(i)) return false;
-        if (!punct_is(d, i - 1, [](char32_t x) { return x == U'('; }) ||
-            !punct_is(d, c.end_tok, [](char32_t x) { return x == U')' || x == U','; }))
+        if (!punct_is(d, i - 1, [](char32_t x) { return x == U'(' || x == U'['; }) ||
+            !punct_is(d, c.end_tok, [](char32_t x) { return x == U')' || x == U']' || x == U','; }))
             return false;
         const std::size_t j = prev_solid(d, i - 1);  // the date's last number
         if (j == NPOS || j < 2 || (ndigits(d, j) != 2 && ndigits(d, j) != 4) ||

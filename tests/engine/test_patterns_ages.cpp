@@ -128,6 +128,7 @@ TEST(PatternAges, AfterANameInARow) {
         {"- Yara El Amrani (10 maanden) en haar broer", {"10 maanden"}},
         {"Kinderen: Ties \u00B003/01/2024 (9 weken); Fenna (4 jaar)", {"9 weken", "4 jaar"}},
         {"Kind: Ties geb. 03-01-2024 (5 dagen)", {"5 dagen"}},
+        {"zuigeling, geb. 03-01-2024, 9 weken, borstvoeding", {"9 weken"}},
         // One name after the index of a child in its family.
         {"K2 = Ties, 10 mnd, creche", {"10 mnd"}},
         {"Kind 3: Noa, 14 maanden", {"14 maanden"}},

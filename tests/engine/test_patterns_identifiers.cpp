@@ -187,6 +187,7 @@ TEST(PatternIdentifiers, SystemsCellsStudiesAndCaseNumbers) {
         {"| Patiëntnr. |  7731902 |", {"7731902"}},
         {"MRI 14-03-2024 (RAD24031187, dr. X)", {"RAD24031187"}},
         {"echo 02/11 (US2411029): normaal", {"US2411029"}},
+        {"X-thorax 03-02-2024 [RX24020331]", {"RX24020331"}},
         {"Zaaknr.: C/13/712345 / FA RK 22-1187", {"C/13/712345 / FA RK 22-1187"}},
         {"zaaknummer C/09/551203 / KG ZA 24-118.", {"C/09/551203 / KG ZA 24-118"}},
         // Words in capitals after the slash are no second part.
