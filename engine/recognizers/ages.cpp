@@ -122,6 +122,21 @@ constexpr std::string_view DRUG_ENDINGS[] = {
 constexpr EntryList DRUG_LIST(DRUG_ENDINGS);
 bool rule_drug_before_years(std::string_view w) { return DRUG_LIST.contains(w); }
 
+// Words of a drug's form or strength after its name ("Paracetamol Forte"):
+// such a pair of capitalised words is no child's name (rule_age_after_name).
+constexpr std::string_view DRUG_FORM_WORDS[] = {
+#include "engine/lang/nl/age_drug_form_words.inc"
+};
+constexpr EntryList DRUG_FORM_LIST(DRUG_FORM_WORDS);
+
+// Capitalised word token j names a drug or its form: its ending is a drug
+// class's, or it is a word of a drug's form.
+bool drug_word_at(const Document& d, std::size_t j) {
+    WordBuf b;
+    const auto w = lower(d, j, b);
+    return DRUG_FORM_LIST.contains(w) || DRUG_LIST.contains(w);
+}
+
 // rule_duration_label: the label of a field on work, schooling, the use of
 // a substance or a relation before its colon makes a number of years
 // after it a duration ("Werk: 26 jaar ...", "Roken: 30 jaar").
@@ -410,7 +425,8 @@ struct Ages {
     }
 
     // Two or three capitalised words in lower case after their capital
-    // (particles and a hyphen between) end right before token `end`, and
+    // (particles and a hyphen between), none a drug or a drug's form, end
+    // right before token `end`, and
     // a table cell, a field, a list item or a bracket opens right before
     // the first (its mark stands there: a capitalised word that opens a
     // line is as often an ordinary word, "Opname Utrecht, 2 weken").
@@ -420,7 +436,7 @@ struct Ages {
         bool particle = false;
         for (int steps = 0; steps < 8 && j != NPOS; ++steps, j = prev_solid(d, j)) {
             if (d.is_word(j) && d.is_capitalized(j) && len(d[j]) >= 2 && is_ascii_lower(d.text()[d[j].start + 1])) {
-                if (++names > 3) return false;
+                if (++names > 3 || drug_word_at(d, j)) return false;
                 particle = false;
             } else if (names > 0 && d.is_word(j) && word_in(d, j, {"van", "de", "der", "den", "ter", "ten", "el",
                                                                     "al", "t", "la", "le", "da", "dos"})) {

@@ -137,6 +137,8 @@ TEST(PatternAges, AfterANameInARow) {
         "Vakantie: Gran Canaria, 2 weken",
         "- Augmentin Duo (7 dagen) en daarna",
         "- Gips, 6 weken, daarna brace",
+        "| Paracetamol Forte | 6 weken |",
+        "- Rivaroxaban Teva, 3 maanden, daarna",
         "K2 = amoxicilline, 2 weken,",
         "| Gips Onderarm | 6 dagen |",
         "Opname Utrecht, 2 weken, daarna thuis",
