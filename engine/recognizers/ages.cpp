@@ -23,8 +23,10 @@
 // long the work was done), rule_age_after_birth_date ("geb. 12-03-1943
 // (81)"), rule_age_after_name (a child's months or weeks after its name in
 // a row of a list or a table, "K2 = Mila Jansen, 11 mnd, ...", "| Mila
-// Jansen | 7 wk |", or in brackets after its date of birth, "Mila
-// °14/10/2023 (12 weken)") and rule_age_milestone ("liep los met 13
+// Jansen | 7 wk |", one name where the item after opens with the child's
+// care or feeding, "Mila, 11 mnd, KDV", after a sibling's years in a list,
+// "Sem (4 jaar), Mila (7 maanden)", or in brackets after its date of birth,
+// "Mila °14/10/2023 (12 weken)") and rule_age_milestone ("liep los met 13
 // maanden"). Months, weeks or days before a word of time past or of how
 // long ("2 weken geleden") are no age, whoever stands before them.
 #include "engine/recognizers/pattern_recognizers.h"
@@ -128,6 +130,13 @@ constexpr std::string_view DRUG_FORM_WORDS[] = {
 #include "engine/lang/nl/age_drug_form_words.inc"
 };
 constexpr EntryList DRUG_FORM_LIST(DRUG_FORM_WORDS);
+
+// Words of a young child's care, schooling or feeding after its name and
+// age (rule_age_after_name).
+constexpr std::string_view CHILD_CARE_WORDS[] = {
+#include "engine/lang/nl/age_child_care_words.inc"
+};
+constexpr EntryList CHILD_CARE_LIST(CHILD_CARE_WORDS);
 
 // Capitalised word token j names a drug or its form: its ending is a drug
 // class's, or it is a word of a drug's form.
@@ -417,11 +426,55 @@ struct Ages {
         const char32_t a = after == NPOS || d[after].kind != TokenKind::punct ? 0 : d.text()[d[after].start];
         if (((o == U'(' && a == U')') || o == U',') && birth_year_before(d, open) != NPOS) return true;
         if ((d.text()[d[u].start] | 0x20) == U'd') return false;
-        if (o == U'(') return a == U')' && full_name_before(d, open);
+        if (o == U'(') return a == U')' && (full_name_before(d, open) || sibling_age_before(d, open));
         // More of the person's row follows: a comma or a semicolon and the
         // next item, or the next cell.
         if (o == U'|') return a == U'|' && full_name_before(d, open);
-        return o == U',' && (a == U',' || a == U';') && full_name_before(d, open);
+        if (o != U',' || (a != U',' && a != U';')) return false;
+        return full_name_before(d, open) || (one_name_before(d, open) && child_care_after(d, after));
+    }
+
+    // One capitalised word, no drug, right before token `end`, at the start
+    // of its line or item.
+    static bool one_name_before(const Document& d, std::size_t end) {
+        const std::size_t j = prev_solid(d, end);
+        if (j == NPOS || !d.is_word(j) || !d.is_capitalized(j) || len(d[j]) < 2 ||
+            !is_ascii_lower(d.text()[d[j].start + 1]) || drug_word_at(d, j))
+            return false;
+        const std::size_t p = prev_solid(d, j);
+        return p == NPOS || punct_is(d, p, [](char32_t c) {
+                   return c == U'|' || c == U'=' || c == U':' || c == U';' || c == U'\u2022' || c == U'*' ||
+                          is_dash(c);
+               });
+    }
+
+    // The item after the comma at token `comma` opens with a word of a
+    // young child's care, schooling or feeding ("..., KDV", "...,
+    // borstvoeding").
+    static bool child_care_after(const Document& d, std::size_t comma) {
+        const std::size_t w = next_solid(d, comma);
+        WordBuf b;
+        return w != NPOS && d.is_word(w) && CHILD_CARE_LIST.contains(lower(d, w, b));
+    }
+
+    // The word before the bracket at token `open` is one capitalised name,
+    // and the item before it in the list, after a comma, a semicolon or
+    // "en", ends in years in brackets ("Sem (4 jaar), Karam (7 maanden)"): a
+    // list of persons with their ages.
+    static bool sibling_age_before(const Document& d, std::size_t open) {
+        const std::size_t name = prev_solid(d, open);
+        if (name == NPOS || !d.is_word(name) || !d.is_capitalized(name) || drug_word_at(d, name)) return false;
+        std::size_t j = prev_solid(d, name);
+        if (j == NPOS || !(punct_is(d, j, [](char32_t c) { return c == U',' || c == U';'; }) || word_in(d, j, {"en"})))
+            return false;
+        j = prev_solid(d, j);
+        if (j == NPOS || !punct_is(d, j, [](char32_t c) { return c == U')'; })) return false;
+        const std::size_t unit = prev_solid(d, j);
+        if (unit == NPOS || !d.is_word(unit) || unit_at(d, unit) != Unit::years) return false;
+        const std::size_t number = prev_solid(d, unit);
+        if (number == NPOS || !d.is_number(number)) return false;
+        const std::size_t br = prev_solid(d, number);
+        return br != NPOS && punct_is(d, br, [](char32_t c) { return c == U'('; });
     }
 
     // Two or three capitalised words in lower case after their capital

@@ -176,7 +176,8 @@ TEST(PatternWalk, AgesAndCodesNextToMarks) {
                           // A child's months after its name in a row or cell,
                           // or in brackets after its date of birth.
                           "K1 = Sem de Wit, 9 mnd, x", "| Noor van Dam | 6 wk |", "Ties \u00B003/01/2024 (9 weken)",
-                          "K1 = Sem de Wit,9 mnd, x"}) {
+                          "K1 = Sem de Wit,9 mnd, x", "Ties, 10 mnd, kinderdagverblijf",
+                          "Sem (6 jaar), Noa (9 maanden)"}) {
         const Text text = T(s);
         const Document doc(text);
         std::vector<Candidate> fast;

@@ -132,12 +132,21 @@ TEST(PatternAges, AfterANameInARow) {
         // One name after the index of a child in its family.
         {"K2 = Ties, 10 mnd, creche", {"10 mnd"}},
         {"Kind 3: Noa, 14 maanden", {"14 maanden"}},
+        // One name where the next item is the child's care or feeding, or
+        // after a sibling's age in a list.
+        {"Ties, 10 mnd, kinderdagverblijf 2 dagen", {"10 mnd"}},
+        {"- Noa, 9 weken, borstvoeding", {"9 weken"}},
+        {"Kinderen: Sem (6 jaar), Noa (9 maanden)", {"6 jaar", "9 maanden"}},
+        {"Sem (6 jaar) en Noa (9 maanden)", {"6 jaar", "9 maanden"}},
     });
     check_no_finds("ages", {
         "Vakantie: Gran Canaria, 2 weken",
         "- Augmentin Duo (7 dagen) en daarna",
         "- Gips, 6 weken, daarna brace",
         "| Paracetamol Forte | 6 weken |",
+        "Gips, 6 weken, school mag",
+        "Augmentin (7 dagen), Prednison (6 weken)",
+        "Ties (10 mnd) sinds",
         "- Rivaroxaban Teva, 3 maanden, daarna",
         "K2 = amoxicilline, 2 weken,",
         "| Gips Onderarm | 6 dagen |",
