@@ -16,17 +16,17 @@
 // rule_age_letter_j ("68j", "(63 j.)", "| 81j |"), rule_age_hours_old (a
 // newborn "6 uur oud"), rule_years_of_a_thing ("40-jarig huwelijk", "25-jarig
 // jubileum": no age), rule_period_word_before ("wachtlijst ca. 1 jaar",
-// "proeftijd van 2 jaar", "immunotherapie 1 jaar": a duration),
+// "proeftijd van 3 jaar", "immunotherapie 1 jaar": a duration),
 // rule_drug_before_years ("tamoxifen 5 jaar": how long a drug is taken),
-// rule_duration_label ("Werk: 26 jaar ...", "Roken: 30 jaar": a field of how
+// rule_duration_label ("Werk: 18 jaar ...", "Roken: 30 jaar": a field of how
 // long), rule_years_before_occupation ("12 jaar vrachtwagenchauffeur": how
 // long the work was done), rule_age_after_birth_date ("geb. 12-03-1943
 // (81)"), rule_age_after_name (a child's months or weeks after its name in
-// a row of a list or a table, "K2 = Mila Jansen, 11 mnd, ...", "| Mila
-// Jansen | 7 wk |", one name where the item after opens with the child's
-// care or feeding, "Mila, 11 mnd, KDV", after a sibling's years in a list,
-// "Sem (4 jaar), Mila (7 maanden)", or in brackets after its date of birth,
-// "Mila °14/10/2023 (12 weken)") and rule_age_milestone ("liep los met 13
+// a row of a list or a table, "K2 = Mila Jansen, 9 mnd, ...", "| Mila
+// Jansen | 5 wk |", one name where the item after opens with the child's
+// care or feeding, "Mila, 9 mnd, KDV", after a sibling's years in a list,
+// "Sem (4 jaar), Mila (8 maanden)", or in brackets after its date of birth,
+// "Mila °14/10/2023 (10 weken)") and rule_age_milestone ("liep los met 13
 // maanden"). Months, weeks or days before a word of time past or of how
 // long ("2 weken geleden") are no age, whoever stands before them.
 #include "engine/recognizers/pattern_recognizers.h"
@@ -116,8 +116,8 @@ bool rule_period_word_before(std::string_view w) { return PERIOD_NOUNS.contains(
 
 // rule_drug_before_years: the name of a drug right before a number of
 // years (or right after it), known by the ending of its class's stem, makes
-// it how long the drug is taken ("durvalumab 1 jaar", "tamoxifen 5 jaar",
-// "1 jaar durvalumab").
+// it how long the drug is taken ("nivolumab 1 jaar", "tamoxifen 5 jaar",
+// "1 jaar nivolumab").
 constexpr std::string_view DRUG_ENDINGS[] = {
 #include "engine/lang/nl/age_drug_endings.inc"
 };
@@ -148,7 +148,7 @@ bool drug_word_at(const Document& d, std::size_t j) {
 
 // rule_duration_label: the label of a field on work, schooling, the use of
 // a substance or a relation before its colon makes a number of years
-// after it a duration ("Werk: 26 jaar ...", "Roken: 30 jaar").
+// after it a duration ("Werk: 18 jaar ...", "Roken: 30 jaar").
 constexpr std::string_view DURATION_LABELS[] = {
 #include "engine/lang/nl/age_duration_labels.inc"
 };
@@ -156,8 +156,8 @@ constexpr EntryList DURATION_LABEL_LIST(DURATION_LABELS);
 bool rule_duration_label(std::string_view w) { return DURATION_LABEL_LIST.contains(w); }
 
 // rule_years_before_occupation: a number of years right before an
-// occupation, with nothing between, is how long the work was done ("26 jaar
-// heftruckchauffeur", "12 jaar vrachtwagenchauffeur"). The occupations'
+// occupation, with nothing between, is how long the work was done ("19 jaar
+// buschauffeur", "12 jaar vrachtwagenchauffeur"). The occupations'
 // endings are those the names' rules know.
 constexpr std::string_view OCCUPATION_ENDINGS[] = {
 #include "engine/lang/nl/occupation_endings.inc"
@@ -409,10 +409,10 @@ struct Ages {
 
     // rule_age_after_name: months, weeks or days right after a person, as
     // a list or a table of children gives them: in brackets or after a
-    // comma after a date of birth ("Mila °14/10/2023 (12 weken)", "geb.
-    // 14-10-2023, 12 weken") or in brackets after a full name, or
+    // comma after a date of birth ("Mila °14/10/2023 (10 weken)", "geb.
+    // 14-10-2023, 10 weken") or in brackets after a full name, or
     // after a full name and a comma or in the table cell after the name's
-    // ("K2 = Mila Jansen, 11 mnd, ...", "| Mila Jansen | 7 wk |"), where
+    // ("K2 = Mila Jansen, 9 mnd, ...", "| Mila Jansen | 5 wk |"), where
     // more of the person's row follows. A full name is two or three
     // capitalised words (particles and a hyphen between) that open their
     // cell, field or list item. Days count
@@ -459,7 +459,7 @@ struct Ages {
 
     // The word before the bracket at token `open` is one capitalised name,
     // and the item before it in the list, after a comma, a semicolon or
-    // "en", ends in years in brackets ("Sem (4 jaar), Karam (7 maanden)"): a
+    // "en", ends in years in brackets ("Sem (4 jaar), Noa (8 maanden)"): a
     // list of persons with their ages.
     static bool sibling_age_before(const Document& d, std::size_t open) {
         const std::size_t name = prev_solid(d, open);
@@ -508,9 +508,9 @@ struct Ages {
     // At the years' unit u, a word right after it (token `after`, one
     // blank between) that makes the years how long something went on: an
     // occupation (rule_years_before_occupation), a drug (rule_drug_before_
-    // years, "1 jaar durvalumab") or a sentence, an order or a treatment
+    // years, "1 jaar nivolumab") or a sentence, an order or a treatment
     // of the period words ("2 jaar proeftijd", "5 jaar hormoontherapie");
-    // not where a person stands right before the number ("zoon 26 jaar
+    // not where a person stands right before the number ("zoon 23 jaar
     // ..." gives his age).
     static bool duration_word_right_after(const Document& d, std::size_t i, std::size_t u, std::size_t after) {
         if (after != u + 2 || !is_inline_space(d, u + 1) || !d.is_word(after)) return false;
@@ -687,7 +687,7 @@ struct Ages {
 
     // The number at token j counts the children of a family, as a list of
     // them does: after a child word ("kind 2", "Kind 2") or glued to a K
-    // ("K3 = Lena, 11 mnd").
+    // ("K2 = Noa, 9 mnd").
     static bool child_index_at(const Document& d, std::size_t j) {
         if (len(d[j]) > 1 || j == 0) return false;
         if (d.is_word(j - 1)) return len(d[j - 1]) == 1 && (d.text()[d[j - 1].start] | 0x20) == U'k';
@@ -760,7 +760,7 @@ struct Ages {
                     return false;
                 }
                 if (w == "van") {
-                    // "een proeftijd van 2 jaar"
+                    // "een proeftijd van 3 jaar"
                     const std::size_t k = prev_solid(d, j);
                     WordBuf kb;
                     return k != NPOS && d.is_word(k) && rule_period_word_before(lower(d, k, kb));
@@ -772,7 +772,7 @@ struct Ages {
                 return true;
             } else if (punct_is(d, j, [](char32_t c) { return c == U':'; })) {
                 // A label that names a period or a field of how long
-                // ("Duur klachten: 2 jaar", "Werk: 26 jaar ...").
+                // ("Duur klachten: 2 jaar", "Werk: 18 jaar ...").
                 std::size_t k = j;
                 for (int words = 0; words < 4; ++words) {
                     k = prev_solid(d, k);

@@ -12,18 +12,18 @@
 // date-recurring-month; with names of their own: rule_night_span (the two
 // days of one night before their month, "11/12-3", "30/31 december", one
 // span), rule_two_dates_joined (two dates joined by a dash without blanks,
-// the first without its year, "20/02-21/02/2024": both),
+// the first without its year, "14/03-16/03/2024": both),
 // rule_date_after_plan_word (a day and a month that could be a range after
-// a word of planning, at the end of the clause, "diëtist evalueert gewicht
-// 10-12"), rule_date_before_time (the same before a time in its clause,
-// "10-11 storing centrale 01:50"), rule_ordinal_day (a day as an ordinal
+// a word of planning, at the end of the clause, "logopedist evalueert slikken
+// 5-11"), rule_date_before_time (the same before a time in its clause,
+// "3-12 uitval server 02:10"), rule_ordinal_day (a day as an ordinal
 // after a preposition and "de" where nothing it counts follows, "op de 5e
 // al gebeld"), and, making finds none,
 // rule_fraction_of_portion (a part of a meal or an amount, "eet 1/2 portie",
 // "3/4 op", "1/3 van de maaltijd"), rule_day_of_course (a day of a course
-// and its length, "oseltamivir dag 6/5") and rule_title_not_month ("apr."
+// and its length, "amoxicilline dag 8/7") and rule_title_not_month ("apr."
 // for a pharmacist before a name). A murmur's grade in sixths ("souffle
-// 3/6") is a score.
+// 4/6") is a score.
 //
 // Left alone: dosage schemes (1-0-1), blood pressures (RR 140/90), scores
 // (VAS 7/10), ranges with a unit (2-3 dagen, 3-4dd), times (14.30, 14:30)
@@ -526,7 +526,7 @@ struct Dates {
 
     // rule_two_dates_joined at tokens i (day), i + 2 (month), i + 4 (the
     // second date): two dates joined by a dash without blanks, the first
-    // without its year ("20/02-21/02/2024", "12/3-14/3", "28/12-02/01/2025"):
+    // without its year ("14/03-16/03/2024", "12/3-14/3", "28/12-02/01/2025"):
     // both are dates, when each is valid and the second does not come
     // before the first (a year may end between). A slash joins day and
     // month in both; a score before or a unit after makes them none.
@@ -553,7 +553,7 @@ struct Dates {
 
     // rule_day_of_course at a slash pair at token i: after "dag" (or a
     // word ending in it) a day of a course of at most fourteen days and its
-    // length ("oseltamivir dag 6/5", "antibiotica dag 3/7", "kuurdag 2/5"),
+    // length ("amoxicilline dag 8/7", "antibiotica dag 3/7", "kuurdag 2/5"),
     // not a date; a colon after it heads a day ("Dag 12/3: ...").
     static bool rule_day_of_course(const Document& d, std::size_t i) {
         const long a = value(d, i), b = value(d, i + 2);
@@ -566,13 +566,13 @@ struct Dates {
         return n == NPOS || !punct_is(d, n, [](char32_t c) { return c == U':'; });
     }
 
-    // A day and a month joined by a dash that could be a range (10-12):
+    // A day and a month joined by a dash that could be a range (5-11):
     // the name of the rule that makes it a date, or nullptr.
     // rule_date_after_plan_word: a word of planning or following up among
     // the four words before it in its clause, and the clause or line ends
-    // after it ("diëtist evalueert gewicht 10-12", "bellen terug 4-11.").
+    // after it ("logopedist evalueert slikken 5-11", "bellen terug 4-11.").
     // rule_date_before_time: a time among the three words after it in its
-    // clause ("10-11 storing centrale 01:50-02:05", "3-11 gesprek om
+    // clause ("3-12 uitval server 02:10-02:40", "3-11 gesprek om
     // 14.30" is the other rule's).
     static const char* dash_pair_in_context(const Document& d, std::size_t i) {
         const std::size_t n = next_solid(d, i + 2);
@@ -590,7 +590,7 @@ struct Dates {
 
     // A word of planning among the four words before token i, within its
     // clause and line; a label's colon may stand between ("evaluatie
-    // gewicht: 10-12").
+    // intake: 5-11").
     static bool plan_word_before(const Document& d, std::size_t i) {
         std::size_t j = i;
         for (int words = 0; words < 4; ++words) {

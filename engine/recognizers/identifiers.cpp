@@ -5,7 +5,7 @@
 // personeelsnummer, ...; codes such as "KP19-304716" included) and bank
 // account numbers (IBAN, with its check digits). Only the number itself is
 // the span: letters before a blank and the number name the fund or the
-// organisation that gave it ("clientnr. XYZ 40019284" marks the digits).
+// organisation that gave it ("clientnr. XYZ 50228193" marks the digits).
 // Room, bed and vehicle numbers and ATC or ICD codes are left alone.
 //
 // Rules: id-bsn, id-after-label, id-listed-after-label,
@@ -15,8 +15,8 @@
 // 0912 44 781", "Patiëntnr.: 00 4471 9920"), rule_iban_after_account_word
 // (an account number of the Dutch or Belgian shape after its word, whatever
 // its check digits), rule_id_system_name (the short name of an information
-// system or of pathology in capitals as the cue, "ZIS 3381092", "PA
-// T24-19832"), rule_id_lettered_code (a code of two letters or more needs
+// system or of pathology in capitals as the cue, "ZIS 5120398", "PA
+// Q23-44107"), rule_id_lettered_code (a code of two letters or more needs
 // four digits only, "Dossiernr. KLM-0391"), rule_id_study_after_date (a
 // study's accession number in brackets after the date of an examination,
 // "CT 01-02-2024 (XRA24030157, dr. X)"), rule_id_case_number_part (a court's
@@ -25,13 +25,13 @@
 // label and its number, "BSN ........: 123456782"), rule_id_record_word
 // (tube, culture, file, contract, episode and pathology words name a
 // number: "Buizen: 40331871", "kweek M24-0217-118", "dicteerbestand
-// DIC-240412-0087", "pathologie P24-061183"), rule_id_contact_code (a code
+// DIC-240412-0087", "pathologie X24-00712"), rule_id_contact_code (a code
 // with letters after "contactnr", "Contactnr. HAP-2403-22918"; digits alone
 // there are a phone number), rule_id_never_mobile (a mobile number, 06 and
 // eight digits, is never an identifier) and the insurer's name before a
 // number staying out of the identifier's span. A cue in the plural names a
 // list ("Staalnrs.: ..."), and the bar of a table may stand between a label
-// and its number ("| Patiëntnr. | R0449217 |").
+// and its number ("| Patiëntnr. | Q3318207 |").
 #include <algorithm>
 #include <vector>
 
@@ -71,7 +71,7 @@ bool is_id_word(std::string_view w) { return ID_WORDS.contains(w); }
 
 // rule_id_system_name: the name of an information system or of a
 // pathology department, written short in capitals, before a number
-// ("ZIS 3381092", "PA T24-19832"): matched as written.
+// ("ZIS 5120398", "PA Q23-44107"): matched as written.
 constexpr std::string_view SYSTEM_NAMES[] = {
 #include "engine/lang/nl/id_system_words.inc"
 };

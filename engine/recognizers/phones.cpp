@@ -18,7 +18,7 @@
 // rule_phone_not_in_account: the digits of an account number written in
 // groups ("NL47 RABO 0318 2274 90") are no phone number, also where the
 // account number's check digits fail; rule_phone_municipal: 14 and an area
-// code, a Dutch municipality's number ("14 010", "14 0548");
+// code, a Dutch municipality's number ("14 030", "14 0548");
 // rule_phone_service_number: a listed short number of a public service
 // after a word of calling, before one or in brackets after a name ("bel
 // 1733", "Wachtpost (1733)", "1700 bellen"). A phone number right after a
@@ -157,7 +157,7 @@ struct Phones {
     }
 
     // rule_phone_municipal: 14 and the area code of a Dutch municipality
-    // ("14 010", "14 0318"), a blank between: its number. No further group
+    // ("14 030", "14 0318"), a blank between: its number. No further group
     // of digits or unit follows ("14 09 2023" is a date).
     static void rule_phone_municipal(const Document& d, std::size_t i, std::vector<Candidate>& out) {
         const char32_t* t = d.text().data();
@@ -168,7 +168,7 @@ struct Phones {
         const char32_t second = t[d[a].start + 1];
         if (second < U'1' || second > U'7' || second == U'6') return;
         if (!clean_end(d, a + 1) || (is_inline_space(d, a + 1) && d.is_number(a + 2)) || unit_after(d, a)) return;
-        // A word in lower case after it counts something ("14 010
+        // A word in lower case after it counts something ("14 030
         // inwoners"), unless it joins or calls.
         if (const std::size_t n = next_solid(d, a); n != NPOS && d.is_word(n) && !d.is_capitalized(n) &&
                                                     !word_in(d, n, {"of", "en", "bellen", "gebeld", "voor"}))

@@ -197,9 +197,9 @@ TEST(PatternWalk, JoinedAndPlannedDates) {
     add_pattern_recognizers(list);
     const std::vector<std::pair<const char*, bool>> texts = {
         {"(03/04-05/04/2024)", true},       {"herhaalt slikvideo 3-11", true}, {"2-9 uitval pomp 03:15", true},
-        {"sinds apr. Nu", true},            {"28/12-02/01/2025", true},        {"dag 6/5", false},
+        {"sinds apr. Nu", true},            {"28/12-02/01/2025", true},        {"dag 8/7", false},
         {"op de 5e al", true},              {"vanaf de 12DE.", true},          {"op de 2e dag", false},
-        {"souffle 3/6", false},             {"(apr. M. Janssens)", false},      {"kuurdag 2/5", false}};
+        {"souffle 4/6", false},             {"(apr. M. Janssens)", false},      {"kuurdag 2/5", false}};
     for (const auto& [s, finds] : texts) {
         const Text text = T(s);
         const Document doc(text);

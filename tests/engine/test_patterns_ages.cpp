@@ -162,7 +162,7 @@ TEST(PatternAges, AfterANameInARow) {
 // of work or use lasts.
 TEST(PatternAges, DurationsOfSentencesTreatmentsAndWork) {
     check_no_finds("ages", {
-        "taakstraf met een proeftijd van 2 jaar",
+        "taakstraf met een proeftijd van 3 jaar",
         "proeftijd 3 jaar, reclasseringstoezicht",
         "ondertoezichtstelling voor 1 jaar verlengd",
         "zorgmachtiging 2 jaar",
@@ -170,7 +170,7 @@ TEST(PatternAges, DurationsOfSentencesTreatmentsAndWork) {
         "daarna pembrolizumab 2 jaar",
         "tamoxifen 5 jaar gepland",
         "immunotherapie 1 jaar",
-        "Werk: 26 jaar magazijnmedewerker, nu in de WW",
+        "Werk: 18 jaar magazijnmedewerker, nu in de WW",
         "Beroep: 30 jaar",
         "Alcoholgebruik: 20 jaar",
         "was 12 jaar vrachtwagenchauffeur",
@@ -180,7 +180,7 @@ TEST(PatternAges, DurationsOfSentencesTreatmentsAndWork) {
     });
     check_finds("ages", {
         // A person's age before a job, after a person; a relation of years.
-        {"zoon 26 jaar monteur", {"26 jaar"}},
+        {"zoon 23 jaar monteur", {"23 jaar"}},
         {"Dhr. Smit, 58 jaar, chauffeur", {"58 jaar"}},
         {"Werk: docent, 45 jaar", {"45 jaar"}},
     });

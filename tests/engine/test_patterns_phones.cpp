@@ -121,7 +121,7 @@ TEST(PatternPhones, ShortNumbersOfServicesAndAfterAPlace) {
     check_no_finds("phone_numbers", {
         "afspraak 14 09 2023",
         "14 0612 3456",
-        "14 010 inwoners",
+        "14 030 inwoners",
         "NT-proBNP 1733 ng/l",
         "Diurese 1700 ml",
         "vochtbeperking (1700 ml)",
