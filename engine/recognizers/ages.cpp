@@ -15,9 +15,20 @@
 // with names of their own (the name each find carries):
 // rule_age_letter_j ("68j", "(63 j.)", "| 81j |"), rule_age_hours_old (a
 // newborn "6 uur oud"), rule_years_of_a_thing ("40-jarig huwelijk", "25-jarig
-// jubileum": no age), rule_period_word_before ("wachtlijst ca. 1 jaar": a
-// duration), rule_age_after_birth_date ("geb. 12-03-1943 (81)") and
-// rule_age_milestone ("liep los met 13 maanden").
+// jubileum": no age), rule_period_word_before ("wachtlijst ca. 1 jaar",
+// "proeftijd van 3 jaar", "immunotherapie 1 jaar": a duration),
+// rule_drug_before_years ("tamoxifen 5 jaar": how long a drug is taken),
+// rule_duration_label ("Werk: 18 jaar ...", "Roken: 30 jaar": a field of how
+// long), rule_years_before_occupation ("12 jaar vrachtwagenchauffeur": how
+// long the work was done), rule_age_after_birth_date ("geb. 12-03-1943
+// (81)"), rule_age_after_name (a child's months or weeks after its name in
+// a row of a list or a table, "K2 = Mila Jansen, 9 mnd, ...", "| Mila
+// Jansen | 5 wk |", one name where the item after opens with the child's
+// care or feeding, "Mila, 9 mnd, KDV", after a sibling's years in a list,
+// "Sem (4 jaar), Mila (8 maanden)", or in brackets after its date of birth,
+// "Mila °14/10/2023 (10 weken)") and rule_age_milestone ("liep los met 13
+// maanden"). Months, weeks or days before a word of time past or of how
+// long ("2 weken geleden") are no age, whoever stands before them.
 #include "engine/recognizers/pattern_recognizers.h"
 #include "engine/recognizers/pattern_util.h"
 
@@ -102,6 +113,82 @@ constexpr std::string_view THINGS_WITH_YEARS[] = {
 // jaar", "looptijd 2 jaar", "behandelduur ruim 1 jaar").
 constexpr EntryList PERIOD_LIST(PERIOD_WORDS);
 bool rule_period_word_before(std::string_view w) { return PERIOD_NOUNS.contains(w) || PERIOD_LIST.contains(w); }
+
+// rule_drug_before_years: the name of a drug right before a number of
+// years (or right after it), known by the ending of its class's stem, makes
+// it how long the drug is taken ("nivolumab 1 jaar", "tamoxifen 5 jaar",
+// "1 jaar nivolumab").
+constexpr std::string_view DRUG_ENDINGS[] = {
+#include "engine/lang/nl/age_drug_endings.inc"
+};
+constexpr EntryList DRUG_LIST(DRUG_ENDINGS);
+bool rule_drug_before_years(std::string_view w) { return DRUG_LIST.contains(w); }
+
+// Words of a drug's form or strength after its name ("Paracetamol Forte"):
+// such a pair of capitalised words is no child's name (rule_age_after_name).
+constexpr std::string_view DRUG_FORM_WORDS[] = {
+#include "engine/lang/nl/age_drug_form_words.inc"
+};
+constexpr EntryList DRUG_FORM_LIST(DRUG_FORM_WORDS);
+
+// Words of a young child's care, schooling or feeding after its name and
+// age (rule_age_after_name).
+constexpr std::string_view CHILD_CARE_WORDS[] = {
+#include "engine/lang/nl/age_child_care_words.inc"
+};
+constexpr EntryList CHILD_CARE_LIST(CHILD_CARE_WORDS);
+
+// Capitalised word token j names a drug or its form: its ending is a drug
+// class's, or it is a word of a drug's form.
+bool drug_word_at(const Document& d, std::size_t j) {
+    WordBuf b;
+    const auto w = lower(d, j, b);
+    return DRUG_FORM_LIST.contains(w) || DRUG_LIST.contains(w);
+}
+
+// rule_duration_label: the label of a field on work, schooling, the use of
+// a substance or a relation before its colon makes a number of years
+// after it a duration ("Werk: 18 jaar ...", "Roken: 30 jaar").
+constexpr std::string_view DURATION_LABELS[] = {
+#include "engine/lang/nl/age_duration_labels.inc"
+};
+constexpr EntryList DURATION_LABEL_LIST(DURATION_LABELS);
+bool rule_duration_label(std::string_view w) { return DURATION_LABEL_LIST.contains(w); }
+
+// rule_years_before_occupation: a number of years right before an
+// occupation, with nothing between, is how long the work was done ("19 jaar
+// buschauffeur", "12 jaar vrachtwagenchauffeur"). The occupations'
+// endings are those the names' rules know.
+constexpr std::string_view OCCUPATION_ENDINGS[] = {
+#include "engine/lang/nl/occupation_endings.inc"
+};
+
+// The last two letters of the occupations' endings, one bit a pair: most
+// words are turned away by one look.
+struct EndingPairs {
+    std::uint64_t bits[26 * 26 / 64 + 1] = {};
+    constexpr EndingPairs() {
+        for (std::string_view e : OCCUPATION_ENDINGS) {
+            const std::size_t k = slot(e[e.size() - 2], e.back());
+            bits[k / 64] |= std::uint64_t(1) << (k % 64);
+        }
+    }
+    static constexpr std::size_t slot(char a, char b) { return std::size_t(a - 'a') * 26 + std::size_t(b - 'a'); }
+    constexpr bool may_end(std::string_view w) const {
+        if (w.size() < 2 || w[w.size() - 2] < 'a' || w[w.size() - 2] > 'z' || w.back() < 'a' || w.back() > 'z')
+            return false;
+        const std::size_t k = slot(w[w.size() - 2], w.back());
+        return ((bits[k / 64] >> (k % 64)) & 1u) != 0;
+    }
+};
+constexpr EndingPairs OCCUPATION_PAIRS;
+
+bool rule_years_before_occupation(std::string_view w) {
+    if (!OCCUPATION_PAIRS.may_end(w)) return false;
+    for (std::string_view e : OCCUPATION_ENDINGS)
+        if (ends_with(w, e)) return true;
+    return false;
+}
 
 // rule_years_of_a_thing: "-jarig(e)" before a word for an anniversary or a
 // span of time gives that thing's age, never a person's ("40-jarig
@@ -251,12 +338,19 @@ struct Ages {
             return unit == Unit::years ? with_months(d, u, end) : end;
         }
         if (unit == Unit::small) {
+            // "Zoon X, 2 weken geleden": how long ago, whoever stands before.
+            if (DURATION_WORDS_AFTER.contains(d, after)) return 0;
             if (small_unit_age(d, i, after)) return end;
+            if (rule_age_after_name(d, i, u, after)) {
+                if (rule) *rule = "rule_age_after_name";
+                return end;
+            }
             if (!rule_age_milestone(d, i, u)) return 0;
             if (rule) *rule = "rule_age_milestone";
             return end;
         }
         if (DURATION_WORDS_AFTER.contains(d, after)) return 0;
+        if (duration_word_right_after(d, i, u, after)) return 0;
         if (word_in(d, after, {"in"}) && in_service_after(d, after)) return 0;  // "22 jaar in dienst"
         if (quantity_after(d, u)) return 0;
         if (duration_before(d, i)) return 0;
@@ -291,16 +385,141 @@ struct Ages {
     // the age add up to a year in which the note can have been written.
     static bool rule_age_after_birth_date(const Document& d, std::size_t i) {
         if (i < 8 || !punct_is(d, i - 1, [](char32_t c) { return c == U'('; })) return false;
-        std::size_t y = i - 2;
+        const std::size_t y = birth_year_before(d, i - 1);
+        if (y == NPOS) return false;
+        const long written = value(d, y) + value(d, i);
+        return written >= 1995 && written <= 2040;
+    }
+
+    // The year's token of a date of birth (d-m-yyyy after its label or
+    // mark) that ends right before token `open`, a blank between or not;
+    // NPOS when none does.
+    static std::size_t birth_year_before(const Document& d, std::size_t open) {
+        if (open < 7) return NPOS;
+        std::size_t y = open - 1;
         if (is_inline_space(d, y)) --y;
         const long year = ndigits(d, y) == 4 ? value(d, y) : -1;
         auto sep = [](char32_t c) { return is_dash(c) || c == U'/' || c == U'.'; };
         // d-m-yyyy: the day, the month and the year with their separators.
         if (year < 1880 || !punct_is(d, y - 1, sep) || ndigits(d, y - 2) == 0 || ndigits(d, y - 2) > 2 ||
             !punct_is(d, y - 3, sep) || ndigits(d, y - 4) == 0 || ndigits(d, y - 4) > 2)
+            return NPOS;
+        return birth_label_before(d, y - 4) ? y : NPOS;
+    }
+
+    // rule_age_after_name: months, weeks or days right after a person, as
+    // a list or a table of children gives them: in brackets or after a
+    // comma after a date of birth ("Mila °14/10/2023 (10 weken)", "geb.
+    // 14-10-2023, 10 weken") or in brackets after a full name, or
+    // after a full name and a comma or in the table cell after the name's
+    // ("K2 = Mila Jansen, 9 mnd, ...", "| Mila Jansen | 5 wk |"), where
+    // more of the person's row follows. A full name is two or three
+    // capitalised words (particles and a hyphen between) that open their
+    // cell, field or list item. Days count
+    // only after a date of birth: after a name they are more often how long
+    // something took ("Augmentin Duo (7 dagen)"). `u` is the unit, `after`
+    // the token after it.
+    static bool rule_age_after_name(const Document& d, std::size_t i, std::size_t u, std::size_t after) {
+        const std::size_t open = prev_solid(d, i);
+        if (open == NPOS || d[open].kind != TokenKind::punct) return false;
+        const char32_t o = d.text()[d[open].start];
+        const char32_t a = after == NPOS || d[after].kind != TokenKind::punct ? 0 : d.text()[d[after].start];
+        if (((o == U'(' && a == U')') || o == U',') && birth_year_before(d, open) != NPOS) return true;
+        if ((d.text()[d[u].start] | 0x20) == U'd') return false;
+        if (o == U'(') return a == U')' && (full_name_before(d, open) || sibling_age_before(d, open));
+        // More of the person's row follows: a comma or a semicolon and the
+        // next item, or the next cell.
+        if (o == U'|') return a == U'|' && full_name_before(d, open);
+        if (o != U',' || (a != U',' && a != U';')) return false;
+        return full_name_before(d, open) || (one_name_before(d, open) && child_care_after(d, after));
+    }
+
+    // One capitalised word, no drug, right before token `end`, at the start
+    // of its line or item.
+    static bool one_name_before(const Document& d, std::size_t end) {
+        const std::size_t j = prev_solid(d, end);
+        if (j == NPOS || !d.is_word(j) || !d.is_capitalized(j) || len(d[j]) < 2 ||
+            !is_ascii_lower(d.text()[d[j].start + 1]) || drug_word_at(d, j))
             return false;
-        const long written = year + value(d, i);
-        return written >= 1995 && written <= 2040 && birth_label_before(d, y - 4);
+        const std::size_t p = prev_solid(d, j);
+        return p == NPOS || punct_is(d, p, [](char32_t c) {
+                   return c == U'|' || c == U'=' || c == U':' || c == U';' || c == U'\u2022' || c == U'*' ||
+                          is_dash(c);
+               });
+    }
+
+    // The item after the comma at token `comma` opens with a word of a
+    // young child's care, schooling or feeding ("..., KDV", "...,
+    // borstvoeding").
+    static bool child_care_after(const Document& d, std::size_t comma) {
+        const std::size_t w = next_solid(d, comma);
+        WordBuf b;
+        return w != NPOS && d.is_word(w) && CHILD_CARE_LIST.contains(lower(d, w, b));
+    }
+
+    // The word before the bracket at token `open` is one capitalised name,
+    // and the item before it in the list, after a comma, a semicolon or
+    // "en", ends in years in brackets ("Sem (4 jaar), Noa (8 maanden)"): a
+    // list of persons with their ages.
+    static bool sibling_age_before(const Document& d, std::size_t open) {
+        const std::size_t name = prev_solid(d, open);
+        if (name == NPOS || !d.is_word(name) || !d.is_capitalized(name) || drug_word_at(d, name)) return false;
+        std::size_t j = prev_solid(d, name);
+        if (j == NPOS || !(punct_is(d, j, [](char32_t c) { return c == U',' || c == U';'; }) || word_in(d, j, {"en"})))
+            return false;
+        j = prev_solid(d, j);
+        if (j == NPOS || !punct_is(d, j, [](char32_t c) { return c == U')'; })) return false;
+        const std::size_t unit = prev_solid(d, j);
+        if (unit == NPOS || !d.is_word(unit) || unit_at(d, unit) != Unit::years) return false;
+        const std::size_t number = prev_solid(d, unit);
+        if (number == NPOS || !d.is_number(number)) return false;
+        const std::size_t br = prev_solid(d, number);
+        return br != NPOS && punct_is(d, br, [](char32_t c) { return c == U'('; });
+    }
+
+    // Two or three capitalised words in lower case after their capital
+    // (particles and a hyphen between), none a drug or a drug's form, end
+    // right before token `end`, and
+    // a table cell, a field, a list item or a bracket opens right before
+    // the first (its mark stands there: a capitalised word that opens a
+    // line is as often an ordinary word, "Opname Utrecht, 2 weken").
+    static bool full_name_before(const Document& d, std::size_t end) {
+        std::size_t j = prev_solid(d, end);
+        int names = 0;
+        bool particle = false;
+        for (int steps = 0; steps < 8 && j != NPOS; ++steps, j = prev_solid(d, j)) {
+            if (d.is_word(j) && d.is_capitalized(j) && len(d[j]) >= 2 && is_ascii_lower(d.text()[d[j].start + 1])) {
+                if (++names > 3 || drug_word_at(d, j)) return false;
+                particle = false;
+            } else if (names > 0 && d.is_word(j) && word_in(d, j, {"van", "de", "der", "den", "ter", "ten", "el",
+                                                                    "al", "t", "la", "le", "da", "dos"})) {
+                particle = true;
+            } else if (!(names > 0 && punct_is(d, j, is_dash) && j + 1 < d.size() && d.is_word(j + 1))) {
+                break;
+            }
+        }
+        if (names < 2 || particle) return false;
+        return punct_is(d, j, [](char32_t c) {
+                   return c == U'|' || c == U'=' || c == U':' || c == U';' || c == U'(' || c == U'\u2022' ||
+                          c == U'*' || is_dash(c);
+               });
+    }
+
+    // At the years' unit u, a word right after it (token `after`, one
+    // blank between) that makes the years how long something went on: an
+    // occupation (rule_years_before_occupation), a drug (rule_drug_before_
+    // years, "1 jaar nivolumab") or a sentence, an order or a treatment
+    // of the period words ("2 jaar proeftijd", "5 jaar hormoontherapie");
+    // not where a person stands right before the number ("zoon 23 jaar
+    // ..." gives his age).
+    static bool duration_word_right_after(const Document& d, std::size_t i, std::size_t u, std::size_t after) {
+        if (after != u + 2 || !is_inline_space(d, u + 1) || !d.is_word(after)) return false;
+        if (const std::size_t p = prev_solid(d, i); p != NPOS && d.is_word(p) &&
+                                                    (is_person_word(d, p) || d.is_capitalized(p)))
+            return false;
+        WordBuf b;
+        const auto w = lower(d, after, b);
+        return rule_years_before_occupation(w) || rule_drug_before_years(w) || PERIOD_LIST.contains(w);
     }
 
     // A mark or label of a date of birth right before token `date` on its
@@ -455,11 +674,25 @@ struct Ages {
             if (d.is_word(j)) {
                 if (is_person_word(d, j)) return true;
                 ++words;
-            } else if (!punct_is(d, j, [](char32_t c) { return c == U'.' || c == U':' || is_dash(c) || c == U'\''; })) {
+            } else if (d.is_number(j)) {
+                return child_index_at(d, j);
+            } else if (!punct_is(d, j, [](char32_t c) {
+                           return c == U'.' || c == U':' || c == U'=' || is_dash(c) || c == U'\'';
+                       })) {
                 return false;
             }
         }
         return false;
+    }
+
+    // The number at token j counts the children of a family, as a list of
+    // them does: after a child word ("kind 2", "Kind 2") or glued to a K
+    // ("K2 = Noa, 9 mnd").
+    static bool child_index_at(const Document& d, std::size_t j) {
+        if (len(d[j]) > 1 || j == 0) return false;
+        if (d.is_word(j - 1)) return len(d[j - 1]) == 1 && (d.text()[d[j - 1].start] | 0x20) == U'k';
+        const std::size_t w = prev_solid(d, j);
+        return w != NPOS && w + 2 == j && CHILD_WORDS.contains(d, w);
     }
 
     // "een jongetje van 5 maanden"
@@ -527,21 +760,26 @@ struct Ages {
                     return false;
                 }
                 if (w == "van") {
+                    // "een proeftijd van 3 jaar"
                     const std::size_t k = prev_solid(d, j);
-                    return k != NPOS && PERIOD_NOUNS.contains(d, k);
+                    WordBuf kb;
+                    return k != NPOS && d.is_word(k) && rule_period_word_before(lower(d, k, kb));
                 }
-                if (rule_period_word_before(w)) return true;
+                if (rule_period_word_before(w) || rule_drug_before_years(w)) return true;
                 if (!ADVERBS.contains(w)) return false;
             } else if (punct_is(d, j, [](char32_t c) { return c == U'\u00B1' || c == U'~' || c == U'>' || c == U'<' ||
                                                               c == U'\u2265' || c == U'\u2264'; })) {
                 return true;
             } else if (punct_is(d, j, [](char32_t c) { return c == U':'; })) {
-                // A label that names a period: "Duur klachten: 2 jaar".
+                // A label that names a period or a field of how long
+                // ("Duur klachten: 2 jaar", "Werk: 18 jaar ...").
                 std::size_t k = j;
                 for (int words = 0; words < 4; ++words) {
                     k = prev_solid(d, k);
                     if (k == NPOS || !d.is_word(k)) return false;
-                    if (PERIOD_NOUNS.contains(d, k)) return true;
+                    WordBuf kb;
+                    const auto label = lower(d, k, kb);
+                    if (rule_period_word_before(label) || rule_duration_label(label)) return true;
                 }
                 return false;
             } else if (!punct_is(d, j, [](char32_t c) { return c == U'.' || is_apostrophe(c); })) {

@@ -11,8 +11,19 @@
 // Rules: date-numeric, date-named, date-month-alone, date-range-start,
 // date-recurring-month; with names of their own: rule_night_span (the two
 // days of one night before their month, "11/12-3", "30/31 december", one
-// span) and rule_fraction_of_portion (a part of a meal or an amount, "eet
-// 1/2 portie", "3/4 op", "1/3 van de maaltijd": no date).
+// span), rule_two_dates_joined (two dates joined by a dash without blanks,
+// the first without its year, "14/03-16/03/2024": both),
+// rule_date_after_plan_word (a day and a month that could be a range after
+// a word of planning, at the end of the clause, "logopedist evalueert slikken
+// 5-11"), rule_date_before_time (the same before a time in its clause,
+// "3-12 uitval server 02:10"), rule_ordinal_day (a day as an ordinal
+// after a preposition and "de" where nothing it counts follows, "op de 5e
+// al gebeld"), and, making finds none,
+// rule_fraction_of_portion (a part of a meal or an amount, "eet 1/2 portie",
+// "3/4 op", "1/3 van de maaltijd"), rule_day_of_course (a day of a course
+// and its length, "amoxicilline dag 8/7") and rule_title_not_month ("apr."
+// for a pharmacist before a name). A murmur's grade in sixths ("souffle
+// 4/6") is a score.
 //
 // Left alone: dosage schemes (1-0-1), blood pressures (RR 140/90), scores
 // (VAS 7/10), ranges with a unit (2-3 dagen, 3-4dd), times (14.30, 14:30)
@@ -192,14 +203,17 @@ constexpr auto SCORE_WORDS = word_set(
     // the head's descent in fifths
     "ingedaald", "indaling",
     // stages and levels
-    "stadium", "stage", "fase", "niveau", "gradering");
+    "stadium", "stage", "fase", "niveau", "gradering",
+    // a heart murmur's grade in sixths (Levine)
+    "souffle", "geruis", "levine", "systolisch", "diastolisch", "holosystolisch");
 
 // Word token j is a score word or ends as a score's name does.
 bool is_score_word(const Document& d, std::size_t j) {
     if (SCORE_WORDS.contains(d, j)) return true;
     WordBuf b;
     const std::string_view w = lower(d, j, b);
-    return ends_with(w, "score") || ends_with(w, "test") || ends_with(w, "schaal") || ends_with(w, "index");
+    return ends_with(w, "score") || ends_with(w, "test") || ends_with(w, "schaal") || ends_with(w, "index") ||
+           ends_with(w, "souffle") || ends_with(w, "geruis");
 }
 
 // A dot before a space and a capital: the end of a sentence.
@@ -289,6 +303,13 @@ constexpr std::string_view EATING_WORDS[] = {
 #include "engine/lang/nl/date_eating_words.inc"
 };
 constexpr EntryList PORTION_LIST(PORTION_WORDS), EATING_LIST(EATING_WORDS);
+
+// Word data of rule_date_after_plan_word: words of planning and following
+// up before a day and a month that could be a range.
+constexpr std::string_view PLAN_WORDS[] = {
+#include "engine/lang/nl/date_plan_words.inc"
+};
+constexpr EntryList PLAN_LIST(PLAN_WORDS);
 
 // Dosage units after three numbers that make them a scheme rather than a
 // date with a two-digit year (insuline 6-8-10 E, 2-4-2 mg).
@@ -482,20 +503,104 @@ struct Dates {
     static void day_and_month(const Document& d, std::size_t i, bool dash, std::vector<Candidate>& out) {
         const long a = value(d, i), b = value(d, i + 2);
         if (!dash && rule_night_span(d, i, out)) return;
+        if (!dash && rule_two_dates_joined(d, i, out)) return;
         if (continues_after(d, i + 3)) return;
         if (!valid_day(a, b)) return;
-        if (!dash && rule_fraction_of_portion(d, i)) return;
+        if (!dash && (rule_fraction_of_portion(d, i) || rule_day_of_course(d, i))) return;
         if (a == 24 && b == 7 && !dash) return;  // "24/7": day and night
         if (score_context(d, i) || unit_after(d, i + 3)) return;
         if (!dash && !date_context_before(d, i) && !date_context_after(d, i + 3) && score_run_context(d, i)) return;
+        const char* rule = "";
         if (dash) {
             // A dash between two small numbers is usually a range (2-3); take
             // it as a date when it cannot be one or the context says so.
             const bool leading_zero = d.text()[d[i].start] == U'0' || d.text()[d[i + 2].start] == U'0';
-            if (!(a > b || leading_zero || date_context_before(d, i) || date_context_after(d, i + 3))) return;
+            if (!(a > b || leading_zero || date_context_before(d, i) || date_context_after(d, i + 3))) {
+                rule = dash_pair_in_context(d, i);
+                if (!rule) return;
+            }
         }
-        emit(out, d[i].start, d[i + 2].end, Group::dates);
+        emit(out, d[i].start, d[i + 2].end, Group::dates, rule);
         range_start(d, i, b, a, out);
+    }
+
+    // rule_two_dates_joined at tokens i (day), i + 2 (month), i + 4 (the
+    // second date): two dates joined by a dash without blanks, the first
+    // without its year ("14/03-16/03/2024", "12/3-14/3", "28/12-02/01/2025"):
+    // both are dates, when each is valid and the second does not come
+    // before the first (a year may end between). A slash joins day and
+    // month in both; a score before or a unit after makes them none.
+    static bool rule_two_dates_joined(const Document& d, std::size_t i, std::vector<Candidate>& out) {
+        const std::size_t k = i + 4;
+        if (!punct_is(d, i + 3, is_dash) || ndigits(d, k) == 0 || ndigits(d, k) > 2) return false;
+        const char32_t sep = d.text()[d[i + 1].start];
+        if (!same_separator(d, k + 1, sep) || ndigits(d, k + 2) == 0 || ndigits(d, k + 2) > 2) return false;
+        std::size_t end_tok = k + 3;
+        long year = -1;
+        if (same_separator(d, end_tok, sep) && (four_digit_year(d, end_tok + 1) || ndigits(d, end_tok + 1) == 2)) {
+            year = ndigits(d, end_tok + 1) == 4 ? value(d, end_tok + 1) : -1;
+            end_tok += 2;
+        }
+        if (continues_after(d, end_tok)) return false;
+        const long a = value(d, i), b = value(d, i + 2), c = value(d, k), m = value(d, k + 2);
+        if (!valid_day(a, b) || !valid_day(c, m, year)) return false;
+        if (!(b < m || (b == m && a <= c) || (b == 12 && m == 1))) return false;
+        if (score_context(d, i) || unit_after(d, end_tok)) return false;
+        emit(out, d[i].start, d[i + 2].end, Group::dates, "rule_two_dates_joined");
+        emit(out, d[k].start, d[end_tok - 1].end, Group::dates, "rule_two_dates_joined");
+        return true;
+    }
+
+    // rule_day_of_course at a slash pair at token i: after "dag" (or a
+    // word ending in it) a day of a course of at most fourteen days and its
+    // length ("amoxicilline dag 8/7", "antibiotica dag 3/7", "kuurdag 2/5"),
+    // not a date; a colon after it heads a day ("Dag 12/3: ...").
+    static bool rule_day_of_course(const Document& d, std::size_t i) {
+        const long a = value(d, i), b = value(d, i + 2);
+        if (b > 14 || a > 2 * b) return false;
+        const std::size_t p = prev_solid(d, i);
+        WordBuf pb;
+        if (p == NPOS || p + 2 != i || !d.is_word(p) || !(ends_with(lower(d, p, pb), "dag") || word_in(d, p, {"d"})))
+            return false;
+        const std::size_t n = next_solid(d, i + 2);
+        return n == NPOS || !punct_is(d, n, [](char32_t c) { return c == U':'; });
+    }
+
+    // A day and a month joined by a dash that could be a range (5-11):
+    // the name of the rule that makes it a date, or nullptr.
+    // rule_date_after_plan_word: a word of planning or following up among
+    // the four words before it in its clause, and the clause or line ends
+    // after it ("logopedist evalueert slikken 5-11", "bellen terug 4-11.").
+    // rule_date_before_time: a time among the three words after it in its
+    // clause ("3-12 uitval server 02:10-02:40", "3-11 gesprek om
+    // 14.30" is the other rule's).
+    static const char* dash_pair_in_context(const Document& d, std::size_t i) {
+        const std::size_t n = next_solid(d, i + 2);
+        const bool ends = n == NPOS || sentence_break(d, n) ||
+                          punct_is(d, n, [](char32_t c) { return c == U',' || c == U')' || c == U';'; });
+        if (ends && plan_word_before(d, i)) return "rule_date_after_plan_word";
+        std::size_t j = i + 2;
+        for (int words = 0; words < 3; ++words) {
+            j = next_solid(d, j);
+            if (j == NPOS || !d.is_word(j)) break;
+            if (time_at(d, next_solid(d, j))) return "rule_date_before_time";
+        }
+        return nullptr;
+    }
+
+    // A word of planning among the four words before token i, within its
+    // clause and line; a label's colon may stand between ("evaluatie
+    // intake: 5-11").
+    static bool plan_word_before(const Document& d, std::size_t i) {
+        std::size_t j = i;
+        for (int words = 0; words < 4; ++words) {
+            j = prev_solid(d, j);
+            if (j != NPOS && words == 0 && punct_is(d, j, [](char32_t c) { return c == U':'; })) j = prev_solid(d, j);
+            if (j == NPOS || !d.is_word(j)) return false;
+            WordBuf b;
+            if (PLAN_LIST.contains(lower(d, j, b))) return true;
+        }
+        return false;
     }
 
     // rule_night_span at tokens i (first day), i + 2 (the next day), i + 4
@@ -558,6 +663,35 @@ struct Dates {
         WordBuf pb;
         return p != NPOS && d.is_word(p) && EATING_LIST.contains(lower(d, p, pb));
     }
+
+    // rule_ordinal_day at number token i: a day of the month as an ordinal
+    // after a preposition of time and "de", where no noun follows it ("op
+    // de 5e al gebeld", "vanaf de 12de", "tot de 1ste."): the ordinal with
+    // its ending is the date. A word after it must be one that cannot be
+    // what the ordinal counts (a verb, an adverb of time): "op de 2e dag",
+    // "de 3e keer", "op de 4e verdieping" are no dates.
+    static void rule_ordinal_day(const Document& d, std::size_t i, std::vector<Candidate>& out) {
+        if (ndigits(d, i) == 0 || ndigits(d, i) > 2 || !word_in(d, i + 1, {"e", "de", "ste"})) return;
+        const long day = value(d, i);
+        if (day < 1 || day > 31 || continues_after(d, i + 2)) return;
+        const std::size_t de = prev_solid(d, i);
+        if (de == NPOS || de + 2 != i || !word_in(d, de, {"de"})) return;
+        const std::size_t p = prev_solid(d, de);
+        if (p == NPOS || !word_in(d, p, {"op", "vanaf", "tot", "sinds", "sedert", "per", "uiterlijk", "rond", "na"}))
+            return;
+        const std::size_t n = next_solid(d, i + 1);
+        if (n != NPOS && !punct_is(d, n, [](char32_t c) { return c == U',' || c == U'.' || c == U';' || c == U')'; }) &&
+            !(d.is_word(n) && ORDINAL_FOLLOWERS.contains(d, n)))
+            return;
+        emit(out, d[i].start, d[i + 1].end, Group::dates, "rule_ordinal_day");
+    }
+
+    // Words after an ordinal day that tell it from a count ("op de 5e al
+    // gebeld", "tot de 12de om 10 uur").
+    static constexpr auto ORDINAL_FOLLOWERS =
+        word_set("al", "nog", "weer", "om", "is", "was", "heeft", "had", "wordt", "werd", "zal", "zou", "komt",
+                 "kwam", "belt", "belde", "gebeld", "gezien", "terug", "langs", "opgenomen", "ontslagen", "gestart",
+                 "gestopt", "begonnen", "ook", "pas", "gepland", "verwacht", "geweest", "niet", "wel");
 
     // Dates around a month word at token i.
     static void named(const Document& d, std::size_t i, std::vector<Candidate>& out) {
@@ -693,6 +827,24 @@ struct Dates {
                               "wintermaand", "zomermaand"});
     }
 
+    // rule_title_not_month: a month's abbreviation that is also a title's
+    // ("apr." for a pharmacist) before its dot and a capitalised name or an
+    // initial is the title ("(apr. M. Janssens)", "apr. Sofie Claes"),
+    // unless a word that puts a month after it stands before ("sinds apr.
+    // Nu ..."). `prev` and `next` are the tokens around the month word.
+    static bool rule_title_not_month(const Document& d, std::size_t i, std::size_t prev, std::size_t next) {
+        if (!word_in(d, i, {"apr"}) || next != i + 1 || !punct_is(d, next, [](char32_t c) { return c == U'.'; }))
+            return false;
+        const std::size_t name = next_solid(d, next);
+        if (name == NPOS || !d.is_capitalized(name) || month_word(d, name)) return false;
+        return prev == NPOS || !d.is_word(prev) || !MONTH_CONTEXT.contains(d, prev);
+    }
+
+    static constexpr auto MONTH_CONTEXT =
+        word_set("in", "sinds", "sedert", "eind", "einde", "begin", "medio", "half", "halverwege", "tot", "vanaf",
+                 "per", "na", "voor", "rond", "m", "tm", "van", "tussen", "vorige", "afgelopen", "komende",
+                 "volgende", "uiterlijk");
+
     // A month word without day or year is a date when it is a full month
     // name, or an abbreviation in a date context (sinds febr, (okt)).
     static bool month_alone(const Document& d, std::size_t i, const MonthWord& mw) {
@@ -711,6 +863,7 @@ struct Dates {
                 return false;
         }
         if (!mw.abbreviation) return true;
+        if (rule_title_not_month(d, i, prev, next)) return false;
         // The first month of a range: "jan-mrt 2024", "sept t/m nov".
         if (next != NPOS) {
             std::size_t k = NPOS;
@@ -725,10 +878,6 @@ struct Dates {
         if (mw.month == 1) return false;  // "jan" alone is a first name
         if (prev == NPOS) return false;
         if (punct_is(d, prev, [](char32_t c) { return c == U'('; })) return true;
-        static constexpr auto MONTH_CONTEXT =
-            word_set("in", "sinds", "sedert", "eind", "einde", "begin", "medio", "half", "halverwege", "tot", "vanaf",
-                     "per", "na", "voor", "rond", "m", "tm", "van", "tussen", "vorige", "afgelopen", "komende",
-                     "volgende", "uiterlijk");
         return MONTH_CONTEXT.contains(d, prev);
     }
 };
@@ -740,8 +889,12 @@ constinit const std::array<std::array<std::uint32_t, 26>, 26> MONTH_WORD_PAIR_LE
 
 void dates_at(const Document& d, std::size_t i, std::vector<Candidate>& out) {
     const Token& t = d[i];
-    if (t.kind == TokenKind::number) Dates::numeric(d, i, out);
-    else if (t.kind == TokenKind::word) Dates::named(d, i, out);
+    if (t.kind == TokenKind::number) {
+        Dates::numeric(d, i, out);
+        Dates::rule_ordinal_day(d, i, out);
+    } else if (t.kind == TokenKind::word) {
+        Dates::named(d, i, out);
+    }
 }
 
 }  // namespace nimbrel::engine

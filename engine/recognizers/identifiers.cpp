@@ -1,26 +1,37 @@
 // Identifiers: the BSN (nine digits passing the eleven-test, also written as
 // 1234.56.782 or 123 456 782), numbers after an identifier word
 // (patiëntnummer, pat.nr., dossiernummer, ID, BIG, AGB, RIZIV, INSZ,
-// zaaknummer, polis- and lidnummer, lab-, order-, monster- and
+// zaaknummer, polis- and lidnummer, lab-, order-, monster-, factuur- and
 // personeelsnummer, ...; codes such as "KP19-304716" included) and bank
 // account numbers (IBAN, with its check digits). Only the number itself is
-// the span. Room, bed and vehicle numbers and ATC or ICD codes are left alone.
+// the span: letters before a blank and the number name the fund or the
+// organisation that gave it ("clientnr. XYZ 50228193" marks the digits).
+// Room, bed and vehicle numbers and ATC or ICD codes are left alone.
 //
-// Rules: id-bsn, id-after-label, id-letters-before-number,
-// id-listed-after-label, id-grouped-after-label, id-iban; with names of
-// their own (the name each find carries): rule_id_after_insurer (a number
-// right after an insurer's or fund's name, "Verz: Menzis 190084572"),
-// rule_id_mixed_groups ("lidnr. 0912 44 781", "Patiëntnr.: 00 4471 9920"),
-// rule_iban_after_account_word (an account number of the Dutch or Belgian
-// shape after its word, whatever its check digits). Rules that shape the
-// others: rule_id_dotted_leader (a dotted leader between a label and its
-// number, "BSN ........: 123456782"), rule_id_record_word (tube, culture,
-// file and contract words name a number: "Buizen: 40331871", "kweek
-// M24-0217-118", "dicteerbestand DIC-240412-0087"), rule_id_contact_code (a
-// code with letters after "contactnr", "Contactnr. HAP-2403-22918"; digits
-// alone there are a phone number), rule_id_never_mobile (a mobile number,
-// 06 and eight digits, is never an identifier) and the insurer's name
-// before a number staying out of the identifier's span.
+// Rules: id-bsn, id-after-label, id-listed-after-label,
+// id-grouped-after-label, id-iban; with names of their own (the name each
+// find carries): rule_id_after_insurer (a number right after an insurer's
+// or fund's name, "Verz: Menzis 190084572"), rule_id_mixed_groups ("lidnr.
+// 0912 44 781", "Patiëntnr.: 00 4471 9920"), rule_iban_after_account_word
+// (an account number of the Dutch or Belgian shape after its word, whatever
+// its check digits), rule_id_system_name (the short name of an information
+// system or of pathology in capitals as the cue, "ZIS 5120398", "PA
+// Q23-44107"), rule_id_lettered_code (a code of two letters or more needs
+// four digits only, "Dossiernr. KLM-0391"), rule_id_study_after_date (a
+// study's accession number in brackets after the date of an examination,
+// "CT 01-02-2024 (XRA24030157, dr. X)"), rule_id_case_number_part (a court's
+// case number with its second part, "C/13/712345 / FA RK 22-1187"). Rules
+// that shape the others: rule_id_dotted_leader (a dotted leader between a
+// label and its number, "BSN ........: 123456782"), rule_id_record_word
+// (tube, culture, file, contract, episode and pathology words name a
+// number: "Buizen: 40331871", "kweek M24-0217-118", "dicteerbestand
+// DIC-240412-0087", "pathologie X24-00712"), rule_id_contact_code (a code
+// with letters after "contactnr", "Contactnr. HAP-2403-22918"; digits alone
+// there are a phone number), rule_id_never_mobile (a mobile number, 06 and
+// eight digits, is never an identifier) and the insurer's name before a
+// number staying out of the identifier's span. A cue in the plural names a
+// list ("Staalnrs.: ..."), and the bar of a table may stand between a label
+// and its number ("| Patiëntnr. | Q3318207 |").
 #include <algorithm>
 #include <vector>
 
@@ -46,6 +57,9 @@ constexpr auto ID_WORDS = word_set(
     "bsn", "big", "agb", "uzi", "mrn", "iban", "id", "pid", "sofi", "sofinummer", "burgerservicenummer",
     "registratie", "registratienr", "zaak", "dossier", "polis", "epd", "his", "ziekenhuisnr", "accessie",
     "accession", "acc", "ref", "referentie", "kenmerk", "klantnr", "bsnr", "aanvraag", "order", "monster",
+    // information systems whose short names are no other word (in any case;
+    // the others count in capitals only, rule_id_system_name)
+    "zis", "ecd", "emd", "kis", "pacs", "lims", "ehr", "emr",
     "specimen", "sample", "staal", "barcode", "beschikking",
     // insurers, health funds and memberships
     "verzekerde", "zorgverzekering", "zorgverzekeraar", "verzekeraar", "mutualiteit", "ziekenfonds",
@@ -54,6 +68,25 @@ constexpr auto ID_WORDS = word_set(
     "insz", "niss", "rijksregister", "riziv", "inami", "skj", "kngf", "nip");
 
 bool is_id_word(std::string_view w) { return ID_WORDS.contains(w); }
+
+// rule_id_system_name: the name of an information system or of a
+// pathology department, written short in capitals, before a number
+// ("ZIS 5120398", "PA Q23-44107"): matched as written.
+constexpr std::string_view SYSTEM_NAMES[] = {
+#include "engine/lang/nl/id_system_words.inc"
+};
+
+bool rule_id_system_name(const Document& d, std::size_t k) {
+    if (!d.is_word(k) || len(d[k]) < 2 || len(d[k]) > 4) return false;
+    const char32_t* t = d.text().data() + d[k].start;
+    for (std::string_view n : SYSTEM_NAMES) {
+        if (n.size() != len(d[k])) continue;
+        bool same = true;
+        for (std::size_t q = 0; q < n.size() && same; ++q) same = t[q] == static_cast<char32_t>(n[q]);
+        if (same) return true;
+    }
+    return false;
+}
 
 // rule_id_record_word: words for a tube, a culture, a file or a contract
 // name an identifying number after them ("Buizen: 40331871", "kweek
@@ -74,7 +107,7 @@ constexpr EntryList ACCOUNT_LIST(ACCOUNT_WORDS);
 constexpr auto EXCLUDED_STEMS = word_set(
     "tel", "telefoon", "telefonisch", "fax", "mobiel", "mobiele", "mob", "gsm", "toestel", "huis", "kamer", "bed",
     "lot", "batch", "charge", "versie", "artikel", "bus", "postbus", "kvk", "btw", "route", "lijn", "pagina", "blz",
-    "volg", "serie", "kanaal", "bestel", "factuur", "huisnummer", "kamernummer", "noodnummer", "alarmnummer",
+    "volg", "serie", "kanaal", "bestel", "huisnummer", "kamernummer", "noodnummer", "alarmnummer",
     "spoed", "nood", "alarm", "service", "informatie", "algemeen", "algemene", "centrale", "direct", "directe",
     "priv", "prive", "werk", "thuis", "contact", "bel", "het", "dit", "dat", "ons", "onze", "uw", "een", "zijn",
     "haar", "hun",
@@ -114,18 +147,16 @@ bool is_staff_stem(std::string_view s) {
 
 // Word token k ends as every cue other than an identifier word does: in
 // "er" ("gebruiker", "...dossier", "...nummer"), "am" ("gebruikersnaam"),
-// "de" ("gebruikerscode"), "nr" or "no".
+// "de" ("gebruikerscode"), "nr" or "no", or "rs" (the plural "nrs",
+// "nummers").
 bool has_cue_ending(const Document& d, std::size_t k) {
     if (!d.is_word(k) || len(d[k]) < 2) return false;
     const char32_t* end = d.text().data() + d[k].end;
     const char a = fold_latin(end[-2]), b = fold_latin(end[-1]);
     return (a == 'e' && b == 'r') || (a == 'a' && b == 'm') || (a == 'd' && b == 'e') ||
-           (a == 'n' && (b == 'r' || b == 'o'));
+           (a == 'n' && (b == 'r' || b == 'o')) || (a == 'r' && b == 's');
 }
 
-// The cue strength of word token k: "patiëntnr", "dossiernummer", "BSN",
-// "nr" after "pat.", "nummer" alone. An identifier word is found without
-// folding it, and the last two letters settle most other words.
 // Word token k may be a record word (rule_id_record_word), by its first
 // and last two letters.
 bool may_be_record_word(const Document& d, std::size_t k) {
@@ -137,35 +168,10 @@ bool may_be_record_word(const Document& d, std::size_t k) {
                       : RECORD_LIST.may_contain(first, 0, 0);
 }
 
-Cue cue_at(const Document& d, std::size_t k) {
-    if (ID_WORDS.contains(d, k)) return Cue::strong;
-    if (!has_cue_ending(d, k) && !may_be_record_word(d, k)) return Cue::none;
-    WordBuf b;
-    const auto w = lower(d, k, b);
-    if (w.empty()) return Cue::none;
-    // The staff member who dictated or signed a document.
-    if (w == "gebruiker" || w == "gebruikersnaam" || w == "gebruikerscode") return Cue::staff;
-    // A file of some kind: "verzuimdossier", "cliëntdossier".
-    if (w.size() > 7 && ends_with(w, "dossier")) return Cue::strong;
-    if (rule_id_record_word(w)) return Cue::strong;
-    std::string_view stem;
-    if (ends_with(w, "nummer")) stem = w.substr(0, w.size() - 6);
-    else if (ends_with(w, "nr")) stem = w.substr(0, w.size() - 2);
-    else if (w == "no") stem = {};
-    else if (!ends_with(w, "no")) return Cue::none;
-    if (is_contact_stem(stem)) return Cue::coded;
-    if (stem.size() > 1 && stem.back() == 's') {
-        // "personeelsnr", "onderzoeksnummer": also test without the s.
-        if (is_excluded_stem(stem.substr(0, stem.size() - 1))) return Cue::none;
-    }
-    if (!stem.empty()) return is_excluded_stem(stem) ? Cue::none : is_staff_stem(stem) ? Cue::staff : Cue::strong;
-    if (w.size() > 2 && ends_with(w, "no")) {
-        // "orderno", "patno": only after a stem that names a personal number.
-        const auto st = w.substr(0, w.size() - 2);
-        return is_id_stem(st) || is_id_word(st) ? Cue::strong : Cue::none;
-    }
-    // "nr" or "nummer" alone: the word before it ("pat.nr", "HIS-nr").
-    // Up to two of space, "." and "-" may stand between ("Pat. nr.").
+// The cue of "nr" or "nummer" alone at word token k, from the word before
+// it ("pat.nr", "HIS-nr"). Up to two of space, "." and "-" may stand
+// between ("Pat. nr.").
+Cue cue_of_bare_number_word(const Document& d, std::size_t k) {
     std::size_t j = k;
     for (int skip = 0; skip < 2 && j > 0; ++skip) {
         if (is_inline_space(d, j - 1) ||
@@ -188,11 +194,49 @@ Cue cue_at(const Document& d, std::size_t k) {
     return Cue::weak;
 }
 
+// The cue strength of word token k: "patiëntnr", "dossiernummer", "BSN",
+// "nr" after "pat.", "nummer" alone. An identifier word is found without
+// folding it, and the last two letters settle most other words.
+Cue cue_at(const Document& d, std::size_t k) {
+    if (ID_WORDS.contains(d, k)) return Cue::strong;
+    if (is_ascii_upper(d.text()[d[k].start]) && rule_id_system_name(d, k)) return Cue::strong;
+    if (!has_cue_ending(d, k) && !may_be_record_word(d, k)) return Cue::none;
+    WordBuf b;
+    auto w = lower(d, k, b);
+    if (w.empty()) return Cue::none;
+    // The plural names the numbers of a list ("Staalnrs.: ...",
+    // "monsternummers").
+    if (ends_with(w, "nrs") || ends_with(w, "nummers")) w.remove_suffix(1);
+    // The staff member who dictated or signed a document.
+    if (w == "gebruiker" || w == "gebruikersnaam" || w == "gebruikerscode") return Cue::staff;
+    // A file of some kind: "verzuimdossier", "cliëntdossier".
+    if (w.size() > 7 && ends_with(w, "dossier")) return Cue::strong;
+    if (rule_id_record_word(w)) return Cue::strong;
+    std::string_view stem;
+    if (ends_with(w, "nummer")) stem = w.substr(0, w.size() - 6);
+    else if (ends_with(w, "nr")) stem = w.substr(0, w.size() - 2);
+    else if (w == "no") stem = {};
+    else if (!ends_with(w, "no")) return Cue::none;
+    if (is_contact_stem(stem)) return Cue::coded;
+    if (stem.size() > 1 && stem.back() == 's') {
+        // "personeelsnr", "onderzoeksnummer": also test without the s.
+        if (is_excluded_stem(stem.substr(0, stem.size() - 1))) return Cue::none;
+    }
+    if (!stem.empty()) return is_excluded_stem(stem) ? Cue::none : is_staff_stem(stem) ? Cue::staff : Cue::strong;
+    if (w.size() > 2 && ends_with(w, "no")) {
+        // "orderno", "patno": only after a stem that names a personal number.
+        const auto st = w.substr(0, w.size() - 2);
+        return is_id_stem(st) || is_id_word(st) ? Cue::strong : Cue::none;
+    }
+    return cue_of_bare_number_word(d, k);
+}
+
 // The name of the rule with a name of its own that made the cue `c` of
 // word token j, or "" when the cue is an identifier word of the first
 // rules. `leader`: a dotted leader stood between.
 const char* cue_rule(const Document& d, std::size_t j, Cue c, bool leader) {
     if (c == Cue::coded) return "rule_id_contact_code";
+    if (!ID_WORDS.contains(d, j) && rule_id_system_name(d, j)) return "rule_id_system_name";
     WordBuf b;
     if (rule_id_record_word(lower(d, j, b))) return "rule_id_record_word";
     return leader ? "rule_id_dotted_leader" : "";
@@ -222,7 +266,7 @@ std::size_t leader_start(const Document& d, std::size_t j) {
 // if one did.
 bool may_stand_between_cue_and_number(char32_t c) {
     return c == U':' || c == U'.' || c == U'#' || is_dash(c) || c == U'(' || c == U')' || c == U'=' || c == U'/' ||
-           c == U'\u00B0';
+           c == U'\u00B0' || c == U'|' || c == U'[' || c == U']';
 }
 
 Cue cue_before(const Document& d, std::size_t start, const char** rule = nullptr) {
@@ -278,12 +322,14 @@ struct Code {
     std::size_t groups;         // digit groups
     std::size_t group_size[2];  // digits of the first two groups
     char first[2];              // the first two digits
+    std::size_t small_groups;   // groups of one or two digits
+    std::size_t last_group;     // digits of the last group
 };
 
 // A code of digits and letters with single connectors, starting at token i:
 // "1234567", "KP19-304716", "1234.56.782".
 Code read_code(const Document& d, std::size_t i) {
-    Code c{i, 0, 0, 0, {0, 0}, {0, 0}};
+    Code c{i, 0, 0, 0, {0, 0}, {0, 0}, 0, 0};
     std::size_t k = i;
     while (k < d.size()) {
         if (is_digits(d, k)) {
@@ -291,6 +337,8 @@ Code read_code(const Document& d, std::size_t i) {
                 c.first[c.digits + (p - d[k].start)] = static_cast<char>(d.text()[p]);
             if (c.groups < 2) c.group_size[c.groups] = len(d[k]);
             ++c.groups;
+            c.small_groups += len(d[k]) <= 2;
+            c.last_group = len(d[k]);
             c.digits += len(d[k]);
         } else if (d.is_word(k) && len(d[k]) <= 5) {
             for (std::size_t p = d[k].start; p < d[k].end; ++p)
@@ -329,10 +377,13 @@ bool looks_like_mobile(const Code& c, std::size_t digits) {
     return c.letters == 0 && digits == 10 && c.first[0] == '0' && c.first[1] == '6';
 }
 
-// Three groups of digits shaped like d-m-y or an ISO date (2024-03-05): a
-// date, not a number.
+// Three groups of digits shaped like d-m-y or an ISO date (2024-03-05), or
+// two dates joined (03/04-05/04/2024, 3/4-5/4): dates, not a number.
 bool looks_like_date(const Code& c) {
-    if (c.letters != 0 || c.groups != 3) return false;
+    if (c.letters != 0) return false;
+    if (c.groups == 4 || c.groups == 5)
+        return c.last_group <= 2 ? c.small_groups == c.groups : c.last_group == 4 && c.small_groups + 1 == c.groups;
+    if (c.groups != 3) return false;
     if (c.group_size[0] <= 2 && c.group_size[1] <= 2) return true;
     return c.group_size[0] == 4 && c.group_size[1] == 2 && c.digits == 8 &&
            ((c.first[0] == '1' && c.first[1] == '9') || (c.first[0] == '2' && c.first[1] == '0'));
@@ -426,9 +477,6 @@ struct Identifiers {
             if (len(t) <= 5 && (is_digits(d, i + 1) || (punct_is(d, i + 1, is_code_connector) &&
                                                         (is_digits(d, i + 2) || letters_then_digits(d, i + 2)))))
                 after_cue(d, i, out);
-            else if (len(t) <= 3 && is_inline_space(d, i + 1) && len(d[i + 1]) == 1 && i + 2 < d.size() &&
-                     d.is_number(i + 2))
-                letters_then_number(d, i, out);
         }
     }
 
@@ -483,19 +531,73 @@ struct Identifiers {
         if (c.digits < MIN_DIGITS_STAFF && !spaced) return false;
         const char* rule = "";
         const Cue cue = cue_before(d, i, &rule);
-        if (cue == Cue::none) return rule_id_after_insurer(d, i, c, out);
+        if (cue == Cue::none) return rule_id_after_insurer(d, i, c, out) || rule_id_study_after_date(d, i, c, out);
         if (cue == Cue::coded && c.letters == 0) return false;
         std::size_t end_tok = c.end_tok, digits = c.digits;
         if (cue >= Cue::strong && spaced) spaced_groups(d, i, end_tok, digits);
         if (cue >= Cue::strong && spaced && end_tok == c.end_tok && rule_id_mixed_groups(d, i, end_tok, digits))
             rule = "rule_id_mixed_groups";
-        if (digits < min_digits(cue)) return false;
+        if (digits < min_digits(cue) && !rule_id_lettered_code(c, cue)) return false;
         if (cue == Cue::weak && looks_like_phone(c)) return false;
         if (looks_like_mobile(c, digits)) return false;
         if (end_tok == c.end_tok && looks_like_date(c)) return false;
+        if (const std::size_t e = rule_id_case_number_part(d, end_tok, c); e != end_tok) {
+            end_tok = e;
+            rule = "rule_id_case_number_part";
+        }
         emit(out, d[i].start, d[end_tok - 1].end, Group::identifiers, rule);
         listed_codes(d, end_tok, c, out);
         return true;
+    }
+
+    // rule_id_lettered_code: after a word for a personal number, a code
+    // of two letters or more and four digits counts, where digits alone
+    // need five or six ("Dossiernr. KLM-0391", "cliëntnr. AB4471").
+    static bool rule_id_lettered_code(const Code& c, Cue cue) {
+        return cue >= Cue::strong && c.letters >= 2 && c.digits >= MIN_DIGITS_STAFF;
+    }
+
+    // rule_id_study_after_date: a code of capitals and six digits or more
+    // alone in brackets (round or square), or before a comma there, right
+    // after the date of an examination: the study's accession number ("CT
+    // 01-02-2024 (XRA24030157, dr. X)", "MRI 25-01 [RAD24021104]: ...").
+    static bool rule_id_study_after_date(const Document& d, std::size_t i, const Code& c,
+                                         std::vector<Candidate>& out) {
+        if (c.letters == 0 || c.letters > 5 || c.digits < MIN_DIGITS || !d.is_word(i)) return false;
+        if (!punct_is(d, i - 1, [](char32_t x) { return x == U'(' || x == U'['; }) ||
+            !punct_is(d, c.end_tok, [](char32_t x) { return x == U')' || x == U']' || x == U','; }))
+            return false;
+        const std::size_t j = prev_solid(d, i - 1);  // the date's last number
+        if (j == NPOS || j < 2 || (ndigits(d, j) != 2 && ndigits(d, j) != 4) ||
+            !punct_is(d, j - 1, [](char32_t x) { return is_dash(x) || x == U'/' || x == U'.'; }) ||
+            ndigits(d, j - 2) == 0 || ndigits(d, j - 2) > 2)
+            return false;
+        emit(out, d[i].start, d[c.end_tok - 1].end, Group::identifiers, "rule_id_study_after_date");
+        return true;
+    }
+
+    // rule_id_case_number_part: the second part of a court's case number
+    // after a slash, the letters of the kind of case in capitals and a
+    // number ("C/13/712345 / FA RK 22-1187", "C/09/55120 / KG ZA 24-118"),
+    // joins the first part in one span. `end_tok` ends the first part, a
+    // code in parts; returns the end of the second, or `end_tok`.
+    static std::size_t rule_id_case_number_part(const Document& d, std::size_t end_tok, const Code& c) {
+        if (c.groups < 2) return end_tok;
+        std::size_t k = end_tok;
+        if (is_inline_space(d, k)) ++k;
+        if (!punct_is(d, k, [](char32_t x) { return x == U'/'; }) || !is_inline_space(d, k + 1)) return end_tok;
+        k += 2;
+        int words = 0;
+        for (; words < 3 && d.is_word(k) && len(d[k]) >= 2 && len(d[k]) <= 3 && is_inline_space(d, k + 1); ++words) {
+            for (std::size_t p = d[k].start; p < d[k].end; ++p)
+                if (!is_ascii_upper(d.text()[p])) return end_tok;
+            k += 2;
+        }
+        if (words == 0 || !is_digits(d, k)) return end_tok;
+        const Code second = read_code(d, k);
+        if (second.letters != 0 || second.digits < 4 || second.groups < 2) return end_tok;
+        if (second.end_tok < d.size() && (d.is_word(second.end_tok) || d.is_number(second.end_tok))) return end_tok;
+        return second.end_tok;
     }
 
     // rule_id_after_insurer: a number right after the name of a health
@@ -558,26 +660,6 @@ struct Identifiers {
         end_tok = last;
         digits = n;
         return true;
-    }
-
-    // id-letters-before-number: a fund's or insurer's letters before the
-    // number after an identifier word ("polisnr. ZK 12345678", "nr. VGZ
-    // 1234567-8"): one span. The letters are capitals only and no
-    // identifier word themselves ("BSN 123456782" keeps only the number).
-    static void letters_then_number(const Document& d, std::size_t i, std::vector<Candidate>& out) {
-        for (std::size_t p = d[i].start; p < d[i].end; ++p)
-            if (!is_ascii_upper(d.text()[p])) return;
-        if (cue_at(d, i) != Cue::none) return;
-        // An insurer's letters are its name, not part of the number
-        // (rule_id_after_insurer): "Verz.nr. VGZ 7028841" keeps "VGZ" out.
-        if (insurer_name_ends_at(d, d[i].end)) return;
-        const Cue cue = cue_before(d, i);
-        if (cue == Cue::none || cue == Cue::coded) return;
-        const Code c = read_code(d, i + 2);
-        if (c.letters != 0 || c.digits < min_digits(cue)) return;
-        if (c.end_tok < d.size() && (d.is_word(c.end_tok) || d.is_number(c.end_tok))) return;
-        if (looks_like_phone(c) || looks_like_date(c) || looks_like_mobile(c, c.digits)) return;
-        emit(out, d[i].start, d[c.end_tok - 1].end, Group::identifiers);
     }
 
     static std::size_t min_digits(Cue cue) {

@@ -269,7 +269,9 @@ std::size_t postal_code_at(const Scan& s, std::size_t n, bool* strong) {
 // The house number and addition starting at number token n; returns the
 // index after it or n when token n cannot be a house number.
 std::size_t house_number_at(const Scan& s, std::size_t n) {
-    if (!s.number(n) || s.len(n) > 5) return n;
+    // No house number opens with a zero: "Utrecht 030-..." is a place and
+    // the area code of a phone number.
+    if (!s.number(n) || s.len(n) > 5 || s.first(n) == U'0') return n;
     std::size_t e = n + 1;
     // Measurements and times are not house numbers.
     if (s.ch(e, U':') && s.number(e + 1)) return n;

@@ -59,6 +59,13 @@ struct Walk {
         return first(k + 1) == ':' && first(k + 2) == '/';
     }
 
+    // The ending of an ordinal (e, de, ste, in either case) may open with
+    // `f`.
+    static bool ordinal_ending(std::uint8_t f) {
+        f |= 0x20;
+        return f == 'e' || f == 'd' || f == 's';
+    }
+
     // A code connector ('-', '.', '/' or a dash outside ASCII) may be the
     // first character `f` of a punctuation token.
     static bool may_connect(std::uint8_t f) { return f == '-' || f == '.' || f == '/' || f == 0x80; }
@@ -127,18 +134,17 @@ struct Walk {
     }
 
     // The capitalised word at i can open an identifier: a code of at most
-    // five letters before digits or a code connector, or at most three
-    // letters before one blank and a number. An account number is one of
-    // these: its country's two capitals stand right before its check digits.
+    // five letters before digits or a code connector. An account number is
+    // one of these: its country's two capitals stand right before its check
+    // digits. (Letters before a blank and a number are no part of it: the
+    // number is found on its own.)
     bool id_word_may_start(std::size_t i, std::size_t length) const {
         if (length > 5) return false;
         const std::uint8_t next = shape(i + 1);
         switch (static_cast<TokenKind>(next & SHAPE_KIND)) {
             case TokenKind::number: return true;
-            case TokenKind::space:
-                return length <= 3 && (next & (SHAPE_NEWLINE | SHAPE_LEN1)) == SHAPE_LEN1 &&
-                       kind(i + 2) == TokenKind::number;
             case TokenKind::punct: return may_connect(first(i + 1));
+            case TokenKind::space:
             case TokenKind::word: break;
         }
         return false;
@@ -167,6 +173,19 @@ struct Walk {
         return f == ':' || f == '.' || f == '#' || f == '(';
     }
 
+    // The number at i, opening with 1, may be a short number of a service
+    // (Phones::rule_phone_municipal, rule_phone_service_number): "14" before
+    // a blank and a number opening with 0, or four digits whose second is
+    // 4, 7 or 8.
+    bool short_number_may_start(std::size_t i, std::size_t length) const {
+        if (length == 4) {
+            const char32_t second = text[tokens[i].start + 1];
+            return second == U'4' || second == U'7' || second == U'8';
+        }
+        return length == 2 && text[tokens[i].start + 1] == U'4' && kind(i + 1) == TokenKind::space &&
+               first(i + 2) == '0' && kind(i + 2) == TokenKind::number;
+    }
+
     static bool may_open_extension_word(std::uint8_t f) {
         if (f >= 'A' && f <= 'Z') return true;
         switch (f) {
@@ -188,15 +207,20 @@ struct Walk {
         const std::size_t length = tokens[i].end - tokens[i].start;
         // A day or month of one to four digits before a connector and
         // another number.
-        if (on(dates) && length <= 4 && i + 2 < n && kind(i + 1) == TokenKind::punct &&
-            kind(i + 2) == TokenKind::number)
+        // An ordinal day of one or two digits before its ending (5e, 12de,
+        // 1ste).
+        if (on(dates) && ((length <= 4 && i + 2 < n && kind(i + 1) == TokenKind::punct &&
+                           kind(i + 2) == TokenKind::number) ||
+                          (length <= 2 && kind(i + 1) == TokenKind::word && ordinal_ending(first(i + 1)))))
             dates_at(d, i, out);
         // An age has at most three digits.
         if (on(ages) && length <= 3 && age_may_stand(i)) ages_at(d, i, out);
         if (on(ids) && id_number_may_start(i, length) && id_may_start_after(i)) identifiers_at(d, i, out);
         // A phone number starts with 0; an extension has three to five
-        // digits after its word.
-        if (on(phones) && (first(i) == '0' || (length >= 3 && length <= 5 && i >= 2 && extension_may_follow(i))))
+        // digits after its word; a short number of a service is 14 before
+        // a blank and an area code, or four digits opening with 1.
+        if (on(phones) && (first(i) == '0' || (length >= 3 && length <= 5 && i >= 2 && extension_may_follow(i)) ||
+                           (first(i) == '1' && short_number_may_start(i, length))))
             phones_at(d, i, out);
         if (on(urls) && url_may_start(i)) urls_at(d, i, out, url_covered);
     }

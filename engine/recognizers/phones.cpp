@@ -17,7 +17,13 @@
 // Rules: phone-national, phone-international, phone-extension;
 // rule_phone_not_in_account: the digits of an account number written in
 // groups ("NL47 RABO 0318 2274 90") are no phone number, also where the
-// account number's check digits fail.
+// account number's check digits fail; rule_phone_municipal: 14 and an area
+// code, a Dutch municipality's number ("14 030", "14 0548");
+// rule_phone_service_number: a listed short number of a public service
+// after a word of calling, before one or in brackets after a name ("bel
+// 1733", "Wachtpost (1733)", "1700 bellen"). A phone number right after a
+// place is no house number of a street (the streets' rule reads none that
+// opens with a zero).
 #include "engine/recognizers/pattern_recognizers.h"
 #include "engine/recognizers/pattern_util.h"
 
@@ -135,7 +141,12 @@ struct Phones {
         if (t.kind == TokenKind::number) {
             if (d.text()[t.start] == U'0' && clean_start(d, i) && !rule_phone_not_in_account(d, i))
                 national_or_00(d, i, d[i].start, out);
+            const std::size_t before = out.size();
             if (len(t) >= 3 && len(t) <= 5 && i >= 2 && clean_start(d, i)) extension(d, i, out);
+            if (d.text()[t.start] == U'1' && out.size() == before && clean_start(d, i)) {
+                if (len(t) == 2) rule_phone_municipal(d, i, out);
+                else if (len(t) == 4) rule_phone_service_number(d, i, out);
+            }
         } else if (t.kind == TokenKind::punct) {
             const char32_t c = d.text()[t.start];
             if (c == U'+' && is_digits(d, i + 1) && clean_start(d, i)) international(d, i, out);
@@ -143,6 +154,65 @@ struct Phones {
             else if (c == U'(' && punct_is(d, i + 1, [](char32_t x) { return x == U'+'; }) && is_digits(d, i + 2))
                 bracketed_country(d, i, out);
         }
+    }
+
+    // rule_phone_municipal: 14 and the area code of a Dutch municipality
+    // ("14 030", "14 0318"), a blank between: its number. No further group
+    // of digits or unit follows ("14 09 2023" is a date).
+    static void rule_phone_municipal(const Document& d, std::size_t i, std::vector<Candidate>& out) {
+        const char32_t* t = d.text().data();
+        if (t[d[i].start + 1] != U'4' || !is_inline_space(d, i + 1) || len(d[i + 1]) != 1) return;
+        const std::size_t a = i + 2;
+        if (!is_digits(d, a) || len(d[a]) < 3 || len(d[a]) > 4 || t[d[a].start] != U'0') return;
+        // Area codes open with 01 to 05 or 07.
+        const char32_t second = t[d[a].start + 1];
+        if (second < U'1' || second > U'7' || second == U'6') return;
+        if (!clean_end(d, a + 1) || (is_inline_space(d, a + 1) && d.is_number(a + 2)) || unit_after(d, a)) return;
+        // A word in lower case after it counts something ("14 030
+        // inwoners"), unless it joins or calls.
+        if (const std::size_t n = next_solid(d, a); n != NPOS && d.is_word(n) && !d.is_capitalized(n) &&
+                                                    !word_in(d, n, {"of", "en", "bellen", "gebeld", "voor"}))
+            return;
+        emit(out, d[i].start, d[a].end, Group::phone_numbers, "rule_phone_municipal");
+    }
+
+    // rule_phone_service_number: a listed short number of a public service
+    // ("1733", "1700") after a word of calling or reaching, past a colon
+    // or a dot ("bel 1733", "via 1700", "doktersdienst: 1733"), before one
+    // ("1733 bellen"), or alone in brackets after a name ("Wachtpost
+    // (1733)"); nothing glued to it and no unit after it ("1700 kcal").
+    static void rule_phone_service_number(const Document& d, std::size_t i, std::vector<Candidate>& out) {
+        if (!is_service_number(d, i) || !clean_end(d, i + 1) || unit_after(d, i)) return;
+        std::size_t p = prev_solid(d, i);
+        const bool bracket = p != NPOS && punct_is(d, p, [](char32_t c) { return c == U'('; });
+        if (bracket) {
+            if (!punct_is(d, i + 1, [](char32_t c) { return c == U')'; })) return;
+            p = prev_solid(d, p);
+            if (p != NPOS && d.is_word(p) && (d.is_capitalized(p) || is_call_word(d, p))) return service(d, i, out);
+            return;
+        }
+        if (p != NPOS && punct_is(d, p, [](char32_t c) { return c == U':' || c == U'.'; })) p = prev_solid(d, p);
+        const std::size_t n = next_solid(d, i);
+        if ((p != NPOS && is_call_word(d, p)) || (n != NPOS && word_in(d, n, {"bellen", "gebeld", "belt"})))
+            service(d, i, out);
+    }
+
+    static void service(const Document& d, std::size_t i, std::vector<Candidate>& out) {
+        emit(out, d[i].start, d[i].end, Group::phone_numbers, "rule_phone_service_number");
+    }
+
+    // Number token i is one of the listed short numbers of public services.
+    static bool is_service_number(const Document& d, std::size_t i) {
+        static constexpr std::string_view NUMBERS[] = {
+#include "engine/lang/nl/phone_service_numbers.inc"
+        };
+        const char32_t* t = d.text().data() + d[i].start;
+        for (std::string_view n : NUMBERS) {
+            bool same = n.size() == len(d[i]);
+            for (std::size_t q = 0; q < n.size() && same; ++q) same = t[q] == static_cast<char32_t>(n[q]);
+            if (same) return true;
+        }
+        return false;
     }
 
     // rule_phone_not_in_account: the number at token i follows a country
@@ -330,6 +400,16 @@ struct Phones {
             return EXTENSION_WORDS.contains(d, j);
         }
         return false;
+    }
+
+    // Words of calling or reaching (rule_phone_service_number).
+    static constexpr std::string_view CALL_WORDS[] = {
+#include "engine/lang/nl/phone_call_words.inc"
+    };
+    static constexpr EntryList CALL_LIST{CALL_WORDS};
+    static bool is_call_word(const Document& d, std::size_t w) {
+        WordBuf b;
+        return d.is_word(w) && CALL_LIST.contains(lower(d, w, b));
     }
 
     static constexpr auto ROLE_WORDS =

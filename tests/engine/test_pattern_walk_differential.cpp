@@ -6,6 +6,7 @@
 #include <random>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -37,6 +38,14 @@ const std::vector<std::string> PIECES = {
     // in groups, and digits of another script.
     "NL47QWER0123456789", "NL47", "QWER", "0123", "4567", "89", "BE53301234567891", "BE53", "3012",
     "Zorgnummer", "ZORGNR", "BEstand", "Kamer", "Q", "QWERT", "QWERTY", "1234567", "98765432",
+    // System names, a table's bar, the letters of a case's kind.
+    "ZIS", "PA", "|", "RK", "nrs",
+    // Words around dates: a day of a course, a murmur, a plan, a title.
+    "dag", "apr", "souffle", "evalueert", "=", "mnd", "wk",
+    // Short numbers of services.
+    "14", "030", "1733", "bel", "via",
+    // An ordinal day.
+    "e", "ste", "op", "al",
     "\u0664\u0665", "1\u0665",
 };
 
@@ -139,7 +148,12 @@ TEST(PatternWalk, CodesAndAccountNumbersAfterTheirWords) {
                           // Short numbers and words that open a code only by
                           // what follows them.
                           "polisnr. ZK 12345678", "BSN 123.456.782", "BSN 123 456 782",
-                          "nummer 12\u201334567890", "nummer KP/98765432"}) {
+                          "nummer 12\u201334567890", "nummer KP/98765432",
+                          // A system's name as the cue, a table's bars, a
+                          // study after its date, a case number's second part.
+                          "ZIS 5120398", "(PA Q23-44107)", "| Patiëntnr. | Q3318207 |",
+                          "MRI 14-03-2024 (RAD24031187, dr. X)", "Zaaknr.: C/13/712345 / FA RK 22-1187",
+                          "Monsternrs.: K24-55120 (bloed), K24-55121", "Dossiernr. KLM-0391"}) {
         const Text text = T(s);
         const Document doc(text);
         std::vector<Candidate> fast;
@@ -158,7 +172,12 @@ TEST(PatternWalk, AgesAndCodesNextToMarks) {
     add_pattern_recognizers(list);
     for (const char* s : {"2,5 jaar", "1.5 jaar oud", "6;10 jaar", "leeftijd: 45", "dhr. Jansen (34)",
                           "3 jaar en 7 maanden", "een man van 80.", "(34 j)", "pat.nr.1234567", "HIS-nr-1234567",
-                          "Pat.-nr. 1234567", "BSN: 123.456.782", "ordernr. KP19-304716"}) {
+                          "Pat.-nr. 1234567", "BSN: 123.456.782", "ordernr. KP19-304716",
+                          // A child's months after its name in a row or cell,
+                          // or in brackets after its date of birth.
+                          "K1 = Sem de Wit, 9 mnd, x", "| Noor van Dam | 6 wk |", "Ties \u00B003/01/2024 (9 weken)",
+                          "K1 = Sem de Wit,9 mnd, x", "Ties, 10 mnd, kinderdagverblijf",
+                          "Sem (6 jaar), Noa (9 maanden)"}) {
         const Text text = T(s);
         const Document doc(text);
         std::vector<Candidate> fast;
@@ -168,16 +187,44 @@ TEST(PatternWalk, AgesAndCodesNextToMarks) {
     }
 }
 
+// Dates joined by a dash, a day and a month after a word of planning or
+// before a time, and the words that make a pair or a month's abbreviation
+// none (a day of a course, a murmur, a pharmacist): made alike by both
+// walks, the first texts each with a find.
+TEST(PatternWalk, JoinedAndPlannedDates) {
+    const nimbrel::testing::FixtureLexicon lex;
+    RecognizerList list;
+    add_pattern_recognizers(list);
+    const std::vector<std::pair<const char*, bool>> texts = {
+        {"(03/04-05/04/2024)", true},       {"herhaalt slikvideo 3-11", true}, {"2-9 uitval pomp 03:15", true},
+        {"sinds apr. Nu", true},            {"28/12-02/01/2025", true},        {"dag 8/7", false},
+        {"op de 5e al", true},              {"vanaf de 12DE.", true},          {"op de 2e dag", false},
+        {"souffle 4/6", false},             {"(apr. M. Janssens)", false},      {"kuurdag 2/5", false}};
+    for (const auto& [s, finds] : texts) {
+        const Text text = T(s);
+        const Document doc(text);
+        std::vector<Candidate> fast;
+        list[0]->find(RecognizerContext{doc, lex.get(), ALL_GROUPS}, fast);
+        EXPECT_EQ(spans(fast), spans(plain_walk(doc))) << s;
+        if (finds) {
+            EXPECT_FALSE(fast.empty()) << s;
+        }
+    }
+}
+
 // Extensions, which the walk hands to the phone matcher only after a word
-// that may be theirs or a colon, dot, '#' or bracket: each text holds a
-// find, made alike by both walks.
+// that may be theirs or a colon, dot, '#' or bracket, and short numbers of
+// services: each text holds a find, made alike by both walks.
 TEST(PatternWalk, ExtensionsAfterTheirWords) {
     const nimbrel::testing::FixtureLexicon lex;
     RecognizerList list;
     add_pattern_recognizers(list);
     for (const char* s : {"sein 4127", "tst. 3390", "Pieper (2260)", "pieper: 2260", "sein SEH-arts 2210",
                           "sein dienstdoend ANIOS 4471", "toestel nr. 512", "Dect #4471", "bieper 4127 of 4128",
-                          "tel.nr.: 3390"}) {
+                          "tel.nr.: 3390",
+                          // Short numbers of services, which the walk hands on
+                          // by their first digits.
+                          "gemeente 14 030", "bel 1733", "Wachtpost (1733)", "1700 bellen", "via 1813"}) {
         const Text text = T(s);
         const Document doc(text);
         std::vector<Candidate> fast;

@@ -117,6 +117,75 @@ TEST(PatternAges, AfterBirthDatesAndAtMilestones) {
     });
 }
 
+// Months and weeks of a child after its name in a row of a list or a
+// table, and in brackets after a date of birth (days too); durations after
+// a name or a place, and a name that does not open its item, stay out.
+TEST(PatternAges, AfterANameInARow) {
+    check_finds("ages", {
+        {"K1 = Sem de Wit, 9 mnd, peuterspeelzaal", {"9 mnd"}},
+        {"Kind 2: Mila Jansen-Bakker, 14 maanden, gezond", {"14 maanden"}},
+        {"| 3 | Noor van Dam | 6 wk | zuigeling |", {"6 wk"}},
+        {"- Yara El Amrani (10 maanden) en haar broer", {"10 maanden"}},
+        {"Kinderen: Ties \u00B003/01/2024 (9 weken); Fenna (4 jaar)", {"9 weken", "4 jaar"}},
+        {"Kind: Ties geb. 03-01-2024 (5 dagen)", {"5 dagen"}},
+        {"zuigeling, geb. 03-01-2024, 9 weken, borstvoeding", {"9 weken"}},
+        // One name after the index of a child in its family.
+        {"K2 = Ties, 10 mnd, creche", {"10 mnd"}},
+        {"Kind 3: Noa, 14 maanden", {"14 maanden"}},
+        // One name where the next item is the child's care or feeding, or
+        // after a sibling's age in a list.
+        {"Ties, 10 mnd, kinderdagverblijf 2 dagen", {"10 mnd"}},
+        {"- Noa, 9 weken, borstvoeding", {"9 weken"}},
+        {"Kinderen: Sem (6 jaar), Noa (9 maanden)", {"6 jaar", "9 maanden"}},
+        {"Sem (6 jaar) en Noa (9 maanden)", {"6 jaar", "9 maanden"}},
+    });
+    check_no_finds("ages", {
+        "Vakantie: Gran Canaria, 2 weken",
+        "- Augmentin Duo (7 dagen) en daarna",
+        "- Gips, 6 weken, daarna brace",
+        "| Paracetamol Forte | 6 weken |",
+        "Gips, 6 weken, school mag",
+        "Augmentin (7 dagen), Prednison (6 weken)",
+        "Ties (10 mnd) sinds",
+        "- Rivaroxaban Teva, 3 maanden, daarna",
+        "K2 = amoxicilline, 2 weken,",
+        "| Gips Onderarm | 6 dagen |",
+        "Opname Utrecht, 2 weken, daarna thuis",
+        "verblijf in Den Haag, 2 weken, daarna",
+        "Zoon Thijs, 2 weken geleden gevallen",
+        "| Naam | Duur |",
+        "sinds 12-03-2024 (5 dagen)",
+    });
+}
+
+// Years that a sentence, an order, a treatment, a drug, a job or the field
+// of work or use lasts.
+TEST(PatternAges, DurationsOfSentencesTreatmentsAndWork) {
+    check_no_finds("ages", {
+        "taakstraf met een proeftijd van 3 jaar",
+        "proeftijd 3 jaar, reclasseringstoezicht",
+        "ondertoezichtstelling voor 1 jaar verlengd",
+        "zorgmachtiging 2 jaar",
+        "adjuvant anastrozol 5 jaar",
+        "daarna pembrolizumab 2 jaar",
+        "tamoxifen 5 jaar gepland",
+        "immunotherapie 1 jaar",
+        "Werk: 18 jaar magazijnmedewerker, nu in de WW",
+        "Beroep: 30 jaar",
+        "Alcoholgebruik: 20 jaar",
+        "was 12 jaar vrachtwagenchauffeur",
+        "gevolgd door 1 jaar nivolumab",
+        "2 jaar proeftijd en een meldplicht",
+        "5 jaar hormoontherapie gepland",
+    });
+    check_finds("ages", {
+        // A person's age before a job, after a person; a relation of years.
+        {"zoon 23 jaar monteur", {"23 jaar"}},
+        {"Dhr. Smit, 58 jaar, chauffeur", {"58 jaar"}},
+        {"Werk: docent, 45 jaar", {"45 jaar"}},
+    });
+}
+
 TEST(PatternAges, Durations) {
     check_no_finds("ages", {
         "sinds 3 jaar klachten",

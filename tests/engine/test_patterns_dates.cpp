@@ -168,6 +168,55 @@ TEST(PatternDates, NightsAndPortions) {
     });
 }
 
+// Two dates joined by a dash, the first without its year; a day and a
+// month that could be a range after a word of planning at the end of its
+// clause, or before a time; a day of a course, a murmur's grade and the
+// title of a pharmacist are no dates.
+TEST(PatternDates, JoinedDatesPlansCoursesAndTitles) {
+    check_finds("dates", {
+        {"ECG-registratie (03/04-05/04/2024): sinusritme", {"03/04", "05/04/2024"}},
+        {"vakantie 28/12-02/01/2025 in Turkije", {"28/12", "02/01/2025"}},
+        {"verblijf 7/9-9/9, daarna thuis", {"7/9", "9/9"}},
+        {"1. logopedist herhaalt slikvideo 3-11", {"3-11"}},
+        {"- ouders bellen terug 4-12.", {"4-12"}},
+        {"herhaal Hb en ferritine 6-11", {"6-11"}},
+        // A day as an ordinal where nothing it counts follows.
+        {"de wijkverpleging kwam op de 3e al langs", {"3e"}},
+        {"opgenomen vanaf de 21ste.", {"21ste"}},
+        {"verlof tot de 12de om 18 uur", {"12de"}},
+        {"Notitie: 2-9 uitval pomp 03:15-03:40, hersteld", {"2-9"}},
+    });
+    check_no_finds("dates", {
+        "verblijf 9/9-7/9 eerder",
+        "1/2-1 tablet per dag",
+        "kracht 4/5-5/5 beiderzijds",
+        "herhalen 2-3 keer per dag",
+        "Pijnscore 2-3 om 14:00",
+        "gewicht 9-11 kg",
+        "tumor meet 2-3",
+        "weegt 9-11",
+        "ontlasting komt 1-2",
+        "amoxicilline dag 8/7, daarna stop",
+        "ceftriaxon iv dag 3/7",
+        "kuurdag 2/5 goed verdragen",
+        "mesosystolisch souffle 4/6 over de apex",
+        "holosystolisch geruis 2/6 apex",
+        "Apotheek De Linde (apr. M. Janssens)",
+        "contact met apr. Sofie Claes",
+        "op de 2e dag na de operatie",
+        "voor de 3e keer gevallen",
+        "woont op de 4e verdieping",
+        "de 5e al gebeld",
+        "op de 40e al",
+    });
+    check_finds("dates", {
+        // A day heading its line, a month's abbreviation after a word
+        // that puts a month after it.
+        {"Dag 12/3: opname via SEH", {"12/3"}},
+        {"sinds apr. Nu beter", {"apr"}},
+    });
+}
+
 TEST(PatternDates, LookAlikes) {
     check_no_finds("dates", {
         "paracetamol 1-0-1",

@@ -62,9 +62,11 @@ TEST(PatternIdentifiers, NumbersOfEveryKindAfterTheirWord) {
         {"zorgpas 307414872.", {"307414872"}},
         {"dictaat 12-03-2024 gebruiker KNO0381", {"KNO0381"}},
         {"patiëntnummer 4 8 1 5 0 2 7 punt", {"4 8 1 5 0 2 7"}},
-        // A fund's letters before the number belong to it; an identifier
-        // word does not, nor an insurer's name (an institution of its own).
-        {"Polisnr.: ZK 40817263", {"ZK 40817263"}},
+        // Letters before a blank and the number name the fund or the
+        // organisation that gave it, not the number; nor does an identifier
+        // word or an insurer's name (an institution of its own).
+        {"Polisnr.: ZK 40817263", {"40817263"}},
+        {"cliëntnr. QRZ 50228193", {"50228193"}},
         {"verzekerd, nr. VGZ 7028841-3.", {"7028841-3"}},
         {"BSN 628194821", {"628194821"}},
         // Codes listed with a remark in brackets after each.
@@ -161,6 +163,51 @@ TEST(PatternIdentifiers, InsurersLeadersRecordsAndGroups) {
         "Patiëntnr: 44 12 maart",
         "BE68 5390 0754 7035",
         "Nr (kamer): 123456",
+    });
+}
+
+// Numbers after the short name of an information system or of pathology,
+// the plural of a number's word, a code with letters and four digits, a
+// number in the table cell after its label, a study's accession number in
+// brackets after the date of the examination, and a court's case number
+// with its second part.
+TEST(PatternIdentifiers, SystemsCellsStudiesAndCaseNumbers) {
+    check_finds("identifiers", {
+        {"| 02-05-1961 | ZIS 5120398", {"5120398"}},
+        {"ECD 40027719, LIS 55120431", {"40027719", "55120431"}},
+        {"pt bekend in zis 5120398", {"5120398"}},
+        {"biopt maag (PA Q23-44107)", {"Q23-44107"}},
+        {"histologie: H24-118302, zie verslag", {"H24-118302"}},
+        {"pathologie X24-00712: plaveiselcelcarcinoom", {"X24-00712"}},
+        {"Opname/episode 23B118734", {"23B118734"}},
+        {"Monsternrs.: K24-55120 (bloed), K24-55121 (urine)", {"K24-55120", "K24-55121"}},
+        {"Factuurnr.: FK24-0088213", {"FK24-0088213"}},
+        {"Dossiernr. KLM-0391", {"KLM-0391"}},
+        {"| Cliëntnummer | Q3318207 |", {"Q3318207"}},
+        {"| Patiëntnr. |  7731902 |", {"7731902"}},
+        {"MRI 14-03-2024 (RAD24031187, dr. X)", {"RAD24031187"}},
+        {"echo 02/11 (US2411029): normaal", {"US2411029"}},
+        {"X-thorax 03-02-2024 [RX24020331]", {"RX24020331"}},
+        {"Zaaknr.: C/13/712345 / FA RK 22-1187", {"C/13/712345 / FA RK 22-1187"}},
+        {"zaaknummer C/09/551203 / KG ZA 24-118.", {"C/09/551203 / KG ZA 24-118"}},
+        // Words in capitals after the slash are no second part.
+        {"Zaaknr.: C/13/712345 / ZIE BIJLAGE", {"C/13/712345"}},
+    });
+    check_no_finds("identifiers", {
+        // A system or pathology named without a number, a diagnosis code,
+        // a year, a father, a short number.
+        "vastgelegd in het ZIS 2024",
+        "Episode: K77 hartfalen",
+        "depressieve episode 2015",
+        "pa 1234567 keer gebeld",
+        "mw lis 2024",
+        "PA 35 mmHg",
+        "Dossiernr. KLM-39",
+        "Hb | 7.4 | 8.1",
+        // A code in brackets after a measure or a word, not after a date.
+        "CT thorax (RAD24031187)",
+        "Hb 7,4 (NCT01234567)",
+        "14-03-2024 (US 2411029)",
     });
 }
 

@@ -102,6 +102,36 @@ TEST(PatternPhones, MobileNumbersAndAccountNumbers) {
     }, true);
 }
 
+// A municipality's number (14 and its area code), the short numbers of
+// public services after a word of calling or in brackets, and a phone
+// number right after a place, which is no house number.
+TEST(PatternPhones, ShortNumbersOfServicesAndAfterAPlace) {
+    check_finds("phone_numbers", {
+        {"Wijkteam Noord | gemeente | 14 030", {"14 030"}},
+        {"bereikbaar via 14 0548 of de balie", {"14 0548"}},
+        {"'s nachts: bel 1733 (huisartsenwachtpost)", {"1733"}},
+        {"Doktersdienst: 1733", {"1733"}},
+        {"Zelfmoordlijn (1813), ook chat", {"1813"}},
+        {"1700 bellen voor info", {"1700"}},
+    });
+    check_finds("phone_numbers", {
+        {"Vogelopvang Utrecht 030-2345678", {"030-2345678"}},
+        {"Kringloop Zwolle 038 421 55 66 (ophalen)", {"038 421 55 66"}},
+    }, true);
+    check_no_finds("phone_numbers", {
+        "afspraak 14 09 2023",
+        "14 0612 3456",
+        "14 030 inwoners",
+        "NT-proBNP 1733 ng/l",
+        "Diurese 1700 ml",
+        "vochtbeperking (1700 ml)",
+        "(1700 kcal)",
+        "sinds 1813",
+        "Hb 1712",
+        "bel 1734",
+    });
+}
+
 TEST(PatternPhones, LookAlikes) {
     check_no_finds("phone_numbers", {
         "geb. 07-10-1948",
