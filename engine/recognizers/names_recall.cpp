@@ -117,6 +117,9 @@
 //   "CS dag hidde k.";
 // - rule_call_name_in_brackets: an unlisted call name in brackets after a
 //   person find ("dhr. Okafor (Obiora)").
+// - rule_call_name_after_label: the same without quotes, a capitalised
+//   word after such a label where the name plainly ends ("(roepnaam
+//   Ben)", "ROEPNAAM JAAP");
 // - rule_call_name_in_quotes: a word in quotes after a word that announces
 //   a call name (call_name_words.inc), in brackets or not, with a colon or
 //   a dot, in lower case too ('(roepnaam "Obi")', "bijnaam 'Mien'",
@@ -547,6 +550,7 @@ public:
             if (s_.is(i, "van")) vans_.push_back(i);
             if (opening_quote(i - 1)) rule_call_name_in_quotes(i);
             else if (s_.is(i, "in") && claimed_[i]) ins_.push_back(i);
+            if (capital_after_label(i)) rule_call_name_after_label(i);
             at_role_or_label(i, rf);
             // The shapes around a word are tested before its flags: most
             // words are looked up by no rule.
@@ -846,6 +850,35 @@ public:
         if (!s_.word(w) || s_.len(w) < 2 || s_.len(w) > 9) return 0;
         const std::string k = s_.key(w);
         return labels.count(k) ? 2 : verbs.count(k) ? 1 : 0;
+    }
+
+    // Word i may be a label with a capitalised word after it, with its
+    // colon or dot between: the shapes only, which turn nearly every word
+    // away before call_name_word() builds its key.
+    bool capital_after_label(std::size_t i) const {
+        if (s_.len(i) < 2 || s_.len(i) > 9) return false;
+        std::size_t j = i + 1;
+        if (s_.ch(j, U':') || s_.ch(j, U'.')) ++j;
+        return s_.inline_space(j) && s_.cap(j + 1);
+    }
+
+    // "(roepnaam Ben)", "ROEPNAAM JAAP", "rn. Toos,", "alias Kiki": after a
+    // word that announces a call name, with its colon or dot, a capitalised
+    // word without quotes is the name, an ordinary word or one in capitals
+    // too, where the name plainly ends after it (a bracket, a comma, the
+    // line's end, a wide gap).
+    void rule_call_name_after_label(std::size_t i) {
+        if (call_name_word(i) != 2) return;
+        std::size_t j = i + 1;
+        if (s_.ch(j, U':') || s_.ch(j, U'.')) ++j;
+        const std::size_t w = j + 1;
+        if (claimed_[w] || s_.len(w) < 2) return;
+        if (s_.ctx_has(w, CW_TITLE | CW_COURTESY | CW_MONTH_DAY | CW_LABEL) ||
+            s_.lex_has(w, LEX_MEDICAL_WORD | LEX_COUNTRY | LEX_INSTITUTION))
+            return;
+        const std::size_t e = hyphen_end(s_, w);
+        if (!(plain_end(e) || (s_.inline_space(e, FORM_GAP) && !s_.inline_space(e)))) return;
+        add(__func__, w, e);
     }
 
     // 'dhr. X Y (roepnaam "Obi")', "mw. X, bijnaam 'Mien'", '(rn.

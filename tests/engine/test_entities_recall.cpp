@@ -830,6 +830,19 @@ TEST(RecallNames, CallNameInBracketsAfterPerson) {
         {"roepnaam: 'kiki', spreekt Nederlands", {"kiki"}},
         {"dhr. Okafor (\"Obiora\") belt morgen.", {"Okafor", "Obiora"}},
         {"Dokter Wijffels, door iedereen 'Fonneke' genoemd, stond bekend", {"Wijffels", "Fonneke"}},
+        // Without quotes: after the label, where the name plainly ends; an
+        // ordinary word and a name in capitals count there too.
+        {"KESSELAAR, Wilhelmina (roepnaam Wim)   v", {"KESSELAAR, Wilhelmina", "Wim"}},
+        {"BEWONER: DHR. J. OKAFOR, ROEPNAAM OBI\nGEB.: 1950", {"J. OKAFOR", "OBI"}},
+        {"dhr. Okafor (roepnaam Ben), geb. 1956", {"Okafor", "Ben"}},
+        {"mw. Kesselaar, rn. Wimke, belt terug", {"Kesselaar", "Wimke"}},
+    });
+    // After the label a word that opens a sentence, a month or a title is
+    // no call name.
+    check_finds("names", {
+        {"Zijn roepnaam Is onbekend gebleven.", {}},
+        {"roepnaam: Mevrouw zegt dat niet", {}},
+        {"Roepnaam Januari", {}},
     });
     // Words in quotes that are no call name: speech, a term, a word in
     // quotes after a person that names a kind of care.
