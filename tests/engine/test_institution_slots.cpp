@@ -199,7 +199,7 @@ TEST(InstitutionSlots, OrganisationAfterARoleInAStaffList) {
     // A place, a person, a specialty, a shift, a ward, a kind of care, an
     // adjective, a relation; a role inside a sentence; no end of the item.
     check_no_finds("institutions", {
-        "Els Maes (verpleegkundige, Gent)",
+        "Lies Vercammen (verpleegkundige, Gent)",
         "Wim Verhoef (verzorgende, Jansen)",
         "De verpleegkundige, Marloes, komt morgen terug.",
         "Bram Kok (arts, Cardiologie)",

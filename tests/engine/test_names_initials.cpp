@@ -107,7 +107,7 @@ TEST(NamesInitials, HeaderFieldsWithSurnameInCapitals) {
         {"Jeugdige: Laura Sophie DEKKER, geb. 2010", {"Laura Sophie DEKKER"}},
         {"Naam         OKAFOR, Chidi Emeka    M", {"OKAFOR, Chidi Emeka"}},
         // An abbreviation in capitals is no surname.
-        {"Professionals: IHT Nienke Zomer", {"Nienke Zomer"}},
+        {"Professionals: IHT Jildou Wierenga", {"Jildou Wierenga"}},
         {"Marieke MRI gepland", {"Marieke"}},
         // Inside a sentence: particles in capitals that open the surname,
         // or a title before it; the name ends at a comma, a bracket, a
