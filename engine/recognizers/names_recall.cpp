@@ -528,9 +528,42 @@ std::size_t after_space(const Scan& s, std::size_t i) { return s.inline_space(i 
 namespace {
 
 class NameRules {
+    // What word i alone lets through, decided once per distinct word
+    // (word_gate): each bit is a condition that the dispatch of some rules,
+    // or a rule's first test, asks of the word itself, so that a word
+    // without it skips those tests of its neighbours.
+    enum WordGate : std::uint32_t {
+        WG_VAN = 1u << 0,                   // "van"
+        WG_IN = 1u << 1,                    // "in"
+        WG_CALL_LABEL = 1u << 2,            // call_name_word() is 2
+        WG_CALL_VERB = 1u << 3,             // call_name_word() is 1
+        WG_ROLE_OR_LABEL = 1u << 4,         // any rule of at_role_or_label()
+        WG_ROLE_CONTEXT = 1u << 5,          // a role, relation or label word
+        WG_SIGNOFF = 1u << 6,               // ends in "paraaf"
+        WG_FUNCTION_COMPOUND = 1u << 7,     // in no recall list, long, ends in a function
+        WG_SIGNATURE = 1u << 8,             // "get", "gez", or "paraaf" as a sign-off
+        WG_ROLE_BEFORE_NAME = 1u << 9,      // a relation or role word
+        WG_PLURAL_SHAPE = 1u << 10,         // five letters or more ending in n or s, no function word
+        WG_COURTESY = 1u << 11,             // a title, courtesy, role, relation or label word
+        WG_GREETING_WORD = 1u << 12,        // "groet", "groeten"
+        WG_STRONG_NAME = 1u << 13,          // strong_name_word() by its flags and length
+        WG_GIVEN_WORD = 1u << 14,           // a given name that is a word too
+        WG_UNLISTED = 1u << 15,             // in no list, three letters or more
+        WG_SHORT_GIVEN = 1u << 16,          // rule_short_given_name_after_relation() by its flags
+        WG_GIVEN_BEFORE_SURNAME = 1u << 17, // rule_given_word_before_surname() by its flags
+        WG_DONE = 1u << 31,                 // the entry is filled
+    };
+    // Word i as the walk meets it: its gate bits, and whether an inline
+    // space of one character and a word stand before it and after it, where
+    // no rule that needs a mark on that side can start.
+    struct At {
+        std::uint32_t gate;
+        bool quiet_before, quiet_after;
+    };
+
 public:
-    NameRules(const Scan& s, std::vector<Candidate>& out, const RecallTokens& rf, RecallMemo& memo)
-        : s_(s), out_(out), rf_(rf), first_token_(memo.find_tokens) {
+    NameRules(const Scan& s, std::vector<Candidate>& out, const RecallTokens& rf, RecallMemo& memo, bool plain)
+        : s_(s), out_(out), rf_(rf), first_token_(memo.find_tokens), plain_(plain), gates_(s.word_ids(), 0) {
         // Which tokens earlier finds hold, and the first person find over
         // each token: joins look there instead of walking all finds.
         mark_tokens(s_, out_, claimed_, Group::names, &name_cover_, memo);
@@ -547,33 +580,21 @@ public:
             const std::uint32_t rf = rf_[i];
             if ((action_list_ || (rf & RW_ITEM_HEAD)) && s_.line_start(i))
                 action_list_ = (rf & RW_ITEM_HEAD) != 0 && s_.cap(i);
-            if (s_.is(i, "van")) vans_.push_back(i);
-            if (opening_quote(i - 1)) rule_call_name_in_quotes(i);
-            else if (s_.is(i, "in") && claimed_[i]) ins_.push_back(i);
-            if (capital_after_label(i)) rule_call_name_after_label(i);
-            at_role_or_label(i, rf);
+            const At at = at_word(i);
+            if ((at.gate & WG_VAN) && s_.is(i, "van")) vans_.push_back(i);
+            if (!at.quiet_before && opening_quote(i - 1)) rule_call_name_in_quotes(i);
+            else if ((at.gate & WG_IN) && s_.is(i, "in") && claimed_[i]) ins_.push_back(i);
+            if ((at.gate & WG_CALL_LABEL) && capital_after_label(i)) rule_call_name_after_label(i);
+            if (at.gate & WG_ROLE_OR_LABEL) at_role_or_label(i, rf, at.gate);
             // The shapes around a word are tested before its flags: most
             // words are looked up by no rule.
-            const bool bracket_after = s_.inline_space(i + 1, 3) && s_.ch(i + 2, U'(');
+            const bool bracket_after = !at.quiet_after && s_.inline_space(i + 1, 3) && s_.ch(i + 2, U'(');
             if (bracket_after && (s_.ctx_has(i, CW_ROLE | CW_ROLE_SUFFIX | CW_RELATION) || own_role_before(i)))
                 rule_role_in_brackets(i);
-            if (s_.inline_space(i + 1) && s_.lower(i + 2) && s_.ctx_has(i, CW_RELATION))
-                rule_lowercase_name_after_relation(i);
-            else if (s_.inline_space(i + 1) && s_.lower(i + 2) &&
-                     (s_.ctx_has(i, CW_ROLE | CW_ROLE_SUFFIX) || (rf & RW_ROLE_WORD)))
-                rule_lowercase_name_after_role(i + 2, false);
-            else if (s_.ch(i + 1, U'.') && s_.inline_space(i + 2) && s_.lower(i + 3) && s_.len(i) >= 4 &&
-                     abbreviated_role(i))
-                rule_lowercase_name_after_role(i + 3, true);
-            if (s_.len(i) >= 5 &&
-                ((s_.inline_space(i + 1, 8) &&
-                  (s_.cap(i + 2) || s_.ch(i + 2, U'(') || s_.ch(i + 2, U'|') ||
-                   (s_.lower(i + 2) && s_.lex_has(i + 2, LEX_FIRST_NAME)))) ||
-                 (s_.ch(i + 1, U':') && s_.inline_space(i + 2)) || (s_.ch(i - 1, U'(') && s_.ch(i + 1, U')'))) &&
-                plural_role(i))
-                rule_names_after_plural_role(i);
-            if (!s_.cap(i)) at_lower_case_word(i, rf, bracket_after);
-            else at_capitalised_word(i);
+            at_role_before_name(i, rf, at);
+            if ((at.gate & WG_PLURAL_SHAPE) && plural_role_slot(i) && plural_role(i)) rule_names_after_plural_role(i);
+            if (!s_.cap(i)) at_lower_case_word(i, rf, bracket_after, at);
+            else at_capitalised_word(i, at);
         }
         rule_given_name_taken_as_place();
         rule_person_after_type_word();
@@ -595,26 +616,57 @@ public:
         drop_non_persons();
     }
 
+    // "zus annemiek", "vpk annemiek", "act.begel. jolanda": after a
+    // relation or a role word, or a role written short with a dot, a given
+    // name in lower case.
+    void at_role_before_name(std::size_t i, std::uint32_t rf, const At& at) {
+        if ((at.gate & WG_ROLE_BEFORE_NAME) && s_.inline_space(i + 1) && s_.lower(i + 2) &&
+            s_.ctx_has(i, CW_RELATION))
+            rule_lowercase_name_after_relation(i);
+        else if ((at.gate & WG_ROLE_BEFORE_NAME) && s_.inline_space(i + 1) && s_.lower(i + 2) &&
+                 (s_.ctx_has(i, CW_ROLE | CW_ROLE_SUFFIX) || (rf & RW_ROLE_WORD)))
+            rule_lowercase_name_after_role(i + 2, false);
+        else if (!at.quiet_after && s_.ch(i + 1, U'.') && s_.inline_space(i + 2) && s_.lower(i + 3) &&
+                 s_.len(i) >= 4 && abbreviated_role(i))
+            rule_lowercase_name_after_role(i + 3, true);
+    }
+
+    // Word i of five letters or more may head a list of names as a plural
+    // role: a capital, a bracket, a bar or a given name after it, a colon,
+    // or a bracket around it.
+    bool plural_role_slot(std::size_t i) const {
+        return s_.len(i) >= 5 &&
+               ((s_.inline_space(i + 1, 8) && (s_.cap(i + 2) || s_.ch(i + 2, U'(') || s_.ch(i + 2, U'|') ||
+                                               (s_.lower(i + 2) && s_.lex_has(i + 2, LEX_FIRST_NAME)))) ||
+                (s_.ch(i + 1, U':') && s_.inline_space(i + 2)) || (s_.ch(i - 1, U'(') && s_.ch(i + 1, U')')));
+    }
+
     // The rules that start at a role, a sign-off label, a reporting verb or
-    // a cc line.
-    void at_role_or_label(std::size_t i, std::uint32_t rf) {
+    // a cc line; `gate` holds the word's gate bits (word_gate).
+    void at_role_or_label(std::size_t i, std::uint32_t rf, std::uint32_t gate) {
         if (rf & (RW_ROLE_ABBR | RW_ROLE_WORD)) rule_role_surname(i, rf);
-        else if (s_.ch(i + 1, U':') && s_.ctx_has(i, CW_ROLE | CW_LABEL)) rule_role_surname(i, RW_ROLE_WORD);
-        else if (!s_.inline_space(i + 1) && s_.cap(i + 2) && s_.inline_space(i + 1, FORM_GAP) &&
-                 s_.ctx_has(i, CW_ROLE | CW_ROLE_SUFFIX | CW_RELATION | CW_LABEL) && !s_.func(i) && s_.line_start(i))
+        else if ((gate & WG_ROLE_CONTEXT) && s_.ch(i + 1, U':') && s_.ctx_has(i, CW_ROLE | CW_LABEL))
+            rule_role_surname(i, RW_ROLE_WORD);
+        else if ((gate & WG_ROLE_CONTEXT) && !s_.inline_space(i + 1) && s_.cap(i + 2) &&
+                 s_.inline_space(i + 1, FORM_GAP) && s_.ctx_has(i, CW_ROLE | CW_ROLE_SUFFIX | CW_RELATION | CW_LABEL) &&
+                 !s_.func(i) && s_.line_start(i))
             rule_form_field_name(i);
-        else if (i >= 1 && s_.ch(i - 1, U'-') && s_.ctx_has(i, CW_ROLE | CW_ROLE_SUFFIX)) rule_compound_role_surname(i);
-        else if (s_.inline_space(i + 1) && s_.lower(i + 2) && s_.ctx_has(i, CW_ROLE | CW_ROLE_SUFFIX))
+        else if ((gate & WG_ROLE_CONTEXT) && i >= 1 && s_.ch(i - 1, U'-') && s_.ctx_has(i, CW_ROLE | CW_ROLE_SUFFIX))
+            rule_compound_role_surname(i);
+        else if ((gate & WG_ROLE_CONTEXT) && s_.inline_space(i + 1) && s_.lower(i + 2) &&
+                 s_.ctx_has(i, CW_ROLE | CW_ROLE_SUFFIX))
             rule_role_specialty_surname(i + 2);
-        if ((rf & RW_SIGNOFF) || (s_.ch(i + 1, U':') && ends_with(s_, i, "paraaf", 1))) rule_initials_signoff(i);
+        if ((rf & RW_SIGNOFF) || ((gate & WG_SIGNOFF) && s_.ch(i + 1, U':') && ends_with(s_, i, "paraaf", 1)))
+            rule_initials_signoff(i);
         if (rf & (RW_SPEECH | RW_FUNCTION)) rule_reported_or_function_name(i, rf);
-        else if (rf == 0 && s_.len(i) > 8 && s_.inline_space(i + 1) && s_.cap(i + 2) && function_compound(i))
+        else if ((gate & WG_FUNCTION_COMPOUND) && rf == 0 && s_.len(i) > 8 && s_.inline_space(i + 1) &&
+                 s_.cap(i + 2) && function_compound(i))
             rule_reported_or_function_name(i, RW_FUNCTION);
         if (rf & RW_CC) rule_cc_line(i);
         if (((rf & RW_ROLE_ABBR) && s_.caps(i)) || (rf & RW_SHORTHAND)) rule_lowercase_name_after_staff_label(i);
         if (rf & RW_PRESENCE) rule_name_in_presence_phrase(i);
-        if ((s_.len(i) == 3 && s_.ch(i + 1, U'.') && (s_.is(i, "get") || s_.is(i, "gez"))) ||
-            ((rf & RW_SIGNOFF) && s_.is(i, "paraaf")))
+        if ((gate & WG_SIGNATURE) && ((s_.len(i) == 3 && s_.ch(i + 1, U'.') && (s_.is(i, "get") || s_.is(i, "gez"))) ||
+                                      ((rf & RW_SIGNOFF) && s_.is(i, "paraaf"))))
             rule_signature_codes(i);
         if ((rf & (RW_SPEECH | RW_FINITE_VERB)) && speech_verb_after_quote(i)) rule_speaker_after_speech_verb(i);
     }
@@ -632,53 +684,65 @@ public:
                s_.is(i, "aldus") || s_.is(i, "antwoordt") || s_.is(i, "roept");
     }
 
-    // The rules for a given name written in lower case.
-    void at_lower_case_word(std::size_t i, std::uint32_t rf, bool bracket_after) {
+    // The rules for a given name written in lower case; `at` tells which
+    // of them the word and the marks around it let through.
+    void at_lower_case_word(std::size_t i, std::uint32_t rf, bool bracket_after, const At& at) {
         if (bracket_after) rule_staff_code_before_role(i);
-        if (s_.ch(i - 1, U'(')) {
+        if (!at.quiet_before && s_.ch(i - 1, U'(')) {
             rule_lowercase_name_in_role_bracket(i);
             rule_byline_initials(i);
         }
-        if (after_shift_head(i)) rule_staff_of_shift(i);
-        // A word in lower case after it, or a dot and a space ("dr. x").
-        if (s_.ch(i + 1, U'.')   ? s_.ctx_has(i, CW_TITLE)
-            : s_.ch(i + 1, U':') ? s_.inline_space(i + 2) && s_.lower(i + 3) && s_.ctx_has(i, CW_LABEL | CW_ROLE)
-                                 : s_.inline_space(i + 1) && s_.word(i + 2) && !s_.cap(i + 2) &&
-                                       ((rf & RW_ROLE_WORD) ||
-                                        s_.ctx_has(i, CW_TITLE | CW_COURTESY | CW_ROLE | CW_ROLE_SUFFIX | CW_RELATION)))
-            rule_lowercase_name_after_courtesy(i);
-        if ((s_.len(i) == 5 || s_.len(i) == 6) && (s_.is(i, "groet") || s_.is(i, "groeten")))
+        if (!at.quiet_before && after_shift_head(i)) rule_staff_of_shift(i);
+        if ((at.gate & WG_COURTESY) && courtesy_before_name(i, rf)) rule_lowercase_name_after_courtesy(i);
+        if ((at.gate & WG_GREETING_WORD) && (s_.len(i) == 5 || s_.len(i) == 6) &&
+            (s_.is(i, "groet") || s_.is(i, "groeten")))
             rule_lowercase_signature(i);
-        // Alone at the line's end after the stop, dash or slash that closes
-        // an entry: kept for rule_name_closes_entry.
-        // (The marks around it first: they turn nearly every word away.)
-        if (i >= 2 && !s_.word(i - 2) &&
-            (s_.ch(i - 1, U'/') || (s_.inline_space(i - 1) && (s_.ch(i - 2, U'.') || s_.ch(i - 2, U'-') ||
-                                                               s_.ch(i - 2, U'/') || s_.ch(i - 2, U'\u2013')))) &&
-            s_.len(i) >= 3 && entry_closes_after(i))
-            closing_names_.push_back(i);
-        else if (i >= 2 && s_.ch(i - 1, U'(') && s_.ch(i + 1, U')') && s_.len(i) >= 3 && entry_closes_after(i + 1))
-            closing_names_.push_back(i);  // "... advies gegeven (bente)".
+        if (!at.quiet_before) note_closing_name(i);
         if ((rf & RW_MULTIPART) && !claimed_[i]) rule_lowercase_prefixed_surname(i);
-        if (i >= 3 && s_.inline_space(i - 1, 3) && s_.ch(i - 2, U':') && (s_.is(i - 3, "naar") || s_.is(i - 3, "aan")))
+        if (!at.quiet_before && i >= 3 && s_.inline_space(i - 1, 3) && s_.ch(i - 2, U':') &&
+            (s_.is(i - 3, "naar") || s_.is(i - 3, "aan")))
             rule_handover_to_list(i);
         if ((rf & RW_STAFF_PREP) || bracket_after ||
-            (i >= 2 && s_.inline_space(i - 1) && (s_.ch(i - 2, U'-') || s_.ch(i - 2, U'\u2013'))))
+            (!at.quiet_before && i >= 2 && s_.inline_space(i - 1) && (s_.ch(i - 2, U'-') || s_.ch(i - 2, U'\u2013'))))
             rule_lowercase_staff_name(i, rf);
-        else if (s_.len(i) == 3 && s_.is(i, "van") && takes_over_before(i))
+        else if ((at.gate & WG_VAN) && s_.len(i) == 3 && s_.is(i, "van") && takes_over_before(i))
             rule_lowercase_staff_name(i, RW_STAFF_PREP);
         // Only before a verb or "en", after a preposition, or before a
         // colon: the flags of the words around tell.
         const std::uint32_t around = rf_[i + 2] | rf_[i - 2];
-        if ((around & (RW_FINITE_VERB | RW_NAME_PREP)) || s_.ch(i + 1, U':'))
+        if ((around & (RW_FINITE_VERB | RW_NAME_PREP)) || (!at.quiet_after && s_.ch(i + 1, U':')))
             if (!claimed_[i] && s_.len(i) >= 3) rule_lowercase_name_in_shorthand(i);
         // A list mark after it ("/", "&", "en"), or a handover word and a
         // comma or colon before it.
         if (s_.len(i) >= 3 && !claimed_[i]) {
             const std::size_t k = s_.inline_space(i + 1, 3) ? i + 2 : i + 1;
             const bool list = s_.ch(k, U'/') || s_.ch(k, U'&') || (rf_.has(k, RW_NAME_PREP) && s_.is(k, "en"));
-            if (list || after_handover(i)) rule_lowercase_name_pair(i, list);
+            if (list || (!at.quiet_before && after_handover(i))) rule_lowercase_name_pair(i, list);
         }
+    }
+
+    // A word in lower case after word i, or a dot and a space ("dr. x"):
+    // word i is a title, a courtesy word, a role or relation word, or a
+    // label or role before a colon.
+    bool courtesy_before_name(std::size_t i, std::uint32_t rf) const {
+        if (s_.ch(i + 1, U'.')) return s_.ctx_has(i, CW_TITLE);
+        if (s_.ch(i + 1, U':')) return s_.inline_space(i + 2) && s_.lower(i + 3) && s_.ctx_has(i, CW_LABEL | CW_ROLE);
+        return s_.inline_space(i + 1) && s_.word(i + 2) && !s_.cap(i + 2) &&
+               ((rf & RW_ROLE_WORD) || s_.ctx_has(i, CW_TITLE | CW_COURTESY | CW_ROLE | CW_ROLE_SUFFIX | CW_RELATION));
+    }
+
+    // Alone at the line's end after the stop, dash or slash that closes an
+    // entry, or in brackets at its end ("... advies gegeven (bente)"): word
+    // i is kept for rule_name_closes_entry. (The marks around it first:
+    // they turn nearly every word away.)
+    void note_closing_name(std::size_t i) {
+        if (i >= 2 && !s_.word(i - 2) &&
+            (s_.ch(i - 1, U'/') || (s_.inline_space(i - 1) && (s_.ch(i - 2, U'.') || s_.ch(i - 2, U'-') ||
+                                                               s_.ch(i - 2, U'/') || s_.ch(i - 2, U'\u2013')))) &&
+            s_.len(i) >= 3 && entry_closes_after(i))
+            closing_names_.push_back(i);
+        else if (i >= 2 && s_.ch(i - 1, U'(') && s_.ch(i + 1, U')') && s_.len(i) >= 3 && entry_closes_after(i + 1))
+            closing_names_.push_back(i);
     }
 
     // Word i follows the hours of a shift or its name and a colon; the
@@ -713,50 +777,70 @@ public:
     }
 
     // The rules that start at a capitalised word.
-    void at_capitalised_word(std::size_t i) {
+    void at_capitalised_word(std::size_t i, const At& at) {
         capitalised_.push_back(i);
         if (s_.len(i) == 1 && s_.is(i, "a")) lone_a_.push_back(i);
-        // At a line start, after a label's colon, or after a label and a
-        // wide gap ("Naam        HOEKSTRA, ...").
-        // Or after a title or courtesy word ("dhr. NSIMBA LUKUSA, Didier").
-        if (s_.caps(i) && (s_.line_start(i) || (i >= 2 && s_.ch(i - 2, U':')) ||
-                           (i >= 2 && s_.space(i - 1) && s_.len(i - 1) >= 2 && s_.ctx_has(i - 2, CW_LABEL) &&
-                            s_.line_start(i - 2)) ||
-                           (i >= 3 && s_.inline_space(i - 1) &&
-                            (s_.ch(i - 2, U'.') ? s_.ctx_has(i - 3, CW_TITLE) : s_.ctx_has(i - 2, CW_TITLE | CW_COURTESY)))))
-            rule_surname_in_capitals_first(i);
-        if (i >= 2 && s_.inline_space(i - 1, 3) && s_.shape(i - 2) != 0xFF && !s_.word(i - 2) && !s_.number(i - 2))
+        if (surname_in_capitals_slot(i, at)) rule_surname_in_capitals_first(i);
+        if (!at.quiet_before && i >= 2 && s_.inline_space(i - 1, 3) && s_.shape(i - 2) != 0xFF && !s_.word(i - 2) &&
+            !s_.number(i - 2))
             rule_action_item_name(i);
-        if (i >= 2 && s_.len(i) <= 4 && !s_.caps(i) && s_.inline_space(i - 1) && s_.lower(i - 2) &&
-            s_.ctx_has(i - 2, CW_RELATION))
+        if ((at.gate & WG_SHORT_GIVEN) && i >= 2 && s_.len(i) <= 4 && !s_.caps(i) && s_.inline_space(i - 1) &&
+            s_.lower(i - 2) && s_.ctx_has(i - 2, CW_RELATION))
             rule_short_given_name_after_relation(i);
-        if (s_.inline_space(i + 1) && s_.cap(i + 2) && !s_.caps(i) && (s_.len(i) <= 3 || s_.lex_has(i, LEX_FIRST_NAME)))
+        if ((at.gate & WG_GIVEN_BEFORE_SURNAME) && s_.inline_space(i + 1) && s_.cap(i + 2) && !s_.caps(i) &&
+            (s_.len(i) <= 3 || s_.lex_has(i, LEX_FIRST_NAME)))
             rule_given_word_before_surname(i);
-        if (s_.inline_space(i + 1)) {
-            rule_name_of_any_origin(i);
-            if (s_.word(i + 2) && s_.cap(i + 2) && !claimed_[i] && s_.lex_has(i, LEX_FIRST_NAME) &&
-                (s_.common(i) || s_.func(i)))
+        if ((at.gate & (WG_STRONG_NAME | WG_GIVEN_WORD)) && s_.inline_space(i + 1)) {
+            if (at.gate & WG_STRONG_NAME) rule_name_of_any_origin(i);
+            if ((at.gate & WG_GIVEN_WORD) && s_.word(i + 2) && s_.cap(i + 2) && !claimed_[i] &&
+                s_.lex_has(i, LEX_FIRST_NAME) && (s_.common(i) || s_.func(i)))
                 rule_given_word_name_pair(i);
         }
+        if (!at.quiet_after && s_.ch(i + 1, U'-')) at_capitalised_word_before_hyphen(i);
+        // Kept for the passes after the walk: a greeting that opens a line,
+        // a word before a bracket and a number.
+        if (!at.quiet_before && s_.ctx_has(i, CW_GREETING) && s_.line_start(i)) greetings_.push_back(i);
+        if (!at.quiet_after) at_capitalised_word_before_mark(i);
+        if (!at.quiet_before && s_.ch(i - 1, U'(')) {
+            rule_full_name_in_bracket(i);
+            rule_byline_initials(i);
+        }
+        if ((at.gate & WG_UNLISTED) && !claimed_[i]) rule_unlisted_capital_name(i);
+        // "Triage: Bente (B. V.), Jeltje": the staff of a shift capitalised.
+        if (!at.quiet_before && s_.lex_has(i, LEX_FIRST_NAME) && after_shift_head(i)) rule_staff_of_shift(i);
+    }
+
+    // Capitalised word i at a line start, after a label's colon, or after
+    // a label and a wide gap ("Naam        HOEKSTRA, ..."), or after a
+    // title or courtesy word ("dhr. NSIMBA LUKUSA, Didier"), in capitals.
+    // After a space and a word only the title or courtesy word counts.
+    bool surname_in_capitals_slot(std::size_t i, const At& at) const {
+        if (at.quiet_before && !s_.ctx_has(i - 2, CW_TITLE | CW_COURTESY)) return false;
+        return s_.caps(i) &&
+               (s_.line_start(i) || (i >= 2 && s_.ch(i - 2, U':')) ||
+                (i >= 2 && s_.space(i - 1) && s_.len(i - 1) >= 2 && s_.ctx_has(i - 2, CW_LABEL) &&
+                 s_.line_start(i - 2)) ||
+                (i >= 3 && s_.inline_space(i - 1) &&
+                 (s_.ch(i - 2, U'.') ? s_.ctx_has(i - 3, CW_TITLE) : s_.ctx_has(i - 2, CW_TITLE | CW_COURTESY))));
+    }
+
+    // The rules of a capitalised word i before a hyphen.
+    void at_capitalised_word_before_hyphen(std::size_t i) {
         if (s_.ch(i + 1, U'-') && s_.ch(i + 3, U'-') && s_.len(i + 2) == 1) rule_surname_joined_by_a(i);
         if (s_.ch(i + 1, U'-') && rf_.has(i, RW_MULTIPART)) {
             rule_initials_prefixed_surname(i);
             if (!claimed_[i]) rule_prefixed_surname_alone(i);
         }
-        // Kept for the passes after the walk: a greeting that opens a line,
-        // a word before a bracket and a number.
-        if (s_.ctx_has(i, CW_GREETING) && s_.line_start(i)) greetings_.push_back(i);
+    }
+
+    // The rules of a capitalised word i that a bracket or a colon after it
+    // opens; a word before a bracket and a number is kept for the passes
+    // after the walk.
+    void at_capitalised_word_before_mark(std::size_t i) {
         if (s_.inline_space(i + 1) && s_.ch(i + 2, U'(') && s_.number(i + 3)) before_bracket_.push_back(i);
         if (s_.ch(i + 1, U':') && quote_after(i + 1)) rule_speaker_before_quote(i);
         else if ((s_.ch(i + 1, U':') || (s_.ch(i + 1, U'-') && s_.ch(i + 3, U':'))) && !claimed_[i])
             rule_given_name_heads_item(i);
-        if (s_.ch(i - 1, U'(')) {
-            rule_full_name_in_bracket(i);
-            rule_byline_initials(i);
-        }
-        if (!claimed_[i]) rule_unlisted_capital_name(i);
-        // "Triage: Bente (B. V.), Jeltje": the staff of a shift capitalised.
-        if (s_.lex_has(i, LEX_FIRST_NAME) && after_shift_head(i)) rule_staff_of_shift(i);
     }
 
     // "zoon Ad", "broer Jo", "zus An": after a family relation in lower
@@ -842,14 +926,24 @@ public:
 
     // A word announcing a call name at token w: 2 for a label ("roepnaam",
     // "rn.", "alias"), 1 for a verb of calling ("genoemd"), 0 for none.
+    // An ASCII word answers from its gate bits.
     int call_name_word(std::size_t w) const {
+        if (!s_.word(w) || s_.len(w) < 2 || s_.len(w) > 9) return 0;
+        if (!plain_ && s_.ascii(w)) {
+            const std::uint32_t g = gate(w);
+            return (g & WG_CALL_LABEL) ? 2 : (g & WG_CALL_VERB) ? 1 : 0;
+        }
+        return call_name_key(s_.key(w));
+    }
+    // call_name_word() of a folded key.
+    static int call_name_key(std::string_view k) {
         static constexpr std::string_view rows[] = {
 #include "engine/lang/nl/call_name_words.inc"
         };
         static const std::unordered_set<std::string> labels = word_set(rows[0]), verbs = word_set(rows[1]);
-        if (!s_.word(w) || s_.len(w) < 2 || s_.len(w) > 9) return 0;
-        const std::string k = s_.key(w);
-        return labels.count(k) ? 2 : verbs.count(k) ? 1 : 0;
+        if (k.size() < 2 || k.size() > 9) return 0;
+        const std::string key(k);
+        return labels.count(key) ? 2 : verbs.count(key) ? 1 : 0;
     }
 
     // Word i may be a label with a capitalised word after it, with its
@@ -948,6 +1042,82 @@ private:
     std::vector<std::uint32_t> name_cover_;
     // Per find: the token it started at when the rules began or was added.
     std::vector<std::uint32_t>& first_token_;
+    // The plain walk (EntityState::plain): every word passes every gate.
+    bool plain_;
+    // Per word id: the gate bits of the word, 0 until first asked.
+    mutable std::vector<std::uint32_t> gates_;
+    mutable std::string gate_key_;
+
+    At at_word(std::size_t i) const {
+        if (plain_) return At{~std::uint32_t(0), false, false};
+        return At{gate(i), s_.inline_space(i - 1) && s_.word(i - 2), s_.inline_space(i + 1) && s_.word(i + 2)};
+    }
+    // The gate bits of word token i: its word's entry for an ASCII word,
+    // whose letters and length follow from its word id; every bit for
+    // another word and in the plain walk.
+    std::uint32_t gate(std::size_t i) const {
+        if (plain_ || !s_.ascii(i)) return ~std::uint32_t(0);
+        std::uint32_t& g = gates_[s_.word_id(i)];
+        if (g == 0) g = word_gate(i) | WG_DONE;
+        return g;
+    }
+    // The gate bits of ASCII word token i, from its folded key and flags.
+    std::uint32_t word_gate(std::size_t i) const {
+        gate_key_.clear();
+        s_.key_into(i, gate_key_);
+        const std::string_view k = gate_key_;
+        const std::size_t n = k.size();
+        const std::uint32_t lex = s_.lex_flags(i), cx = s_.ctx(i), rf = rf_[i];
+        const auto ends = [&](std::string_view tail, std::size_t more) {
+            return n >= tail.size() + more + 1 && k.substr(n - tail.size()) == tail;
+        };
+        std::uint32_t g = 0;
+        if (k == "van") g |= WG_VAN;
+        if (k == "in") g |= WG_IN;
+        const int call = call_name_key(k);
+        if (call == 2) g |= WG_CALL_LABEL;
+        if (call == 1) g |= WG_CALL_VERB;
+        if (cx & (CW_ROLE | CW_ROLE_SUFFIX | CW_RELATION | CW_LABEL)) g |= WG_ROLE_CONTEXT;
+        if (ends("paraaf", 1)) g |= WG_SIGNOFF;
+        if (rf == 0 && n > 8 && function_compound_key(k)) g |= WG_FUNCTION_COMPOUND;
+        if ((n == 3 && (k == "get" || k == "gez")) || ((rf & RW_SIGNOFF) && k == "paraaf")) g |= WG_SIGNATURE;
+        constexpr std::uint32_t ROLE_OR_LABEL = RW_ROLE_ABBR | RW_ROLE_WORD | RW_SIGNOFF | RW_SPEECH | RW_FUNCTION |
+                                                RW_CC | RW_SHORTHAND | RW_PRESENCE | RW_FINITE_VERB;
+        if ((rf & ROLE_OR_LABEL) || (g & (WG_ROLE_CONTEXT | WG_SIGNOFF | WG_FUNCTION_COMPOUND | WG_SIGNATURE)))
+            g |= WG_ROLE_OR_LABEL;
+        if ((cx & (CW_RELATION | CW_ROLE | CW_ROLE_SUFFIX)) || (rf & RW_ROLE_WORD)) g |= WG_ROLE_BEFORE_NAME;
+        if (n >= 5 && (k.back() == 'n' || k.back() == 's') && !(cx & CW_FUNCTION)) g |= WG_PLURAL_SHAPE;
+        if ((rf & RW_ROLE_WORD) || (cx & (CW_TITLE | CW_COURTESY | CW_ROLE | CW_ROLE_SUFFIX | CW_RELATION | CW_LABEL)))
+            g |= WG_COURTESY;
+        if (k == "groet" || k == "groeten") g |= WG_GREETING_WORD;
+        return g | name_word_gate(n, lex, cx, rf);
+    }
+    // The gate bits of the name rules of a capitalised word, from the
+    // word's length and flags: the tests of their rules that ask nothing
+    // of the way the word is written.
+    static std::uint32_t name_word_gate(std::size_t n, std::uint32_t lex, std::uint32_t cx, std::uint32_t rf) {
+        std::uint32_t g = 0;
+        // strong_name_word(): surname_word() and no ordinary word, infix or
+        // word of another list; rule_name_of_any_origin() wants no infix.
+        const bool listed = (lex & (LEX_SURNAME | LEX_FIRST_NAME)) != 0;
+        if (n >= 2 && !((cx & CW_NOT_NAME) && !(cx & CW_INFIX)) && !(lex & (LEX_COUNTRY | LEX_INSTITUTION)) &&
+            !((cx & CW_STREET_SUFFIX) && !(lex & LEX_SURNAME)) && !(!listed && (lex & LEX_OTHER)) &&
+            !((lex & LEX_FREQUENT_WORD) && !(lex & LEX_SURNAME)) && !(lex & (LEX_COMMON_WORD | LEX_FREQUENT_WORD)) &&
+            !(cx & CW_INFIX) && !(lex & LEX_OTHER))
+            g |= WG_STRONG_NAME;
+        if ((lex & LEX_FIRST_NAME) && ((lex & (LEX_COMMON_WORD | LEX_FREQUENT_WORD)) || (cx & CW_FUNCTION)))
+            g |= WG_GIVEN_WORD;
+        if (lex == 0 && cx == 0 && rf == 0 && n >= 3) g |= WG_UNLISTED;
+        if (n <= 4 && !(cx & (CW_FUNCTION | CW_NOT_NAME)) &&
+            !(lex & (LEX_MEDICAL_WORD | LEX_COUNTRY | LEX_INSTITUTION)) && rf == 0)
+            g |= WG_SHORT_GIVEN;
+        if ((n <= 3 || (lex & LEX_FIRST_NAME)) && !(cx & CW_FUNCTION) && rf == 0 &&
+            !(cx & ((CW_NOT_NAME & ~CW_GREETING) | CW_INST_TYPE | CW_STREET_SUFFIX)) &&
+            !(lex & (LEX_MEDICAL_WORD | LEX_COUNTRY | LEX_INSTITUTION | LEX_EPONYM)) &&
+            !(!(lex & LEX_FIRST_NAME) && (n > 3 || (lex & LEX_FREQUENT_WORD))))
+            g |= WG_GIVEN_BEFORE_SURNAME;
+        return g;
+    }
 
     // The token at which find c starts.
     std::size_t start_token(std::size_t c) const {
@@ -2303,10 +2473,18 @@ private:
 
     // "Cultuurminister Jacobsen", "Onderzoeksrechter Dewulf": a compound
     // that ends in a function.
+    static constexpr std::string_view FUNCTION_ENDINGS[] = {
+        "minister", "rechter", "voorzitter", "leider", "directeur", "bestuurder",
+        "woordvoerder", "woordvoerster", "raadslid", "coach", "trainer", "procureur"};
     bool function_compound(std::size_t i) const {
-        for (std::string_view e : {"minister", "rechter", "voorzitter", "leider", "directeur", "bestuurder",
-                                   "woordvoerder", "woordvoerster", "raadslid", "coach", "trainer", "procureur"})
+        for (std::string_view e : FUNCTION_ENDINGS)
             if (ends_with(s_, i, e)) return true;
+        return false;
+    }
+    // function_compound() of a folded key.
+    static bool function_compound_key(std::string_view k) {
+        for (std::string_view e : FUNCTION_ENDINGS)
+            if (k.size() >= e.size() + 3 && k.substr(k.size() - e.size()) == e) return true;
         return false;
     }
 
@@ -4554,7 +4732,7 @@ public:
 
 void find_names_recall(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
     const RecallTokens rf(s, st.recall.words);
-    NameRules rules(s, out, rf, st.recall);
+    NameRules rules(s, out, rf, st.recall, st.plain);
     rules.in_institution_.assign(s.size() + MARK_PAD, 0);
     for (const auto& r : st.institutions)
         for (std::size_t t = r.first; t < r.second && t < s.size(); ++t) rules.in_institution_[t] = 1;

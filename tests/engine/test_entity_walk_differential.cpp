@@ -4,6 +4,7 @@
 // (EntityState::plain), on generated text dense in names, titles, infixes,
 // addresses, places and institutions, with the product's lookup data.
 #include <random>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -12,6 +13,7 @@
 
 #include "engine/lexicon.h"
 #include "engine/recognizers/entities_impl.h"
+#include "engine/recognizers/recall_rules.h"
 #include "engine_test_util.h"
 
 namespace nimbrel::testing {
@@ -158,6 +160,81 @@ TEST(EntityWalk, PlaceRulesFireInBothWalks) {
         for (const auto& f : fast) rules += std::get<3>(f) + " ";
         EXPECT_NE(rules.find(" " + std::string(rule) + " "), std::string::npos) << s << ": found only" << rules;
     }
+}
+
+// Pieces for the recall rules of names: roles, relations and labels before
+// a name, given names in lower case, call names in quotes, sign-offs,
+// reporting verbs, lists of names, and the marks that open their rules.
+const std::vector<std::string> RECALL_PIECES = {
+    "roepnaam", "rn.", "alias", "bijnaam", "genoemd", "heet", "\"", "'", "\u201C", "\u201D", "(", ")", "(roepnaam",
+    "vpk", "zus", "dochter", "zoon", "broer", "huisarts", "HA", "SO", "AIOS:", "technicus", "dokter", "dhr.", "mw.",
+    "dr.", "Dr", "heer", "collega", "agenten", "verpleegkundigen", "artsen", "act.begel.", "fysioth.", "eigen",
+    "Paraaf:", "paraaf", "nachtparaaf", "get.", "gez.", "groeten", "Groet", "volgens", "Volgens", "aldus", "zegt",
+    "zei", "overdracht", "Overdracht:", "klaar", "naar", "aan", "door", "bij", "met", "en", "van", "Van", "de", "in",
+    "over", "cc", "Kopie:", "Triage:", "Acties:", "Aanwezig:", "08:00", "14:00-22:00", "Beste", "Lieve",
+    "Cultuurminister", "wethouder", "ANIOS", "Naam", "Fysio:", "Jansen", "JANSEN", "Verhoeckx", "Drenthel",
+    "Okonkwo", "Wubbolding", "Kraszewiak", "Ondrabeek", "Zwartendijk", "Eijkelkamp", "Xiulan", "Karim", "Al-Farsi",
+    "Al", "Abu", "Samra", "Tjong", "A", "Hung", "femke", "jorieke", "hidde", "maartje", "tessa", "joris", "Femke",
+    "Roos", "roos", "Iris", "An", "Els", "Damme", "Axel", "Bree", "Kiki", "Obi", "Zoë", "Çelik", "Ëlla", "Bakker",
+    "is", "heeft", "belt", "komt", "gezien", "het", "een", "Amsterdam", "Assen", "Ziekenhuis", "Turks", "spreekt",
+    "Kreat", "171", "12,4", "J.", "K.v.B.", "W.d.K.", "JB", "KdJ", "B.vd.M", " ", " ", " ", " ", "  ", "      ",
+    ", ", ". ", ":", ": ", "\n", "\n\n", "-", "- ", "/", "&", "|", "\u2013", "; ",
+    // Whole forms that open the rules, which the words around then vary.
+    "(roepnaam \"Obi\")", "bijnaam 'Mien'", "'Kiki' genoemd", "Goossens: \"We", "\",\" zegt Wenneker",
+    "aldus Brinkhoven", "met vriendelijke groet\nr van dijk", "hartelijke groet,\nj. de boer\n", "get. abc / xyz",
+    "gez. KvB", "paraaf: tvd",
+    "\n- Okonkwo: belt", "overdracht klaar, jildou / wessel", "joost en femke hebben", "naar: fleur, ibrahim",
+    "van het wijkteam (Lien Verbeke, tel.", "\nBRINKHORST, Femke", "SEH-arts Kooistra", "AIOS cardiologie Brinkhorst",
+    "consult bij el amrani", "Lo-A-Kwie", "\nMarieke: heeft", "\n(kvdm)\n\n", "femke d (lwo)",
+    "in aanwezigheid van Wubbolding", "samen met Fokje", "Triage 03:10 (wessel, vpk)", "(hanneke/leerling)",
+    "Zoon Karim Al-Farsi belt", "HA (Drenthel, Gezondheidshuis)", "Naam        HOEKSTRA, Chidi",
+    // The same words in other cases: one word id, written otherwise.
+    "ROEPNAAM", "Roepnaam", "VAN", "PARAAF:", "Groeten", "Vpk", "ZUS", "Huisarts", "AGENTEN", "FEMKE",
+};
+
+// The finds of every family up to the recall passes of names, in order,
+// with the rules that made them.
+std::vector<Find> all_entity_finds(const Text& text, bool plain) {
+    const Document doc(text);
+    const dutch::Scan scan(doc, lookup_data());
+    dutch::EntityState state;
+    state.plain = plain;
+    std::vector<Candidate> out;
+    dutch::find_locations(scan, out, state);
+    dutch::find_institutions(scan, out, state);
+    dutch::find_institutions_recall(scan, out, state);
+    dutch::find_names(scan, out, state);
+    dutch::find_names_recall(scan, out, state);
+    dutch::find_names_initials(scan, out, state);
+    std::vector<Find> finds;
+    for (const auto& c : out) finds.emplace_back(c.start, c.end, c.group, c.rule);
+    return finds;
+}
+
+// The recall rules of names skip words by what the word alone lets
+// through (decided once per distinct word) and by the marks around it:
+// on generated text the finds are those of the plain walk, with words in
+// and outside ASCII and in any case.
+TEST(EntityWalk, RecallOfNamesAgreesWithThePlainWalk) {
+    std::mt19937 rng(4242);
+    std::set<std::string> rules;
+    for (int round = 0; round < 600; ++round) {
+        std::string s;
+        const std::size_t pieces = 8 + rng() % 80;
+        for (std::size_t k = 0; k < pieces; ++k) {
+            s += RECALL_PIECES[rng() % RECALL_PIECES.size()];
+            if (rng() % 3 != 0) s += ' ';
+        }
+        const Text text = T(s);
+        const auto fast = all_entity_finds(text, false);
+        ASSERT_EQ(fast, all_entity_finds(text, true)) << "round " << round << ": " << s;
+        for (const auto& f : fast)
+            if (std::get<2>(f) == Group::names) rules.insert(std::get<3>(f));
+    }
+    // Dense enough that many rules of the recall passes find something.
+    std::size_t recall_rules = 0;
+    for (const std::string& r : rules) recall_rules += r.rfind("rule_", 0) == 0;
+    EXPECT_GT(recall_rules, 40u);
 }
 
 // A place phrase is asked for only where one may start: at every token of
