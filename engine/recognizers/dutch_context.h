@@ -291,6 +291,11 @@ public:
     // One more than the largest word_id: ids are handed out only while the
     // scan is made.
     std::size_t word_ids() const { return flag_table_.size(); }
+    // The word_id of the folded key `k`, or 0 when no word of the text has
+    // that key: a rule that asks for one word at every token compares ids
+    // (a word of other letters that folds to the same key, such as one
+    // with a Kelvin sign, has the id too, so a match is confirmed by is()).
+    std::uint32_t id_of(std::string_view k) const;
     bool ctx_has(std::size_t i, std::uint32_t f) const { return (ctx(i) & f) != 0; }
     // Set in every flag_table_ entry in use.
     static constexpr std::uint64_t INFO_DONE = std::uint64_t(1) << 63;

@@ -129,7 +129,7 @@ TEST(FlagCaches, TokenTestsPastEitherEndAnswerAsNoToken) {
 }
 
 // The word ids and the memo of word pairs against keys and plain look-ups:
-// equal ids for equal keys only, and the flags of "a b" and "a-b" as the
+// equal ids for equal keys only, the id of a key found again by id_of, and the flags of "a b" and "a-b" as the
 // lexicon gives them, asked twice in a random order.
 TEST(FlagCaches, WordIdsAndPairMemoAgreeWithKeys) {
     const FixtureLexicon lex;
@@ -159,8 +159,15 @@ TEST(FlagCaches, WordIdsAndPairMemoAgreeWithKeys) {
             }
             ASSERT_EQ(id_of_key.emplace(key, id).first->second, id) << key;
             ASSERT_EQ(key_of_id.emplace(id, key).first->second, key) << key;
+            ASSERT_EQ(scan.id_of(key), id) << key;
             if (doc.is_word(i + 2)) firsts.push_back(i);
         }
+        // A key that no word of the text has has no id.
+        ASSERT_FALSE(id_of_key.empty());
+        for (const std::string& key : {std::string("qzxv"), std::string(), id_of_key.begin()->first + "qz"})
+            if (!id_of_key.contains(key)) {
+                EXPECT_EQ(scan.id_of(key), 0u) << key;
+            }
         std::shuffle(firsts.begin(), firsts.end(), rng);
         for (int pass = 0; pass < 2; ++pass)
             for (std::size_t i : firsts)
