@@ -273,12 +273,17 @@ void grow_table(std::vector<Slot>& table, Home home) {
     }
 }
 
+// The hash of a key in memo_, never 0.
+std::uint64_t memo_hash(std::string_view k) {
+    std::uint64_t h = 0xcbf29ce484222325ull;
+    for (unsigned char c : k) h = (h ^ c) * 0x100000001b3ull;
+    return h | 1;
+}
+
 }  // namespace
 
 std::uint32_t Scan::memo_id(std::string_view k) const {
-    std::uint64_t h = 0xcbf29ce484222325ull;
-    for (unsigned char c : k) h = (h ^ c) * 0x100000001b3ull;
-    h |= 1;  // never 0
+    const std::uint64_t h = memo_hash(k);
     if (memo_.empty()) memo_.resize(4096);
     std::size_t mask = memo_.size() - 1;
     for (std::size_t i = h & mask;; i = (i + 1) & mask) {
@@ -298,6 +303,17 @@ std::uint32_t Scan::memo_id(std::string_view k) const {
                 grow_table(memo_, [](const MemoSlot& o, std::size_t m) { return o.hash & m; });
             return id;
         }
+        if (sl.hash == h && sl.len == k.size() && memo_keys_.compare(sl.off, sl.len, k) == 0) return sl.id;
+    }
+}
+
+std::uint32_t Scan::id_of(std::string_view k) const {
+    if (memo_.empty()) return 0;
+    const std::uint64_t h = memo_hash(k);
+    const std::size_t mask = memo_.size() - 1;
+    for (std::size_t i = h & mask;; i = (i + 1) & mask) {
+        const MemoSlot& sl = memo_[i];
+        if (sl.id == 0) return 0;
         if (sl.hash == h && sl.len == k.size() && memo_keys_.compare(sl.off, sl.len, k) == 0) return sl.id;
     }
 }

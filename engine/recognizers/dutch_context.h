@@ -126,6 +126,16 @@ public:
         assert(readable(i));
         return shapes_[at(i)];
     }
+    // The shapes of tokens i to i + 7, that of token i in the lowest byte,
+    // for a rule that tests several neighbours at once: readable from the
+    // first token of the padding in front to the eighth before its end.
+    std::uint64_t shape_run(std::size_t i) const {
+        static_assert(std::endian::native == std::endian::little);
+        assert(readable(i) && readable(i + 7));
+        std::uint64_t v;
+        std::memcpy(&v, shapes_ + at(i), 8);
+        return v;
+    }
     bool word(std::size_t i) const { return (shape(i) & SHAPE_KIND) == std::uint8_t(TokenKind::word); }
     bool number(std::size_t i) const { return (shape(i) & SHAPE_KIND) == std::uint8_t(TokenKind::number); }
     bool space(std::size_t i) const { return (shape(i) & SHAPE_KIND) == std::uint8_t(TokenKind::space); }
@@ -291,6 +301,11 @@ public:
     // One more than the largest word_id: ids are handed out only while the
     // scan is made.
     std::size_t word_ids() const { return flag_table_.size(); }
+    // The word_id of the folded key `k`, or 0 when no word of the text has
+    // that key: a rule that asks for one word at every token compares ids
+    // (a word of other letters that folds to the same key, such as one
+    // with a Kelvin sign, has the id too, so a match is confirmed by is()).
+    std::uint32_t id_of(std::string_view k) const;
     bool ctx_has(std::size_t i, std::uint32_t f) const { return (ctx(i) & f) != 0; }
     // Set in every flag_table_ entry in use.
     static constexpr std::uint64_t INFO_DONE = std::uint64_t(1) << 63;
@@ -480,6 +495,26 @@ public:
 
 private:
     std::uint64_t len_ = 0, first_ = 0;
+};
+
+// A test of a word by its letters alone, in any case (as is() and
+// ends_with() compare them), decided once per distinct word of one scan:
+// an ASCII word's id stands for its letters in lower case, so that all its
+// spellings share the answer; any other token is tested each time (a
+// folded key may join words of other letters).
+class WordMemo {
+public:
+    template <class Test>
+    bool operator()(const Scan& s, std::size_t i, Test&& test) {
+        if (!s.word(i) || !s.ascii(i)) return test(i);
+        if (memo_.empty()) memo_.assign(s.word_ids(), 0);
+        std::uint8_t& m = memo_[s.word_id(i)];
+        if (m == 0) m = test(i) ? 2 : 1;
+        return m == 2;
+    }
+
+private:
+    std::vector<std::uint8_t> memo_;  // per word id: 0 not asked yet, 1 no, 2 yes
 };
 
 // True when word token w is a compound of two ordinary words

@@ -65,6 +65,7 @@
 // X", "KDV X"); institution_branch_street: a listed chain and the street
 // its branch is named after, with no house number ("X Julianalaan").
 #include <algorithm>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -516,11 +517,27 @@ std::size_t branch_organisation_end(const Scan& s, std::size_t i);
 
 // Rule institution_employer: "werkt als lasser bij X", "ontslagen bij X",
 // "werkt voor X".
+// The first position from p on in `words` whose word has the id a or b, or
+// words.size(): a loop that calls nothing, which keeps the scan's arrays in
+// registers.
+std::size_t next_word_with_id(const Scan& s, std::span<const std::uint32_t> words, std::size_t p, std::uint32_t a,
+                              std::uint32_t b) {
+    for (; p < words.size(); ++p)
+        if (const std::uint32_t id = s.word_id(words[p]); id == a || id == b) break;
+    return p;
+}
+
 template <class Add>
 void find_employers(const Scan& s, Add&& add) {
+    // Only "bij" and "voor" start the rule: their word ids turn every other
+    // word away.
+    const std::uint32_t bij_id = s.id_of("bij"), voor_id = s.id_of("voor");
+    if (bij_id == 0 && voor_id == 0) return;
+    const std::span<const std::uint32_t> words = s.word_tokens();
     std::size_t next = 0;  // tokens before this are inside a find just made
-    for (const std::uint32_t w : s.word_tokens()) {
-        const std::size_t i = w;
+    for (std::size_t p = next_word_with_id(s, words, 0, bij_id, voor_id); p < words.size();
+         p = next_word_with_id(s, words, p + 1, bij_id, voor_id)) {
+        const std::size_t i = words[p];
         if (i < next) continue;
         const bool voor = !s.is(i, "bij") && s.is(i, "voor");
         if ((!voor && !s.is(i, "bij")) || !s.inline_space(i + 1)) continue;

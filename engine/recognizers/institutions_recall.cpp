@@ -467,46 +467,78 @@ public:
         rule_recall_later_mention();
     }
 
-    // A word of no recall list: the cheap marks first, the article before a
-    // capital, then a capitalised word that no find holds.
-    [[gnu::always_inline]] void at_unflagged_word(std::size_t i) {
-        if (s_.ch(i - 1, U'(') || s_.ch(i - 1, U'-')) at_word_after_mark(i);
-        if (s_.len(i) <= 6 && s_.inline_space(i - 1) && s_.cap(i - 2) && legal_form_shape(i)) rule_company_form(i);
-        if (s_.len(i) == 5 && s_.first(i) == U'r' && s_.cap(i + 2) && i >= 2 && s_.cap(i - 2))
-            rule_organisation_with_region(i);
-        if (s_.len(i) <= 4 && s_.cap(i + 2) && s_.caps(i)) rule_club_abbreviation(i);
-        if (s_.len(i) <= 3 && s_.cap(i + 2)) {
-            if (s_.cap(i)) at_capital_article(i);
-            else if (s_.is(i, "het")) rule_article_organisation(i);
-            return;
+    // The shapes of the tokens around a word i, read at once: `k` counts
+    // from the word (-2 to 5).
+    struct Around {
+        std::uint64_t run;  // Scan::shape_run(i - 2)
+        std::uint8_t shape(int k) const { return std::uint8_t(run >> (8 * (k + 2))); }
+        bool cap(int k) const {
+            return (shape(k) & (SHAPE_KIND | SHAPE_CAP)) == (std::uint8_t(TokenKind::word) | SHAPE_CAP);
         }
-        if (lower_note_ == 1 && !s_.cap(i)) at_lower_case_word(i);
+        bool punct(int k) const { return (shape(k) & SHAPE_KIND) == std::uint8_t(TokenKind::punct); }
+        // Scan::inline_space(i + k): one space, no line end.
+        bool inline_space(int k) const {
+            return (shape(k) & (SHAPE_KIND | SHAPE_NEWLINE | SHAPE_LEN1)) == (std::uint8_t(TokenKind::space) | SHAPE_LEN1);
+        }
+    };
+
+    // A word of no recall list: the cheap marks first, the rules that need a
+    // capital two tokens before or after it, the dot or the space after a
+    // word for a kind of care, then a capitalised word that no find holds.
+    // Each rule is asked only where the shapes around the word let it
+    // start: most words of running text are turned away by them.
+    [[gnu::always_inline]] void at_unflagged_word(std::size_t i) {
+        const Around a{s_.shape_run(i - 2)};
+        if (a.punct(-1) && (s_.ch(i - 1, U'(') || s_.ch(i - 1, U'-'))) at_word_after_mark(i);
+        if ((a.cap(-2) || a.cap(2)) && at_word_near_capital(i, a)) return;
+        if (lower_note_ == 1 && !a.cap(0)) at_lower_case_word(i);
         // A kind of care before a name, or written short before one: no
         // ordinary word ends a sentence there.
-        if (s_.ch(i + 1, U'.') && s_.inline_space(i + 2) && s_.cap(i + 3) && !s_.common(i)) {
-            rule_descriptor_before_brand(i);
-        } else if (s_.inline_space(i + 1) && (s_.ctx(i) & CW_INST_COMPOUND)) {
-            if (s_.cap(i + 2) || s_.ch(i + 2, U'(')) rule_descriptor_before_brand(i);
+        if (a.punct(1)) {
+            if (s_.ch(i + 1, U'.') && s_.inline_space(i + 2) && s_.cap(i + 3) && !s_.common(i))
+                rule_descriptor_before_brand(i);
+        } else if (a.inline_space(1) && (s_.ctx(i) & CW_INST_COMPOUND)) {
+            if (a.cap(2) || (a.punct(2) && s_.ch(i + 2, U'('))) rule_descriptor_before_brand(i);
             // "Centrum voor X <place>": a type word and what it is for.
-            else if (s_.cap(i) && s_.is(i + 2, "voor")) rule_type_word_with_place(i);
+            else if (a.cap(0) && s_.is(i + 2, "voor")) rule_type_word_with_place(i);
         }
-        if (!s_.cap(i) || claimed_[i]) return;
-        if (s_.ch(i - 2, U',') && s_.inline_space(i - 1)) {
+        if (a.cap(0) && !claimed_[i]) at_unclaimed_capital(i, a);
+    }
+
+    // The rules of at_unflagged_word that need a capital two tokens before
+    // or after word i: returns true where the word is done with (a short
+    // word before a capital).
+    bool at_word_near_capital(std::size_t i, Around a) {
+        const std::size_t n = s_.len(i);
+        if (a.cap(-2) && n <= 6 && a.inline_space(-1) && legal_form_shape(i)) rule_company_form(i);
+        if (!a.cap(2)) return false;
+        if (n == 5 && s_.first(i) == U'r' && i >= 2 && a.cap(-2)) rule_organisation_with_region(i);
+        if (n <= 4 && s_.caps(i)) rule_club_abbreviation(i);
+        if (n > 3) return false;
+        if (a.cap(0)) at_capital_article(i);
+        else if (s_.is(i, "het")) rule_article_organisation(i);
+        return true;
+    }
+
+    // A capitalised word of no recall list that no find holds: the rules
+    // that look at the words before and after it.
+    [[gnu::always_inline]] void at_unclaimed_capital(std::size_t i, Around a) {
+        if (s_.ch(i - 2, U',') && a.inline_space(-1)) {
             rule_organisation_after_role(i);
             if (claimed_[i]) return;
         }
-        if (s_.inline_space(i - 1) && (s_.ch(i - 2, U'&') || s_.is(i - 2, "en"))) rule_family_firm(i);
+        if (a.inline_space(-1) && (s_.ch(i - 2, U'&') || s_.is(i - 2, "en"))) rule_family_firm(i);
         if (s_.len(i) >= 6 && !s_.caps(i) &&
             !s_.lex_has(i, LEX_FIRST_NAME | LEX_SURNAME | LEX_PLACE | LEX_STREET | LEX_MEDICAL_WORD | LEX_COUNTRY))
             rule_inner_capital_in_slot(i);
         if (s_.len(i) == 5 && (s_.first(i) | 0x20) == U'j' && s_.is(i, "jeugd")) rule_youth_and_family(i);
-        if (s_.ch(i + 1, U',') || (s_.inline_space(i + 1) && (s_.cap(i + 2) || (s_.word(i + 2) && s_.len(i + 2) == 1)))) {
+        if (s_.ch(i + 1, U',') || (a.inline_space(1) && (a.cap(2) || (s_.word(i + 2) && s_.len(i + 2) == 1)))) {
             at_capital_before_slot(i);
             if (claimed_[i]) return;
         }
         const std::uint32_t lf = s_.lex_flags(i);
         if (lf == 0 && s_.line_start(i)) rule_line_above_address(i);
-        if (s_.len(i) >= 6 && s_.cap(i + 2) && !(lf & (LEX_FIRST_NAME | LEX_SURNAME | LEX_PLACE | LEX_STREET)) &&
+        if (s_.len(i) >= 6 && a.cap(2) && !(lf & (LEX_FIRST_NAME | LEX_SURNAME | LEX_PLACE | LEX_STREET)) &&
             !s_.caps(i))
             rule_inner_capital_with_region(i);
         if (s_.len(i) >= 10 && lf == 0 && !claimed_[i]) rule_institution_compound(i);
@@ -600,17 +632,23 @@ public:
     // A compound of a service or a team (SERVICE_ENDINGS) with a part of
     // more than three letters before the ending; a point of help
     // ("Steunpunt") also alone.
+    // Decided once per distinct word.
     bool service_compound(std::size_t i) const {
-        for (std::string_view e : SERVICE_ENDINGS)
-            if (ends_with(s_, i, e, 3) || (e.size() >= 8 && e.ends_with("punt") && s_.is(i, e))) return true;
-        return false;
+        return service_memo_(s_, i, [this](std::size_t w) {
+            for (std::string_view e : SERVICE_ENDINGS)
+                if (ends_with(s_, w, e, 3) || (e.size() >= 8 && e.ends_with("punt") && s_.is(w, e))) return true;
+            return false;
+        });
     }
     // A word for a mosque: Dutch, Turkish and Arabic ("Moskee", "Camii",
-    // "Mescidi", "Masjid").
+    // "Mescidi", "Masjid"). Decided once per distinct word.
     bool mosque_word(std::size_t i) const {
-        return s_.is(i, "moskee") || s_.is(i, "camii") || s_.is(i, "cami") || s_.is(i, "camisi") ||
-               s_.is(i, "mescidi") || s_.is(i, "masjid") || s_.is(i, "masdjid");
+        return mosque_memo_(s_, i, [this](std::size_t w) {
+            return s_.is(w, "moskee") || s_.is(w, "camii") || s_.is(w, "cami") || s_.is(w, "camisi") ||
+                   s_.is(w, "mescidi") || s_.is(w, "masjid") || s_.is(w, "masdjid");
+        });
     }
+    mutable WordMemo service_memo_, mosque_memo_;
     // Rule mosque_congregation: "Moskee X", "moskee Al X", "X Camii Y": a
     // mosque's congregation, its type word first with its name (a place
     // in it too), or a name and a Turkish or Arabic type word with the

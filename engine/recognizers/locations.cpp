@@ -1387,10 +1387,40 @@ namespace {
 
 bool is_apos(const Scan& s, std::size_t i) { return s.ch(i, U'\'') || s.ch(i, U'\u2019'); }
 
+// What the place rules share over one text: the marks of the number walk,
+// the places that needed context (for place_mentioned_again), scratch
+// space for phrase keys, and the word tests that the walk asks at most
+// capitalised words, decided once per distinct word.
+struct PlaceWalk {
+    explicit PlaceWalk(std::size_t n_tok) : after_postal(n_tok + 2, 0), postal_last(n_tok + 2, 0) {}
+    std::vector<std::uint8_t> after_postal;  // token follows a postal code
+    std::vector<std::uint8_t> postal_last;   // token ends a postal code
+    std::vector<std::size_t> again;          // places that needed context, found there
+    std::string k;
+
+    // rule_flemish_street_word().
+    bool flemish_street_word(const Scan& s, std::size_t w) {
+        return flemish_(s, w, [&s](std::size_t x) { return rule_flemish_street_word(s, x); });
+    }
+    // Word w ends like a site word, with three letters or more before the
+    // ending (the test of the first word of site_word_in_chain()).
+    bool ends_like_site(const Scan& s, std::size_t w) {
+        return site_end_(s, w, [&s](std::size_t x) {
+            return SITE_WORD_PAIRS.may_end(s, x) &&
+                   std::any_of(std::begin(SITE_WORDS), std::end(SITE_WORDS),
+                               [&](std::string_view e) { return ends_with(s, x, e, 3); });
+        });
+    }
+
+private:
+    WordMemo flemish_, site_end_;
+};
+
 // Rule rule_street_named_alone with its find, asked at a capitalised word
 // with a street ending (a flag of the word, cached).
-bool take_street_named_alone(const Scan& s, std::size_t i, std::vector<Candidate>& out, EntityState& st) {
-    if (!s.cap(i) || !(s.ctx_has(i, CW_STREET_SUFFIX) || rule_flemish_street_word(s, i))) return false;
+bool take_street_named_alone(const Scan& s, std::size_t i, std::vector<Candidate>& out, EntityState& st,
+                             PlaceWalk& pw) {
+    if (!s.cap(i) || !(s.ctx_has(i, CW_STREET_SUFFIX) || pw.flemish_street_word(s, i))) return false;
     const std::size_t b = rule_street_named_alone(s, i);
     if (b == NONE) return false;
     const std::size_t e = street_compass_end(s, i);
@@ -1398,17 +1428,6 @@ bool take_street_named_alone(const Scan& s, std::size_t i, std::vector<Candidate
     st.streets.push_back({b, e});
     return true;
 }
-
-// What the place rules share over one text: the marks of the number walk,
-// the places that needed context (for place_mentioned_again) and scratch
-// space for phrase keys.
-struct PlaceWalk {
-    explicit PlaceWalk(std::size_t n_tok) : after_postal(n_tok + 2, 0), postal_last(n_tok + 2, 0) {}
-    std::vector<std::uint8_t> after_postal;  // token follows a postal code
-    std::vector<std::uint8_t> postal_last;   // token ends a postal code
-    std::vector<std::size_t> again;          // places that needed context, found there
-    std::string k;
-};
 
 // Rule place_listed at token i, where the listed phrase [i, best_end) with
 // the lexicon flags `best_flags` starts: returns the next token to try.
@@ -1442,7 +1461,7 @@ std::size_t places_at(const Scan& s, std::size_t i, std::vector<Candidate>& out,
     const bool lower_place = !apos && lower_place_at(s, i);
     if (!apos && !lower_place && !s.cap(i)) return i + 1;
     // (a point of the compass taken after the street is tried again)
-    if (take_street_named_alone(s, i, out, st)) return i + 1;
+    if (take_street_named_alone(s, i, out, st, pw)) return i + 1;
     // Rule neighbourhood_word, asked at the name before the word for a
     // neighbourhood; its length and first letter turn nearly every
     // word away.
@@ -1465,14 +1484,18 @@ std::size_t places_at(const Scan& s, std::size_t i, std::vector<Candidate>& out,
 // capitalised words from it on (place_site), or a preposition of place
 // stands before it (place_before_country, and place_of_origin after "in"
 // or "te").
-bool may_start_unlisted_place(const Scan& s, std::size_t i, const std::vector<std::uint8_t>& postal_last) {
-    if (i >= 2 && postal_last[i - 2]) return true;
+bool may_start_unlisted_place(const Scan& s, std::size_t i, PlaceWalk& pw) {
+    if (i >= 2 && pw.postal_last[i - 2]) return true;
     if (s.len(i) >= 5 && s.cap(i + 2)) {
         const char32_t* e = s.doc.text().data() + s.end_of(i);
         if (e[-2] == U's' && e[-1] == U'e') return true;
     }
     if (i >= 2 && s.lower(i - 2) && SITE_TYPE_SHAPES.may_be(s, i - 2)) return true;
-    return s.ctx_has(s.prev(i), CW_PLACE_PREP) || site_word_ahead(s, i);
+    if (s.ctx_has(s.prev(i), CW_PLACE_PREP)) return true;
+    // site_word_ahead(): a capitalised word joined to it asks the chain;
+    // alone, the word itself must end like a site word.
+    if ((s.ch(i + 1, U'-') || s.inline_space(i + 1)) && s.cap(i + 2)) return site_word_in_chain(s, i);
+    return pw.ends_like_site(s, i);
 }
 
 // Whether places_at can find anything at capitalised word i: a place
@@ -1480,14 +1503,14 @@ bool may_start_unlisted_place(const Scan& s, std::size_t i, const std::vector<st
 // ends in a street word (also a Flemish one), the word for a neighbourhood
 // stands after it, or one of the rules of places in no list may start
 // there. Nearly every word is turned away by its flags and its neighbours.
-bool may_start_place(const Scan& s, std::size_t i, const std::vector<std::uint8_t>& postal_last) {
-    if (place_phrase_may_start(s, i) || s.ctx_has(i, CW_STREET_SUFFIX) || rule_flemish_street_word(s, i))
+bool may_start_place(const Scan& s, std::size_t i, PlaceWalk& pw) {
+    if (place_phrase_may_start(s, i) || s.ctx_has(i, CW_STREET_SUFFIX) || pw.flemish_street_word(s, i))
         return true;
-    if (const std::size_t n = s.len(i + 2); n == 5 || n == 8) {
+    if (s.word(i + 2) && (s.len(i + 2) == 5 || s.len(i + 2) == 8)) {
         const char32_t f = s.first(i + 2) | 0x20;
         if (f == U'b' || f == U'k') return true;
     }
-    return may_start_unlisted_place(s, i, postal_last);
+    return may_start_unlisted_place(s, i, pw);
 }
 
 }  // namespace
@@ -1512,7 +1535,7 @@ void find_locations(const Scan& s, std::vector<Candidate>& out, EntityState& st)
                 if (next > w) continue;
             }
             // A word in lower case is a place only after a preposition of place.
-            if (!s.cap(w) ? !lower_place_at(s, w) : !may_start_place(s, w, pw.postal_last)) continue;
+            if (!s.cap(w) ? !lower_place_at(s, w) : !may_start_place(s, w, pw)) continue;
             next = places_at(s, w, out, st, pw);
         }
     }

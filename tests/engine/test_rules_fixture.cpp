@@ -115,6 +115,10 @@ TEST(FlagCaches, TokenTestsPastEitherEndAnswerAsNoToken) {
             EXPECT_EQ(scan.number(i), inside && doc.is_number(i));
             EXPECT_EQ(scan.space(i), inside && doc.is_space(i));
             EXPECT_EQ(scan.cap(i), inside && doc.is_capitalized(i));
+            if (k + 7 < static_cast<std::ptrdiff_t>(n) + pad) {
+                const std::uint64_t run = scan.shape_run(i);
+                for (std::size_t b = 0; b < 8; ++b) EXPECT_EQ(std::uint8_t(run >> (8 * b)), scan.shape(i + b)) << b;
+            }
             for (char32_t c : {U'.', U'-', U')', U'\n', U' ', U'(', U'a', U'1', U'\u2019'})
                 EXPECT_EQ(scan.ch(i, c), inside && doc.is_char(i, c));
             if (inside) continue;
@@ -128,8 +132,37 @@ TEST(FlagCaches, TokenTestsPastEitherEndAnswerAsNoToken) {
     }
 }
 
+// A test kept per distinct word answers as the test itself, at every token,
+// for every spelling of a word: also for a word that folds to the key of an
+// ASCII word but is written with other letters (a Kelvin sign for "K"),
+// which the test may tell apart.
+TEST(FlagCaches, WordMemoAnswersAsItsTest) {
+    const FixtureLexicon lex;
+    std::mt19937 rng(404);
+    for (int round = 0; round < 6; ++round) {
+        std::string t = generated_text(rng, 300);
+        for (const char* w : {"kliniek ", "Kliniek ", "KLINIEK. ", "\u212Aliniek ", "wijkteam ", "Wijkteam, "})
+            t += rng() % 2 ? std::string(w) : std::string(w) + "en ";
+        const Text text = T(t);
+        const Document doc(text);
+        const dutch::Scan scan(doc, lex.get());
+        const auto kliniek = [&](std::size_t w) { return scan.is(w, "kliniek"); };
+        const auto team = [&](std::size_t w) { return dutch::ends_with(scan, w, "team", 2); };
+        const auto ascii_letters = [&](std::size_t w) { return scan.ascii(w) && scan.len(w) > 6; };
+        dutch::WordMemo kliniek_memo, team_memo, ascii_memo;
+        std::vector<std::size_t> order(doc.size());
+        for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+        std::shuffle(order.begin(), order.end(), rng);
+        for (std::size_t i : order) {
+            ASSERT_EQ(kliniek_memo(scan, i, kliniek), kliniek(i)) << U8(Text(doc.view(doc[i])));
+            ASSERT_EQ(team_memo(scan, i, team), team(i)) << U8(Text(doc.view(doc[i])));
+            ASSERT_EQ(ascii_memo(scan, i, ascii_letters), ascii_letters(i)) << U8(Text(doc.view(doc[i])));
+        }
+    }
+}
+
 // The word ids and the memo of word pairs against keys and plain look-ups:
-// equal ids for equal keys only, and the flags of "a b" and "a-b" as the
+// equal ids for equal keys only, the id of a key found again by id_of, and the flags of "a b" and "a-b" as the
 // lexicon gives them, asked twice in a random order.
 TEST(FlagCaches, WordIdsAndPairMemoAgreeWithKeys) {
     const FixtureLexicon lex;
@@ -159,8 +192,15 @@ TEST(FlagCaches, WordIdsAndPairMemoAgreeWithKeys) {
             }
             ASSERT_EQ(id_of_key.emplace(key, id).first->second, id) << key;
             ASSERT_EQ(key_of_id.emplace(id, key).first->second, key) << key;
+            ASSERT_EQ(scan.id_of(key), id) << key;
             if (doc.is_word(i + 2)) firsts.push_back(i);
         }
+        // A key that no word of the text has has no id.
+        ASSERT_FALSE(id_of_key.empty());
+        for (const std::string& key : {std::string("qzxv"), std::string(), id_of_key.begin()->first + "qz"})
+            if (!id_of_key.contains(key)) {
+                EXPECT_EQ(scan.id_of(key), 0u) << key;
+            }
         std::shuffle(firsts.begin(), firsts.end(), rng);
         for (int pass = 0; pass < 2; ++pass)
             for (std::size_t i : firsts)
