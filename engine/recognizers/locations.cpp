@@ -1257,7 +1257,8 @@ std::size_t place_after_postal_code_end(const Scan& s, std::size_t i, const std:
 // The rules of places in no list with their finds (place_after_postal_code,
 // place_of_origin, district_unlisted, place_site, place_before_country),
 // asked at token i, where no listed place starts: the end of the find or
-// NONE. may_start_unlisted_place lets through every word where one can fire.
+// NONE. may_start_place lets through every capitalised word where one can
+// fire.
 std::size_t take_unlisted_place(const Scan& s, std::size_t i, std::vector<Candidate>& out, EntityState& st,
                                 const std::vector<std::uint8_t>& postal_last) {
     if (const std::size_t e = place_after_postal_code_end(s, i, postal_last); e != NONE) {
@@ -1389,8 +1390,8 @@ bool is_apos(const Scan& s, std::size_t i) { return s.ch(i, U'\'') || s.ch(i, U'
 
 // What the place rules share over one text: the marks of the number walk,
 // the places that needed context (for place_mentioned_again), scratch
-// space for phrase keys, and the word tests that the walk asks at most
-// capitalised words, decided once per distinct word.
+// space for phrase keys, and the tests of a word alone that the walk asks
+// at most capitalised words, decided once per distinct word.
 struct PlaceWalk {
     explicit PlaceWalk(std::size_t n_tok) : after_postal(n_tok + 2, 0), postal_last(n_tok + 2, 0) {}
     std::vector<std::uint8_t> after_postal;  // token follows a postal code
@@ -1398,29 +1399,41 @@ struct PlaceWalk {
     std::vector<std::size_t> again;          // places that needed context, found there
     std::string k;
 
-    // rule_flemish_street_word().
-    bool flemish_street_word(const Scan& s, std::size_t w) {
-        return flemish_(s, w, [&s](std::size_t x) { return rule_flemish_street_word(s, x); });
-    }
-    // Word w ends like a site word, with three letters or more before the
-    // ending (the test of the first word of site_word_in_chain()).
-    bool ends_like_site(const Scan& s, std::size_t w) {
-        return site_end_(s, w, [&s](std::size_t x) {
-            return SITE_WORD_PAIRS.may_end(s, x) &&
-                   std::any_of(std::begin(SITE_WORDS), std::end(SITE_WORDS),
-                               [&](std::string_view e) { return ends_with(s, x, e, 3); });
-        });
+    // What word w alone lets through, as bits: listed as a place or a
+    // country; a street ending (also a Flemish one, rule_flemish_street_word);
+    // the ending of a site word with three letters or more before it (the
+    // test of the first word of site_word_in_chain()); a word that opens a
+    // listed phrase.
+    static constexpr std::uint8_t PLACE_WORD = 1, STREET_WORD = 2, SITE_END = 4, PHRASE_OPENER = 8;
+    static constexpr std::uint8_t ALONE = PLACE_WORD | STREET_WORD | SITE_END;
+    std::uint8_t word_gate(const Scan& s, std::size_t w) {
+        // As WordMemo: an ASCII word's id stands for its letters in any case.
+        if (!s.word(w) || !s.ascii(w)) return gate_of(s, w);
+        if (gates_.empty()) gates_.assign(s.word_ids(), 0);
+        std::uint8_t& g = gates_[s.word_id(w)];
+        if (g == 0) g = std::uint8_t(gate_of(s, w) | 0x80);
+        return g;
     }
 
 private:
-    WordMemo flemish_, site_end_;
+    static std::uint8_t gate_of(const Scan& s, std::size_t w) {
+        std::uint8_t g = 0;
+        if (s.lex_has(w, LEX_PLACE | LEX_PLACE_ABROAD | LEX_COUNTRY)) g |= PLACE_WORD;
+        if (s.ctx_has(w, CW_STREET_SUFFIX) || rule_flemish_street_word(s, w)) g |= STREET_WORD;
+        if (SITE_WORD_PAIRS.may_end(s, w) && std::any_of(std::begin(SITE_WORDS), std::end(SITE_WORDS),
+                                                         [&](std::string_view e) { return ends_with(s, w, e, 3); }))
+            g |= SITE_END;
+        if (s.lex_has(w, LEX_PREFIX)) g |= PHRASE_OPENER;
+        return g;
+    }
+    std::vector<std::uint8_t> gates_;  // per word id: 0 not asked yet, else 0x80 and the bits
 };
 
 // Rule rule_street_named_alone with its find, asked at a capitalised word
 // with a street ending (a flag of the word, cached).
 bool take_street_named_alone(const Scan& s, std::size_t i, std::vector<Candidate>& out, EntityState& st,
                              PlaceWalk& pw) {
-    if (!s.cap(i) || !(s.ctx_has(i, CW_STREET_SUFFIX) || pw.flemish_street_word(s, i))) return false;
+    if (!s.cap(i) || !(pw.word_gate(s, i) & PlaceWalk::STREET_WORD)) return false;
     const std::size_t b = rule_street_named_alone(s, i);
     if (b == NONE) return false;
     const std::size_t e = street_compass_end(s, i);
@@ -1476,15 +1489,30 @@ std::size_t places_at(const Scan& s, std::size_t i, std::vector<Candidate>& out,
     return e != NONE ? e : i + 1;
 }
 
-// Whether take_unlisted_place can find anything at capitalised word i: a
-// postal code ends right before it (place_after_postal_code), it ends in
-// "se" before a capitalised word (district_unlisted; "Oud-" and "Nieuw-"
-// have the hyphen that place_phrase_may_start lets through), a word of the
+// Whether places_at can find anything at capitalised word i: a place
+// phrase may start there (also "Oud-" and "Nieuw-" before a hyphen), it
+// ends in a street word (also a Flemish one), the word for a neighbourhood
+// stands after it, or one of the rules of places in no list
+// (take_unlisted_place) may start there: a postal code ends right before
+// it (place_after_postal_code), it ends in "se" before a capitalised word
+// (district_unlisted; "Oud-" and "Nieuw-" have the hyphen), a word of the
 // shape of a word for grounds stands before it or a site word among the
 // capitalised words from it on (place_site), or a preposition of place
 // stands before it (place_before_country, and place_of_origin after "in"
-// or "te").
-bool may_start_unlisted_place(const Scan& s, std::size_t i, PlaceWalk& pw) {
+// or "te"). Nearly every word is turned away by what it lets through alone
+// (PlaceWalk::word_gate) and its neighbours.
+bool may_start_place(const Scan& s, std::size_t i, PlaceWalk& pw) {
+    const std::uint8_t g = pw.word_gate(s, i);
+    if (g & PlaceWalk::ALONE) return true;
+    // place_phrase_may_start() beyond the word's own flags.
+    if (s.ch(i + 1, U'-')) return true;
+    if ((g & PlaceWalk::PHRASE_OPENER) && s.inline_space(i + 1) &&
+        (s.word(i + 2) || s.ch(i + 2, U'\'') || s.ch(i + 2, U'\u2019')))
+        return true;
+    if (s.word(i + 2) && (s.len(i + 2) == 5 || s.len(i + 2) == 8)) {
+        const char32_t f = s.first(i + 2) | 0x20;
+        if (f == U'b' || f == U'k') return true;
+    }
     if (i >= 2 && pw.postal_last[i - 2]) return true;
     if (s.len(i) >= 5 && s.cap(i + 2)) {
         const char32_t* e = s.doc.text().data() + s.end_of(i);
@@ -1492,25 +1520,9 @@ bool may_start_unlisted_place(const Scan& s, std::size_t i, PlaceWalk& pw) {
     }
     if (i >= 2 && s.lower(i - 2) && SITE_TYPE_SHAPES.may_be(s, i - 2)) return true;
     if (s.ctx_has(s.prev(i), CW_PLACE_PREP)) return true;
-    // site_word_ahead(): a capitalised word joined to it asks the chain;
-    // alone, the word itself must end like a site word.
-    if ((s.ch(i + 1, U'-') || s.inline_space(i + 1)) && s.cap(i + 2)) return site_word_in_chain(s, i);
-    return pw.ends_like_site(s, i);
-}
-
-// Whether places_at can find anything at capitalised word i: a place
-// phrase may start there (also "Oud-" and "Nieuw-" before a hyphen), it
-// ends in a street word (also a Flemish one), the word for a neighbourhood
-// stands after it, or one of the rules of places in no list may start
-// there. Nearly every word is turned away by its flags and its neighbours.
-bool may_start_place(const Scan& s, std::size_t i, PlaceWalk& pw) {
-    if (place_phrase_may_start(s, i) || s.ctx_has(i, CW_STREET_SUFFIX) || pw.flemish_street_word(s, i))
-        return true;
-    if (s.word(i + 2) && (s.len(i + 2) == 5 || s.len(i + 2) == 8)) {
-        const char32_t f = s.first(i + 2) | 0x20;
-        if (f == U'b' || f == U'k') return true;
-    }
-    return may_start_unlisted_place(s, i, pw);
+    // site_word_in_chain(): a capitalised word joined to it asks the chain
+    // (the word's own ending is SITE_END).
+    return s.inline_space(i + 1) && s.cap(i + 2) && site_word_in_chain(s, i);
 }
 
 }  // namespace
@@ -1530,7 +1542,8 @@ void find_locations(const Scan& s, std::vector<Candidate>& out, EntityState& st)
         std::size_t next = 0;  // tokens before this are inside a find or tried
         for (const std::uint32_t w : s.word_tokens()) {
             if (w < next) continue;
-            if (w >= 1 && w - 1 >= next && is_apos(s, w - 1)) {
+            // An apostrophe opens a place only before "s" or "t".
+            if ((s.shape(w) & SHAPE_LEN1) && w >= 1 && w - 1 >= next && is_apos(s, w - 1)) {
                 next = places_at(s, w - 1, out, st, pw);
                 if (next > w) continue;
             }
