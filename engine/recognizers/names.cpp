@@ -432,11 +432,15 @@ struct NameFind {
 bool lower_may_start_name(const Scan& s, std::size_t i) {
     if (i < 2) return false;
     const std::size_t p = i - 2;
-    // The tests go from cheap to dear and stop at the first that holds.
+    // The tests go from cheap to dear and stop at the first that holds;
+    // the kinds of the two tokens before decide which can hold (most
+    // words stand after a space and a word).
     const bool spaced = s.inline_space(i - 1, 3);
-    return (spaced && (s.ch(p, U'.') || s.ch(p, U':'))) || s.ch(i - 1, U'(') ||
-           (s.word(p) && ((spaced && s.ctx_has(p, CW_TITLE | CW_COURTESY | CW_RELATION | CW_ROLE | CW_GREETING)) ||
-                          s.is(p, "er")));  // "EVV'er marijke"
+    if (s.word(p))
+        return (!spaced && s.ch(i - 1, U'(')) ||
+               (spaced && s.ctx_has(p, CW_TITLE | CW_COURTESY | CW_RELATION | CW_ROLE | CW_GREETING)) ||
+               s.is(p, "er");  // "EVV'er marijke"
+    return (spaced && (s.ch(p, U'.') || s.ch(p, U':'))) || s.ch(i - 1, U'(');
 }
 
 // A capitalised ordinary word that is listed as no name: a name only after
