@@ -660,7 +660,8 @@ void find_short_mentions(const Scan& s, const std::vector<Found>& found, std::ve
     };
     std::size_t covered_until = 0;
     std::vector<TokenRange> sorted = st.institutions;
-    std::sort(sorted.begin(), sorted.end());
+    // (found in text order, nearly always)
+    if (!std::is_sorted(sorted.begin(), sorted.end())) std::sort(sorted.begin(), sorted.end());
     std::size_t si = 0;
     for (std::size_t i = s.next_cap(0); i < s.size(); i = s.next_cap(i + 1)) {
         // Only a capitalised word is tested; the institutions that start
@@ -1163,17 +1164,21 @@ void find_institutions(const Scan& s, std::vector<Candidate>& out, EntityState& 
         if (w < next) continue;
         const std::size_t i = w;
         const bool capital = s.cap(i);
-        // "i-mens", "t-Zorg": a listed name that opens with a short prefix in
-        // lower case.
-        if (!capital && s.len(i) <= 2 && s.ch(i + 1, U'-') && s.word(i + 2) &&
-            (s.pair_flags(i, '-', i + 2) & LEX_INSTITUTION)) {
-            add(i, i + 3, i, i + 3, "institution_listed");
-            next = i + 3;
-            continue;
+        if (!capital) {
+            // "i-mens", "t-Zorg": a listed name that opens with a short
+            // prefix in lower case.
+            if (s.ch(i + 1, U'-')) {
+                if (s.len(i) <= 2 && s.word(i + 2) && (s.pair_flags(i, '-', i + 2) & LEX_INSTITUTION)) {
+                    add(i, i + 3, i, i + 3, "institution_listed");
+                    next = i + 3;
+                }
+                continue;
+            }
+            // Otherwise a lower-case word matters only as a type word before
+            // a capitalised name.
+            if (!(s.inline_space(i + 1) && (s.cap(i + 2) || s.ch(i + 2, U'\'') || s.ch(i + 2, U'\u2019'))))
+                continue;
         }
-        // A lower-case word matters only as a type word before a capitalised name.
-        if (!capital && !(s.inline_space(i + 1) && (s.cap(i + 2) || s.ch(i + 2, U'\'') || s.ch(i + 2, U'\u2019'))))
-            continue;
 
         // Listed institutions, longest match.
         if (capital && (st.plain || may_start_listed(s, i))) {
