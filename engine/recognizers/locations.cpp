@@ -209,17 +209,30 @@ inline bool place_word_initial(char32_t c) {
     }
 }
 
-// Letter pairs after four digits that are units or abbreviations, not postal codes.
-bool unit_pair(std::string_view k) {
-    static constexpr std::string_view pairs[] = {"ie", "sa", "sd", "ss", "ml", "mg", "kg", "cm", "mm", "km",
-                                                 "hz", "ms", "mu", "nm", "ug", "iu", "eh", "ke", "gy",
-                                                 "pt", "ct", "mr", "ok", "ic", "ha", "dm", "ht", "af", "en",
-                                                 "of", "in", "op", "om", "te", "uu", "am", "pm", "bc", "ad"};
-    if (k.size() != 2) return false;  // every pair has two letters
-    for (auto p : pairs)
-        if (p[0] == k[0] && p[1] == k[1]) return true;
-    return false;
-}
+// Letter pairs after four digits that are units or abbreviations, not
+// postal codes: every pair is two ASCII letters, kept as a bitmap over the
+// pairs of letters.
+constexpr std::string_view UNIT_PAIRS[] = {"ie", "sa", "sd", "ss", "ml", "mg", "kg", "cm", "mm", "km",
+                                           "hz", "ms", "mu", "nm", "ug", "iu", "eh", "ke", "gy",
+                                           "pt", "ct", "mr", "ok", "ic", "ha", "dm", "ht", "af", "en",
+                                           "of", "in", "op", "om", "te", "uu", "am", "pm", "bc", "ad"};
+struct LetterPairs {
+    std::uint64_t bits[26 * 26 / 64 + 1] = {};
+    template <std::size_t N>
+    explicit constexpr LetterPairs(const std::string_view (&pairs)[N]) {
+        for (std::string_view p : pairs) {
+            const std::size_t k = std::size_t(p[0] - 'a') * 26 + std::size_t(p[1] - 'a');
+            bits[k / 64] |= std::uint64_t(1) << (k % 64);
+        }
+    }
+    bool has(char a, char b) const {
+        if (a < 'a' || a > 'z' || b < 'a' || b > 'z') return false;
+        const std::size_t k = std::size_t(a - 'a') * 26 + std::size_t(b - 'a');
+        return (bits[k / 64] >> (k % 64)) & 1u;
+    }
+};
+constexpr LetterPairs UNIT_PAIR_SET(UNIT_PAIRS);
+bool unit_pair(std::string_view k) { return k.size() == 2 && UNIT_PAIR_SET.has(k[0], k[1]); }
 
 // unit_pair() of the key of the two-letter word w, folded from its letters
 // in place when they are ASCII.
@@ -853,8 +866,9 @@ bool rule_place_names_scale(const Scan& s, std::size_t end) {
 
 // Whether the place phrase [i, best_end) stands as a place: not part of a
 // compound, a ward or a region. May extend `best_end` over a part of town.
-// `apos` tells whether it starts with "'s" or "'t".
-bool place_shape_ok(const Scan& s, std::size_t i, bool apos, std::size_t& best_end) {
+// `apos` tells whether it starts with "'s" or "'t"; `k` is scratch space
+// for the phrase's key.
+bool place_shape_ok(const Scan& s, std::size_t i, bool apos, std::size_t& best_end, std::string& k) {
     if (rule_called_name_in_brackets(s, i, best_end - 1) || rule_place_names_scale(s, best_end)) return false;
     bool ok = true;
     const std::size_t single = (best_end - 1 == i) ? i : NONE;
@@ -888,22 +902,25 @@ bool place_shape_ok(const Scan& s, std::size_t i, bool apos, std::size_t& best_e
     } else if (s.ctx_has(i, CW_NOT_PLACE) && best_end == i + 3 && s.ch(i + 1, U'-')) {
         ok = false;  // "Noord-Holland"
     }
-    if (const std::size_t p = s.prev(i); p != NONE && s.word(p) &&
-        (s.is(p, "afdeling") || s.is(p, "kamer") || s.is(p, "unit")))
-        ok = false;  // a ward: "afdeling De Esdoorn"
-    // Rule branch_compass_no_place: "locatie Oost", "vestiging Noord" name a
-    // branch of an institution.
-    if (const std::size_t p = s.prev(i); p != NONE && s.word(p) && s.ctx_has(i, CW_DIRECTION) &&
-        best_end == i + 1 && (s.is(p, "locatie") || s.is(p, "vestiging") || s.is(p, "regio")))
-        ok = false;
-    // A place takes no article: "in het Antonius" is something else.
-    if (const std::size_t p = s.prev(i); p != NONE && (s.is(p, "het") || s.is(p, "de")) && !s.cap(p) &&
-        !apos && !rule_district_after_article(s, i, best_end, p))
-        ok = false;
+    if (const std::size_t p = s.prev(i); p != NONE && s.word(p)) {
+        if (s.is(p, "afdeling") || s.is(p, "kamer") || s.is(p, "unit")) ok = false;  // a ward: "afdeling De Esdoorn"
+        // Rule branch_compass_no_place: "locatie Oost", "vestiging Noord"
+        // name a branch of an institution.
+        if (s.ctx_has(i, CW_DIRECTION) && best_end == i + 1 &&
+            (s.is(p, "locatie") || s.is(p, "vestiging") || s.is(p, "regio")))
+            ok = false;
+        // A place takes no article: "in het Antonius" is something else.
+        if ((s.is(p, "het") || s.is(p, "de")) && !s.cap(p) && !apos && !rule_district_after_article(s, i, best_end, p))
+            ok = false;
+    }
     if (!ok) return false;
     if (best_end != i + 1) {  // a single word's flags are known already
-        std::string full;
-        for (std::size_t t = i; t < best_end; ++t) full += s.doc.is_space(t) ? std::string(" ") : std::string(s.key(t));
+        std::string& full = k;
+        full.clear();
+        for (std::size_t t = i; t < best_end; ++t) {
+            if (s.doc.is_space(t)) full += ' ';
+            else s.key_into(t, full);
+        }
         if (context_flags(full) & CW_NOT_PLACE) return false;
     } else if (s.ctx_has(i, CW_NOT_PLACE)) {
         return false;
@@ -1448,7 +1465,7 @@ std::size_t take_listed_place(const Scan& s, std::size_t i, bool apos, std::size
                               std::vector<Candidate>& out, EntityState& st, PlaceWalk& pw) {
     const std::size_t last = best_end - 1;
     if (best_flags & LEX_COUNTRY) return last + 1;
-    if (!place_shape_ok(s, i, apos, best_end)) return i + 1;
+    if (!place_shape_ok(s, i, apos, best_end, pw.k)) return i + 1;
     const bool ambiguous = last == i && best_end == i + 1 && ambiguous_place(s, i, best_flags);
     if ((ambiguous || article_phrase_place(s, i, last)) &&
         !place_context(s, i, last, best_flags, pw.after_postal, pw.postal_last, st))
