@@ -1157,10 +1157,13 @@ std::size_t later_mention_end(const Scan& s, std::size_t i, SingleNames& names, 
 // ask whether a chain is one of them.
 class FoundPlaces {
 public:
+    // (The families before found most in text order: sorted only when not.)
     explicit FoundPlaces(const EntityState& st) : places_(st.places) {
-        std::sort(places_.begin(), places_.end());
+        if (!std::is_sorted(places_.begin(), places_.end())) std::sort(places_.begin(), places_.end());
+        postal_ends_.reserve(st.postal_codes.size());
         for (const TokenRange& r : st.postal_codes) postal_ends_.push_back(r.second);
-        std::sort(postal_ends_.begin(), postal_ends_.end());
+        if (!std::is_sorted(postal_ends_.begin(), postal_ends_.end()))
+            std::sort(postal_ends_.begin(), postal_ends_.end());
     }
     // Tokens [a, b) are exactly a place found.
     bool exactly(std::size_t a, std::size_t b) const {
