@@ -345,15 +345,14 @@ public:
         s_.key_into(j, k_);
         return s_.lex.lookup(k_);
     }
-    // The phrase continues after word j with separator c.
+    // The phrase continues after word j with separator c: after the first
+    // word, as nearly always, only the separator is kept.
     void join(std::size_t j, char c) {
         if (j == first_) {
             sep1_ = c;
             return;
         }
-        if (sep1_ != 0) whole(j);
-        else if (k_.empty()) s_.key_into(first_, k_);
-        k_ += c;
+        join_later(j, c);
     }
     // An apostrophe follows: the key so far is needed as text.
     void add_apostrophe() {
@@ -363,6 +362,11 @@ public:
     std::string& text() { return k_; }
 
 private:
+    [[gnu::noinline]] void join_later(std::size_t j, char c) {
+        if (sep1_ != 0) whole(j);
+        else if (k_.empty()) s_.key_into(first_, k_);
+        k_ += c;
+    }
     // k = the first word, its separator and word `last` (when not the first).
     void whole(std::size_t last) {
         k_.clear();
@@ -1420,8 +1424,10 @@ struct PlaceWalk {
     // country; a street ending (also a Flemish one, rule_flemish_street_word);
     // the ending of a site word with three letters or more before it (the
     // test of the first word of site_word_in_chain()); a word that opens a
-    // listed phrase.
-    static constexpr std::uint8_t PLACE_WORD = 1, STREET_WORD = 2, SITE_END = 4, PHRASE_OPENER = 8;
+    // listed phrase; an ending of a street named without a number (the
+    // letters that rule_street_named_alone asks first).
+    static constexpr std::uint8_t PLACE_WORD = 1, STREET_WORD = 2, SITE_END = 4, PHRASE_OPENER = 8,
+                                  ALONE_STREET_END = 16;
     static constexpr std::uint8_t ALONE = PLACE_WORD | STREET_WORD | SITE_END;
     std::uint8_t word_gate(const Scan& s, std::size_t w) {
         // As WordMemo: an ASCII word's id stands for its letters in any case.
@@ -1441,16 +1447,20 @@ private:
                                                          [&](std::string_view e) { return ends_with(s, w, e, 3); }))
             g |= SITE_END;
         if (s.lex_has(w, LEX_PREFIX)) g |= PHRASE_OPENER;
+        if (ALONE_ENDING_PAIRS.may_end(s, w) && ends_in_one_of(s, w, STREET_ENDINGS_ALONE)) g |= ALONE_STREET_END;
         return g;
     }
     std::vector<std::uint8_t> gates_;  // per word id: 0 not asked yet, else 0x80 and the bits
 };
 
 // Rule rule_street_named_alone with its find, asked at a capitalised word
-// with a street ending (a flag of the word, cached).
+// with a street ending that such a street may end in (flags of the word,
+// decided once per distinct word).
 bool take_street_named_alone(const Scan& s, std::size_t i, std::vector<Candidate>& out, EntityState& st,
                              PlaceWalk& pw) {
-    if (!s.cap(i) || !(pw.word_gate(s, i) & PlaceWalk::STREET_WORD)) return false;
+    if (!s.cap(i)) return false;
+    if (const std::uint8_t g = pw.word_gate(s, i); !(g & PlaceWalk::STREET_WORD) || !(g & PlaceWalk::ALONE_STREET_END))
+        return false;
     const std::size_t b = rule_street_named_alone(s, i);
     if (b == NONE) return false;
     const std::size_t e = street_compass_end(s, i);
