@@ -1414,7 +1414,8 @@ bool is_apos(const Scan& s, std::size_t i) { return s.ch(i, U'\'') || s.ch(i, U'
 // space for phrase keys, and the tests of a word alone that the walk asks
 // at most capitalised words, decided once per distinct word.
 struct PlaceWalk {
-    explicit PlaceWalk(std::size_t n_tok) : after_postal(n_tok + 2, 0), postal_last(n_tok + 2, 0) {}
+    // `plain`: the plain walk decides every word's gate afresh.
+    PlaceWalk(std::size_t n_tok, bool plain) : after_postal(n_tok + 2, 0), postal_last(n_tok + 2, 0), plain_(plain) {}
     std::vector<std::uint8_t> after_postal;  // token follows a postal code
     std::vector<std::uint8_t> postal_last;   // token ends a postal code
     std::vector<std::size_t> again;          // places that needed context, found there
@@ -1431,7 +1432,7 @@ struct PlaceWalk {
     static constexpr std::uint8_t ALONE = PLACE_WORD | STREET_WORD | SITE_END;
     std::uint8_t word_gate(const Scan& s, std::size_t w) {
         // As WordMemo: an ASCII word's id stands for its letters in any case.
-        if (!s.word(w) || !s.ascii(w)) return gate_of(s, w);
+        if (plain_ || !s.word(w) || !s.ascii(w)) return gate_of(s, w);
         if (gates_.empty()) gates_.assign(s.word_ids(), 0);
         std::uint8_t& g = gates_[s.word_id(w)];
         if (g == 0) g = std::uint8_t(gate_of(s, w) | 0x80);
@@ -1451,6 +1452,7 @@ private:
         return g;
     }
     std::vector<std::uint8_t> gates_;  // per word id: 0 not asked yet, else 0x80 and the bits
+    bool plain_;
 };
 
 // Rule rule_street_named_alone with its find, asked at a capitalised word
@@ -1556,7 +1558,7 @@ bool may_start_place(const Scan& s, std::size_t i, PlaceWalk& pw) {
 
 void find_locations(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
     const std::size_t n_tok = s.size();
-    PlaceWalk pw(n_tok);
+    PlaceWalk pw(n_tok, st.plain);
 
     find_postal_codes_and_streets(s, out, st, pw.after_postal, pw.postal_last, pw.k);
 

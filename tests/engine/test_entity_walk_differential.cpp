@@ -52,6 +52,11 @@ const std::vector<std::string> PIECES = {
     "centrum van", "bedrijventerrein", "industrieterrein", "Odulfuskerk", "Kerk", "Grote", "Mardelo", "Tech Campus",
     "Holtmeer", "Moskee", "stadion", "(Marokko)", ", Marokko", "Marokko", "Ouarzat", "shenzhen", "Wilgenstraat",
     "de drukke", "Het", "Kanaalweg", "Dorpsplein", "EDE -", "Mol", "Lint", "Indicator",
+    // The same street, site and phrase words in other cases and outside
+    // ASCII: what a word alone lets through is decided once for all its
+    // spellings.
+    "WILGENSTRAAT", "wilgenstraat", "Esdoornplein", "ESDOORNPLEIN", "Lindekaai", "LINDEKAAI", "ODULFUSKERK",
+    "odulfuskerk", "Bakkersstraße", "Ĳsselkade", "DEN", "den", "SINT", "BERGEN",
     // Institutions and the words around them.
     "Ziekenhuis", "ziekenhuis", "Huisartsenpraktijk", "Apotheek", "apotheek", "Stichting", "Medisch Centrum",
     "Isala", "UMCG", "Rivierduin", "De Horst", "Sint", "St.", "Maasziekenhuis", "Centrum '68", "werkt bij",
