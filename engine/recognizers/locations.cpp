@@ -868,6 +868,18 @@ bool rule_place_names_scale(const Scan& s, std::size_t end) {
     return false;
 }
 
+// Whether word p before the place phrase [i, best_end) makes it no place.
+bool word_before_rules_out(const Scan& s, std::size_t i, std::size_t best_end, bool apos, std::size_t p) {
+    if (s.is(p, "afdeling") || s.is(p, "kamer") || s.is(p, "unit")) return true;  // a ward: "afdeling De Esdoorn"
+    // Rule branch_compass_no_place: "locatie Oost", "vestiging Noord" name a
+    // branch of an institution.
+    if (s.ctx_has(i, CW_DIRECTION) && best_end == i + 1 &&
+        (s.is(p, "locatie") || s.is(p, "vestiging") || s.is(p, "regio")))
+        return true;
+    // A place takes no article: "in het Antonius" is something else.
+    return (s.is(p, "het") || s.is(p, "de")) && !s.cap(p) && !apos && !rule_district_after_article(s, i, best_end, p);
+}
+
 // Whether the place phrase [i, best_end) stands as a place: not part of a
 // compound, a ward or a region. May extend `best_end` over a part of town.
 // `apos` tells whether it starts with "'s" or "'t"; `k` is scratch space
@@ -906,17 +918,8 @@ bool place_shape_ok(const Scan& s, std::size_t i, bool apos, std::size_t& best_e
     } else if (s.ctx_has(i, CW_NOT_PLACE) && best_end == i + 3 && s.ch(i + 1, U'-')) {
         ok = false;  // "Noord-Holland"
     }
-    if (const std::size_t p = s.prev(i); p != NONE && s.word(p)) {
-        if (s.is(p, "afdeling") || s.is(p, "kamer") || s.is(p, "unit")) ok = false;  // a ward: "afdeling De Esdoorn"
-        // Rule branch_compass_no_place: "locatie Oost", "vestiging Noord"
-        // name a branch of an institution.
-        if (s.ctx_has(i, CW_DIRECTION) && best_end == i + 1 &&
-            (s.is(p, "locatie") || s.is(p, "vestiging") || s.is(p, "regio")))
-            ok = false;
-        // A place takes no article: "in het Antonius" is something else.
-        if ((s.is(p, "het") || s.is(p, "de")) && !s.cap(p) && !apos && !rule_district_after_article(s, i, best_end, p))
-            ok = false;
-    }
+    if (const std::size_t p = s.prev(i); p != NONE && s.word(p) && word_before_rules_out(s, i, best_end, apos, p))
+        ok = false;
     if (!ok) return false;
     if (best_end != i + 1) {  // a single word's flags are known already
         std::string& full = k;
