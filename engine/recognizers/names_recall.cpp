@@ -551,6 +551,8 @@ class NameRules {
         WG_UNLISTED = 1u << 15,             // in no list, three letters or more
         WG_SHORT_GIVEN = 1u << 16,          // rule_short_given_name_after_relation() by its flags
         WG_GIVEN_BEFORE_SURNAME = 1u << 17, // rule_given_word_before_surname() by its flags
+        WG_LOWER_NAME = 1u << 18,           // listed as a given name, three letters or more
+        WG_LOWER_GIVEN = 1u << 19,          // lowercase_given() by its flags, written in lower case
         WG_DONE = 1u << 31,                 // the entry is filled
     };
     // Word i as the walk meets it: its gate bits, and whether an inline
@@ -697,7 +699,7 @@ public:
         if ((at.gate & WG_GREETING_WORD) && (s_.len(i) == 5 || s_.len(i) == 6) &&
             (s_.is(i, "groet") || s_.is(i, "groeten")))
             rule_lowercase_signature(i);
-        if (!at.quiet_before) note_closing_name(i);
+        if (!at.quiet_before && (at.gate & WG_LOWER_NAME)) note_closing_name(i);
         if ((rf & RW_MULTIPART) && !claimed_[i]) rule_lowercase_prefixed_surname(i);
         if (!at.quiet_before && i >= 3 && s_.inline_space(i - 1, 3) && s_.ch(i - 2, U':') &&
             (s_.is(i - 3, "naar") || s_.is(i - 3, "aan")))
@@ -707,6 +709,9 @@ public:
             rule_lowercase_staff_name(i, rf);
         else if ((at.gate & WG_VAN) && s_.len(i) == 3 && s_.is(i, "van") && takes_over_before(i))
             rule_lowercase_staff_name(i, RW_STAFF_PREP);
+        // The two rules left both want a given name in lower case
+        // (lowercase_given()), which most words are not.
+        if (!(at.gate & WG_LOWER_GIVEN)) return;
         // Only before a verb or "en", after a preposition, or before a
         // colon: the flags of the words around tell.
         const std::uint32_t around = rf_[i + 2] | rf_[i - 2];
@@ -1090,6 +1095,12 @@ private:
         if ((rf & RW_ROLE_WORD) || (cx & (CW_TITLE | CW_COURTESY | CW_ROLE | CW_ROLE_SUFFIX | CW_RELATION | CW_LABEL)))
             g |= WG_COURTESY;
         if (k == "groet" || k == "groeten") g |= WG_GREETING_WORD;
+        // The given names in lower case (lowercase_given(),
+        // lowercase_given_or_word()) need the flag and three letters.
+        if ((lex & LEX_FIRST_NAME) && n >= 3) {
+            g |= WG_LOWER_NAME;
+            if (!(lex & LEX_OTHER) && cx == 0) g |= WG_LOWER_GIVEN;
+        }
         return g | name_word_gate(n, lex, cx, rf);
     }
     // The gate bits of the name rules of a capitalised word, from the
@@ -2711,35 +2722,47 @@ private:
     // True when a person find before code point `a` holds the text [a, b)
     // as its last words.
     bool earlier_name_holds(std::size_t a, std::size_t b) {
-        // The person finds by the key of their last word: most words are
-        // turned away there, and only the finds with that word are compared.
+        // The person finds by the word id of their last word: most words
+        // are turned away there, and only the finds with that word are
+        // compared.
         if (!name_ends_built_) {
             name_ends_built_ = true;
+            name_end_head_.assign(s_.word_ids(), 0);
             for (const Candidate& o : out_) note_name_end(o);
         }
-        const auto it = name_ends_.find(s_.key(s_.doc.token_at(b - 1)));
-        if (it == name_ends_.end()) return false;
+        const std::size_t last = s_.doc.token_at(b - 1);
+        if (!s_.word(last)) return false;
         const Text& text = s_.doc.text();
         const std::size_t len = b - a;
-        for (const auto& [start, end] : it->second) {
-            if (end > a || end - start < len) continue;
-            const std::size_t from = end - len;
-            if (from > start && text[from - 1] != U' ') continue;
+        for (std::uint32_t k = name_end_head_[s_.word_id(last)]; k != 0; k = name_ends_[k - 1].next) {
+            const NameEnd& n = name_ends_[k - 1];
+            if (n.end > a || n.end - n.start < len) continue;
+            const std::size_t from = n.end - len;
+            if (from > n.start && text[from - 1] != U' ') continue;
             if (text.compare(from, len, text, a, len) == 0) return true;
         }
         return false;
     }
 
-    // Person finds of a text by the key of their last word, as they stood
-    // when noted: a given name found alone and joined to its surname later
-    // still counts as a name given before ("Jo" of "Jo X").
-    std::unordered_map<std::string, std::vector<std::pair<std::size_t, std::size_t>>> name_ends_;
+    // Person finds of a text by the word id of their last word, as they
+    // stood when noted: a given name found alone and joined to its surname
+    // later still counts as a name given before ("Jo" of "Jo X"). Per word
+    // id, 1 + the index of its latest entry in `name_ends_` (0 for none);
+    // each entry links to the one noted before it.
+    struct NameEnd {
+        std::size_t start, end;
+        std::uint32_t next;
+    };
+    std::vector<NameEnd> name_ends_;
+    std::vector<std::uint32_t> name_end_head_;
     bool name_ends_built_ = false;
     void note_name_end(const Candidate& o) {
         if (o.group != Group::names || o.end <= o.start) return;
         const std::size_t last = s_.doc.token_at(o.end - 1);
         if (!s_.word(last)) return;
-        name_ends_[s_.key(last)].emplace_back(o.start, o.end);
+        std::uint32_t& head = name_end_head_[s_.word_id(last)];
+        name_ends_.push_back({o.start, o.end, head});
+        head = static_cast<std::uint32_t>(name_ends_.size());
     }
 
     // "Triage Ans (SEH-vpk)", "- Jo: belt de wijkagent", "echtgenoot Jo
