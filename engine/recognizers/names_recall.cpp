@@ -786,8 +786,10 @@ public:
         capitalised_.push_back(i);
         if (s_.len(i) == 1 && s_.is(i, "a")) lone_a_.push_back(i);
         if (surname_in_capitals_slot(i, at)) rule_surname_in_capitals_first(i);
-        if (!at.quiet_before && i >= 2 && s_.inline_space(i - 1, 3) && s_.shape(i - 2) != 0xFF && !s_.word(i - 2) &&
-            !s_.number(i - 2))
+        // The item's mark before the space, the one the rule asks first
+        // (a space there leaves it to the rule).
+        if (!at.quiet_before && i >= 2 && s_.inline_space(i - 1, 3) &&
+            (s_.ch(i - 2, U'-') || s_.ch(i - 2, U'\u2022') || s_.ch(i - 2, U'*') || s_.space(i - 2)))
             rule_action_item_name(i);
         if ((at.gate & WG_SHORT_GIVEN) && i >= 2 && s_.len(i) <= 4 && !s_.caps(i) && s_.inline_space(i - 1) &&
             s_.lower(i - 2) && s_.ctx_has(i - 2, CW_RELATION))
@@ -3282,11 +3284,16 @@ private:
     // "triage", "bezetting", "achterwacht", "permanentie"), also as the end
     // of a compound ("nachtploeg", "dagteam").
     bool staff_field(std::size_t t) const {
-        if (shift_word(t) || s_.ctx_has(t, CW_ROLE | CW_ROLE_SUFFIX) || rf_.has(t, RW_CC | RW_ROLE_ABBR)) return true;
-        // The word list is asked once per distinct word.
+        // Each test asks of the word alone: an ASCII word, whose letters
+        // follow from its word id, is decided once per distinct word.
+        const auto decide = [&] {
+            return shift_word(t) || s_.ctx_has(t, CW_ROLE | CW_ROLE_SUFFIX) || rf_.has(t, RW_CC | RW_ROLE_ABBR) ||
+                   staff_field_word(s_, t);
+        };
+        if (!s_.ascii(t)) return decide();
         const std::uint32_t id = s_.word_id(t);
         if (id >= staff_field_memo_.size()) staff_field_memo_.resize(id + 256, 0);
-        if (staff_field_memo_[id] == 0) staff_field_memo_[id] = staff_field_word(s_, t) ? 2 : 1;
+        if (staff_field_memo_[id] == 0) staff_field_memo_[id] = decide() ? 2 : 1;
         return staff_field_memo_[id] == 2;
     }
     mutable std::vector<std::uint8_t> staff_field_memo_;  // per word id: 0 not asked, 1 no, 2 yes
@@ -3401,9 +3408,11 @@ private:
     // four letters or more that is no word, label or term, or a word named
     // as a person elsewhere in the note.
     void rule_given_name_heads_item(std::size_t i) {
+        // The word's flags first: most words before a colon are no name.
+        if (!s_.lex_has(i, LEX_FIRST_NAME | LEX_SURNAME) || rf_[i] != 0) return;
         const std::size_t e = s_.ch(i + 1, U':') ? i + 1 : hyphen_end(s_, i);
         if (!s_.ch(e, U':') || !s_.inline_space(e + 1) || !(s_.word(e + 2) || s_.number(e + 2))) return;
-        if (s_.caps(i) || !s_.lex_has(i, LEX_FIRST_NAME | LEX_SURNAME) || rf_[i] != 0) return;
+        if (s_.caps(i)) return;
         if (inner_capital(s_, i) || s_.ctx_has(i, CW_NOT_NAME)) return;
         if (!(s_.line_start(i) || s_.sentence_start(i))) return;
         const bool listed = s_.lex_has(i, LEX_FIRST_NAME) && !(s_.lex_flags(i) & LEX_OTHER) && s_.len(i) >= 4 &&
@@ -4487,14 +4496,13 @@ private:
     // handover (an arrow or a handover word on the line), each ending at a
     // list mark, a bracket or the line's end.
     void rule_handover_to_list(std::size_t i) {
+        // The list's first name before the line is read.
+        if (handover_item_end(i) == i) return;
         if (!handover_arrow_before(i) && !shorthand_line(i)) return;
         std::size_t starts[8], ends[8];
         std::size_t n = 0, j = i;
         while (n < 8) {
-            std::size_t e = lowercase_given_unit(j);
-            // A name of the list found already by another rule.
-            if (name_cover_[j] != 0 && s_.lower(j)) e = s_.doc.token_at(out_[name_cover_[j] - 1].end - 1) + 1;
-            else if (claimed_[j]) return;
+            const std::size_t e = handover_item_end(j);
             if (e == j) return;
             starts[n] = j;
             ends[n++] = e;
@@ -4507,6 +4515,15 @@ private:
             break;
         }
         for (std::size_t k = 0; k < n; ++k) add(__func__, starts[k], ends[k]);
+    }
+
+    // The end of a name of a handover's list at token j, or j: a given
+    // name in lower case, or a name of the list found already by another
+    // rule; j where another find holds the token.
+    std::size_t handover_item_end(std::size_t j) const {
+        if (name_cover_[j] != 0 && s_.lower(j)) return s_.doc.token_at(out_[name_cover_[j] - 1].end - 1) + 1;
+        if (claimed_[j]) return j;
+        return lowercase_given_unit(j);
     }
 
     // An arrow ("->", "=>") on the line before token i.
