@@ -926,9 +926,20 @@ public:
 
     // Token q is a quotation mark that may open a quoted word.
     bool opening_quote(std::size_t q) const {
-        if (s_.space(q) || s_.word(q) || s_.number(q)) return false;
-        return s_.ch(q, U'"') || s_.ch(q, U'\'') || s_.ch(q, U'\u201C') || s_.ch(q, U'\u201E') ||
-               s_.ch(q, U'\u2018') || s_.ch(q, U'\u2019') || s_.ch(q, U'\u201D');
+        // A mark of the text, told by its first character, read once.
+        if (q >= s_.size() || (s_.shape(q) & SHAPE_KIND) != std::uint8_t(TokenKind::punct)) return false;
+        switch (s_.first(q)) {
+        case U'"':
+        case U'\'':
+        case U'\u201C':
+        case U'\u201E':
+        case U'\u2018':
+        case U'\u2019':
+        case U'\u201D':
+            return true;
+        default:
+            return false;
+        }
     }
 
     // A word announcing a call name at token w: 2 for a label ("roepnaam",
