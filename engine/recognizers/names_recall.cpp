@@ -1068,7 +1068,15 @@ private:
 
     At at_word(std::size_t i) const {
         if (plain_) return At{~std::uint32_t(0), false, false};
-        return At{gate(i), s_.inline_space(i - 1) && s_.word(i - 2), s_.inline_space(i + 1) && s_.word(i + 2)};
+        // The shapes of tokens i - 2 to i + 2 from one read: a space of one
+        // character without a line end (inline_space()), and a word.
+        const std::uint64_t v = s_.shape_run(i - 2);
+        const auto byte = [v](int k) { return static_cast<std::uint8_t>(v >> (8 * k)); };
+        constexpr std::uint8_t SPACE_MASK = SHAPE_KIND | SHAPE_NEWLINE | SHAPE_LEN1;
+        constexpr std::uint8_t ONE_SPACE = std::uint8_t(TokenKind::space) | SHAPE_LEN1;
+        const auto word = [](std::uint8_t sh) { return (sh & SHAPE_KIND) == std::uint8_t(TokenKind::word); };
+        return At{gate(i), (byte(1) & SPACE_MASK) == ONE_SPACE && word(byte(0)),
+                  (byte(3) & SPACE_MASK) == ONE_SPACE && word(byte(4))};
     }
     // The gate bits of word token i: its word's entry for an ASCII word,
     // whose letters and length follow from its word id; every bit for
