@@ -140,10 +140,10 @@ public:
 
     void run() {
         // Every rule starts at a capitalised word (a code, an initial, a
-        // surname), found eight shapes at a time; a label, a table's head or
+        // surname), taken from the list of words; a label, a table's head or
         // a given name before it is looked up from there.
-        const std::size_t n = s_.size();
-        for (std::size_t i = s_.next_cap(0); i < n; i = s_.next_cap(i + 1)) at_capitalised_word(i);
+        for (const std::uint32_t w : s_.word_tokens())
+            if (s_.cap(w)) at_capitalised_word(w);
         const std::size_t count = out_.size();
         for (std::size_t c = 0; c < count; ++c) {
             if (out_[c].group != Group::names || out_[c].end <= out_[c].start) continue;

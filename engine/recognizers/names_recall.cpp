@@ -551,6 +551,8 @@ class NameRules {
         WG_UNLISTED = 1u << 15,             // in no list, three letters or more
         WG_SHORT_GIVEN = 1u << 16,          // rule_short_given_name_after_relation() by its flags
         WG_GIVEN_BEFORE_SURNAME = 1u << 17, // rule_given_word_before_surname() by its flags
+        WG_LOWER_NAME = 1u << 18,           // listed as a given name, three letters or more
+        WG_LOWER_GIVEN = 1u << 19,          // lowercase_given() by its flags, written in lower case
         WG_DONE = 1u << 31,                 // the entry is filled
     };
     // Word i as the walk meets it: its gate bits, and whether an inline
@@ -697,7 +699,7 @@ public:
         if ((at.gate & WG_GREETING_WORD) && (s_.len(i) == 5 || s_.len(i) == 6) &&
             (s_.is(i, "groet") || s_.is(i, "groeten")))
             rule_lowercase_signature(i);
-        if (!at.quiet_before) note_closing_name(i);
+        if (!at.quiet_before && (at.gate & WG_LOWER_NAME)) note_closing_name(i);
         if ((rf & RW_MULTIPART) && !claimed_[i]) rule_lowercase_prefixed_surname(i);
         if (!at.quiet_before && i >= 3 && s_.inline_space(i - 1, 3) && s_.ch(i - 2, U':') &&
             (s_.is(i - 3, "naar") || s_.is(i - 3, "aan")))
@@ -707,6 +709,9 @@ public:
             rule_lowercase_staff_name(i, rf);
         else if ((at.gate & WG_VAN) && s_.len(i) == 3 && s_.is(i, "van") && takes_over_before(i))
             rule_lowercase_staff_name(i, RW_STAFF_PREP);
+        // The two rules left both want a given name in lower case
+        // (lowercase_given()), which most words are not.
+        if (!(at.gate & WG_LOWER_GIVEN)) return;
         // Only before a verb or "en", after a preposition, or before a
         // colon: the flags of the words around tell.
         const std::uint32_t around = rf_[i + 2] | rf_[i - 2];
@@ -781,8 +786,10 @@ public:
         capitalised_.push_back(i);
         if (s_.len(i) == 1 && s_.is(i, "a")) lone_a_.push_back(i);
         if (surname_in_capitals_slot(i, at)) rule_surname_in_capitals_first(i);
-        if (!at.quiet_before && i >= 2 && s_.inline_space(i - 1, 3) && s_.shape(i - 2) != 0xFF && !s_.word(i - 2) &&
-            !s_.number(i - 2))
+        // The item's mark before the space, the one the rule asks first
+        // (a space there leaves it to the rule).
+        if (!at.quiet_before && i >= 2 && s_.inline_space(i - 1, 3) &&
+            (s_.ch(i - 2, U'-') || s_.ch(i - 2, U'\u2022') || s_.ch(i - 2, U'*') || s_.space(i - 2)))
             rule_action_item_name(i);
         if ((at.gate & WG_SHORT_GIVEN) && i >= 2 && s_.len(i) <= 4 && !s_.caps(i) && s_.inline_space(i - 1) &&
             s_.lower(i - 2) && s_.ctx_has(i - 2, CW_RELATION))
@@ -919,9 +926,20 @@ public:
 
     // Token q is a quotation mark that may open a quoted word.
     bool opening_quote(std::size_t q) const {
-        if (s_.space(q) || s_.word(q) || s_.number(q)) return false;
-        return s_.ch(q, U'"') || s_.ch(q, U'\'') || s_.ch(q, U'\u201C') || s_.ch(q, U'\u201E') ||
-               s_.ch(q, U'\u2018') || s_.ch(q, U'\u2019') || s_.ch(q, U'\u201D');
+        // A mark of the text, told by its first character, read once.
+        if (q >= s_.size() || (s_.shape(q) & SHAPE_KIND) != std::uint8_t(TokenKind::punct)) return false;
+        switch (s_.first(q)) {
+        case U'"':
+        case U'\'':
+        case U'\u201C':
+        case U'\u201E':
+        case U'\u2018':
+        case U'\u2019':
+        case U'\u201D':
+            return true;
+        default:
+            return false;
+        }
     }
 
     // A word announcing a call name at token w: 2 for a label ("roepnaam",
@@ -1050,7 +1068,15 @@ private:
 
     At at_word(std::size_t i) const {
         if (plain_) return At{~std::uint32_t(0), false, false};
-        return At{gate(i), s_.inline_space(i - 1) && s_.word(i - 2), s_.inline_space(i + 1) && s_.word(i + 2)};
+        // The shapes of tokens i - 2 to i + 2 from one read: a space of one
+        // character without a line end (inline_space()), and a word.
+        const std::uint64_t v = s_.shape_run(i - 2);
+        const auto byte = [v](int k) { return static_cast<std::uint8_t>(v >> (8 * k)); };
+        constexpr std::uint8_t SPACE_MASK = SHAPE_KIND | SHAPE_NEWLINE | SHAPE_LEN1;
+        constexpr std::uint8_t ONE_SPACE = std::uint8_t(TokenKind::space) | SHAPE_LEN1;
+        const auto word = [](std::uint8_t sh) { return (sh & SHAPE_KIND) == std::uint8_t(TokenKind::word); };
+        return At{gate(i), (byte(1) & SPACE_MASK) == ONE_SPACE && word(byte(0)),
+                  (byte(3) & SPACE_MASK) == ONE_SPACE && word(byte(4))};
     }
     // The gate bits of word token i: its word's entry for an ASCII word,
     // whose letters and length follow from its word id; every bit for
@@ -1090,6 +1116,12 @@ private:
         if ((rf & RW_ROLE_WORD) || (cx & (CW_TITLE | CW_COURTESY | CW_ROLE | CW_ROLE_SUFFIX | CW_RELATION | CW_LABEL)))
             g |= WG_COURTESY;
         if (k == "groet" || k == "groeten") g |= WG_GREETING_WORD;
+        // The given names in lower case (lowercase_given(),
+        // lowercase_given_or_word()) need the flag and three letters.
+        if ((lex & LEX_FIRST_NAME) && n >= 3) {
+            g |= WG_LOWER_NAME;
+            if (!(lex & LEX_OTHER) && cx == 0) g |= WG_LOWER_GIVEN;
+        }
         return g | name_word_gate(n, lex, cx, rf);
     }
     // The gate bits of the name rules of a capitalised word, from the
@@ -2711,35 +2743,47 @@ private:
     // True when a person find before code point `a` holds the text [a, b)
     // as its last words.
     bool earlier_name_holds(std::size_t a, std::size_t b) {
-        // The person finds by the key of their last word: most words are
-        // turned away there, and only the finds with that word are compared.
+        // The person finds by the word id of their last word: most words
+        // are turned away there, and only the finds with that word are
+        // compared.
         if (!name_ends_built_) {
             name_ends_built_ = true;
+            name_end_head_.assign(s_.word_ids(), 0);
             for (const Candidate& o : out_) note_name_end(o);
         }
-        const auto it = name_ends_.find(s_.key(s_.doc.token_at(b - 1)));
-        if (it == name_ends_.end()) return false;
+        const std::size_t last = s_.doc.token_at(b - 1);
+        if (!s_.word(last)) return false;
         const Text& text = s_.doc.text();
         const std::size_t len = b - a;
-        for (const auto& [start, end] : it->second) {
-            if (end > a || end - start < len) continue;
-            const std::size_t from = end - len;
-            if (from > start && text[from - 1] != U' ') continue;
+        for (std::uint32_t k = name_end_head_[s_.word_id(last)]; k != 0; k = name_ends_[k - 1].next) {
+            const NameEnd& n = name_ends_[k - 1];
+            if (n.end > a || n.end - n.start < len) continue;
+            const std::size_t from = n.end - len;
+            if (from > n.start && text[from - 1] != U' ') continue;
             if (text.compare(from, len, text, a, len) == 0) return true;
         }
         return false;
     }
 
-    // Person finds of a text by the key of their last word, as they stood
-    // when noted: a given name found alone and joined to its surname later
-    // still counts as a name given before ("Jo" of "Jo X").
-    std::unordered_map<std::string, std::vector<std::pair<std::size_t, std::size_t>>> name_ends_;
+    // Person finds of a text by the word id of their last word, as they
+    // stood when noted: a given name found alone and joined to its surname
+    // later still counts as a name given before ("Jo" of "Jo X"). Per word
+    // id, 1 + the index of its latest entry in `name_ends_` (0 for none);
+    // each entry links to the one noted before it.
+    struct NameEnd {
+        std::size_t start, end;
+        std::uint32_t next;
+    };
+    std::vector<NameEnd> name_ends_;
+    std::vector<std::uint32_t> name_end_head_;
     bool name_ends_built_ = false;
     void note_name_end(const Candidate& o) {
         if (o.group != Group::names || o.end <= o.start) return;
         const std::size_t last = s_.doc.token_at(o.end - 1);
         if (!s_.word(last)) return;
-        name_ends_[s_.key(last)].emplace_back(o.start, o.end);
+        std::uint32_t& head = name_end_head_[s_.word_id(last)];
+        name_ends_.push_back({o.start, o.end, head});
+        head = static_cast<std::uint32_t>(name_ends_.size());
     }
 
     // "Triage Ans (SEH-vpk)", "- Jo: belt de wijkagent", "echtgenoot Jo
@@ -3259,11 +3303,16 @@ private:
     // "triage", "bezetting", "achterwacht", "permanentie"), also as the end
     // of a compound ("nachtploeg", "dagteam").
     bool staff_field(std::size_t t) const {
-        if (shift_word(t) || s_.ctx_has(t, CW_ROLE | CW_ROLE_SUFFIX) || rf_.has(t, RW_CC | RW_ROLE_ABBR)) return true;
-        // The word list is asked once per distinct word.
+        // Each test asks of the word alone: an ASCII word, whose letters
+        // follow from its word id, is decided once per distinct word.
+        const auto decide = [&] {
+            return shift_word(t) || s_.ctx_has(t, CW_ROLE | CW_ROLE_SUFFIX) || rf_.has(t, RW_CC | RW_ROLE_ABBR) ||
+                   staff_field_word(s_, t);
+        };
+        if (!s_.ascii(t)) return decide();
         const std::uint32_t id = s_.word_id(t);
         if (id >= staff_field_memo_.size()) staff_field_memo_.resize(id + 256, 0);
-        if (staff_field_memo_[id] == 0) staff_field_memo_[id] = staff_field_word(s_, t) ? 2 : 1;
+        if (staff_field_memo_[id] == 0) staff_field_memo_[id] = decide() ? 2 : 1;
         return staff_field_memo_[id] == 2;
     }
     mutable std::vector<std::uint8_t> staff_field_memo_;  // per word id: 0 not asked, 1 no, 2 yes
@@ -3378,9 +3427,11 @@ private:
     // four letters or more that is no word, label or term, or a word named
     // as a person elsewhere in the note.
     void rule_given_name_heads_item(std::size_t i) {
+        // The word's flags first: most words before a colon are no name.
+        if (!s_.lex_has(i, LEX_FIRST_NAME | LEX_SURNAME) || rf_[i] != 0) return;
         const std::size_t e = s_.ch(i + 1, U':') ? i + 1 : hyphen_end(s_, i);
         if (!s_.ch(e, U':') || !s_.inline_space(e + 1) || !(s_.word(e + 2) || s_.number(e + 2))) return;
-        if (s_.caps(i) || !s_.lex_has(i, LEX_FIRST_NAME | LEX_SURNAME) || rf_[i] != 0) return;
+        if (s_.caps(i)) return;
         if (inner_capital(s_, i) || s_.ctx_has(i, CW_NOT_NAME)) return;
         if (!(s_.line_start(i) || s_.sentence_start(i))) return;
         const bool listed = s_.lex_has(i, LEX_FIRST_NAME) && !(s_.lex_flags(i) & LEX_OTHER) && s_.len(i) >= 4 &&
@@ -4464,14 +4515,13 @@ private:
     // handover (an arrow or a handover word on the line), each ending at a
     // list mark, a bracket or the line's end.
     void rule_handover_to_list(std::size_t i) {
+        // The list's first name before the line is read.
+        if (handover_item_end(i) == i) return;
         if (!handover_arrow_before(i) && !shorthand_line(i)) return;
         std::size_t starts[8], ends[8];
         std::size_t n = 0, j = i;
         while (n < 8) {
-            std::size_t e = lowercase_given_unit(j);
-            // A name of the list found already by another rule.
-            if (name_cover_[j] != 0 && s_.lower(j)) e = s_.doc.token_at(out_[name_cover_[j] - 1].end - 1) + 1;
-            else if (claimed_[j]) return;
+            const std::size_t e = handover_item_end(j);
             if (e == j) return;
             starts[n] = j;
             ends[n++] = e;
@@ -4484,6 +4534,15 @@ private:
             break;
         }
         for (std::size_t k = 0; k < n; ++k) add(__func__, starts[k], ends[k]);
+    }
+
+    // The end of a name of a handover's list at token j, or j: a given
+    // name in lower case, or a name of the list found already by another
+    // rule; j where another find holds the token.
+    std::size_t handover_item_end(std::size_t j) const {
+        if (name_cover_[j] != 0 && s_.lower(j)) return s_.doc.token_at(out_[name_cover_[j] - 1].end - 1) + 1;
+        if (claimed_[j]) return j;
+        return lowercase_given_unit(j);
     }
 
     // An arrow ("->", "=>") on the line before token i.

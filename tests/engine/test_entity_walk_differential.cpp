@@ -193,6 +193,12 @@ const std::vector<std::string> RECALL_PIECES = {
     "consult bij el amrani", "Lo-A-Kwie", "\nMarieke: heeft", "\n(kvdm)\n\n", "femke d (lwo)",
     "in aanwezigheid van Wubbolding", "samen met Fokje", "Triage 03:10 (wessel, vpk)", "(hanneke/leerling)",
     "Zoon Karim Al-Farsi belt", "HA (Drenthel, Gezondheidshuis)", "Naam        HOEKSTRA, Chidi",
+    // Entries closed by the writer's name, a handover's list after an
+    // arrow, the staff of a field named by a compound, and given names of
+    // three and four letters, which the gates of the lower-case rules
+    // must let through.
+    "terugbellen. bente\n", "advies gegeven (bente)\n", "gegeten - jildou\n", "van: sanne (vpk) -> naar: fleur",
+    "Nachtploeg: tessa / joris", "overname van femke", "ilse", "daan", "rik",
     // The same words in other cases: one word id, written otherwise.
     "ROEPNAAM", "Roepnaam", "VAN", "PARAAF:", "Groeten", "Vpk", "ZUS", "Huisarts", "AGENTEN", "FEMKE",
 };
