@@ -194,13 +194,75 @@ struct Walk {
         }
     }
 
-    // The word at i, of `length` code points and first byte `f`, may be a
-    // month word: by its first letter and length, then by its first two
-    // letters (the second folded as the month matcher folds it).
-    bool may_be_month(std::size_t i, std::uint8_t f, std::size_t length) const {
-        if (f >= 0x80 || length >= 32 || !((MONTH_WORD_LENGTHS[f] >> length) & 1u)) return false;
-        const char second = pat::fold_latin(text[tokens[i].start + 1]);
-        return second && ((MONTH_WORD_PAIR_LENGTHS[(f | 0x20) - 'a'][second - 'a'] >> length) & 1u);
+    // The word at i, of first byte `f`, may be a month word: by its first
+    // letter (most words end there, before their length is read), by that
+    // letter and its length, then by its first two letters and its length
+    // and by its first three letters (the second and third folded as the
+    // month matcher folds them). A length that passes is three or more.
+    bool may_be_month(std::size_t i, std::uint8_t f) const {
+        if (f >= 0x80) return false;
+        const std::uint32_t lengths = MONTH_WORD_LENGTHS[f];
+        if (lengths == 0) return false;
+        const std::size_t length = tokens[i].end - tokens[i].start;
+        if (length >= 32 || !((lengths >> length) & 1u)) return false;
+        const char32_t* const w = text + tokens[i].start;
+        const char second = pat::fold_latin(w[1]);
+        if (!second) return false;
+        const std::size_t a = static_cast<std::size_t>((f | 0x20) - 'a'), b = static_cast<std::size_t>(second - 'a');
+        if (!((MONTH_WORD_PAIR_LENGTHS[a][b] >> length) & 1u)) return false;
+        const char third = pat::fold_latin(w[2]);
+        return third && ((MONTH_WORD_PAIR_THIRDS[a][b] >> (third - 'a')) & 1u);
+    }
+
+    // The first byte `f` of a word may open a unit of an age (jaar, jr, j,
+    // jarige, maanden, mnd, weken, wk, dagen, dg, uur: Ages' unit_at, which
+    // reads ASCII letters only there).
+    static bool may_open_age_unit(std::uint8_t f) {
+        f |= 0x20;
+        return f == 'j' || f == 'm' || f == 'w' || f == 'd' || f == 'u';
+    }
+
+    // The first byte `f` of a word may open an age's label or the "van"
+    // before an age ("leeftijd", "lft", "age", "een man van 80"), folded
+    // as the age matcher folds it (a letter outside ASCII may fold to a).
+    static bool may_open_age_label(std::uint8_t f) {
+        const std::uint8_t g = f | 0x20;
+        return g == 'l' || g == 'a' || g == 'v' || f == 0x80;
+    }
+
+    // The first byte `f` of a word may open "en" or "of", folded.
+    static bool may_open_en_or_of(std::uint8_t f) {
+        const std::uint8_t g = f | 0x20;
+        return g == 'e' || g == 'o' || f == 0x80;
+    }
+
+    // The number at i, which may stand alone as an age (age_may_stand), is
+    // followed by what an age needs (Ages::age_end): a unit word right
+    // after it or after its decimal or months ("45 jaar", "45-jarige",
+    // "2,5 jaar", "6;10 jaar"), past a blank or a dash; or, without a
+    // unit and with no word glued to it, a label, "van", a colon, '=',
+    // '.' or a bracket before it, or a comma, "en" or "of" and another
+    // number after it (an enumeration of ages). A decimal with a comma
+    // or a dot is no age without its unit.
+    bool age_may_follow(std::size_t i) const {
+        std::size_t u = i + 1;
+        const std::uint8_t after = first(i + 1);
+        const bool part = kind(i + 1) == TokenKind::punct && (after == ',' || after == '.' || after == ';') &&
+                          kind(i + 2) == TokenKind::number;
+        if (part) u = i + 3;
+        if (kind(u) == TokenKind::space || (kind(u) == TokenKind::punct && (first(u) == '-' || first(u) == 0x80))) ++u;
+        if (kind(u) == TokenKind::word && may_open_age_unit(first(u))) return true;
+        if ((part && after != ';') || kind(i + 1) == TokenKind::word) return false;
+        const std::size_t p = kind(i - 1) == TokenKind::space ? i - 2 : i - 1;
+        const std::uint8_t before = first(p);
+        if (kind(p) == TokenKind::word && may_open_age_label(before)) return true;
+        if (kind(p) == TokenKind::punct && (before == ':' || before == '=' || before == '.' || before == '('))
+            return true;
+        const std::size_t q = kind(i + 1) == TokenKind::space ? i + 2 : i + 1;
+        if (!((kind(q) == TokenKind::punct && first(q) == ',') ||
+              (kind(q) == TokenKind::word && may_open_en_or_of(first(q)))))
+            return false;
+        return kind(kind(q + 1) == TokenKind::space ? q + 2 : q + 1) == TokenKind::number;
     }
 
     void number(std::size_t i) {
@@ -214,7 +276,7 @@ struct Walk {
                           (length <= 2 && kind(i + 1) == TokenKind::word && ordinal_ending(first(i + 1)))))
             dates_at(d, i, out);
         // An age has at most three digits.
-        if (on(ages) && length <= 3 && age_may_stand(i)) ages_at(d, i, out);
+        if (on(ages) && length <= 3 && age_may_stand(i) && age_may_follow(i)) ages_at(d, i, out);
         if (on(ids) && id_number_may_start(i, length) && id_may_start_after(i)) identifiers_at(d, i, out);
         // A phone number starts with 0; an extension has three to five
         // digits after its word; a short number of a service is 14 before
@@ -227,11 +289,14 @@ struct Walk {
 
     void word(std::size_t i) {
         const std::uint8_t f = first(i);
-        const std::size_t length = tokens[i].end - tokens[i].start;
-        if (on(dates) && may_be_month(i, f, length)) dates_at(d, i, out);
+        if (on(dates) && may_be_month(i, f)) dates_at(d, i, out);
+        // Neither a code nor an address starts at a word before a blank (see
+        // id_word_may_start and url_may_start): most words end here.
+        if (kind(i + 1) == TokenKind::space) return;
         // Codes and account numbers start with a capital (see
         // id_word_may_start).
-        if (on(ids) && f >= 'A' && f <= 'Z' && id_word_may_start(i, length) && id_may_start_after(i))
+        if (on(ids) && f >= 'A' && f <= 'Z' && id_word_may_start(i, tokens[i].end - tokens[i].start) &&
+            id_may_start_after(i))
             identifiers_at(d, i, out);
         if (on(urls) && url_may_start(i)) urls_at(d, i, out, url_covered);
     }

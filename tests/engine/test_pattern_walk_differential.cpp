@@ -46,6 +46,9 @@ const std::vector<std::string> PIECES = {
     "14", "030", "1733", "bel", "via",
     // An ordinal day.
     "e", "ste", "op", "al",
+    // Words that open like a month word or an age's unit or label, and
+    // words of measures after a number.
+    "met", "den", "MRI", "SEH", "mg", "E", "lft", "age", "\u00C0ge", "\u00E9n", "Jr", "dgn", "pols",
     "\u0664\u0665", "1\u0665",
 };
 
@@ -177,7 +180,11 @@ TEST(PatternWalk, AgesAndCodesNextToMarks) {
                           // or in brackets after its date of birth.
                           "K1 = Sem de Wit, 9 mnd, x", "| Noor van Dam | 6 wk |", "Ties \u00B003/01/2024 (9 weken)",
                           "K1 = Sem de Wit,9 mnd, x", "Ties, 10 mnd, kinderdagverblijf",
-                          "Sem (6 jaar), Noa (9 maanden)"}) {
+                          "Sem (6 jaar), Noa (9 maanden)",
+                          // An age without its unit, by each word or mark
+                          // that lets the walk hand it on.
+                          "lft. 45", "\u00C0ge: 45", "leeftijd = 14", "een vrouw van 45 met", "kinderen 3, 6 en 9 jaar",
+                          "5 \u00E9n 7 jaar", "geb. 12-03-1943 (81)"}) {
         const Text text = T(s);
         const Document doc(text);
         std::vector<Candidate> fast;
