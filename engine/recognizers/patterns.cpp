@@ -70,19 +70,36 @@ struct Walk {
     // first character `f` of a punctuation token.
     static bool may_connect(std::uint8_t f) { return f == '-' || f == '.' || f == '/' || f == 0x80; }
 
-    // The number at i can open an identifier: four digits or more, or a
-    // word, a number, a code connector, or one run of blanks and a number
-    // after it. Shorter numbers that end there are no code and no BSN.
+    // A code (Identifiers' read_code) read up to token k ends there: a
+    // blank, or a mark that is no code connector, stands at k.
+    bool code_ends_at(std::size_t k) const {
+        return kind(k) == TokenKind::space || (kind(k) == TokenKind::punct && !may_connect(first(k)));
+    }
+
+    // The number at i can open an identifier: four digits or more, or one
+    // run of blanks and a number after it, or a code of four digits or
+    // more: letters glued to it, or a code connector and a number or
+    // letters, after which the code goes on or has four digits. Shorter
+    // codes are no identifier, and a number of at most three digits
+    // before letters, a slash or a dash is no BSN.
     bool id_number_may_start(std::size_t i, std::size_t length) const {
         if (length >= 4) return true;
         const std::uint8_t next = shape(i + 1);
         switch (static_cast<TokenKind>(next & SHAPE_KIND)) {
-            case TokenKind::word:
+            case TokenKind::word: return !code_ends_at(i + 2);
             case TokenKind::number: return true;
             case TokenKind::space: return (next & SHAPE_NEWLINE) == 0 && kind(i + 2) == TokenKind::number;
             case TokenKind::punct: break;
         }
-        return may_connect(first(i + 1));
+        if (!may_connect(first(i + 1))) return false;
+        switch (kind(i + 2)) {
+            case TokenKind::number:
+                return length + (tokens[i + 2].end - tokens[i + 2].start) >= 4 || !code_ends_at(i + 3);
+            case TokenKind::word: return !code_ends_at(i + 3);
+            case TokenKind::space:
+            case TokenKind::punct: break;
+        }
+        return true;
     }
 
     // Token i is not glued to a word, number or code before it, as an

@@ -156,7 +156,10 @@ TEST(PatternWalk, CodesAndAccountNumbersAfterTheirWords) {
                           // study after its date, a case number's second part.
                           "ZIS 5120398", "(PA Q23-44107)", "| Patiëntnr. | Q3318207 |",
                           "MRI 14-03-2024 (RAD24031187, dr. X)", "Zaaknr.: C/13/712345 / FA RK 22-1187",
-                          "Monsternrs.: K24-55120 (bloed), K24-55121", "Dossiernr. KLM-0391"}) {
+                          "Monsternrs.: K24-55120 (bloed), K24-55121", "Dossiernr. KLM-0391",
+                          // Codes opening with a short number, which the walk
+                          // hands on only where four digits can follow.
+                          "nummer 12-AB-34567", "nummer 1.2-3-456789", "nummer 12-A-34567", "nummer 12ab-34567", "nummer 3x-45678"}) {
         const Text text = T(s);
         const Document doc(text);
         std::vector<Candidate> fast;
