@@ -165,25 +165,28 @@ bool has_cue_ending(const Document& d, std::size_t k) {
     return false;
 }
 
-// The last two letters (folded) of every identifier word, every system's
-// name and every cue ending, one bit a pair: with a record word's filter
-// they tell most words at once that they are no cue (may_be_cue).
+// Per last two letters (folded), a bit for each length of an identifier
+// word or a system's name ending in them, and every bit for a cue ending:
+// with a record word's filter they tell most words at once that they are
+// no cue (may_be_cue).
 struct CuePairs {
-    std::uint64_t bits[26 * 26 / 64 + 1] = {};
+    std::uint32_t lengths[26 * 26] = {};
     constexpr CuePairs() {
-        for (std::string_view w : ID_WORD_LIST) add(w);
-        for (std::string_view w : SYSTEM_NAMES) add(w);
-        for (std::string_view w : CUE_ENDINGS) add(w);
+        for (std::string_view w : ID_WORD_LIST) add(w, std::uint32_t(1) << w.size());
+        for (std::string_view w : SYSTEM_NAMES) add(w, std::uint32_t(1) << w.size());
+        for (std::string_view w : CUE_ENDINGS) add(w, ~std::uint32_t(0));
     }
     static constexpr std::size_t slot(char a, char b) { return std::size_t(a - 'a') * 26 + std::size_t(b - 'a'); }
-    constexpr void add(std::string_view w) {
-        if (w.size() < 2) throw "a cue of one letter";
+    constexpr void add(std::string_view w, std::uint32_t bits) {
+        if (w.size() < 2 || w.size() >= 32) throw "a cue of one letter, or of 32 or more";
         const char a = static_cast<char>(w[w.size() - 2] | 0x20), b = static_cast<char>(w.back() | 0x20);
         if (a < 'a' || a > 'z' || b < 'a' || b > 'z') throw "a cue ending in a character other than a letter";
-        bits[slot(a, b) / 64] |= std::uint64_t(1) << (slot(a, b) % 64);
+        lengths[slot(a, b)] |= bits;
     }
-    // a and b are folded letters a-z.
-    constexpr bool has(char a, char b) const { return ((bits[slot(a, b) / 64] >> (slot(a, b) % 64)) & 1u) != 0; }
+    // A cue of n letters may end in the folded letters a and b (a-z).
+    constexpr bool may_end(char a, char b, std::size_t n) const {
+        return n >= 32 || ((lengths[slot(a, b)] >> n) & 1u) != 0;
+    }
 };
 constexpr CuePairs CUE_PAIRS;
 
@@ -224,17 +227,18 @@ Cue cue_of_bare_number_word(const Document& d, std::size_t k) {
     return Cue::weak;
 }
 
-// Word token k may be a cue (cue_at): its last two letters are those of
-// an identifier word, a system's name or a cue ending, or its first and
-// last two may be a record word's. A word of one letter, or whose last two
-// do not fold to letters, is left to the full test.
+// Word token k may be a cue (cue_at): its last two letters and its length
+// are those of an identifier word or a system's name, it has a cue ending,
+// or its first and last two letters may be a record word's. A word of one
+// letter, or whose last two do not fold to letters, is left to the full
+// test.
 bool may_be_cue(const Document& d, std::size_t k) {
     if (!d.is_word(k) || len(d[k]) < 2) return true;
     const char32_t* t = d.text().data();
     const std::size_t a = d[k].start, e = d[k].end;
     const char x = fold_latin(t[e - 2]), y = fold_latin(t[e - 1]);
     if (!x || !y) return true;
-    return CUE_PAIRS.has(x, y) || RECORD_LIST.may_contain(fold_latin(t[a]), x, y);
+    return CUE_PAIRS.may_end(x, y, e - a) || RECORD_LIST.may_contain(fold_latin(t[a]), x, y);
 }
 
 // The cue strength of word token k: "patiëntnr", "dossiernummer", "BSN",
