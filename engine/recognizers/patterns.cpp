@@ -326,12 +326,13 @@ struct Walk {
 
     void run() {
         for (std::size_t i = 0; i < n; ++i) {
-            switch (kind(i)) {
-                case TokenKind::number: number(i); break;
-                case TokenKind::word: word(i); break;
-                case TokenKind::punct: punct(i); break;
-                case TokenKind::space: continue;
-            }
+            // Words come most often, then marks, then numbers; a space comes
+            // only first (every other is passed over below).
+            const TokenKind k = kind(i);
+            if (k == TokenKind::word) word(i);
+            else if (k == TokenKind::punct) punct(i);
+            else if (k == TokenKind::number) number(i);
+            else continue;
             // No pattern starts at a space: the one after a word, number or
             // mark is passed over with it (past the end the shape reads as
             // no space).
