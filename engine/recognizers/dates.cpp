@@ -312,7 +312,8 @@ constexpr std::string_view PORTION_WORDS[] = {
 constexpr std::string_view EATING_WORDS[] = {
 #include "engine/lang/nl/date_eating_words.inc"
 };
-constexpr EntryList PORTION_LIST(PORTION_WORDS), EATING_LIST(EATING_WORDS);
+constexpr EntryList PORTION_LIST(PORTION_WORDS);
+constexpr EntryList EATING_LIST(EATING_WORDS);
 
 // Word data of rule_date_after_plan_word: words of planning and following
 // up before a day and a month that could be a range.

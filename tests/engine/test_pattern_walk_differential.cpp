@@ -287,5 +287,40 @@ TEST(PatternWords, WordSetAgreesWithFoldingAndComparing) {
         EXPECT_FALSE(set.contains(w)) << w;
 }
 
+// A list of words, tails and heads, read through its filter and its words
+// kept by their last two letters, against matches_entry() reading the list
+// one entry after another: on words made of the list's letters and on the
+// entries themselves with letters before and after them. Tails of one
+// letter and entries ending outside a-z are compared with every word.
+TEST(PatternWords, EntryListAgreesWithReadingEveryEntry) {
+    static constexpr std::string_view LIST[] = {"kweek", "-kweek", "-buis", "bestand-", "pre-", "-s",   "x",
+                                                "ab",    "-ab",    "tube",  "-\xc3\xa9", "q-",  "-", "sb"};
+    static constexpr pat::EntryList<std::size(LIST)> list(LIST);
+    const std::string letters = "abkwesxqutdnrpi";
+    std::vector<std::string> words = {"", "-", "\xc3\xa9", "caf\xc3\xa9", "a"};
+    for (std::string_view e : LIST)
+        for (const char* around : {"", "k", "ab", "s"}) {
+            words.push_back(std::string(e) + around);
+            words.push_back(around + std::string(e));
+        }
+    std::mt19937 rng(1733);
+    for (int k = 0; k < 20000; ++k) {
+        std::string w;
+        for (std::size_t n = 1 + rng() % 8; n > 0; --n) w += letters[rng() % letters.size()];
+        words.push_back(w);
+    }
+    std::size_t hits = 0;
+    for (const std::string& w : words) {
+        const bool plain = pat::matches_entry(w, LIST);
+        ASSERT_EQ(list.contains(w), plain) << w;
+        if (plain) {
+            const std::size_t n = w.size();
+            EXPECT_TRUE(list.may_contain(w[0], n >= 2 ? w[n - 2] : 0, n >= 2 ? w[n - 1] : 0)) << w;
+        }
+        hits += plain;
+    }
+    EXPECT_GT(hits, 1000u);
+}
+
 }  // namespace
 }  // namespace nimbrel::engine
