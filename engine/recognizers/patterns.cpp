@@ -120,6 +120,19 @@ struct Walk {
         }
     }
 
+    // The number at i, of `length` code points, may open a date in numbers
+    // (Dates::numeric): a day or month of one or two digits or a year of
+    // four, not glued to a word or number before it, then a dash, '/' or
+    // '.' and another number; after a dot a second dot must follow (a day
+    // and a month alone take a dash or a slash).
+    bool numeric_date_may_start(std::size_t i, std::size_t length) const {
+        if (length > 4 || length == 3 || i + 2 >= n || kind(i + 1) != TokenKind::punct ||
+            kind(i + 2) != TokenKind::number || !may_connect(first(i + 1)))
+            return false;
+        if (kind(i - 1) == TokenKind::word || kind(i - 1) == TokenKind::number) return false;
+        return first(i + 1) != '.' || (kind(i + 3) == TokenKind::punct && first(i + 3) == '.');
+    }
+
     // The number at i of at most three digits may be an age on its own
     // (Ages::stands_alone, Ages::continues_as_number): no word or number
     // glued to it, no '+' or '#' before it, and neither a connector and a
@@ -257,10 +270,10 @@ struct Walk {
     // followed by what an age needs (Ages::age_end): a unit word right
     // after it or after its decimal or months ("45 jaar", "45-jarige",
     // "2,5 jaar", "6;10 jaar"), past a blank or a dash; or, without a
-    // unit and with no word glued to it, a label, "van", a colon, '=',
-    // '.' or a bracket before it, or a comma, "en" or "of" and another
-    // number after it (an enumeration of ages). A decimal with a comma
-    // or a dot is no age without its unit.
+    // unit and with no word glued to it, a label, "van", a colon, '=' or
+    // '.' before it, brackets right around it, or a comma, "en" or "of"
+    // and another number after it (an enumeration of ages). A decimal
+    // with a comma or a dot is no age without its unit.
     bool age_may_follow(std::size_t i) const {
         std::size_t u = i + 1;
         const std::uint8_t after = first(i + 1);
@@ -273,7 +286,9 @@ struct Walk {
         const std::size_t p = kind(i - 1) == TokenKind::space ? i - 2 : i - 1;
         const std::uint8_t before = first(p);
         if (kind(p) == TokenKind::word && may_open_age_label(before)) return true;
-        if (kind(p) == TokenKind::punct && (before == ':' || before == '=' || before == '.' || before == '('))
+        if (kind(p) == TokenKind::punct && (before == ':' || before == '=' || before == '.')) return true;
+        if (kind(i - 1) == TokenKind::punct && first(i - 1) == '(' && kind(i + 1) == TokenKind::punct &&
+            after == ')')
             return true;
         const std::size_t q = kind(i + 1) == TokenKind::space ? i + 2 : i + 1;
         if (!((kind(q) == TokenKind::punct && first(q) == ',') ||
@@ -284,12 +299,9 @@ struct Walk {
 
     void number(std::size_t i) {
         const std::size_t length = tokens[i].end - tokens[i].start;
-        // A day or month of one to four digits before a connector and
-        // another number.
-        // An ordinal day of one or two digits before its ending (5e, 12de,
-        // 1ste).
-        if (on(dates) && ((length <= 4 && i + 2 < n && kind(i + 1) == TokenKind::punct &&
-                           kind(i + 2) == TokenKind::number) ||
+        // A date in numbers (see numeric_date_may_start); an ordinal day of
+        // one or two digits before its ending (5e, 12de, 1ste).
+        if (on(dates) && (numeric_date_may_start(i, length) ||
                           (length <= 2 && kind(i + 1) == TokenKind::word && ordinal_ending(first(i + 1)))))
             dates_at(d, i, out);
         // An age has at most three digits.

@@ -209,7 +209,10 @@ TEST(PatternWalk, JoinedAndPlannedDates) {
         {"(03/04-05/04/2024)", true},       {"herhaalt slikvideo 3-11", true}, {"2-9 uitval pomp 03:15", true},
         {"sinds apr. Nu", true},            {"28/12-02/01/2025", true},        {"dag 8/7", false},
         {"op de 5e al", true},              {"vanaf de 12DE.", true},          {"op de 2e dag", false},
-        {"souffle 4/6", false},             {"(apr. M. Janssens)", false},      {"kuurdag 2/5", false}};
+        {"souffle 4/6", false},             {"(apr. M. Janssens)", false},      {"kuurdag 2/5", false},
+        // Dates in numbers by each connector the walk lets open one.
+        {"op 12.03.2024 gezien", true},     {"2024-03-05", true},              {"sinds 03-2023", true},
+        {"op 12\u20133-2024", true},        {"12/3", true}};
     for (const auto& [s, finds] : texts) {
         const Text text = T(s);
         const Document doc(text);
