@@ -71,8 +71,8 @@ struct MonthShapes {
 };
 constexpr MonthShapes MONTH_SHAPES;
 
-constexpr std::array<std::uint32_t, 128> month_lengths_by_first() {
-    std::array<std::uint32_t, 128> by_first{};
+constexpr std::array<std::uint32_t, 256> month_lengths_by_first() {
+    std::array<std::uint32_t, 256> by_first{};
     for (int c = 0; c < 128; ++c) {
         const int folded = c | 0x20;
         if (folded >= 'a' && folded <= 'z') by_first[c] = MONTH_SHAPES.lengths[folded - 'a'];
@@ -895,7 +895,7 @@ struct Dates {
 
 }  // namespace
 
-constinit const std::array<std::uint32_t, 128> MONTH_WORD_LENGTHS = month_lengths_by_first();
+constinit const std::array<std::uint32_t, 256> MONTH_WORD_LENGTHS = month_lengths_by_first();
 constinit const std::array<std::array<std::uint32_t, 26>, 26> MONTH_WORD_PAIR_LENGTHS = month_lengths_by_pair();
 constinit const std::array<std::array<std::uint32_t, 26>, 26> MONTH_WORD_PAIR_THIRDS = month_thirds_by_pair();
 

@@ -230,7 +230,6 @@ struct Walk {
     // and by its first three letters (the second and third folded as the
     // month matcher folds them). A length that passes is three or more.
     bool may_be_month(std::size_t i, std::uint8_t f) const {
-        if (f >= 0x80) return false;
         const std::uint32_t lengths = MONTH_WORD_LENGTHS[f];
         if (lengths == 0) return false;
         const std::size_t length = tokens[i].end - tokens[i].start;
