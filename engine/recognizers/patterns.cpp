@@ -164,8 +164,9 @@ struct Walk {
     }
 
     // The capitalised word at i can open an identifier: a code of at most
-    // five letters before digits or a code connector. An account number is
-    // one of these: its country's two capitals stand right before its check
+    // five letters before digits, or before a code connector and digits or
+    // another capital (Identifiers::at). An account number is one of the
+    // first: its country's two capitals stand right before its check
     // digits. (Letters before a blank and a number are no part of it: the
     // number is found on its own.)
     bool id_word_may_start(std::size_t i, std::size_t length) const {
@@ -173,7 +174,10 @@ struct Walk {
         const std::uint8_t next = shape(i + 1);
         switch (static_cast<TokenKind>(next & SHAPE_KIND)) {
             case TokenKind::number: return true;
-            case TokenKind::punct: return may_connect(first(i + 1));
+            case TokenKind::punct:
+                return may_connect(first(i + 1)) &&
+                       (kind(i + 2) == TokenKind::number ||
+                        (kind(i + 2) == TokenKind::word && first(i + 2) >= 'A' && first(i + 2) <= 'Z'));
             case TokenKind::space:
             case TokenKind::word: break;
         }

@@ -159,7 +159,10 @@ TEST(PatternWalk, CodesAndAccountNumbersAfterTheirWords) {
                           "Monsternrs.: K24-55120 (bloed), K24-55121", "Dossiernr. KLM-0391",
                           // Codes opening with a short number, which the walk
                           // hands on only where four digits can follow.
-                          "nummer 12-AB-34567", "nummer 1.2-3-456789", "nummer 12-A-34567", "nummer 12ab-34567", "nummer 3x-45678"}) {
+                          "nummer 12-AB-34567", "nummer 1.2-3-456789", "nummer 12-A-34567", "nummer 12ab-34567", "nummer 3x-45678",
+                          // Codes opening with capitals, a connector and more
+                          // capitals or digits.
+                          "ordernr. FV-CT-2403-11842", "Dossiernr. AB-KL-4471"}) {
         const Text text = T(s);
         const Document doc(text);
         std::vector<Candidate> fast;
