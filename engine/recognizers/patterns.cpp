@@ -300,7 +300,11 @@ struct Walk {
         return kind(kind(q + 1) == TokenKind::space ? q + 2 : q + 1) == TokenKind::number;
     }
 
-    void number(std::size_t i) {
+    // The handlers of a word, a number and a mark at i return how many
+    // tokens the walk goes on by: two past a space after the token (no
+    // pattern starts at a space; past the end the shape reads as no
+    // space), else one.
+    std::size_t number(std::size_t i) {
         const std::size_t length = tokens[i].end - tokens[i].start;
         // A date in numbers (see numeric_date_may_start); an ordinal day of
         // one or two digits before its ending (5e, 12de, 1ste).
@@ -317,41 +321,40 @@ struct Walk {
                            (first(i) == '1' && short_number_may_start(i, length))))
             phones_at(d, i, out);
         if (on(urls) && url_may_start(i)) urls_at(d, i, out, url_covered);
+        return kind(i + 1) == TokenKind::space ? 2 : 1;
     }
 
-    void word(std::size_t i) {
+    std::size_t word(std::size_t i) {
         const std::uint8_t f = first(i);
         if (on(dates) && may_be_month(i, f)) dates_at(d, i, out);
         // Neither a code nor an address starts at a word before a blank (see
         // id_word_may_start and url_may_start): most words end here.
-        if (kind(i + 1) == TokenKind::space) return;
+        if (kind(i + 1) == TokenKind::space) return 2;
         // Codes and account numbers start with a capital (see
         // id_word_may_start).
         if (on(ids) && f >= 'A' && f <= 'Z' && id_word_may_start(i, tokens[i].end - tokens[i].start) &&
             id_may_start_after(i))
             identifiers_at(d, i, out);
         if (on(urls) && url_may_start(i)) urls_at(d, i, out, url_covered);
+        return 1;
     }
 
-    void punct(std::size_t i) {
+    std::size_t punct(std::size_t i) {
         const std::uint8_t f = first(i);
         if (on(phones) && (f == '+' || f == '(')) phones_at(d, i, out);
         if (on(emails) && f == '@') emails_at(d, i, out);
+        return kind(i + 1) == TokenKind::space ? 2 : 1;
     }
 
     void run() {
-        for (std::size_t i = 0; i < n; ++i) {
+        for (std::size_t i = 0; i < n;) {
             // Words come most often, then marks, then numbers; a space comes
-            // only first (every other is passed over below).
+            // only first (every other is passed over with the token before).
             const TokenKind k = kind(i);
-            if (k == TokenKind::word) word(i);
-            else if (k == TokenKind::punct) punct(i);
-            else if (k == TokenKind::number) number(i);
-            else continue;
-            // No pattern starts at a space: the one after a word, number or
-            // mark is passed over with it (past the end the shape reads as
-            // no space).
-            i += kind(i + 1) == TokenKind::space;
+            if (k == TokenKind::word) i += word(i);
+            else if (k == TokenKind::punct) i += punct(i);
+            else if (k == TokenKind::number) i += number(i);
+            else ++i;
         }
     }
 };
