@@ -55,21 +55,24 @@ constexpr MonthWord MONTH_WORDS[] = {
 };
 
 // Per first letter, and per first two letters, a bit for each length of a
-// month word starting with them.
+// month word starting with them; per first two letters, a bit for each
+// third letter (every month word has three letters or more).
 struct MonthShapes {
     std::uint32_t lengths[26] = {};
     std::uint32_t pair_lengths[26][26] = {};
+    std::uint32_t pair_thirds[26][26] = {};
     constexpr MonthShapes() {
         for (const auto& m : MONTH_WORDS) {
             lengths[m.word[0] - 'a'] |= 1u << m.word.size();
             pair_lengths[m.word[0] - 'a'][m.word[1] - 'a'] |= 1u << m.word.size();
+            pair_thirds[m.word[0] - 'a'][m.word[1] - 'a'] |= 1u << (m.word[2] - 'a');
         }
     }
 };
 constexpr MonthShapes MONTH_SHAPES;
 
-constexpr std::array<std::uint32_t, 128> month_lengths_by_first() {
-    std::array<std::uint32_t, 128> by_first{};
+constexpr std::array<std::uint32_t, 256> month_lengths_by_first() {
+    std::array<std::uint32_t, 256> by_first{};
     for (int c = 0; c < 128; ++c) {
         const int folded = c | 0x20;
         if (folded >= 'a' && folded <= 'z') by_first[c] = MONTH_SHAPES.lengths[folded - 'a'];
@@ -81,6 +84,13 @@ constexpr std::array<std::array<std::uint32_t, 26>, 26> month_lengths_by_pair() 
     std::array<std::array<std::uint32_t, 26>, 26> by_pair{};
     for (int a = 0; a < 26; ++a)
         for (int b = 0; b < 26; ++b) by_pair[a][b] = MONTH_SHAPES.pair_lengths[a][b];
+    return by_pair;
+}
+
+constexpr std::array<std::array<std::uint32_t, 26>, 26> month_thirds_by_pair() {
+    std::array<std::array<std::uint32_t, 26>, 26> by_pair{};
+    for (int a = 0; a < 26; ++a)
+        for (int b = 0; b < 26; ++b) by_pair[a][b] = MONTH_SHAPES.pair_thirds[a][b];
     return by_pair;
 }
 
@@ -302,7 +312,8 @@ constexpr std::string_view PORTION_WORDS[] = {
 constexpr std::string_view EATING_WORDS[] = {
 #include "engine/lang/nl/date_eating_words.inc"
 };
-constexpr EntryList PORTION_LIST(PORTION_WORDS), EATING_LIST(EATING_WORDS);
+constexpr EntryList PORTION_LIST(PORTION_WORDS);
+constexpr EntryList EATING_LIST(EATING_WORDS);
 
 // Word data of rule_date_after_plan_word: words of planning and following
 // up before a day and a month that could be a range.
@@ -884,8 +895,9 @@ struct Dates {
 
 }  // namespace
 
-constinit const std::array<std::uint32_t, 128> MONTH_WORD_LENGTHS = month_lengths_by_first();
+constinit const std::array<std::uint32_t, 256> MONTH_WORD_LENGTHS = month_lengths_by_first();
 constinit const std::array<std::array<std::uint32_t, 26>, 26> MONTH_WORD_PAIR_LENGTHS = month_lengths_by_pair();
+constinit const std::array<std::array<std::uint32_t, 26>, 26> MONTH_WORD_PAIR_THIRDS = month_thirds_by_pair();
 
 void dates_at(const Document& d, std::size_t i, std::vector<Candidate>& out) {
     const Token& t = d[i];

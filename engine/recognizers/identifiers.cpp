@@ -33,6 +33,9 @@
 // list ("Staalnrs.: ..."), and the bar of a table may stand between a label
 // and its number ("| Patiëntnr. | Q3318207 |").
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "base/text.h"
@@ -53,7 +56,7 @@ constexpr std::size_t MIN_DIGITS_STRONG = 5;
 constexpr std::size_t MIN_DIGITS_STAFF = 4;
 
 // Words that stand for an identifying number on their own.
-constexpr auto ID_WORDS = word_set(
+constexpr std::string_view ID_WORD_LIST[] = {
     "bsn", "big", "agb", "uzi", "mrn", "iban", "id", "pid", "sofi", "sofinummer", "burgerservicenummer",
     "registratie", "registratienr", "zaak", "dossier", "polis", "epd", "his", "ziekenhuisnr", "accessie",
     "accession", "acc", "ref", "referentie", "kenmerk", "klantnr", "bsnr", "aanvraag", "order", "monster",
@@ -65,7 +68,8 @@ constexpr auto ID_WORDS = word_set(
     "verzekerde", "zorgverzekering", "zorgverzekeraar", "verzekeraar", "mutualiteit", "ziekenfonds",
     "lidmaatschap", "aansluiting", "zorgpas",
     // registers of persons and of professionals (Dutch and Flemish)
-    "insz", "niss", "rijksregister", "riziv", "inami", "skj", "kngf", "nip");
+    "insz", "niss", "rijksregister", "riziv", "inami", "skj", "kngf", "nip"};
+constexpr auto ID_WORDS = WordSet<std::size(ID_WORD_LIST)>(std::to_array(ID_WORD_LIST));
 
 bool is_id_word(std::string_view w) { return ID_WORDS.contains(w); }
 
@@ -145,17 +149,46 @@ bool is_staff_stem(std::string_view s) {
            s == "medew" || s == "werkn" || s == "mdwr" || s == "empl";
 }
 
-// Word token k ends as every cue other than an identifier word does: in
-// "er" ("gebruiker", "...dossier", "...nummer"), "am" ("gebruikersnaam"),
-// "de" ("gebruikerscode"), "nr" or "no", or "rs" (the plural "nrs",
-// "nummers").
+// The endings of every cue other than an identifier word, a system's name
+// and a record word: "er" ("gebruiker", "...dossier", "...nummer"), "am"
+// ("gebruikersnaam"), "de" ("gebruikerscode"), "nr" or "no", or "rs" (the
+// plural "nrs", "nummers").
+constexpr std::string_view CUE_ENDINGS[] = {"er", "am", "de", "nr", "no", "rs"};
+
+// Word token k ends in one of CUE_ENDINGS.
 bool has_cue_ending(const Document& d, std::size_t k) {
     if (!d.is_word(k) || len(d[k]) < 2) return false;
     const char32_t* end = d.text().data() + d[k].end;
     const char a = fold_latin(end[-2]), b = fold_latin(end[-1]);
-    return (a == 'e' && b == 'r') || (a == 'a' && b == 'm') || (a == 'd' && b == 'e') ||
-           (a == 'n' && (b == 'r' || b == 'o')) || (a == 'r' && b == 's');
+    for (std::string_view e : CUE_ENDINGS)
+        if (a == e[0] && b == e[1]) return true;
+    return false;
 }
+
+// Per last two letters (folded), a bit for each length of an identifier
+// word or a system's name ending in them, and every bit for a cue ending:
+// with a record word's filter they tell most words at once that they are
+// no cue (may_be_cue).
+struct CuePairs {
+    std::uint32_t lengths[26 * 26] = {};
+    constexpr CuePairs() {
+        for (std::string_view w : ID_WORD_LIST) add(w, std::uint32_t(1) << w.size());
+        for (std::string_view w : SYSTEM_NAMES) add(w, std::uint32_t(1) << w.size());
+        for (std::string_view w : CUE_ENDINGS) add(w, ~std::uint32_t(0));
+    }
+    static constexpr std::size_t slot(char a, char b) { return std::size_t(a - 'a') * 26 + std::size_t(b - 'a'); }
+    constexpr void add(std::string_view w, std::uint32_t bits) {
+        if (w.size() < 2 || w.size() >= 32) throw "a cue of one letter, or of 32 or more";
+        const char a = static_cast<char>(w[w.size() - 2] | 0x20), b = static_cast<char>(w.back() | 0x20);
+        if (a < 'a' || a > 'z' || b < 'a' || b > 'z') throw "a cue ending in a character other than a letter";
+        lengths[slot(a, b)] |= bits;
+    }
+    // A cue of n letters may end in the folded letters a and b (a-z).
+    constexpr bool may_end(char a, char b, std::size_t n) const {
+        return n >= 32 || ((lengths[slot(a, b)] >> n) & 1u) != 0;
+    }
+};
+constexpr CuePairs CUE_PAIRS;
 
 // Word token k may be a record word (rule_id_record_word), by its first
 // and last two letters.
@@ -194,10 +227,25 @@ Cue cue_of_bare_number_word(const Document& d, std::size_t k) {
     return Cue::weak;
 }
 
+// Word token k may be a cue (cue_at): its last two letters and its length
+// are those of an identifier word or a system's name, it has a cue ending,
+// or its first and last two letters may be a record word's. A word of one
+// letter, or whose last two do not fold to letters, is left to the full
+// test.
+bool may_be_cue(const Document& d, std::size_t k) {
+    if (!d.is_word(k) || len(d[k]) < 2) return true;
+    const char32_t* t = d.text().data();
+    const std::size_t a = d[k].start, e = d[k].end;
+    const char x = fold_latin(t[e - 2]), y = fold_latin(t[e - 1]);
+    if (!x || !y) return true;
+    return CUE_PAIRS.may_end(x, y, e - a) || RECORD_LIST.may_contain(fold_latin(t[a]), x, y);
+}
+
 // The cue strength of word token k: "patiëntnr", "dossiernummer", "BSN",
-// "nr" after "pat.", "nummer" alone. An identifier word is found without
-// folding it, and the last two letters settle most other words.
+// "nr" after "pat.", "nummer" alone. The last two letters settle most
+// words (may_be_cue), and an identifier word is found without folding it.
 Cue cue_at(const Document& d, std::size_t k) {
+    if (!may_be_cue(d, k)) return Cue::none;
     if (ID_WORDS.contains(d, k)) return Cue::strong;
     if (is_ascii_upper(d.text()[d[k].start]) && rule_id_system_name(d, k)) return Cue::strong;
     if (!has_cue_ending(d, k) && !may_be_record_word(d, k)) return Cue::none;

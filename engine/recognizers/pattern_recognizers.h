@@ -15,12 +15,18 @@ namespace nimbrel::engine {
 
 // Bit n of entry c is set when a word of n code points whose first letter
 // is the ASCII character c (in either case) may be a month word; the walk
-// hands dates_at no other word.
-extern const std::array<std::uint32_t, 128> MONTH_WORD_LENGTHS;
+// hands dates_at no other word. An entry of 0x80 or above is 0, so that a
+// first byte (Document::firsts) is looked up as it is.
+extern const std::array<std::uint32_t, 256> MONTH_WORD_LENGTHS;
 // Bit n of entry [a][b] is set when a month word of n code points starts
 // with the letters 'a' + a and 'a' + b: the walk looks at a word's second
 // letter (folded as pat::fold_latin folds it) before it hands the word on.
 extern const std::array<std::array<std::uint32_t, 26>, 26> MONTH_WORD_PAIR_LENGTHS;
+// Bit c - 'a' of entry [a][b] is set when a month word starts with the
+// letters 'a' + a and 'a' + b and has c for its third: a word that passes
+// the lengths above is looked at once more, by its third letter folded as
+// its second.
+extern const std::array<std::array<std::uint32_t, 26>, 26> MONTH_WORD_PAIR_THIRDS;
 
 // Number and word tokens: 14-06-2019, 12 maart 2021, maart, ...
 void dates_at(const Document& d, std::size_t i, std::vector<Candidate>& out);

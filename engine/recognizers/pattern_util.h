@@ -280,37 +280,48 @@ bool matches_entry(std::string_view w, const std::string_view (&list)[N]) {
 // A word list of the language data, read as matches_entry() reads it, with
 // a filter in front: the last two letters of its words and tails, and the
 // first letters of its heads. Most words are turned away by one look at
-// the filter; a list is asked about for many words.
+// the filter; a list is asked about for many words. A word that passes
+// is compared only with the words and tails that end in its last two
+// letters (kept in order of those letters when the program is built), the
+// few that are shorter or end otherwise, and the heads.
+template <std::size_t N>
 class EntryList {
 public:
-    template <std::size_t N>
-    explicit constexpr EntryList(const std::string_view (&list)[N]) : list_(list), n_(N) {
+    explicit constexpr EntryList(const std::string_view (&list)[N]) {
         for (std::string_view e : list) {
+            if (e.size() > 1 && e.front() == '-' && e.back() == '-') throw "an entry both a head and a tail";
             if (e.size() > 1 && e.back() == '-') {
                 heads_ |= first_bit(e[0]);
+                heads_list_[n_heads_++] = e.substr(0, e.size() - 1);
                 continue;
             }
-            const std::string_view x = e.size() > 1 && e.front() == '-' ? e.substr(1) : e;
+            const bool tail = e.size() > 1 && e.front() == '-';
+            const std::string_view x = tail ? e.substr(1) : e;
             const std::size_t k = x.size() >= 2 ? pair_slot(x[x.size() - 2], x.back()) : OTHER;
             tails_[k / 64] |= std::uint64_t(1) << (k % 64);
+            std::size_t p = n_words_++;
+            for (; p > 0 && words_[p - 1].slot > k; --p) words_[p] = words_[p - 1];
+            words_[p] = Word{x, static_cast<std::uint16_t>(k), tail};
         }
     }
 
     // The filter of contains() alone, from a word's first and last two
     // letters (folded; `a` and `b` 0 for a word of one letter): false means
     // contains() is false for every word with those letters.
-    bool may_contain(char first, char a, char b) const {
+    constexpr bool may_contain(char first, char a, char b) const {
         const std::size_t k = a != 0 ? pair_slot(a, b) : OTHER;
-        const bool tail = ((tails_[k / 64] >> (k % 64)) & 1u) || ((tails_[OTHER / 64] >> (OTHER % 64)) & 1u);
-        return tail || (heads_ & first_bit(first)) != 0;
+        return has_slot(k) || has_slot(OTHER) || (heads_ & first_bit(first)) != 0;
     }
 
-    bool contains(std::string_view w) const {
+    constexpr bool contains(std::string_view w) const {
         if (w.empty()) return false;
         const std::size_t k = w.size() >= 2 ? pair_slot(w[w.size() - 2], w.back()) : OTHER;
-        const bool tail = ((tails_[k / 64] >> (k % 64)) & 1u) || ((tails_[OTHER / 64] >> (OTHER % 64)) & 1u);
-        if (!tail && !(heads_ & first_bit(w[0]))) return false;
-        return matches(w);
+        if (has_slot(k) && matches_slot(w, k)) return true;
+        if (k != OTHER && has_slot(OTHER) && matches_slot(w, OTHER)) return true;
+        if (heads_ & first_bit(w[0]))
+            for (std::size_t h = 0; h < n_heads_; ++h)
+                if (w.starts_with(heads_list_[h])) return true;
+        return false;
     }
 
 private:
@@ -320,15 +331,33 @@ private:
                                                             : OTHER;
     }
     static constexpr std::uint64_t first_bit(char c) { return std::uint64_t(1) << (static_cast<unsigned char>(c) & 63); }
-    bool matches(std::string_view w) const;
+    constexpr bool has_slot(std::size_t k) const { return ((tails_[k / 64] >> (k % 64)) & 1u) != 0; }
 
-    const std::string_view* list_;
-    std::size_t n_;
+    // w is one of the words or ends in one of the tails that end in slot k.
+    constexpr bool matches_slot(std::string_view w, std::size_t k) const {
+        std::size_t lo = 0, hi = n_words_;
+        while (lo < hi) {
+            const std::size_t mid = (lo + hi) / 2;
+            if (words_[mid].slot < k) lo = mid + 1;
+            else hi = mid;
+        }
+        for (std::size_t p = lo; p < n_words_ && words_[p].slot == k; ++p)
+            if (words_[p].tail ? w.ends_with(words_[p].text) : w == words_[p].text) return true;
+        return false;
+    }
+
+    struct Word {
+        std::string_view text;  // the word, or the tail without its '-'
+        std::uint16_t slot = 0;
+        bool tail = false;
+    };
+    Word words_[N] = {};
+    std::size_t n_words_ = 0;
+    std::string_view heads_list_[N] = {};  // without their '-'
+    std::size_t n_heads_ = 0;
     std::uint64_t tails_[OTHER / 64 + 1] = {};
     std::uint64_t heads_ = 0;
 };
-
-inline bool EntryList::matches(std::string_view w) const { return matches_entry(w, list_, n_); }
 
 // Calendar checks.
 inline bool is_leap(long y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }

@@ -46,6 +46,9 @@ const std::vector<std::string> PIECES = {
     "14", "030", "1733", "bel", "via",
     // An ordinal day.
     "e", "ste", "op", "al",
+    // Words that open like a month word or an age's unit or label, and
+    // words of measures after a number.
+    "met", "den", "MRI", "SEH", "mg", "E", "lft", "age", "\u00C0ge", "\u00E9n", "Jr", "dgn", "pols",
     "\u0664\u0665", "1\u0665",
 };
 
@@ -153,7 +156,13 @@ TEST(PatternWalk, CodesAndAccountNumbersAfterTheirWords) {
                           // study after its date, a case number's second part.
                           "ZIS 5120398", "(PA Q23-44107)", "| Patiëntnr. | Q3318207 |",
                           "MRI 14-03-2024 (RAD24031187, dr. X)", "Zaaknr.: C/13/712345 / FA RK 22-1187",
-                          "Monsternrs.: K24-55120 (bloed), K24-55121", "Dossiernr. KLM-0391"}) {
+                          "Monsternrs.: K24-55120 (bloed), K24-55121", "Dossiernr. KLM-0391",
+                          // Codes opening with a short number, which the walk
+                          // hands on only where four digits can follow.
+                          "nummer 12-AB-34567", "nummer 1.2-3-456789", "nummer 12-A-34567", "nummer 12ab-34567", "nummer 3x-45678",
+                          // Codes opening with capitals, a connector and more
+                          // capitals or digits.
+                          "ordernr. FV-CT-2403-11842", "Dossiernr. AB-KL-4471"}) {
         const Text text = T(s);
         const Document doc(text);
         std::vector<Candidate> fast;
@@ -177,7 +186,11 @@ TEST(PatternWalk, AgesAndCodesNextToMarks) {
                           // or in brackets after its date of birth.
                           "K1 = Sem de Wit, 9 mnd, x", "| Noor van Dam | 6 wk |", "Ties \u00B003/01/2024 (9 weken)",
                           "K1 = Sem de Wit,9 mnd, x", "Ties, 10 mnd, kinderdagverblijf",
-                          "Sem (6 jaar), Noa (9 maanden)"}) {
+                          "Sem (6 jaar), Noa (9 maanden)",
+                          // An age without its unit, by each word or mark
+                          // that lets the walk hand it on.
+                          "lft. 45", "\u00C0ge: 45", "leeftijd = 14", "een vrouw van 45 met", "kinderen 3, 6 en 9 jaar",
+                          "5 \u00E9n 7 jaar", "geb. 12-03-1943 (81)"}) {
         const Text text = T(s);
         const Document doc(text);
         std::vector<Candidate> fast;
@@ -199,7 +212,10 @@ TEST(PatternWalk, JoinedAndPlannedDates) {
         {"(03/04-05/04/2024)", true},       {"herhaalt slikvideo 3-11", true}, {"2-9 uitval pomp 03:15", true},
         {"sinds apr. Nu", true},            {"28/12-02/01/2025", true},        {"dag 8/7", false},
         {"op de 5e al", true},              {"vanaf de 12DE.", true},          {"op de 2e dag", false},
-        {"souffle 4/6", false},             {"(apr. M. Janssens)", false},      {"kuurdag 2/5", false}};
+        {"souffle 4/6", false},             {"(apr. M. Janssens)", false},      {"kuurdag 2/5", false},
+        // Dates in numbers by each connector the walk lets open one.
+        {"op 12.03.2024 gezien", true},     {"2024-03-05", true},              {"sinds 03-2023", true},
+        {"op 12\u20133-2024", true},        {"12/3", true}};
     for (const auto& [s, finds] : texts) {
         const Text text = T(s);
         const Document doc(text);
@@ -275,6 +291,41 @@ TEST(PatternWords, WordSetAgreesWithFoldingAndComparing) {
     EXPECT_GT(hits, 100u);
     for (std::string_view w : {"", "jaa", "jaarr", "nummers", "mee", "zz", "leeftijdje"})
         EXPECT_FALSE(set.contains(w)) << w;
+}
+
+// A list of words, tails and heads, read through its filter and its words
+// kept by their last two letters, against matches_entry() reading the list
+// one entry after another: on words made of the list's letters and on the
+// entries themselves with letters before and after them. Tails of one
+// letter and entries ending outside a-z are compared with every word.
+TEST(PatternWords, EntryListAgreesWithReadingEveryEntry) {
+    static constexpr std::string_view LIST[] = {"kweek", "-kweek", "-buis", "bestand-", "pre-", "-s",   "x",
+                                                "ab",    "-ab",    "tube",  "-\xc3\xa9", "q-",  "-", "sb"};
+    static constexpr pat::EntryList<std::size(LIST)> list(LIST);
+    const std::string letters = "abkwesxqutdnrpi";
+    std::vector<std::string> words = {"", "-", "\xc3\xa9", "caf\xc3\xa9", "a"};
+    for (std::string_view e : LIST)
+        for (const char* around : {"", "k", "ab", "s"}) {
+            words.push_back(std::string(e) + around);
+            words.push_back(around + std::string(e));
+        }
+    std::mt19937 rng(1733);
+    for (int k = 0; k < 20000; ++k) {
+        std::string w;
+        for (std::size_t n = 1 + rng() % 8; n > 0; --n) w += letters[rng() % letters.size()];
+        words.push_back(w);
+    }
+    std::size_t hits = 0;
+    for (const std::string& w : words) {
+        const bool plain = pat::matches_entry(w, LIST);
+        ASSERT_EQ(list.contains(w), plain) << w;
+        if (plain) {
+            const std::size_t n = w.size();
+            EXPECT_TRUE(list.may_contain(w[0], n >= 2 ? w[n - 2] : 0, n >= 2 ? w[n - 1] : 0)) << w;
+        }
+        hits += plain;
+    }
+    EXPECT_GT(hits, 1000u);
 }
 
 }  // namespace
