@@ -21,12 +21,7 @@ namespace {
 struct AsciiKinds {
     TokenKind kind[128];
     constexpr AsciiKinds() : kind() {
-        for (int c = 0; c < 128; ++c) {
-            if ((c | 0x20) >= 'a' && (c | 0x20) <= 'z') kind[c] = TokenKind::word;
-            else if (c >= '0' && c <= '9') kind[c] = TokenKind::number;
-            else if (c == ' ' || (c >= 0x09 && c <= 0x0D) || (c >= 0x1C && c <= 0x1F)) kind[c] = TokenKind::space;
-            else kind[c] = TokenKind::punct;
-        }
+        for (int c = 0; c < 128; ++c) kind[c] = ascii_kind(static_cast<char32_t>(c));
     }
 };
 constexpr AsciiKinds ASCII_KINDS;

@@ -164,11 +164,11 @@ Scan::Scan(const Document& d, const Lexicon& l)
       info_mem_(static_cast<std::uint32_t*>(std::malloc((d.size() + 2 * PAD) * sizeof(std::uint32_t)))) {
     if (!info_mem_) throw std::bad_alloc();
     info_ = info_mem_.get() + PAD;
-    std::fill_n(info_mem_.get(), PAD, 1u);
-    std::fill_n(info_ + n_, PAD, 1u);
+    std::fill_n(info_mem_.get(), PAD, 0u);
+    std::fill_n(info_ + n_, PAD, 0u);
     flag_table_.reserve(1024);
-    flag_table_.push_back(0);          // unused
     flag_table_.push_back(INFO_DONE);  // no word, no flags
+    flag_table_.push_back(INFO_DONE);  // unused: word ids start at 2
     short_memo_.resize(std::size_t(1) << short_bits_);
     // A large text: back the table with huge pages, the first touch of each
     // small page would cost more than the work done on it.
@@ -394,13 +394,13 @@ void Scan::fill_entries() {
     std::uint32_t* w = words_.get();
     std::size_t k = 0;
 #if defined(__SSE2__) || defined(_M_X64)
-    // Sixteen tokens at a time: all get entry 1 (no word), then the words
+    // Sixteen tokens at a time: all get entry 0 (no word), then the words
     // theirs. The last group may run into the padding after the tokens,
-    // whose shapes are no word and whose entries hold 1 already.
+    // whose shapes are no word and whose entries hold 0 already.
     static_assert(PAD >= 16, "a group of sixteen tokens stays in the padding");
     const __m128i kind_mask = _mm_set1_epi8(static_cast<char>(SHAPE_KIND));
     const __m128i word_kind = _mm_set1_epi8(static_cast<char>(TokenKind::word));
-    const __m128i no_word = _mm_set1_epi32(1);
+    const __m128i no_word = _mm_setzero_si128();
     for (std::size_t i = 0; i < n_; i += 16) {
         const __m128i sh = _mm_loadu_si128(reinterpret_cast<const __m128i*>(shapes_ + i));
         auto words = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(sh, kind_mask), word_kind)));
@@ -415,7 +415,7 @@ void Scan::fill_entries() {
 #else
     for (std::size_t i = 0; i < n_; ++i) {
         if ((shapes_[i] & SHAPE_KIND) != std::uint8_t(TokenKind::word)) {
-            info_[i] = 1;
+            info_[i] = 0;
             continue;
         }
         w[k++] = static_cast<std::uint32_t>(i);
