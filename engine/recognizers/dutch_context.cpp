@@ -328,13 +328,15 @@ inline std::size_t short_slot(std::uint64_t lo, std::uint64_t hi, unsigned bits)
 
 }  // namespace
 
-std::uint32_t Scan::short_entry(std::size_t i, std::size_t n) {
+inline std::uint32_t Scan::short_entry(std::size_t i, std::size_t n) {
     std::uint64_t lo, hi;
     packed_letters(i, lo, hi);
-    const std::size_t mask = (std::size_t(1) << short_bits_) - 1;
+    const unsigned bits = short_bits_;
+    const std::size_t mask = (std::size_t(1) << bits) - 1;
+    const ShortSlot* const slots = short_memo_.data();
     // An empty slot holds lo 0, which no word's key is.
-    for (std::size_t j = short_slot(lo, hi, short_bits_);; j = (j + 1) & mask) {
-        const ShortSlot& sl = short_memo_[j];
+    for (std::size_t j = short_slot(lo, hi, bits);; j = (j + 1) & mask) {
+        const ShortSlot& sl = slots[j];
         if (sl.lo == lo && sl.hi == hi) return sl.id;
         if (sl.id == 0) return short_add(j, lo, hi, n);
     }
@@ -355,11 +357,17 @@ std::uint32_t Scan::short_add(std::size_t j, std::uint64_t lo, std::uint64_t hi,
     return id;
 }
 
-std::uint32_t Scan::word_entry(std::size_t i) {
+inline std::uint32_t Scan::word_entry(std::size_t i) {
     const Token& t = toks_[i];
     const std::size_t n = t.end - t.start;
+    // Nearly every word: ASCII, of up to 16 letters.
+    if ((shapes_[i] & SHAPE_ASCII) != 0 && n <= 16) return short_entry(i, n);
+    return long_entry(i);
+}
+
+std::uint32_t Scan::long_entry(std::size_t i) {
+    const Token& t = toks_[i];
     if ((shapes_[i] & SHAPE_ASCII) == 0) return raw_entry(i);
-    if (n <= 16) return short_entry(i, n);
     std::uint32_t id = 0;
     with_key(doc, t, [&](std::string_view k) { id = memo_id(k); });
     return id;

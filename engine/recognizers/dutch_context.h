@@ -102,6 +102,20 @@ bool institution_type_word(std::string_view key, bool* bare = nullptr);
 // ("maasziekenhuis"); the part before is stored in `prefix`.
 bool hospital_compound(std::string_view key, std::string_view* prefix);
 
+// Per length n <= 16, the masks that keep the first n bytes of a word
+// packed into two integers (Scan::packed_letters).
+struct KeepBytes {
+    std::uint64_t lo[17], hi[17];
+    constexpr KeepBytes() : lo(), hi() {
+        const std::uint64_t ALL = ~std::uint64_t(0);
+        for (std::size_t n = 0; n <= 16; ++n) {
+            lo[n] = n >= 8 ? ALL : ~(ALL << (8 * n));
+            hi[n] = n >= 16 ? ALL : n <= 8 ? 0 : ~(ALL << (8 * (n - 8)));
+        }
+    }
+};
+inline constexpr KeepBytes KEEP_BYTES{};
+
 // Per-call token view with cached keys and flags.
 class Scan {
 public:
@@ -378,11 +392,8 @@ private:
         std::uint64_t a = static_cast<std::uint64_t>(_mm_cvtsi128_si64(bytes));
         std::uint64_t b = static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(bytes, bytes)));
         // Keep the first n bytes.
-        const std::uint64_t ALL = ~std::uint64_t(0);
-        a &= n >= 8 ? ALL : ~(ALL << (8 * n));
-        b &= n >= 16 ? ALL : n <= 8 ? 0 : ~(ALL << (8 * (n - 8)));
-        lo = a;
-        hi = b;
+        lo = a & KEEP_BYTES.lo[n];
+        hi = b & KEEP_BYTES.hi[n];
     }
 #endif
     // ASCII lower case of eight packed bytes below 0x80 at once: a byte in
@@ -472,8 +483,10 @@ private:
     // Fills every token's entry and the list of word tokens, in one pass
     // over the shapes.
     void fill_entries();
-    // The flag_table_ entry of word token i, by its folded key.
+    // The flag_table_ entry of word token i, by its folded key; that of a
+    // word outside ASCII or of more than 16 letters from long_entry.
     std::uint32_t word_entry(std::size_t i);
+    std::uint32_t long_entry(std::size_t i);
     std::unique_ptr<std::uint32_t[]> words_;
     std::size_t word_count_ = 0;
     // The flag_table_ entry of a key, added on first sight.

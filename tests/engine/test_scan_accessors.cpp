@@ -1,8 +1,10 @@
 // The one-token tests of a Scan read the per-token bytes (shape, first
-// character, word entry) instead of the token and its text. Checked here
-// against their plain meaning, read off the document's tokens, at every
-// token and in the padding on both sides, on generated text with every
-// ASCII character, line ends, runs of blanks and code points outside ASCII.
+// character, word entry) instead of the token and its text, and its word
+// entries come from keys packed into integers. Checked here against their
+// plain meaning, read off the document's tokens and the lookup data, at
+// every token and in the padding on both sides, on generated text with
+// every ASCII character, line ends, runs of blanks, code points outside
+// ASCII and words of the lengths where the packing changes.
 #include <cstddef>
 #include <random>
 #include <string>
@@ -27,6 +29,12 @@ Text generated_text(std::mt19937& rng) {
     const std::vector<Text> pieces = {
         U"Zorg", U"zorg", U"ZORG", U"a", U"de", U"12", U" ", U"  ", U"   ", U"\n", U" \n ", U"\r\n", U"\t",
         U"caf\u00E9", U"\u00C9\u00E9n", U"\u00A0", U"\u2028", U"\u2019", U"\u2022", U"\u0664", U"K\u212Aa",
+        // Words around the lengths where the packed keys change: 8, 9, 16
+        // and 17 letters and more, listed words among them, and words that
+        // differ from them in their last letter alone.
+        U"Apotheek", U"apotheeK", U"Apotheem", U"Apotheken", U"Apotheker", U"Amsterdam", U"AMSTERDAM",
+        U"Boterbloemstraat", U"boterbloemstraaT", U"Boterbloemstraal", U"Boterbloemstraatje",
+        U"huisartsenpraktijk", U"Huisartsenpraktijken",
     };
     Text text;
     const std::size_t parts = rng() % 90;
@@ -66,7 +74,16 @@ TEST(ScanAccessors, OneTokenTestsAgreeWithTheTokens) {
                 ASSERT_EQ(s.word_id(i), 0u) << "round " << round << " token " << at;
             }
         }
-        // Equal ids exactly for equal folded keys.
+        // The flags of every word are those of its folded key; equal ids
+        // exactly for equal keys.
+        for (std::size_t i = 0; i < doc.size(); ++i) {
+            if (doc[i].kind != TokenKind::word) continue;
+            const std::string k = lexicon_key(doc.view(doc[i]));
+            ASSERT_EQ(s.key(i), k);
+            const std::uint32_t lf = lookup_data().lookup(k);
+            ASSERT_EQ(s.lex_flags(i), lf) << k;
+            ASSERT_EQ(s.ctx(i), dutch::word_context_flags(k, lf)) << k;
+        }
         for (std::size_t a = 0; a < doc.size(); ++a)
             for (std::size_t b = 0; b < doc.size(); ++b)
                 if (doc[a].kind == TokenKind::word && doc[b].kind == TokenKind::word) {
