@@ -100,8 +100,14 @@ std::string plain_key(TextView span) {
 // Finds of any ASCII characters (those around the letters, '@' '[' '`' '{',
 // and every blank among them), some with a letter outside ASCII, of every
 // length up to several times what the renderer folds at once: two finds
-// share a number exactly when their plain keys are equal.
+// share a number exactly when their plain keys are equal. Each annotation
+// carries its find's span, text and rule name (of a few hundred rules).
 TEST(RenderNumbering, FindsShareANumberExactlyWhenTheirKeysAreEqual) {
+    static const std::vector<std::string> rule_names = [] {
+        std::vector<std::string> v;
+        for (int r = 0; r < 300; ++r) v.push_back("rule_" + std::to_string(r) + std::string(r % 40, 'x'));
+        return v;
+    }();
     const Text other = U"\u00EB\u00C9\u00A0\u2028\u212A";
     const std::string often = "aAzZ@[`{ \t\n";
     std::mt19937 rng(20270103);
@@ -128,7 +134,8 @@ TEST(RenderNumbering, FindsShareANumberExactlyWhenTheirKeysAreEqual) {
                 for (char32_t& ch : span)
                     if (ch >= 0x40 && ch < 0x80 && rng() % 2) ch ^= 0x20;
             }
-            finds.push_back(Candidate{text.size(), text.size() + span.size(), Group::locations});
+            finds.push_back(Candidate{text.size(), text.size() + span.size(), Group::locations,
+                                      rule_names[rng() % rule_names.size()].c_str()});
             keys.push_back(plain_key(span));
             text += span;
         }
@@ -136,6 +143,12 @@ TEST(RenderNumbering, FindsShareANumberExactlyWhenTheirKeysAreEqual) {
         NumberingState fresh;
         const DeidentifyResult r = render(text, finds, fresh);
         ASSERT_EQ(r.annotations->size(), finds.size());
+        for (std::size_t i = 0; i < finds.size(); ++i) {
+            const Annotation& a = (*r.annotations)[i];
+            ASSERT_TRUE(a.start == finds[i].start && a.end == finds[i].end) << "round " << round << " find " << i;
+            ASSERT_EQ(a.text, text.substr(a.start, a.end - a.start)) << "round " << round << " find " << i;
+            ASSERT_EQ(a.rule, std::string_view(finds[i].rule)) << "round " << round << " find " << i;
+        }
         // The numbers, read back from the output in order.
         std::vector<int> numbers;
         const std::string out = to_utf8(r.deidentified_text);
