@@ -6,6 +6,7 @@
 #include <cstring>
 #include <new>
 #include <unordered_map>
+#include <vector>
 
 #include "base/platform.h"
 
@@ -83,6 +84,52 @@ const std::string_view GENERIC_INSTITUTION_WORDS[] = {
 #include "engine/lang/nl/generic_institution_words.inc"
 };
 
+// A list of endings, looked up by the last two bytes of a word: most words
+// share them with no ending of the list, the others with one or two.
+class SuffixSet {
+public:
+    template <std::size_t N>
+    explicit SuffixSet(const std::string_view (&list)[N]) {
+        for (std::string_view suf : list) {
+            if (suf.size() < 2) short_.push_back(suf);
+            else buckets_[slot(suf)].push_back(suf);
+        }
+    }
+    // True when `key` ends in an ending of the list with more than `extra`
+    // bytes before it.
+    bool ends(std::string_view key, std::size_t extra) const {
+        const auto fits = [&](std::string_view suf) { return key.size() > suf.size() + extra && ends_with(key, suf); };
+        for (std::string_view suf : short_)
+            if (fits(suf)) return true;
+        if (key.size() < 2) return false;
+        for (std::string_view suf : buckets_[slot(key)])
+            if (fits(suf)) return true;
+        return false;
+    }
+
+private:
+    static constexpr std::size_t SLOTS = 256;
+    static std::size_t slot(std::string_view s) {
+        const auto a = static_cast<unsigned char>(s[s.size() - 2]), b = static_cast<unsigned char>(s[s.size() - 1]);
+        return (a * 31u + b) % SLOTS;
+    }
+    std::vector<std::string_view> buckets_[SLOTS];
+    std::vector<std::string_view> short_;  // endings of fewer than two bytes
+};
+
+const SuffixSet& role_suffixes() {
+    static const SuffixSet set(ROLE_SUFFIXES);
+    return set;
+}
+const SuffixSet& street_suffixes() {
+    static const SuffixSet set(STREET_SUFFIXES);
+    return set;
+}
+const SuffixSet& institution_suffixes() {
+    static const SuffixSet set(INSTITUTION_SUFFIXES);
+    return set;
+}
+
 }  // namespace
 
 std::uint32_t context_flags(std::string_view key) {
@@ -103,8 +150,7 @@ std::uint32_t context_flags_full(std::string_view key) {
         return t;
     }();
     if (!last_ok[static_cast<unsigned char>(key.back())]) return f;
-    for (std::string_view suf : ROLE_SUFFIXES)
-        if (key.size() > suf.size() && ends_with(key, suf)) { f |= CW_ROLE_SUFFIX; break; }
+    if (role_suffixes().ends(key, 0)) f |= CW_ROLE_SUFFIX;
     bool bare = false;
     if (institution_type_word(key, &bare)) f |= CW_INST_COMPOUND | (bare ? CW_INST_BARE : 0u);
     if (has_street_suffix(key)) f |= CW_STREET_SUFFIX;
@@ -120,11 +166,7 @@ std::uint32_t word_context_flags(std::string_view key, std::uint32_t lex_flags) 
     return f;
 }
 
-bool has_street_suffix(std::string_view key) {
-    for (auto suf : STREET_SUFFIXES)
-        if (key.size() > suf.size() + 1 && ends_with(key, suf)) return true;
-    return false;
-}
+bool has_street_suffix(std::string_view key) { return street_suffixes().ends(key, 1); }
 
 bool institution_type_word(std::string_view key, bool* bare) {
     if (bare) *bare = false;
@@ -132,13 +174,10 @@ bool institution_type_word(std::string_view key, bool* bare) {
         if (bare) *bare = true;
         return true;
     }
-    for (auto suf : INSTITUTION_SUFFIXES)
-        if (key.size() > suf.size() + 2 && ends_with(key, suf)) {
-            for (auto g : GENERIC_INSTITUTION_WORDS)
-                if (key == g) return false;
-            return true;
-        }
-    return false;
+    if (!institution_suffixes().ends(key, 2)) return false;
+    for (auto g : GENERIC_INSTITUTION_WORDS)
+        if (key == g) return false;
+    return true;
 }
 
 bool hospital_compound(std::string_view key, std::string_view* prefix) {
