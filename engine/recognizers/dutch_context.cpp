@@ -1,6 +1,7 @@
 #include "engine/recognizers/dutch_context.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdlib>
 #include <cstring>
@@ -85,15 +86,22 @@ const std::string_view GENERIC_INSTITUTION_WORDS[] = {
 };
 
 // A list of endings, looked up by the last two bytes of a word: most words
-// share them with no ending of the list, the others with one or two.
+// share them with no ending of the list, the others with one or two. The
+// endings are kept in one array, in the order of their slots.
 class SuffixSet {
 public:
     template <std::size_t N>
     explicit SuffixSet(const std::string_view (&list)[N]) {
-        for (std::string_view suf : list) {
+        for (std::string_view suf : list)
             if (suf.size() < 2) short_.push_back(suf);
-            else buckets_[slot(suf)].push_back(suf);
-        }
+        std::array<std::uint16_t, SLOTS + 1> count{};
+        for (std::string_view suf : list)
+            if (suf.size() >= 2) ++count[slot(suf) + 1];
+        for (std::size_t i = 0; i < SLOTS; ++i) count[i + 1] = static_cast<std::uint16_t>(count[i + 1] + count[i]);
+        first_ = count;
+        endings_.resize(count[SLOTS]);
+        for (std::string_view suf : list)
+            if (suf.size() >= 2) endings_[count[slot(suf)]++] = suf;
     }
     // True when `key` ends in an ending of the list with more than `extra`
     // bytes before it.
@@ -102,8 +110,9 @@ public:
         for (std::string_view suf : short_)
             if (fits(suf)) return true;
         if (key.size() < 2) return false;
-        for (std::string_view suf : buckets_[slot(key)])
-            if (fits(suf)) return true;
+        const std::size_t at = slot(key);
+        for (std::size_t i = first_[at]; i < first_[at + 1]; ++i)
+            if (fits(endings_[i])) return true;
         return false;
     }
 
@@ -113,7 +122,8 @@ private:
         const auto a = static_cast<unsigned char>(s[s.size() - 2]), b = static_cast<unsigned char>(s[s.size() - 1]);
         return (a * 31u + b) % SLOTS;
     }
-    std::vector<std::string_view> buckets_[SLOTS];
+    std::array<std::uint16_t, SLOTS + 1> first_{};  // where each slot's endings begin in endings_
+    std::vector<std::string_view> endings_;
     std::vector<std::string_view> short_;  // endings of fewer than two bytes
 };
 
