@@ -21,12 +21,7 @@ namespace {
 struct AsciiKinds {
     TokenKind kind[128];
     constexpr AsciiKinds() : kind() {
-        for (int c = 0; c < 128; ++c) {
-            if ((c | 0x20) >= 'a' && (c | 0x20) <= 'z') kind[c] = TokenKind::word;
-            else if (c >= '0' && c <= '9') kind[c] = TokenKind::number;
-            else if (c == ' ' || (c >= 0x09 && c <= 0x0D) || (c >= 0x1C && c <= 0x1F)) kind[c] = TokenKind::space;
-            else kind[c] = TokenKind::punct;
-        }
+        for (int c = 0; c < 128; ++c) kind[c] = ascii_kind(static_cast<char32_t>(c));
     }
 };
 constexpr AsciiKinds ASCII_KINDS;
@@ -167,6 +162,9 @@ std::uint32_t line_ends(const char32_t* begin, std::uint32_t s, std::uint32_t e)
     return nl;
 }
 
+// The bits below bit x (x < 64).
+inline std::uint64_t below(std::uint32_t x) { return (std::uint64_t(1) << x) - 1; }
+
 // The code points looked at together by cut_ascii_windows.
 constexpr std::size_t WINDOW = 64;
 
@@ -219,7 +217,7 @@ std::size_t cut_ascii_windows(const char32_t*& p, const char32_t* end, const cha
     Token* const toks = sink.toks;
     std::uint8_t* const shapes = sink.shapes;
     std::uint8_t* const firsts = sink.firsts;
-    std::uint32_t* const blocks = sink.blocks + 1;
+    std::uint32_t* const blocks = sink.blocks;
     const char32_t* w = p;
     // The open token starts at p; each start found closes it and opens the
     // next. The kinds of the code point before w, when part of it.
@@ -240,25 +238,40 @@ std::size_t cut_ascii_windows(const char32_t*& p, const char32_t* end, const cha
         carry_space = kinds.space >> 63;
         const auto base = static_cast<std::uint32_t>(w - begin);
         w += WINDOW;
-        for (; starts != 0; starts &= starts - 1) {
-            const std::uint32_t e = base + static_cast<std::uint32_t>(std::countr_zero(starts));
-            const std::uint32_t s = open;
-            const char32_t c = begin[s];
-            std::uint8_t shape = ASCII_SHAPES.shape[c];
-            if (e == s + 1) shape |= SHAPE_LEN1;
-            std::uint32_t nl = 0;
-            // Most spaces are one blank, which holds no line end.
-            if ((shape & SHAPE_KIND) == std::uint8_t(TokenKind::space) && (c != U' ' || e != s + 1))
-                nl = line_ends(begin, s, e);
-            if (nl > 0) shape |= SHAPE_NEWLINE;
-            toks[k] = Token{s, e, static_cast<TokenKind>(shape & SHAPE_KIND),
-                            static_cast<std::uint8_t>(std::min<std::uint32_t>(nl, 255))};
-            shapes[k] = shape;
-            firsts[k] = static_cast<std::uint8_t>(c);
-            ++k;
-            blocks[e >> Document::BLOCK_BITS] = static_cast<std::uint32_t>(k);
-            open = e;
-        }
+        // Closes the open token at each start of `bits` and opens the next.
+        const auto close = [&](std::uint64_t bits) {
+            for (; bits != 0; bits &= bits - 1) {
+                const std::uint32_t e = base + static_cast<std::uint32_t>(std::countr_zero(bits));
+                const std::uint32_t s = open;
+                const char32_t c = begin[s];
+                std::uint8_t shape = ASCII_SHAPES.shape[c];
+                if (e == s + 1) shape |= SHAPE_LEN1;
+                std::uint32_t nl = 0;
+                // Most spaces are one blank, which holds no line end.
+                if ((shape & SHAPE_KIND) == std::uint8_t(TokenKind::space) && (c != U' ' || e != s + 1))
+                    nl = line_ends(begin, s, e);
+                if (nl > 0) shape |= SHAPE_NEWLINE;
+                toks[k] = Token{s, e, static_cast<TokenKind>(shape & SHAPE_KIND),
+                                static_cast<std::uint8_t>(std::min<std::uint32_t>(nl, 255))};
+                shapes[k] = shape;
+                firsts[k] = static_cast<std::uint8_t>(c);
+                ++k;
+                open = e;
+            }
+        };
+        // The block index: the window holds two block edges, the first
+        // `edge` code points in (1 to BLOCK); as many tokens end before an
+        // edge as are closed before it. No token that comes later ends
+        // before it.
+        static_assert(WINDOW == 2 * Document::BLOCK);
+        const std::uint32_t edge = Document::BLOCK - (base & (Document::BLOCK - 1));
+        const std::uint64_t first = below(edge), second = edge == Document::BLOCK ? ~std::uint64_t(0)
+                                                                                   : below(edge + Document::BLOCK);
+        close(starts & first);
+        blocks[(base + edge) >> Document::BLOCK_BITS] = static_cast<std::uint32_t>(k);
+        close(starts & second & ~first);
+        blocks[((base + edge) >> Document::BLOCK_BITS) + 1] = static_cast<std::uint32_t>(k);
+        close(starts & ~second);
     }
     reached = w;
     p = begin + open;

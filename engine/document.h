@@ -30,6 +30,17 @@ enum TokenShape : std::uint8_t {
     SHAPE_ASCII = 0x20,    // every code point below 0x80 (a number: ASCII digits only)
 };
 
+// The kind of a token that starts with the ASCII character c: a letter
+// starts a word, a digit a number, a blank a space; anything else (NUL and
+// the other control characters among them) is a punctuation token of its
+// own. The tokenizer and the scans share this one definition.
+constexpr TokenKind ascii_kind(char32_t c) {
+    if ((c | 0x20) >= 'a' && (c | 0x20) <= 'z') return TokenKind::word;
+    if (c >= '0' && c <= '9') return TokenKind::number;
+    if (c == ' ' || (c >= 0x09 && c <= 0x0D) || (c >= 0x1C && c <= 0x1F)) return TokenKind::space;
+    return TokenKind::punct;
+}
+
 struct Token {
     std::uint32_t start;  // code-point offsets into the text
     std::uint32_t end;

@@ -159,11 +159,13 @@ struct AsciiKeyChars {
 };
 constexpr AsciiKeyChars ASCII_KEY_CHARS;
 
-void entity_key_into(TextView s, std::string& out) {
+// The key of find `s`, written into `room`, whose size is kept from one
+// find to the next (it only grows): no find pays for a resize of its own.
+std::string_view entity_key_into(TextView s, std::string& room) {
     // Most finds are ASCII: fold them here without the general machinery,
     // writing into room made once for the whole span.
-    out.resize(s.size());
-    char* w = out.data();
+    if (room.size() < s.size()) room.resize(std::max(s.size(), 2 * room.size()));
+    char* w = room.data();
     char* const begin = w;
     bool space = false;
     for (char32_t ch : s) {
@@ -180,8 +182,7 @@ void entity_key_into(TextView s, std::string& out) {
         space = false;
         *w++ = static_cast<char>(k);
     }
-    out.resize(static_cast<std::size_t>(w - begin));
-    if (!out.empty() || s.empty()) return;
+    if (w != begin || s.empty()) return std::string_view(begin, static_cast<std::size_t>(w - begin));
 
     Text norm;
     space = false;
@@ -191,7 +192,10 @@ void entity_key_into(TextView s, std::string& out) {
         space = false;
         norm.push_back(ch);
     }
-    out = to_utf8(case_fold(norm));
+    const std::string key = to_utf8(case_fold(norm));
+    if (room.size() < key.size()) room.resize(key.size());
+    std::copy(key.begin(), key.end(), room.begin());
+    return std::string_view(room.data(), key.size());
 }
 
 // The words of a person find that can stand for the person alone: words of
@@ -276,11 +280,18 @@ DeidentifyResult render(const Text& text, const std::vector<Candidate>& finds, N
     out.reserve(room);
     platform::advise_huge_pages(out.data(), out.capacity() * sizeof(char32_t));
     std::size_t pos = 0;
-    std::string key;
+    std::string key_room;
+    // The rule names as views, by the address of their text: a rule makes
+    // many finds, and its name is measured once.
+    struct RuleName {
+        const char* text = nullptr;
+        std::string_view view;
+    };
+    std::array<RuleName, 64> rule_names{};
     for (const auto& f : finds) {
         const auto gi = static_cast<std::size_t>(f.group);
         const TextView span = TextView(text).substr(f.start, f.end - f.start);
-        entity_key_into(span, key);
+        const std::string_view key = entity_key_into(span, key_room);
         const std::size_t h = NumberTable::hash(key);
         int n = numbers[gi].find(key, h);
         if (n == 0 && f.group == Group::names) {
@@ -319,7 +330,9 @@ DeidentifyResult render(const Text& text, const std::vector<Candidate>& finds, N
         a.text = Text(span);
         a.tag = tags[gi];
         a.group = keys[gi];
-        a.rule = f.rule;
+        RuleName& rn = rule_names[(reinterpret_cast<std::uintptr_t>(f.rule) >> 3) % rule_names.size()];
+        if (rn.text != f.rule) rn = RuleName{f.rule, f.rule};
+        a.rule = rn.view;
     }
     out.append(text, pos, std::string::npos);
     return result;

@@ -1,11 +1,13 @@
 #include "engine/recognizers/dutch_context.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <new>
 #include <unordered_map>
+#include <vector>
 
 #include "base/platform.h"
 
@@ -83,6 +85,61 @@ const std::string_view GENERIC_INSTITUTION_WORDS[] = {
 #include "engine/lang/nl/generic_institution_words.inc"
 };
 
+// A list of endings, looked up by the last two bytes of a word: most words
+// share them with no ending of the list, the others with one or two. The
+// endings are kept in one array, in the order of their slots.
+class SuffixSet {
+public:
+    template <std::size_t N>
+    explicit SuffixSet(const std::string_view (&list)[N]) {
+        for (std::string_view suf : list)
+            if (suf.size() < 2) short_.push_back(suf);
+        std::array<std::uint16_t, SLOTS + 1> count{};
+        for (std::string_view suf : list)
+            if (suf.size() >= 2) ++count[slot(suf) + 1];
+        for (std::size_t i = 0; i < SLOTS; ++i) count[i + 1] = static_cast<std::uint16_t>(count[i + 1] + count[i]);
+        first_ = count;
+        endings_.resize(count[SLOTS]);
+        for (std::string_view suf : list)
+            if (suf.size() >= 2) endings_[count[slot(suf)]++] = suf;
+    }
+    // True when `key` ends in an ending of the list with more than `extra`
+    // bytes before it.
+    bool ends(std::string_view key, std::size_t extra) const {
+        const auto fits = [&](std::string_view suf) { return key.size() > suf.size() + extra && ends_with(key, suf); };
+        for (std::string_view suf : short_)
+            if (fits(suf)) return true;
+        if (key.size() < 2) return false;
+        const std::size_t at = slot(key);
+        for (std::size_t i = first_[at]; i < first_[at + 1]; ++i)
+            if (fits(endings_[i])) return true;
+        return false;
+    }
+
+private:
+    static constexpr std::size_t SLOTS = 256;
+    static std::size_t slot(std::string_view s) {
+        const auto a = static_cast<unsigned char>(s[s.size() - 2]), b = static_cast<unsigned char>(s[s.size() - 1]);
+        return (a * 31u + b) % SLOTS;
+    }
+    std::array<std::uint16_t, SLOTS + 1> first_{};  // where each slot's endings begin in endings_
+    std::vector<std::string_view> endings_;
+    std::vector<std::string_view> short_;  // endings of fewer than two bytes
+};
+
+const SuffixSet& role_suffixes() {
+    static const SuffixSet set(ROLE_SUFFIXES);
+    return set;
+}
+const SuffixSet& street_suffixes() {
+    static const SuffixSet set(STREET_SUFFIXES);
+    return set;
+}
+const SuffixSet& institution_suffixes() {
+    static const SuffixSet set(INSTITUTION_SUFFIXES);
+    return set;
+}
+
 }  // namespace
 
 std::uint32_t context_flags(std::string_view key) {
@@ -103,8 +160,7 @@ std::uint32_t context_flags_full(std::string_view key) {
         return t;
     }();
     if (!last_ok[static_cast<unsigned char>(key.back())]) return f;
-    for (std::string_view suf : ROLE_SUFFIXES)
-        if (key.size() > suf.size() && ends_with(key, suf)) { f |= CW_ROLE_SUFFIX; break; }
+    if (role_suffixes().ends(key, 0)) f |= CW_ROLE_SUFFIX;
     bool bare = false;
     if (institution_type_word(key, &bare)) f |= CW_INST_COMPOUND | (bare ? CW_INST_BARE : 0u);
     if (has_street_suffix(key)) f |= CW_STREET_SUFFIX;
@@ -120,11 +176,7 @@ std::uint32_t word_context_flags(std::string_view key, std::uint32_t lex_flags) 
     return f;
 }
 
-bool has_street_suffix(std::string_view key) {
-    for (auto suf : STREET_SUFFIXES)
-        if (key.size() > suf.size() + 1 && ends_with(key, suf)) return true;
-    return false;
-}
+bool has_street_suffix(std::string_view key) { return street_suffixes().ends(key, 1); }
 
 bool institution_type_word(std::string_view key, bool* bare) {
     if (bare) *bare = false;
@@ -132,13 +184,10 @@ bool institution_type_word(std::string_view key, bool* bare) {
         if (bare) *bare = true;
         return true;
     }
-    for (auto suf : INSTITUTION_SUFFIXES)
-        if (key.size() > suf.size() + 2 && ends_with(key, suf)) {
-            for (auto g : GENERIC_INSTITUTION_WORDS)
-                if (key == g) return false;
-            return true;
-        }
-    return false;
+    if (!institution_suffixes().ends(key, 2)) return false;
+    for (auto g : GENERIC_INSTITUTION_WORDS)
+        if (key == g) return false;
+    return true;
 }
 
 bool hospital_compound(std::string_view key, std::string_view* prefix) {
@@ -164,11 +213,11 @@ Scan::Scan(const Document& d, const Lexicon& l)
       info_mem_(static_cast<std::uint32_t*>(std::malloc((d.size() + 2 * PAD) * sizeof(std::uint32_t)))) {
     if (!info_mem_) throw std::bad_alloc();
     info_ = info_mem_.get() + PAD;
-    std::fill_n(info_mem_.get(), PAD, 1u);
-    std::fill_n(info_ + n_, PAD, 1u);
+    std::fill_n(info_mem_.get(), PAD, 0u);
+    std::fill_n(info_ + n_, PAD, 0u);
     flag_table_.reserve(1024);
-    flag_table_.push_back(0);          // unused
     flag_table_.push_back(INFO_DONE);  // no word, no flags
+    flag_table_.push_back(INFO_DONE);  // unused: word ids start at 2
     short_memo_.resize(std::size_t(1) << short_bits_);
     // A large text: back the table with huge pages, the first touch of each
     // small page would cost more than the work done on it.
@@ -328,13 +377,15 @@ inline std::size_t short_slot(std::uint64_t lo, std::uint64_t hi, unsigned bits)
 
 }  // namespace
 
-std::uint32_t Scan::short_entry(std::size_t i, std::size_t n) {
+inline std::uint32_t Scan::short_entry(std::size_t i, std::size_t n) {
     std::uint64_t lo, hi;
     packed_letters(i, lo, hi);
-    const std::size_t mask = (std::size_t(1) << short_bits_) - 1;
+    const unsigned bits = short_bits_;
+    const std::size_t mask = (std::size_t(1) << bits) - 1;
+    const ShortSlot* const slots = short_memo_.data();
     // An empty slot holds lo 0, which no word's key is.
-    for (std::size_t j = short_slot(lo, hi, short_bits_);; j = (j + 1) & mask) {
-        const ShortSlot& sl = short_memo_[j];
+    for (std::size_t j = short_slot(lo, hi, bits);; j = (j + 1) & mask) {
+        const ShortSlot& sl = slots[j];
         if (sl.lo == lo && sl.hi == hi) return sl.id;
         if (sl.id == 0) return short_add(j, lo, hi, n);
     }
@@ -355,11 +406,17 @@ std::uint32_t Scan::short_add(std::size_t j, std::uint64_t lo, std::uint64_t hi,
     return id;
 }
 
-std::uint32_t Scan::word_entry(std::size_t i) {
+inline std::uint32_t Scan::word_entry(std::size_t i) {
     const Token& t = toks_[i];
     const std::size_t n = t.end - t.start;
+    // Nearly every word: ASCII, of up to 16 letters.
+    if ((shapes_[i] & SHAPE_ASCII) != 0 && n <= 16) return short_entry(i, n);
+    return long_entry(i);
+}
+
+std::uint32_t Scan::long_entry(std::size_t i) {
+    const Token& t = toks_[i];
     if ((shapes_[i] & SHAPE_ASCII) == 0) return raw_entry(i);
-    if (n <= 16) return short_entry(i, n);
     std::uint32_t id = 0;
     with_key(doc, t, [&](std::string_view k) { id = memo_id(k); });
     return id;
@@ -394,13 +451,13 @@ void Scan::fill_entries() {
     std::uint32_t* w = words_.get();
     std::size_t k = 0;
 #if defined(__SSE2__) || defined(_M_X64)
-    // Sixteen tokens at a time: all get entry 1 (no word), then the words
+    // Sixteen tokens at a time: all get entry 0 (no word), then the words
     // theirs. The last group may run into the padding after the tokens,
-    // whose shapes are no word and whose entries hold 1 already.
+    // whose shapes are no word and whose entries hold 0 already.
     static_assert(PAD >= 16, "a group of sixteen tokens stays in the padding");
     const __m128i kind_mask = _mm_set1_epi8(static_cast<char>(SHAPE_KIND));
     const __m128i word_kind = _mm_set1_epi8(static_cast<char>(TokenKind::word));
-    const __m128i no_word = _mm_set1_epi32(1);
+    const __m128i no_word = _mm_setzero_si128();
     for (std::size_t i = 0; i < n_; i += 16) {
         const __m128i sh = _mm_loadu_si128(reinterpret_cast<const __m128i*>(shapes_ + i));
         auto words = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(sh, kind_mask), word_kind)));
@@ -415,7 +472,7 @@ void Scan::fill_entries() {
 #else
     for (std::size_t i = 0; i < n_; ++i) {
         if ((shapes_[i] & SHAPE_KIND) != std::uint8_t(TokenKind::word)) {
-            info_[i] = 1;
+            info_[i] = 0;
             continue;
         }
         w[k++] = static_cast<std::uint32_t>(i);

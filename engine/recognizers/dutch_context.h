@@ -102,6 +102,20 @@ bool institution_type_word(std::string_view key, bool* bare = nullptr);
 // ("maasziekenhuis"); the part before is stored in `prefix`.
 bool hospital_compound(std::string_view key, std::string_view* prefix);
 
+// Per length n <= 16, the masks that keep the first n bytes of a word
+// packed into two integers (Scan::packed_letters).
+struct KeepBytes {
+    std::uint64_t lo[17], hi[17];
+    constexpr KeepBytes() : lo(), hi() {
+        const std::uint64_t ALL = ~std::uint64_t(0);
+        for (std::size_t n = 0; n <= 16; ++n) {
+            lo[n] = n >= 8 ? ALL : ~(ALL << (8 * n));
+            hi[n] = n >= 16 ? ALL : n <= 8 ? 0 : ~(ALL << (8 * (n - 8)));
+        }
+    }
+};
+inline constexpr KeepBytes KEEP_BYTES{};
+
 // Per-call token view with cached keys and flags.
 class Scan {
 public:
@@ -140,11 +154,14 @@ public:
     bool number(std::size_t i) const { return (shape(i) & SHAPE_KIND) == std::uint8_t(TokenKind::number); }
     bool space(std::size_t i) const { return (shape(i) & SHAPE_KIND) == std::uint8_t(TokenKind::space); }
     bool ch(std::size_t i, char32_t c) const {
-        // The padding has the kind of punctuation but first byte 0, which
-        // no character asked for is.
+        // A token whose first character is ASCII punctuation is that one
+        // character: its first byte alone tells (one load, where c is a
+        // constant). An ASCII letter, digit or blank starts no punctuation
+        // token. The padding has first byte 0, which no character asked
+        // for is.
         assert(readable(i) && c != 0);
+        if (c < 0x80) return ascii_kind(c) == TokenKind::punct && firsts_[at(i)] == c;
         if ((shapes_[at(i)] & SHAPE_KIND) != std::uint8_t(TokenKind::punct)) return false;
-        if (c < 0x80) return firsts_[at(i)] == c;
         return firsts_[at(i)] == 0x80 && text_[toks_[i].start] == c;
     }
     bool cap(std::size_t i) const {
@@ -296,7 +313,9 @@ public:
     // exactly when their keys are equal, so that words compare without
     // building keys. 0 for tokens that are no word.
     std::uint32_t word_id(std::size_t i) const {
-        return word(i) ? info_[at(i)] : 0;
+        // Tokens that are no word, and the padding, hold entry 0.
+        assert(readable(i));
+        return info_[at(i)];
     }
     // One more than the largest word_id: ids are handed out only while the
     // scan is made.
@@ -324,8 +343,11 @@ public:
     // Token i is a space without line end, at most `max_len` long.
     bool inline_space(std::size_t i, std::size_t max_len = 1) const {
         const std::uint8_t sh = shape(i);
-        if ((sh & (SHAPE_KIND | SHAPE_NEWLINE)) != std::uint8_t(TokenKind::space)) return false;
-        return (sh & SHAPE_LEN1) || (max_len > 1 && len(i) <= max_len);
+        // One blank, the common case, in one test of the shape.
+        constexpr std::uint8_t ONE_MASK = SHAPE_KIND | SHAPE_NEWLINE | SHAPE_LEN1;
+        if ((sh & ONE_MASK) == (std::uint8_t(TokenKind::space) | SHAPE_LEN1)) return true;
+        if (max_len <= 1 || (sh & (SHAPE_KIND | SHAPE_NEWLINE)) != std::uint8_t(TokenKind::space)) return false;
+        return len(i) <= max_len;
     }
     // The next token after i that is not a space; NONE at the end or, with
     // same_line, when a line end comes first.
@@ -370,11 +392,8 @@ private:
         std::uint64_t a = static_cast<std::uint64_t>(_mm_cvtsi128_si64(bytes));
         std::uint64_t b = static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(bytes, bytes)));
         // Keep the first n bytes.
-        const std::uint64_t ALL = ~std::uint64_t(0);
-        a &= n >= 8 ? ALL : ~(ALL << (8 * n));
-        b &= n >= 16 ? ALL : n <= 8 ? 0 : ~(ALL << (8 * (n - 8)));
-        lo = a;
-        hi = b;
+        lo = a & KEEP_BYTES.lo[n];
+        hi = b & KEEP_BYTES.hi[n];
     }
 #endif
     // ASCII lower case of eight packed bytes below 0x80 at once: a byte in
@@ -394,12 +413,13 @@ private:
     const std::uint8_t* shapes_;
     const std::uint8_t* firsts_;
     // Per distinct word: lexicon flags in bits 0-23, context flags (with
-    // those derived from the ending) in bits 24-55, bit 63 set. Entry 0 is
-    // unused, entry 1 stands for tokens that are no word (no flags).
+    // those derived from the ending) in bits 24-55, bit 63 set. Entry 0
+    // stands for tokens that are no word (no flags), entry 1 is unused:
+    // word ids start at 2.
     mutable std::vector<std::uint64_t> flag_table_;
     // Per token: its entry in flag_table_, filled once when the scan is
     // made. Four bytes a token keep the table small. PAD entries on both
-    // sides hold 1 (no word), like the shapes.
+    // sides hold 0 (no word), like the shapes.
     struct FreeDeleter {
         void operator()(std::uint32_t* p) const;
     };
@@ -463,8 +483,10 @@ private:
     // Fills every token's entry and the list of word tokens, in one pass
     // over the shapes.
     void fill_entries();
-    // The flag_table_ entry of word token i, by its folded key.
+    // The flag_table_ entry of word token i, by its folded key; that of a
+    // word outside ASCII or of more than 16 letters from long_entry.
     std::uint32_t word_entry(std::size_t i);
+    std::uint32_t long_entry(std::size_t i);
     std::unique_ptr<std::uint32_t[]> words_;
     std::size_t word_count_ = 0;
     // The flag_table_ entry of a key, added on first sight.

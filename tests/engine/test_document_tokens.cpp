@@ -128,7 +128,8 @@ void expect_same_cut(const Text& text, int round) {
 // The fast cut against the plain one on generated texts: stretches of
 // ASCII of every kind longer than the fast cut's window, line ends of every
 // sort (CR LF across the window's edge), code points outside ASCII (letters,
-// digits, spaces, values beyond Unicode) that send it back to the plain cut,
+// digits, spaces, marks, values beyond Unicode and where 16 bits saturate)
+// alone, often, or in words that run across windows,
 // runs that start or end on a window's edge, and texts dense enough in
 // tokens that the room for them must grow.
 TEST(DocumentTokens, FastCutAgreesWithPlainCut) {
@@ -139,19 +140,21 @@ TEST(DocumentTokens, FastCutAgreesWithPlainCut) {
         Text(64, U'9'), Text(63, U'.'), Text(40, U'\n'),
     };
     const std::vector<Text> other = {
-        U"\u00E9", U"\u00A0", U"\u2028", U"\u0664", U"\u4E2D", U"\u0301",
-        Text(1, char32_t(0x80000000u)), Text(1, char32_t(0xFFFFFFFFu)),
+        U"\u00E9", U"\u00C9", U"\u00A0", U"\u2028", U"\u0085", U"\u0664", U"\u4E2D", U"\u0301", U"\u2019",
+        Text(1, char32_t(0x80000000u)), Text(1, char32_t(0xFFFFFFFFu)), Text(1, char32_t(0x7FFFFFFFu)),
+        Text(1, char32_t(0x8000u)), Text(70, U'\u00EB'),
     };
     std::mt19937 rng(20240917);
     for (int round = 0; round < 3000; ++round) {
         Text text;
         const std::size_t parts = rng() % 120;
         // Some rounds dense in punctuation; now and then a code point
-        // outside ASCII.
+        // outside ASCII, in some rounds often.
         const bool dense = rng() % 4 == 0;
+        const unsigned foreign = rng() % 3 == 0 ? 3 : 40;
         for (std::size_t k = 0; k < parts; ++k) {
             if (dense && rng() % 2) text += U".";
-            else if (rng() % 40 == 0) text += other[rng() % other.size()];
+            else if (rng() % foreign == 0) text += other[rng() % other.size()];
             else text += ascii[rng() % ascii.size()];
         }
         expect_same_cut(text, round);
