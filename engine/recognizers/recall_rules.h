@@ -20,6 +20,9 @@ void find_names_recall(const Scan& s, std::vector<Candidate>& out, EntityState& 
 // st.recall: names built from initials, staff codes and the header forms of
 // a name (names_initials.cpp).
 void find_names_initials(const Scan& s, std::vector<Candidate>& out, EntityState& st);
+// After find_names_initials: the given names of staff in the shorthand
+// slots of handovers and logs (names_staff.cpp).
+void find_names_staff(const Scan& s, std::vector<Candidate>& out, EntityState& st);
 
 // Word tests and name parts shared by the recall rules for names.
 //
@@ -44,6 +47,8 @@ bool strong_name_word(const Scan& s, std::size_t w);
 bool listed_name(const Scan& s, std::size_t w);
 // A party, club, company or medium written like a surname.
 bool known_non_person(const Scan& s, std::size_t w);
+// A clinical term that a name list may hold as a given name ("edema").
+bool clinical_term(const Scan& s, std::size_t w);
 // Initials alone at token j ("K.v.B.", "T.S."): two or more letters each
 // with a dot, the first and last in capitals; returns the end or j.
 std::size_t initials_only(const Scan& s, std::size_t j);

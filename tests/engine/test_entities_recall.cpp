@@ -1344,3 +1344,51 @@ TEST(RecallNames, HeaderAfterCourtesyRoleCompoundsAndWordsThatNameNobody) {
 
 }  // namespace
 }  // namespace nimbrel::testing
+
+namespace nimbrel::testing {
+namespace {
+
+// Staff in the slots of handovers and logs: the slot lets a given name
+// through that a street, place or surname list holds too, and one that is
+// an ordinary word where only a person fills the slot and the name ends.
+TEST(RecallNames, StaffGivenNameInSlot) {
+    check_finds("names", {
+        {"12-03 14:30 - Hilde: pt slaapt, geen pijn.", {"Hilde"}},
+        {"di 07:15 - kim (vpk)", {"kim"}},
+        {"22:45 - Niels: pt naar CT.", {"Niels"}},
+        {"Medicatie gegeven door Els.", {"Els"}},
+        {"Overgedragen aan els en pieter.", {"els", "pieter"}},
+        {"Gebeld met Sander, komt om 10 uur langs.", {"Sander"}},
+        {"Ontvangen: veerle", {"veerle"}},
+        {"Late dienst pieter", {"pieter"}},
+        {"Wond verzorgd, pleister vervangen. (Fleur)", {"Fleur"}},
+        {"Controle gedaan (triagist hilde)", {"hilde"}},
+        {"01:00 - hilde/Bart: besloten tot opname.", {"hilde", "Bart"}},
+        {"Rustige nacht, 2x verschoond - kim", {"kim"}},
+        {"Pt heeft goed gegeten. Iris", {"Iris"}},
+        // An abbreviation after a person and a comma is no name.
+        {"Betreft: mw. Vermeer, geb. 12-03-1950", {"Vermeer"}},
+    });
+    check_no_finds("names", {
+        "Zij werkt als docent Frans op een school.",
+        "C-SSRS (Columbia): geen actieve gedachten.",
+        "12-03 14:30 - pijn: 3, elke 2 uur draaien",
+        "Overleg met lies over de pijn in de lies.",
+        "Pijn minder na paracetamol. iris",
+    });
+}
+
+TEST(RecallNames, StaffInitialAndSurnameJoinedToGivenName) {
+    check_finds("names", {
+        {"Nachtdienst: karin + y. bakkali", {"karin", "y. bakkali"}},
+        {"noor/t. jansen\nrustige nacht", {"noor", "t. jansen"}},
+        {"Late dienst hilde / m. de boer", {"hilde", "m. de boer"}},
+    });
+    check_no_finds("names", {
+        "pijn + a. radialis goed voelbaar",
+        "zie o.a. huisarts",
+    });
+}
+
+}  // namespace
+}  // namespace nimbrel::testing

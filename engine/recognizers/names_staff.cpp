@@ -1,0 +1,365 @@
+// Recall rules for the given names of staff in the shorthand slots of
+// handovers, shift reports and home-care logs, run after
+// find_names_initials. The slot decides, with the word: a listed given name
+// in lower case or capitalised, also one that a street, place or surname
+// list holds too; one that is an ordinary word only where the slot is one
+// that only a person fills and the name plainly ends there. In the order
+// they run, in one walk over the words:
+//
+// - rule_staff_name_in_slot: a given name after the time or date and the
+//   dash that open an entry ("12-03 14:30 - Hilde: ...", "di 07:15 - kim
+//   (vpk)"), after a deed of care or a contact and its preposition
+//   ("overgedragen aan els", "gebeld met Sander", "wondzorg gedaan door
+//   lies"), after "door" alone, after a staff field and its colon or a
+//   shift ("Ontvangen: veerle", "Late dienst pieter"), before a role,
+//   trainee or shift in brackets ("hilde (triagist)", "(kim, vpk)"), after
+//   a role in brackets ("(triagist bas)"), alone in brackets at the end of
+//   an entry ("... gegeven. (Roos)"), or joined by "+", "/", "&", "en" or a
+//   comma to a person found before ("kim + Bas", "hilde/Bart"); a place
+//   found over the word gives way;
+// - rule_staff_initial_surname: an initial and a surname in lower case
+//   joined to a person found before, or after a given name before them
+//   ("karin + y. bakkali", "noor/t. jansen", "wendy en r. de graaf").
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/recognizers/recall_rules.h"
+
+namespace nimbrel::engine::dutch {
+
+namespace {
+
+enum StaffWord : std::uint8_t {
+    SW_DEED = 1u << 0,
+    SW_PREP = 1u << 1,
+    SW_FIELD = 1u << 2,
+    SW_SHIFT = 1u << 3,
+    SW_BRACKET = 1u << 4,
+};
+
+struct StaffRow {
+    const char* words;
+    std::uint8_t kind;
+};
+
+// The kinds of a folded key, 0 when none.
+std::uint8_t staff_word_kind(std::string_view key) {
+    static const std::unordered_map<std::string, std::uint8_t> table = [] {
+        static constexpr StaffRow rows[] = {
+#include "engine/lang/nl/staff_slot_words.inc"
+        };
+        std::unordered_map<std::string, std::uint8_t> m;
+        for (const StaffRow& r : rows) {
+            const std::string_view all(r.words);
+            std::size_t a = 0;
+            while (a < all.size()) {
+                std::size_t b = all.find(' ', a);
+                if (b == std::string_view::npos) b = all.size();
+                if (b > a) m[std::string(all.substr(a, b - a))] |= r.kind;
+                a = b + 1;
+            }
+        }
+        return m;
+    }();
+    const auto it = table.find(std::string(key));
+    return it == table.end() ? 0 : it->second;
+}
+
+// How sure a slot makes a person: WEAK takes a given name that is no
+// ordinary word, STRONG also one that is, where the name plainly ends.
+enum class Slot : std::uint8_t { none, weak, strong };
+
+class StaffRules {
+public:
+    StaffRules(const Scan& s, std::vector<Candidate>& out, const RecallTokens& rf, RecallMemo& memo)
+        : s_(s), out_(out), rf_(rf), first_token_(memo.find_tokens) {
+        mark_tokens(s_, out_, claimed_, Group::names, &cover_, memo);
+    }
+
+    void run() {
+        for (const std::uint32_t w : s_.word_tokens()) {
+            const std::size_t i = w;
+            // A given name, or the single letter of an initial in lower case.
+            if (s_.lex_has(i, LEX_FIRST_NAME)) {
+                if (!(claimed_[i] & HELD)) rule_staff_name_in_slot(i);
+            } else if (s_.len(i) == 1 && s_.lower(i) && s_.ch(i + 1, U'.') && !claimed_[i]) {
+                rule_staff_initial_surname(i);
+            }
+        }
+    }
+
+private:
+    const Scan& s_;
+    std::vector<Candidate>& out_;
+    const RecallTokens& rf_;
+    std::vector<std::uint32_t>& first_token_;
+    std::vector<std::uint8_t> claimed_;
+    std::vector<std::uint32_t> cover_;
+    mutable std::vector<std::uint8_t> kind_memo_;
+    static constexpr std::uint8_t KIND_KNOWN = 0x80;
+
+    // The kinds of word w in the word table, remembered per distinct word.
+    std::uint8_t kind(std::size_t w) const {
+        if (!s_.word(w)) return 0;
+        const std::uint32_t id = s_.word_id(w);
+        if (id >= kind_memo_.size()) kind_memo_.resize(id + 256, 0);
+        std::uint8_t& k = kind_memo_[id];
+        if (k == 0) k = static_cast<std::uint8_t>(staff_word_kind(s_.key(w)) | KIND_KNOWN);
+        return static_cast<std::uint8_t>(k & ~KIND_KNOWN);
+    }
+
+    bool line_end(std::size_t e) const {
+        return e >= s_.size() || (s_.space(e) && (s_.shape(e) & SHAPE_NEWLINE) != 0);
+    }
+    bool dash(std::size_t t) const { return s_.ch(t, U'-') || s_.ch(t, U'\u2013') || s_.ch(t, U'\u2014'); }
+    bool joiner(std::size_t t) const {
+        return s_.ch(t, U'+') || s_.ch(t, U'/') || s_.ch(t, U'&') || (s_.word(t) && s_.is(t, "en"));
+    }
+    // The token before i on its line, over one inline space, or NONE.
+    std::size_t before(std::size_t i) const {
+        if (s_.inline_space(i - 1, 3)) return i >= 2 ? i - 2 : NONE;
+        if (s_.space(i - 1) || i == 0) return NONE;
+        return i - 1;
+    }
+    // The token after the name ending at e, over one inline space.
+    std::size_t after(std::size_t e) const { return s_.inline_space(e, 3) ? e + 1 : e; }
+    // A role, a specialist or a role written short in capitals.
+    bool role(std::size_t t) const {
+        return s_.word(t) && (s_.ctx_has(t, CW_ROLE | CW_ROLE_SUFFIX) || (rf_.has(t, RW_ROLE_ABBR) && s_.len(t) >= 2));
+    }
+    // The name plainly ends at e: the line ends, or a colon, comma,
+    // bracket, stop, bar or a mark that joins another name follows.
+    bool hard_end(std::size_t e) const {
+        if (line_end(e)) return true;
+        const std::size_t k = after(e);
+        if (line_end(k)) return true;
+        return s_.ch(k, U':') || s_.ch(k, U',') || s_.ch(k, U';') || s_.ch(k, U')') || s_.ch(k, U'(') ||
+               s_.ch(k, U'.') || s_.ch(k, U'|') || joiner(k);
+    }
+
+    // The given name's word test for a slot of strength `slot`.
+    bool staff_word(std::size_t w, Slot slot, bool ends) const {
+        if (slot == Slot::none || s_.caps(w) || s_.len(w) < (s_.cap(w) ? 2u : 3u)) return false;
+        if (s_.lex_has(w, LEX_MEDICAL_WORD | LEX_EPONYM | LEX_COUNTRY | LEX_INSTITUTION)) return false;
+        if (s_.ctx(w) != 0 || rf_.has(w, RW_LANGUAGE) || clinical_term(s_, w) || known_non_person(s_, w)) return false;
+        // An abbreviation: "geb. 12-03", "ca. 3".
+        if (s_.ch(w + 1, U'.') && (s_.number(w + 3) || s_.lower(w + 3) || s_.number(w + 2))) return false;
+        if (s_.lex_has(w, LEX_FREQUENT_WORD)) return slot == Slot::strong && ends;
+        if (s_.lex_has(w, LEX_COMMON_WORD)) return ends && (slot == Slot::strong || s_.cap(w));
+        return true;
+    }
+
+    // The first token of the line of token t, looked for a few tokens back.
+    std::size_t line_head(std::size_t t) const {
+        for (int n = 0; n < 24 && t > 0 && !s_.line_start(t); ++n) --t;
+        return s_.line_start(t) ? t : NONE;
+    }
+    // Dash d (with a space after it) closes the head of an entry: a date,
+    // a time or a day opens the line, or dashes alone do (a signature).
+    bool entry_dash(std::size_t d) const {
+        if (!s_.space(d - 1) && !s_.line_start(d)) return false;
+        const std::size_t h = line_head(d);
+        if (h == NONE) return false;
+        if (s_.number(h) || (s_.word(h) && s_.ctx_has(h, CW_MONTH_DAY))) return true;
+        for (std::size_t t = h; t < d; ++t)
+            if (!dash(t)) return false;
+        return true;
+    }
+    // A role, trainee or shift in the brackets after the name that ends at
+    // e, or ", role)" inside brackets around it.
+    bool role_bracket_after(std::size_t e) const {
+        if (s_.ch(e, U',') && s_.inline_space(e + 1) && role(e + 2) && s_.ch(e + 3, U')')) return true;
+        if (!s_.inline_space(e) || !s_.ch(e + 1, U'(')) return false;
+        for (std::size_t t = e + 2; t < e + 8 && t < s_.size(); ++t) {
+            if (s_.ch(t, U')')) return false;
+            if (role(t) || (kind(t) & SW_BRACKET)) return true;
+        }
+        return false;
+    }
+    // A person find ends at token t.
+    bool person_ends_at(std::size_t t) const {
+        if (!s_.readable(t) || t >= s_.size() || cover_[t] == 0) return false;
+        const Candidate& c = out_[cover_[t] - 1];
+        return c.group == Group::names && c.end == s_.end_of(t);
+    }
+    // The mark or word at p before a name joins it to a person found
+    // before: "kim + ", "hilde/", "els en ", "ria, ".
+    // After a comma, the person before is written in lower case: a list
+    // in shorthand.
+    bool joined_to_person(std::size_t p) const {
+        if (p == NONE || !(joiner(p) || s_.ch(p, U','))) return false;
+        const std::size_t q = before(p);
+        if (q == NONE || !person_ends_at(q)) return false;
+        return !s_.ch(p, U',') || !s_.cap(s_.doc.token_at(out_[cover_[q] - 1].start));
+    }
+
+    // The slot before the given name at w.
+    Slot slot_before(std::size_t w) const {
+        const std::size_t p = before(w);
+        if (p == NONE) return Slot::none;
+        if (dash(p) || s_.ch(p, U'.')) {
+            if (p + 1 < w && dash(p) && entry_dash(p)) return Slot::strong;
+            // A signature alone at the end of an entry's line: "... gegeten.
+            // Hilde", "... verschoond - Kim".
+            if (p + 1 == w || !line_end(given_end(w)) || s_.line_start(p)) return Slot::none;
+            if (dash(p) && !s_.space(p - 1)) return Slot::none;
+            // In lower case after a stop, a log decides (rule_name_closes_entry).
+            if (!dash(p) && !s_.cap(w)) return Slot::none;
+            return dash(p) ? Slot::strong : Slot::weak;
+        }
+        if (joined_to_person(p)) return Slot::strong;
+        if (s_.ch(p, U':')) {
+            const std::size_t q = before(p);
+            if (q == NONE || !s_.word(q)) return Slot::none;
+            if ((kind(q) & SW_FIELD) || role(q)) return Slot::strong;
+            // "Overgedragen aan:".
+            const std::size_t r = before(q);
+            return (kind(q) & SW_PREP) && r != NONE && (kind(r) & (SW_DEED | SW_FIELD)) ? Slot::strong : Slot::none;
+        }
+        if (s_.ch(p, U'(')) {
+            // Alone in brackets at the end of an entry.
+            const std::size_t e = given_end(w);
+            if (!s_.ch(e, U')') || !(line_end(e + 1) || (s_.ch(e + 1, U'.') && line_end(e + 2)))) return Slot::none;
+            const std::size_t q = before(p);
+            return q == NONE || s_.ch(q, U'.') ? Slot::strong : Slot::weak;
+        }
+        if (!s_.word(p) || p + 1 == w) return Slot::none;
+        const std::uint8_t k = kind(p);
+        if (k & SW_PREP) {
+            const std::size_t q = before(p);
+            if (q != NONE && s_.word(q) && (kind(q) & SW_DEED)) return Slot::strong;
+            return s_.is(p, "door") ? Slot::weak : Slot::none;
+        }
+        if (k & SW_SHIFT) return Slot::strong;
+        if (role(p)) return s_.ch(before(p), U'(') ? Slot::strong : Slot::weak;
+        return Slot::none;
+    }
+
+    // The end of the given name at w: the parts of a compound ("jan-willem")
+    // and one initial after it in lower case ("sanne k.").
+    std::size_t given_end(std::size_t w) const {
+        std::size_t e = w + 1;
+        while (s_.ch(e, U'-') && s_.word(e + 1) && s_.lex_has(e + 1, LEX_FIRST_NAME) && s_.cap(e + 1) == s_.cap(w))
+            e += 2;
+        if (!s_.cap(w) && s_.inline_space(e) && s_.lower(e + 1) && s_.len(e + 1) == 1 && s_.ch(e + 2, U'.') &&
+            !s_.word(e + 3) && !s_.inline_space(e + 3))
+            e += 3;
+        if (!s_.cap(w) && s_.inline_space(e) && s_.lower(e + 1) && s_.len(e + 1) == 1 && s_.ch(e + 2, U'.') &&
+            line_end(e + 3))
+            e += 3;
+        return e;
+    }
+
+    // "y. bakkali", "m. de boer" at j: an initial in lower case and a
+    // surname after it (particles, a listed surname or a word in no list)
+    // that plainly ends. Returns the end, or j.
+    std::size_t initial_surname_end(std::size_t j) const {
+        if (!s_.lower(j) || s_.len(j) != 1 || !s_.ch(j + 1, U'.') || !s_.inline_space(j + 2)) return j;
+        std::size_t k = j + 3;
+        const std::size_t inf = parse_infixes(s_, k);
+        if (inf > k) {
+            if (!s_.inline_space(inf)) return j;
+            k = inf + 1;
+        }
+        if (!s_.lower(k) || s_.len(k) < 2 || s_.ctx(k) != 0 || clinical_term(s_, k)) return j;
+        if (!(s_.lex_has(k, LEX_SURNAME) || s_.lex_flags(k) == 0)) return j;
+        if (s_.lex_has(k, LEX_MEDICAL_WORD) || (s_.lex_has(k, LEX_FREQUENT_WORD) && inf == j + 3)) return j;
+        std::size_t e = k + 1;
+        while (s_.ch(e, U'-') && s_.lower(e + 1) && s_.len(e + 1) >= 2) e += 2;
+        return hard_end(e) ? e : j;
+    }
+
+    // A place found alone over [a, b): the index of its find, or NONE.
+    std::size_t place_alone(std::size_t a, std::size_t b) const {
+        const std::size_t from = s_.start_of(a), to = s_.end_of(b - 1);
+        for (std::size_t c = 0; c < out_.size(); ++c) {
+            const Candidate& x = out_[c];
+            if (x.group != Group::locations || x.end <= x.start || x.end <= from || x.start >= to) continue;
+            return x.start >= from && x.end <= to ? c : NONE;
+        }
+        return NONE;
+    }
+
+    // A person find over [a, b), in the place of person finds and a place
+    // found alone inside it.
+    bool take(const char* rule, std::size_t a, std::size_t b) {
+        const std::size_t from = s_.start_of(a), to = s_.end_of(b - 1);
+        for (std::size_t t = a; t < b; ++t) {
+            if (!claimed_[t]) continue;
+            if (cover_[t] != 0) {
+                const Candidate& c = out_[cover_[t] - 1];
+                if (c.start < from || c.end > to) return false;
+            } else if (claimed_[t] & HELD) {
+                return false;
+            }
+        }
+        for (std::size_t t = a; t < b; ++t) {
+            if (cover_[t] != 0) out_[cover_[t] - 1].end = out_[cover_[t] - 1].start;
+            if ((claimed_[t] & CLAIMED) && !(claimed_[t] & HELD)) {
+                const std::size_t c = place_alone(a, b);
+                if (c == NONE) return false;
+                out_[c].end = out_[c].start;
+            }
+        }
+        emit(s_, out_, a, b, Group::names, rule);
+        first_token_.resize(out_.size() - 1, NO_TOKEN);
+        first_token_.push_back(static_cast<std::uint32_t>(a));
+        const auto id = static_cast<std::uint32_t>(out_.size());
+        for (std::size_t t = a; t < b; ++t) {
+            claimed_[t] |= CLAIMED | HELD;
+            cover_[t] = id;
+        }
+        return true;
+    }
+
+    // ---- Rules ----
+
+    void rule_staff_name_in_slot(std::size_t w) {
+        if (s_.caps(w) || s_.len(w) < 2) return;
+        const std::size_t e = given_end(w);
+        Slot slot = slot_before(w);
+        if (slot != Slot::strong) {
+            // What follows may make the slot: a role in brackets, or an
+            // initial and a surname joined to the name.
+            if (role_bracket_after(e)) {
+                slot = Slot::strong;
+            } else {
+                const std::size_t k = after(e);
+                const std::size_t j = s_.inline_space(k + 1) ? k + 2 : k + 1;
+                if ((s_.ch(k, U'+') || s_.ch(k, U'/') || s_.ch(k, U'&')) && initial_surname_end(j) > j)
+                    slot = Slot::strong;
+            }
+        }
+        if (slot == Slot::none) return;
+        // The head of an entry and a name joined to another need a name
+        // that plainly ends.
+        const bool ends = hard_end(e);
+        if (!ends && !s_.inline_space(e)) return;
+        const std::size_t p = before(w);
+        if (!ends && p != NONE && (dash(p) || joiner(p) || s_.ch(p, U',') || s_.ch(p, U':') || s_.ch(p, U'(')) &&
+            !role_bracket_after(e))
+            return;
+        if (!staff_word(w, slot, ends || role_bracket_after(e))) return;
+        take(__func__, w, e);
+    }
+
+    void rule_staff_initial_surname(std::size_t j) {
+        const std::size_t p = before(j);
+        if (p == NONE || !(joiner(p) || s_.ch(p, U','))) return;
+        const std::size_t q = before(p);
+        if (q == NONE || !person_ends_at(q)) return;
+        const std::size_t e = initial_surname_end(j);
+        if (e > j) take(__func__, j, e);
+    }
+};
+
+}  // namespace
+
+void find_names_staff(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
+    const RecallTokens rf(s, st.recall.words);
+    StaffRules rules(s, out, rf, st.recall);
+    rules.run();
+}
+
+}  // namespace nimbrel::engine::dutch
