@@ -502,14 +502,18 @@ std::size_t name_chain(const Scan& s, const RecallTokens& rf, std::size_t j) {
     return end;
 }
 
-// Initials alone at token j ("K.v.B.", "T.S."): two or more letters each
-// with a dot, the first and last in capitals; returns the end or j.
+// Initials alone at token j ("K.v.B.", "T.S.", "P.-J."): two or more
+// letters each with a dot, the first and last in capitals; returns the end
+// or j.
 std::size_t initials_only(const Scan& s, std::size_t j) {
     std::size_t p = j;
     int letters = 0;
     while (s.word(p) && s.len(p) <= 2 && s.ch(p + 1, U'.')) {
         ++letters;
         p += 2;
+        // "P.-J.": the initials of a double given name.
+        if (s.ch(p, U'-') && s.word(p + 1) && s.cap(p + 1) && s.len(p + 1) <= 2 && s.ch(p + 2, U'.') && letters == 1)
+            ++p;
     }
     if (letters < 2 || !s.cap(j) || !s.cap(p - 2)) return j;
     if (s.word(p)) return j;  // glued to more text

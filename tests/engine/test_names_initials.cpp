@@ -147,5 +147,31 @@ TEST(NamesInitials, ListLettersSegmentsAndFieldLabels) {
     check_finds("names", {{"Aanwezig:\nA. Jansen\nB. Pietersen", {"A. Jansen", "B. Pietersen"}}});
 }
 
+// Staff codes in minutes: those present declare their codes, which are
+// persons again wherever they stand alone; speakers opening lines and the
+// owners of action items count without; abbreviations and roles in the
+// same slots stay unmarked.
+TEST(NamesInitials, StaffCodesInMinutes) {
+    check_finds("names", {
+        {"Aanwezigen: SK, WH en RB\nSK: eens, herindicatie aanvragen.\n- rooster rondsturen (RB)\n"
+         "- inwerken, door SK\nSK/RB pakken de avonddiensten.",
+         {"SK", "WH", "RB", "SK", "RB", "SK", "SK", "RB"}},
+        {"JV: opent de vergadering.\nKL: geen mededelingen.\nJV: sluit af.", {"JV", "KL", "JV"}},
+        {"Notulen teamoverleg\nJV: de planning is rond.", {"JV"}},
+        {"Acties:\n- bellen met de huisarts (MH)\n- folder meegeven, door JV", {"MH", "JV"}},
+        {"Actie: KL", {"KL"}},
+        {"Gezien: P.-J.", {"P.-J."}},
+    });
+    check_no_finds("names", {
+        "Aanwezig: HA, POH, SPV, fysio",
+        "Notulen MDO\nRR: 140/85\nSO: pt gezien.\nCT: geen bloeding.\nLO: pulm VAG.\nAO: Hb 7,8",
+        "Acties:\n- aanvragen beeldvorming (CT)\n- bespreken door HA\n- controle (INR)",
+        "Actie: CT aanvragen",
+        "Actie: MDL",
+        // One speaker alone, outside minutes.
+        "JV: zie boven.",
+    });
+}
+
 }  // namespace
 }  // namespace nimbrel::testing
