@@ -172,6 +172,23 @@ public:
         drop_list_item_letters();
     }
 
+    // Leaves the marks of the tokens in `memo` for the family after this
+    // one (find_names_staff); the tokens of a person find dropped on the
+    // way (emptied) are free again.
+    void leave_marks(RecallMemo& memo) {
+        for (std::size_t c = 0; c < out_.size(); ++c) {
+            if (out_[c].end > out_[c].start || c >= first_token_.size() || first_token_[c] == NO_TOKEN) continue;
+            const auto id = static_cast<std::uint32_t>(c + 1);
+            for (std::size_t t = first_token_[c]; t < s_.size() && name_cover_[t] == id; ++t) {
+                name_cover_[t] = 0;
+                claimed_[t] = 0;
+            }
+        }
+        memo.claimed = std::move(claimed_);
+        memo.name_cover = std::move(name_cover_);
+        memo.claimed_finds = out_.size();
+    }
+
 private:
     const Scan& s_;
     std::vector<Candidate>& out_;
@@ -1173,6 +1190,7 @@ void find_names_initials(const Scan& s, std::vector<Candidate>& out, EntityState
     const RecallTokens rf(s, st.recall.words);
     InitialsRules rules(s, out, rf, st.recall);
     rules.run();
+    rules.leave_marks(st.recall);
 }
 
 }  // namespace nimbrel::engine::dutch

@@ -74,15 +74,28 @@ class StaffRules {
 public:
     StaffRules(const Scan& s, std::vector<Candidate>& out, const RecallTokens& rf, RecallMemo& memo)
         : s_(s), out_(out), rf_(rf), first_token_(memo.find_tokens) {
-        mark_tokens(s_, out_, claimed_, Group::names, &cover_, memo);
+        // The marks the family before left, when they hold for every find;
+        // else made afresh.
+        if (memo.claimed.size() == s_.size() + MARK_PAD && memo.name_cover.size() == s_.size() + MARK_PAD &&
+            memo.claimed_finds == out_.size()) {
+            claimed_ = std::move(memo.claimed);
+            cover_ = std::move(memo.name_cover);
+            memo.claimed.clear();
+            memo.name_cover.clear();
+            memo.claimed_finds = 0;
+        } else {
+            mark_tokens(s_, out_, claimed_, Group::names, &cover_, memo);
+        }
     }
 
     void run() {
         for (const std::uint32_t w : s_.word_tokens()) {
             const std::size_t i = w;
-            // A given name, or the single letter of an initial in lower case.
+            // A given name, or the single letter of an initial in lower case,
+            // that no find but a place holds.
+            if (claimed_[i] & HELD) continue;
             if (s_.lex_has(i, LEX_FIRST_NAME)) {
-                if (!(claimed_[i] & HELD)) rule_staff_name_in_slot(i);
+                rule_staff_name_in_slot(i);
             } else if (s_.len(i) == 1 && s_.lower(i) && s_.ch(i + 1, U'.') && !claimed_[i]) {
                 rule_staff_initial_surname(i);
             }
@@ -270,23 +283,33 @@ private:
         return hard_end(e) ? e : j;
     }
 
-    // A place found alone over [a, b): the index of its find, or NONE.
-    std::size_t place_alone(std::size_t a, std::size_t b) const {
-        const std::size_t from = s_.start_of(a), to = s_.end_of(b - 1);
-        for (std::size_t c = 0; c < out_.size(); ++c) {
-            const Candidate& x = out_[c];
-            if (x.group != Group::locations || x.end <= x.start || x.end <= from || x.start >= to) continue;
-            return x.start >= from && x.end <= to ? c : NONE;
+    // Per token, 1 + the index of the place find over it, or 0: made in one
+    // walk over the finds when a rule first takes a place's word.
+    std::vector<std::uint32_t> place_cover_;
+    const Candidate* place_over(std::size_t t) {
+        if (place_cover_.empty()) {
+            place_cover_.assign(s_.size() + 1, 0);
+            for (std::size_t c = 0; c < out_.size(); ++c) {
+                const Candidate& x = out_[c];
+                if (x.group != Group::locations || x.end <= x.start) continue;
+                std::size_t k = c < first_token_.size() && first_token_[c] != NO_TOKEN &&
+                                        s_.start_of(first_token_[c]) == x.start
+                                    ? first_token_[c]
+                                    : s_.doc.token_at(x.start);
+                for (; k < s_.size() && s_.start_of(k) < x.end; ++k) place_cover_[k] = static_cast<std::uint32_t>(c + 1);
+            }
         }
-        return NONE;
+        return place_cover_[t] != 0 ? &out_[place_cover_[t] - 1] : nullptr;
     }
 
     // A person find over [a, b), in the place of person finds and a place
     // found alone inside it.
     bool take(const char* rule, std::size_t a, std::size_t b) {
         const std::size_t from = s_.start_of(a), to = s_.end_of(b - 1);
+        bool place = false;
         for (std::size_t t = a; t < b; ++t) {
             if (!claimed_[t]) continue;
+            place = place || !(claimed_[t] & HELD);
             if (cover_[t] != 0) {
                 const Candidate& c = out_[cover_[t] - 1];
                 if (c.start < from || c.end > to) return false;
@@ -294,13 +317,16 @@ private:
                 return false;
             }
         }
+        // A place found over more than the name ("Sint-Anna") stays; one
+        // found alone gives way.
+        if (place)
+            for (std::size_t t = a; t < b; ++t) {
+                const Candidate* x = place_over(t);
+                if (x != nullptr && x->end > x->start && (x->start < from || x->end > to)) return false;
+            }
         for (std::size_t t = a; t < b; ++t) {
             if (cover_[t] != 0) out_[cover_[t] - 1].end = out_[cover_[t] - 1].start;
-            if ((claimed_[t] & CLAIMED) && !(claimed_[t] & HELD)) {
-                const std::size_t c = place_alone(a, b);
-                if (c == NONE) return false;
-                out_[c].end = out_[c].start;
-            }
+            if (place && place_cover_[t] != 0) out_[place_cover_[t] - 1].end = out_[place_cover_[t] - 1].start;
         }
         emit(s_, out_, a, b, Group::names, rule);
         first_token_.resize(out_.size() - 1, NO_TOKEN);
