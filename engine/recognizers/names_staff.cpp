@@ -2,9 +2,11 @@
 // handovers, shift reports and home-care logs, run after
 // find_names_initials. The slot decides, with the word: a listed given name
 // in lower case or capitalised, also one that a street, place or surname
-// list holds too; one that is an ordinary word only where the slot is one
-// that only a person fills and the name plainly ends there. In the order
-// they run, in one walk over the words:
+// list holds too; one that is an ordinary word only where the name plainly
+// ends and the slot leaves no doubt: capitalised inside a sentence after a
+// deed of care ("gegeven door Iris"), or in lower case before a role in
+// brackets or joined to a person ("bas (vpk)", "pieter + bas"). In the
+// order they run, in one walk over the words:
 //
 // - rule_staff_name_in_slot: a given name after the time or date and the
 //   dash that open an entry ("12-03 14:30 - Hilde: ...", "di 07:15 - kim
@@ -66,9 +68,12 @@ std::uint8_t staff_word_kind(std::string_view key) {
     return it == table.end() ? 0 : it->second;
 }
 
-// How sure a slot makes a person: WEAK takes a given name that is no
-// ordinary word, STRONG also one that is, where the name plainly ends.
-enum class Slot : std::uint8_t { none, weak, strong };
+// How sure a slot makes a person: `weak` and `strong` take a given name
+// that is no ordinary word (`weak` only where the name ends or a word
+// introduced it), `strong` also one that is an ordinary word capitalised
+// inside a sentence; `sure` (a role in brackets, a person joined) also one
+// in lower case. Each only where the name plainly ends.
+enum class Slot : std::uint8_t { none, weak, strong, sure };
 
 class StaffRules {
 public:
@@ -158,8 +163,9 @@ private:
         if (s_.ctx(w) != 0 || rf_.has(w, RW_LANGUAGE) || clinical_term(s_, w) || known_non_person(s_, w)) return false;
         // An abbreviation: "geb. 12-03", "ca. 3".
         if (s_.ch(w + 1, U'.') && (s_.number(w + 3) || s_.lower(w + 3) || s_.number(w + 2))) return false;
-        if (s_.lex_has(w, LEX_FREQUENT_WORD)) return slot == Slot::strong && ends;
-        if (s_.lex_has(w, LEX_COMMON_WORD)) return ends && (slot == Slot::strong || s_.cap(w));
+        if (s_.lex_has(w, LEX_FREQUENT_WORD)) return slot == Slot::sure && ends;
+        if (s_.lex_has(w, LEX_COMMON_WORD))
+            return ends && (slot == Slot::sure || (slot == Slot::strong && s_.cap(w) && !s_.sentence_start(w)));
         return true;
     }
 
@@ -221,7 +227,7 @@ private:
             if (!dash(p) && !s_.cap(w)) return Slot::none;
             return dash(p) ? Slot::strong : Slot::weak;
         }
-        if (joined_to_person(p)) return Slot::strong;
+        if (joined_to_person(p)) return Slot::sure;
         if (s_.ch(p, U':')) {
             const std::size_t q = before(p);
             if (q == NONE || !s_.word(q)) return Slot::none;
@@ -245,7 +251,7 @@ private:
             return s_.is(p, "door") ? Slot::weak : Slot::none;
         }
         if (k & SW_SHIFT) return Slot::strong;
-        if (role(p)) return s_.ch(before(p), U'(') ? Slot::strong : Slot::weak;
+        if (role(p)) return s_.ch(before(p), U'(') ? Slot::sure : Slot::weak;
         return Slot::none;
     }
 
@@ -345,16 +351,16 @@ private:
         if (s_.caps(w) || s_.len(w) < 2) return;
         const std::size_t e = given_end(w);
         Slot slot = slot_before(w);
-        if (slot != Slot::strong) {
+        if (slot != Slot::sure) {
             // What follows may make the slot: a role in brackets, or an
             // initial and a surname joined to the name.
             if (role_bracket_after(e)) {
-                slot = Slot::strong;
+                slot = Slot::sure;
             } else {
                 const std::size_t k = after(e);
                 const std::size_t j = s_.inline_space(k + 1) ? k + 2 : k + 1;
                 if ((s_.ch(k, U'+') || s_.ch(k, U'/') || s_.ch(k, U'&')) && initial_surname_end(j) > j)
-                    slot = Slot::strong;
+                    slot = Slot::sure;
             }
         }
         if (slot == Slot::none) return;

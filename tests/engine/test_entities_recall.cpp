@@ -1361,11 +1361,16 @@ TEST(RecallNames, StaffGivenNameInSlot) {
         {"Gebeld met Sander, komt om 10 uur langs.", {"Sander"}},
         {"Ontvangen: veerle", {"veerle"}},
         {"Late dienst pieter", {"pieter"}},
-        {"Wond verzorgd, pleister vervangen. (Fleur)", {"Fleur"}},
+        {"Wond verzorgd, pleister vervangen. (Jolien)", {"Jolien"}},
         {"Controle gedaan (triagist hilde)", {"hilde"}},
         {"01:00 - hilde/Bart: besloten tot opname.", {"hilde", "Bart"}},
         {"Rustige nacht, 2x verschoond - kim", {"kim"}},
-        {"Pt heeft goed gegeten. Iris", {"Iris"}},
+        {"Pt heeft goed gegeten. Hanneke", {"Hanneke"}},
+        // A given name that is an ordinary word: capitalised inside a
+        // sentence, or in lower case before a role or joined to a person.
+        {"Medicatie gegeven door Iris.", {"Iris"}},
+        {"di 07:15 - bas (vpk)", {"bas"}},
+        {"Late dienst pieter + bas", {"pieter", "bas"}},
         // An abbreviation after a person and a comma is no name.
         {"Betreft: mw. Vermeer, geb. 12-03-1950", {"Vermeer"}},
     });
@@ -1374,6 +1379,9 @@ TEST(RecallNames, StaffGivenNameInSlot) {
         "C-SSRS (Columbia): geen actieve gedachten.",
         "12-03 14:30 - pijn: 3, elke 2 uur draaien",
         "Overleg met lies over de pijn in de lies.",
+        "12-03 14:30 - blaas",
+        "Wond verzorgd. (been)",
+        "Ontvangen: bloem",
         "Pijn minder na paracetamol. iris",
     });
 }
