@@ -160,7 +160,8 @@ private:
     bool staff_word(std::size_t w, Slot slot, bool ends) const {
         if (slot == Slot::none || s_.caps(w) || s_.len(w) < (s_.cap(w) ? 2u : 3u)) return false;
         if (s_.lex_has(w, LEX_MEDICAL_WORD | LEX_EPONYM | LEX_COUNTRY | LEX_INSTITUTION)) return false;
-        if (s_.ctx(w) != 0 || rf_.has(w, RW_LANGUAGE) || clinical_term(s_, w) || known_non_person(s_, w)) return false;
+        if (s_.ctx(w) != 0 || rf_.has(w, RW_LANGUAGE) || known_non_person(s_, w)) return false;
+        if (!s_.cap(w) && clinical_term(s_, w)) return false;
         // An abbreviation: "geb. 12-03", "ca. 3".
         if (s_.ch(w + 1, U'.') && (s_.number(w + 3) || s_.lower(w + 3) || s_.number(w + 2))) return false;
         if (s_.lex_has(w, LEX_FREQUENT_WORD)) return slot == Slot::sure && ends;

@@ -1380,6 +1380,10 @@ TEST(RecallNames, StaffGivenNameInSlot) {
         "12-03 14:30 - pijn: 3, elke 2 uur draaien",
         "Overleg met lies over de pijn in de lies.",
         "12-03 14:30 - blaas",
+        // Shorthand of the examination and of drugs that a list holds as
+        // given names.
+        "12-03 14:30 - cor: s1s2, geen souffles\n12-03 14:40 - abd: soepel",
+        "Start door genta.",
         "Wond verzorgd. (been)",
         "Ontvangen: bloem",
         "Pijn minder na paracetamol. iris",
