@@ -45,7 +45,8 @@
 // - rule_initial_said_again (above);
 // - rule_codes_in_minutes: a code of two or three capitals that is no
 //   abbreviation or word, as the owner of an action item ("Actie: KL",
-//   "- bellen huisarts (KL)", "- folder meegeven, door KL"), or as a
+//   "- bellen huisarts (KL)", "- folder meegeven, door KL"), after a deed
+//   of care and "door" ("medicatie gegeven door JV."), or as a
 //   speaker opening a line before a colon ("JV: opent ..."), in minutes or
 //   where two speakers or more open three lines or more;
 // - rule_code_said_again: a code in capitals found in a strong slot, again
@@ -490,6 +491,8 @@ private:
             if (!s_.ch(i - 1, U'.')) {
                 rule_mixed_case_code(i);
                 at_code_slot(i);
+                // A code that ends a sentence: "... gegeven door JV."
+                if (n == 2 && s_.caps(i) && !s_.word(i + 2)) note_code_in_minutes(i);
             }
             return;
         }
@@ -1077,6 +1080,8 @@ private:
                             (line_end(i + 2) || (s_.ch(i + 2, U'.') && line_end(i + 3)));
         const bool by = i >= 2 && s_.inline_space(i - 1) && s_.word(i - 2) && s_.is(i - 2, "door");
         if ((closes || by) && action_item_line(i)) owner_codes_.push_back(i);
+        // "gegeven door JV.": after a deed of care and "door".
+        else if (by && s_.inline_space(i - 3) && staff_deed_word(s_, i - 4)) owner_codes_.push_back(i);
     }
 
     // The note holds minutes or a list of actions: a head of action items,

@@ -16,7 +16,8 @@
 //   shift ("Ontvangen: veerle", "Late dienst pieter"), before a role,
 //   trainee or shift in brackets ("hilde (triagist)", "(kim, vpk)"), after
 //   a role in brackets ("(triagist bas)"), alone in brackets at the end of
-//   an entry ("... gegeven. (Roos)"), or joined by "+", "/", "&", "en" or a
+//   an entry ("... gegeven. (Jolien)", "(kim/els)"), or joined by "+", "/",
+//   "&", "en" or a
 //   comma to a person found before ("kim + Bas", "hilde/Bart"); a place
 //   found over the word gives way;
 // - rule_staff_initial_surname: an initial and a surname in lower case
@@ -214,6 +215,21 @@ private:
         return !s_.ch(p, U',') || !s_.cap(s_.doc.token_at(out_[cover_[q] - 1].start));
     }
 
+    // The given name at w and any more joined to it close the brackets
+    // before it at the end of an entry's line.
+    bool names_close_bracket(std::size_t w) const {
+        std::size_t e = given_end(w);
+        for (int n = 0; n < 4; ++n) {
+            if (s_.ch(e, U')')) return line_end(e + 1) || (s_.ch(e + 1, U'.') && line_end(e + 2));
+            std::size_t k = after(e);
+            if (!(joiner(k) || s_.ch(k, U','))) return false;
+            k = s_.inline_space(k + 1) ? k + 2 : k + 1;
+            if (!s_.word(k) || !s_.lex_has(k, LEX_FIRST_NAME)) return false;
+            e = given_end(k);
+        }
+        return false;
+    }
+
     // The slot before the given name at w.
     Slot slot_before(std::size_t w) const {
         const std::size_t p = before(w);
@@ -238,9 +254,9 @@ private:
             return (kind(q) & SW_PREP) && r != NONE && (kind(r) & (SW_DEED | SW_FIELD)) ? Slot::strong : Slot::none;
         }
         if (s_.ch(p, U'(')) {
-            // Alone in brackets at the end of an entry.
-            const std::size_t e = given_end(w);
-            if (!s_.ch(e, U')') || !(line_end(e + 1) || (s_.ch(e + 1, U'.') && line_end(e + 2)))) return Slot::none;
+            // Alone in brackets at the end of an entry, or with more given
+            // names joined to it ("(kim/els)").
+            if (!names_close_bracket(w)) return Slot::none;
             const std::size_t q = before(p);
             return q == NONE || s_.ch(q, U'.') ? Slot::strong : Slot::weak;
         }
@@ -388,6 +404,10 @@ private:
 };
 
 }  // namespace
+
+bool staff_deed_word(const Scan& s, std::size_t w) {
+    return s.word(w) && s.lower(w) && (staff_word_kind(s.key(w)) & SW_DEED) != 0;
+}
 
 void find_names_staff(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
     const RecallTokens rf(s, st.recall.words);

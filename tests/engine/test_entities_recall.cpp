@@ -1362,6 +1362,7 @@ TEST(RecallNames, StaffGivenNameInSlot) {
         {"Ontvangen: veerle", {"veerle"}},
         {"Late dienst pieter", {"pieter"}},
         {"Wond verzorgd, pleister vervangen. (Jolien)", {"Jolien"}},
+        {"Medicatie gedeeld (kim/els)", {"kim", "els"}},
         {"Controle gedaan (triagist hilde)", {"hilde"}},
         {"01:00 - hilde/Bart: besloten tot opname.", {"hilde", "Bart"}},
         {"Rustige nacht, 2x verschoond - kim", {"kim"}},

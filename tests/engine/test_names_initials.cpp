@@ -160,6 +160,7 @@ TEST(NamesInitials, StaffCodesInMinutes) {
         {"Notulen teamoverleg\nJV: de planning is rond.", {"JV"}},
         {"Acties:\n- bellen met de huisarts (MH)\n- folder meegeven, door JV", {"MH", "JV"}},
         {"Actie: KL", {"KL"}},
+        {"Medicatie gegeven door JV.", {"JV"}},
         {"Gezien: P.-J.", {"P.-J."}},
     });
     check_no_finds("names", {
@@ -167,6 +168,8 @@ TEST(NamesInitials, StaffCodesInMinutes) {
         "Notulen MDO\nRR: 140/85\nSO: pt gezien.\nCT: geen bloeding.\nLO: pulm VAG.\nAO: Hb 7,8",
         "Acties:\n- aanvragen beeldvorming (CT)\n- bespreken door HA\n- controle (INR)",
         "Actie: CT aanvragen",
+        "Beoordeeld door MDL.",
+        "Pt gezien door SEH-arts.",
         "Actie: MDL",
         // One speaker alone, outside minutes.
         "JV: zie boven.",
