@@ -298,7 +298,10 @@ private:
             if (!s_.inline_space(inf)) return j;
             k = inf + 1;
         }
-        if (!s_.lower(k) || s_.len(k) < 2 || s_.ctx(k) != 0 || clinical_term(s_, k)) return j;
+        // After a particle a listed surname may be a title or a word too
+        // ("r. de graaf").
+        if (!s_.lower(k) || s_.len(k) < 2 || clinical_term(s_, k)) return j;
+        if (s_.ctx(k) != 0 && !(inf > j + 3 && s_.lex_has(k, LEX_SURNAME) && !s_.func(k))) return j;
         if (!(s_.lex_has(k, LEX_SURNAME) || s_.lex_flags(k) == 0)) return j;
         if (s_.lex_has(k, LEX_MEDICAL_WORD) || (s_.lex_has(k, LEX_FREQUENT_WORD) && inf == j + 3)) return j;
         std::size_t e = k + 1;

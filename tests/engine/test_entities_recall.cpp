@@ -1396,6 +1396,7 @@ TEST(RecallNames, StaffInitialAndSurnameJoinedToGivenName) {
         {"Nachtdienst: karin + y. bakkali", {"karin", "y. bakkali"}},
         {"noor/t. jansen\nrustige nacht", {"noor", "t. jansen"}},
         {"Late dienst hilde / m. de boer", {"hilde", "m. de boer"}},
+        {"Dienst: wendy en r. de graaf", {"wendy", "r. de graaf"}},
     });
     check_no_finds("names", {
         "pijn + a. radialis goed voelbaar",

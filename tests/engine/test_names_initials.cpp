@@ -162,6 +162,7 @@ TEST(NamesInitials, StaffCodesInMinutes) {
         {"Actie: KL", {"KL"}},
         {"Medicatie gegeven door JV.", {"JV"}},
         {"Gezien: P.-J.", {"P.-J."}},
+        {"Verslag: P.-J. v.d. B.", {"P.-J. v.d. B."}},
     });
     check_no_finds("names", {
         "Aanwezig: HA, POH, SPV, fysio",
