@@ -46,7 +46,9 @@
 // - rule_codes_in_minutes: a code of two or three capitals that is no
 //   abbreviation or word, as the owner of an action item ("Actie: KL",
 //   "- bellen huisarts (KL)", "- folder meegeven, door KL"), after a deed
-//   of care and "door" ("medicatie gegeven door JV."), or as a
+//   of care and "door" ("medicatie gegeven door JV."), the same code
+//   closing two entry lines or more in brackets or after a dash ("...
+//   gewassen (JV)"), or as a
 //   speaker opening a line before a colon ("JV: opent ..."), in minutes or
 //   where two speakers or more open three lines or more;
 // - rule_code_said_again: a code in capitals found in a strong slot, again
@@ -211,6 +213,9 @@ private:
     // open a line before a colon (a speaker), and those in the owner's slot
     // of an action item ("Actie: KL", "... (KL)", "door KL").
     std::vector<std::size_t> lone_codes_, tag_codes_, owner_codes_;
+    // Codes that close an entry's line in brackets or after a dash ("...
+    // gewassen (JV)", "... rustig - KL").
+    std::vector<std::size_t> closing_codes_;
 
     // ---- Shared helpers ----
 
@@ -1079,7 +1084,11 @@ private:
         const bool closes = s_.ch(i - 1, U'(') && s_.ch(i + 1, U')') &&
                             (line_end(i + 2) || (s_.ch(i + 2, U'.') && line_end(i + 3)));
         const bool by = i >= 2 && s_.inline_space(i - 1) && s_.word(i - 2) && s_.is(i - 2, "door");
-        if ((closes || by) && action_item_line(i)) owner_codes_.push_back(i);
+        const bool item = (closes || by) && action_item_line(i);
+        if (item) owner_codes_.push_back(i);
+        else if (closes || (line_end(i + 1) && s_.inline_space(i - 1) && (s_.ch(i - 2, U'-') || s_.ch(i - 2, U'\u2013')) &&
+                            s_.space(i - 3)))
+            closing_codes_.push_back(i);
         // "gegeven door JV.": after a deed of care and "door".
         else if (by && s_.inline_space(i - 3) && staff_deed_word(s_, i - 4)) owner_codes_.push_back(i);
     }
@@ -1105,6 +1114,13 @@ private:
             if (!owner_field_end(i + 1)) continue;
             if (take(__func__, i, i + 1)) note_slot_code(i, i + 1);
         }
+        // A code closing two entry lines or more.
+        std::unordered_map<std::string, int> closing;
+        for (const std::size_t i : closing_codes_)
+            if (!claimed_[i] && plain_code(i)) ++closing[s_.key(i)];
+        for (const std::size_t i : closing_codes_)
+            if (!claimed_[i] && plain_code(i) && closing[s_.key(i)] >= 2 && take(__func__, i, i + 1))
+                note_slot_code(i, i + 1);
         // Speakers found before (a code in mixed case) count.
         std::unordered_set<std::string> speakers;
         std::size_t lines = 0, open = 0;
