@@ -268,7 +268,8 @@ private:
             return s_.is(p, "door") ? Slot::weak : Slot::none;
         }
         if (k & SW_SHIFT) return Slot::strong;
-        if (role(p)) return s_.ch(before(p), U'(') ? Slot::sure : Slot::weak;
+        // A role, not the letters of a postal code ("5670 PA").
+        if (role(p) && !s_.number(before(p))) return s_.ch(before(p), U'(') ? Slot::sure : Slot::weak;
         return Slot::none;
     }
 
@@ -393,6 +394,8 @@ private:
             !role_bracket_after(e))
             return;
         if (!staff_word(w, slot, ends || role_bracket_after(e))) return;
+        // A place found over the word gives way only to a strong slot.
+        if (slot == Slot::weak && claimed_[w]) return;
         take(__func__, w, e);
     }
 

@@ -1387,6 +1387,8 @@ TEST(RecallNames, StaffGivenNameInSlot) {
         "Start door genta.",
         "Wond verzorgd. (been)",
         "Ontvangen: bloem",
+        // The letters of a postal code are no role.
+        "Dorpsstraat 3, 1234 PA Gouda",
         "Pijn minder na paracetamol. iris",
     });
 }
