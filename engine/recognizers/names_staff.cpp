@@ -20,6 +20,9 @@
 //   "&", "en" or a
 //   comma to a person found before ("kim + Bas", "hilde/Bart"); a place
 //   found over the word gives way;
+// - rule_staff_list_split: a list of capitalised given names after a staff
+//   field, whose first two the header form took as one name ("surname,
+//   given names"): "Vroege dienst: Hilde, Kim en Els" is three names;
 // - rule_staff_initial_surname: an initial and a surname in lower case
 //   joined to a person found before, or after a given name before them
 //   ("karin + y. bakkali", "noor/t. jansen", "wendy en r. de graaf").
@@ -99,7 +102,10 @@ public:
             const std::size_t i = w;
             // A given name, or the single letter of an initial in lower case,
             // that no find but a place holds.
-            if (claimed_[i] & HELD) continue;
+            if (claimed_[i] & HELD) {
+                if (cover_[i] != 0 && s_.ch(i + 1, U',') && s_.cap(i)) rule_staff_list_split(i);
+                continue;
+            }
             if (s_.lex_has(i, LEX_FIRST_NAME)) {
                 rule_staff_name_in_slot(i);
             } else if (s_.len(i) == 1 && s_.lower(i) && s_.ch(i + 1, U'.') && !claimed_[i]) {
@@ -397,6 +403,28 @@ private:
         // A place found over the word gives way only to a strong slot.
         if (slot == Slot::weak && claimed_[w]) return;
         take(__func__, w, e);
+    }
+
+    // "Vroege dienst: Hilde, Kim en Els": a given name that is no surname,
+    // a comma and a given name, found as one name in the header form
+    // "surname, given names", where the list goes on after it: two names.
+    void rule_staff_list_split(std::size_t w) {
+        Candidate& c = out_[cover_[w] - 1];
+        const std::size_t g = w + 3;
+        if (c.group != Group::names || c.start != s_.start_of(w) || !s_.inline_space(w + 2) || !s_.cap(g) ||
+            c.end != s_.end_of(given_end(g) - 1))
+            return;
+        if (!s_.lex_has(w, LEX_FIRST_NAME) || s_.lex_has(w, LEX_SURNAME) || !s_.lex_has(g, LEX_FIRST_NAME)) return;
+        const std::size_t k = after(given_end(g));
+        if (!(joiner(k) || s_.ch(k, U','))) return;
+        const std::size_t e = given_end(g);
+        c.end = s_.end_of(w);
+        c.rule = __func__;
+        for (std::size_t t = w + 1; t < e; ++t) {
+            claimed_[t] = 0;
+            cover_[t] = 0;
+        }
+        take(__func__, g, e);
     }
 
     void rule_staff_initial_surname(std::size_t j) {

@@ -1399,6 +1399,9 @@ TEST(RecallNames, StaffInitialAndSurnameJoinedToGivenName) {
         {"noor/t. jansen\nrustige nacht", {"noor", "t. jansen"}},
         {"Late dienst hilde / m. de boer", {"hilde", "m. de boer"}},
         {"Dienst: wendy en r. de graaf", {"wendy", "r. de graaf"}},
+        // A list of given names is no "surname, given name".
+        {"Vroege dienst: Hilde, Kim en Els", {"Hilde", "Kim", "Els"}},
+        {"Betreft: Bakker, Kim", {"Bakker, Kim"}},
     });
     check_no_finds("names", {
         "pijn + a. radialis goed voelbaar",
