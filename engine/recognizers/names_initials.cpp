@@ -46,7 +46,8 @@
 // - rule_codes_in_minutes: a code of two or three capitals that is no
 //   abbreviation or word, as the owner of an action item ("Actie: KL",
 //   "- bellen huisarts (KL)", "- folder meegeven, door KL"), after a deed
-//   of care and "door" ("medicatie gegeven door JV."), the same code
+//   of care and its preposition ("medicatie gegeven door JV.", "gebeld
+//   met KL"), the same code
 //   closing two entry lines or more in brackets or after a dash ("...
 //   gewassen (JV)"), or as a
 //   speaker opening a line before a colon ("JV: opent ..."), in minutes or
@@ -1089,8 +1090,12 @@ private:
         else if (closes || (line_end(i + 1) && s_.inline_space(i - 1) && (s_.ch(i - 2, U'-') || s_.ch(i - 2, U'\u2013')) &&
                             s_.space(i - 3)))
             closing_codes_.push_back(i);
-        // "gegeven door JV.": after a deed of care and "door".
-        else if (by && s_.inline_space(i - 3) && staff_deed_word(s_, i - 4)) owner_codes_.push_back(i);
+        // "gegeven door JV.", "overgedragen aan KL": after a deed of care
+        // and its preposition.
+        else if (i >= 4 && s_.inline_space(i - 1) && s_.inline_space(i - 3) && s_.lower(i - 2) &&
+                 (by || (s_.len(i - 2) == 3 && (s_.is(i - 2, "aan") || s_.is(i - 2, "met")))) &&
+                 staff_deed_word(s_, i - 4))
+            owner_codes_.push_back(i);
     }
 
     // The note holds minutes or a list of actions: a head of action items,

@@ -8,18 +8,18 @@
 // brackets or joined to a person ("bas (vpk)", "pieter + bas"). In the
 // order they run, in one walk over the words:
 //
-// - rule_staff_name_in_slot: a given name after the time or date and the
-//   dash that open an entry ("12-03 14:30 - Hilde: ...", "di 07:15 - kim
-//   (vpk)"), after a deed of care or a contact and its preposition
-//   ("overgedragen aan els", "gebeld met Sander", "wondzorg gedaan door
-//   lies"), after "door" alone, after a staff field and its colon or a
-//   shift ("Ontvangen: veerle", "Late dienst pieter"), before a role,
-//   trainee or shift in brackets ("hilde (triagist)", "(kim, vpk)"), after
-//   a role in brackets ("(triagist bas)"), alone in brackets at the end of
-//   an entry ("... gegeven. (Jolien)", "(kim/els)"), or joined by "+", "/",
-//   "&", "en" or a
-//   comma to a person found before ("kim + Bas", "hilde/Bart"); a place
-//   found over the word gives way;
+// - rule_staff_name_in_slot: a given name after the time or date, or the
+//   report or shift, and the dash that open an entry ("12-03 14:30 -
+//   Hilde: ...", "di 07:15 - kim (vpk)", "Dagrapport - Hilde"); after a
+//   deed of care or a contact and its preposition ("overgedragen aan els",
+//   "gebeld met Sander", "wondzorg gedaan door lies"), or a contact written
+//   short ("i.o.m. kim"); after "door" alone; after a staff field and its
+//   colon or a shift ("Ontvangen: veerle", "Late dienst pieter"); before a
+//   role, trainee or shift in brackets ("hilde (triagist)", "(kim, vpk)");
+//   after a role in brackets ("(triagist bas)"); alone in brackets at the
+//   end of an entry ("... gegeven. (Jolien)", "(kim/els)"); or joined by
+//   "+", "/", "&", "en" or a comma to a person found before ("kim + Bas",
+//   "hilde/Bart"). A place found over the word gives way to a strong slot;
 // - rule_staff_list_split: a list of capitalised given names after a staff
 //   field, whose first two the header form took as one name ("surname,
 //   given names"): "Vroege dienst: Hilde, Kim en Els" is three names;
@@ -42,6 +42,8 @@ enum StaffWord : std::uint8_t {
     SW_FIELD = 1u << 2,
     SW_SHIFT = 1u << 3,
     SW_BRACKET = 1u << 4,
+    SW_CONTACT = 1u << 5,
+    SW_HEAD = 1u << 6,
 };
 
 struct StaffRow {
@@ -189,6 +191,8 @@ private:
         const std::size_t h = line_head(d);
         if (h == NONE) return false;
         if (s_.number(h) || (s_.word(h) && s_.ctx_has(h, CW_MONTH_DAY))) return true;
+        // "Dagrapport - X", "Nachtdienst – X".
+        if (s_.word(h) && (kind(h) & SW_HEAD) && h + 2 == d && s_.inline_space(h + 1)) return true;
         for (std::size_t t = h; t < d; ++t)
             if (!dash(t)) return false;
         return true;
@@ -236,12 +240,24 @@ private:
         return false;
     }
 
+    // A contact written short with dots ends at the dot p: "i.o.m.",
+    // "i.s.m.", "t.a.v.".
+    bool dotted_contact(std::size_t p) const {
+        if (p < 5 || !s_.ch(p - 2, U'.') || !s_.ch(p - 4, U'.')) return false;
+        for (const std::size_t t : {p - 1, p - 3, p - 5})
+            if (!s_.lower(t) || s_.len(t) != 1) return false;
+        const char32_t a = s_.first(p - 5), b = s_.first(p - 3), c = s_.first(p - 1);
+        return (a == U'i' && (b == U'o' || b == U's') && c == U'm') || (a == U't' && b == U'a' && c == U'v');
+    }
+
     // The slot before the given name at w.
     Slot slot_before(std::size_t w) const {
         const std::size_t p = before(w);
         if (p == NONE) return Slot::none;
         if (dash(p) || s_.ch(p, U'.')) {
             if (p + 1 < w && dash(p) && entry_dash(p)) return Slot::strong;
+            // "i.o.m. kim", "t.a.v. Hilde".
+            if (p + 1 < w && s_.ch(p, U'.') && dotted_contact(p)) return Slot::strong;
             // A signature alone at the end of an entry's line: "... gegeten.
             // Hilde", "... verschoond - Kim".
             if (p + 1 == w || !line_end(given_end(w)) || s_.line_start(p)) return Slot::none;
@@ -273,7 +289,7 @@ private:
             if (q != NONE && s_.word(q) && (kind(q) & SW_DEED)) return Slot::strong;
             return s_.is(p, "door") ? Slot::weak : Slot::none;
         }
-        if (k & SW_SHIFT) return Slot::strong;
+        if (k & (SW_SHIFT | SW_CONTACT)) return Slot::strong;
         // A role, not the letters of a postal code ("5670 PA").
         if (role(p) && !s_.number(before(p))) return s_.ch(before(p), U'(') ? Slot::sure : Slot::weak;
         return Slot::none;
@@ -440,7 +456,7 @@ private:
 }  // namespace
 
 bool staff_deed_word(const Scan& s, std::size_t w) {
-    return s.word(w) && s.lower(w) && (staff_word_kind(s.key(w)) & SW_DEED) != 0;
+    return s.word(w) && !s.caps(w) && (staff_word_kind(s.key(w)) & SW_DEED) != 0;
 }
 
 void find_names_staff(const Scan& s, std::vector<Candidate>& out, EntityState& st) {

@@ -24,7 +24,7 @@ void find_names_initials(const Scan& s, std::vector<Candidate>& out, EntityState
 // slots of handovers and logs (names_staff.cpp).
 void find_names_staff(const Scan& s, std::vector<Candidate>& out, EntityState& st);
 // A deed of care or a contact that names who did it after "door" or "aan"
-// ("gegeven door", "overgedragen aan"), in lower case. Asked rarely: the
+// ("gegeven door", "overgedragen aan"), not in capitals. Asked rarely: the
 // key is looked up each time.
 bool staff_deed_word(const Scan& s, std::size_t w);
 

@@ -1363,6 +1363,9 @@ TEST(RecallNames, StaffGivenNameInSlot) {
         {"Late dienst pieter", {"pieter"}},
         {"Wond verzorgd, pleister vervangen. (Jolien)", {"Jolien"}},
         {"Medicatie gedeeld (kim/els)", {"kim", "els"}},
+        {"Dagrapport - Hilde\nNachtdienst \u2013 kim", {"Hilde", "kim"}},
+        {"Wondzorg i.o.m. els (wondverpleegkundige).", {"els"}},
+        {"Beleid iom sander aangepast.", {"sander"}},
         {"Controle gedaan (triagist hilde)", {"hilde"}},
         {"01:00 - hilde/Bart: besloten tot opname.", {"hilde", "Bart"}},
         {"Rustige nacht, 2x verschoond - kim", {"kim"}},
@@ -1387,6 +1390,7 @@ TEST(RecallNames, StaffGivenNameInSlot) {
         "Start door genta.",
         "Wond verzorgd. (been)",
         "Ontvangen: bloem",
+        "Rapportage - geen bijzonderheden\nOverdracht - pijn",
         // The letters of a postal code are no role.
         "Dorpsstraat 3, 1234 PA Gouda",
         "Pijn minder na paracetamol. iris",

@@ -161,6 +161,7 @@ TEST(NamesInitials, StaffCodesInMinutes) {
         {"Acties:\n- bellen met de huisarts (MH)\n- folder meegeven, door JV", {"MH", "JV"}},
         {"Actie: KL", {"KL"}},
         {"Medicatie gegeven door JV.", {"JV"}},
+        {"Gebeld met KL, komt morgen.\nOvergedragen aan JV.", {"KL", "JV"}},
         {"08:10 pt gewassen (JV)\n10:30 RR 135/80 (JV)\n14:00 mobiliseert - KL\n16:45 bezoek - KL",
          {"JV", "JV", "KL", "KL"}},
         {"Gezien: P.-J.", {"P.-J."}},
@@ -172,6 +173,7 @@ TEST(NamesInitials, StaffCodesInMinutes) {
         "Acties:\n- aanvragen beeldvorming (CT)\n- bespreken door HA\n- controle (INR)",
         "Actie: CT aanvragen",
         "Beoordeeld door MDL.",
+        "Overleg met IC, geen plaats.",
         // A code closing one line, or an abbreviation closing several.
         "08:10 pt gewassen (JV)\n18:00 suiker 7,2 (BS)\n20:00 suiker 8,1 (BS)",
         "Pt gezien door SEH-arts.",
