@@ -20,6 +20,10 @@
 //   end of an entry ("... gegeven. (Jolien)", "(kim/els)"); or joined by
 //   "+", "/", "&", "en" or a comma to a person found before ("kim + Bas",
 //   "hilde/Bart"). A place found over the word gives way to a strong slot;
+// - rule_unlisted_staff_name: a word in no list, of a given name's shape,
+//   where only a person stands: before a role in brackets in a strong slot
+//   ("14:30 - zehranur (vpk)"), or joined to a person found before ("kim +
+//   yaren");
 // - rule_staff_list_split: a list of capitalised given names after a staff
 //   field, whose first two the header form took as one name ("surname,
 //   given names"): "Vroege dienst: Hilde, Kim en Els" is three names;
@@ -112,6 +116,9 @@ public:
                 rule_staff_name_in_slot(i);
             } else if (s_.len(i) == 1 && s_.lower(i) && s_.ch(i + 1, U'.') && !claimed_[i]) {
                 rule_staff_initial_surname(i);
+            } else if (s_.len(i) >= 3 && s_.lex_flags(i) == 0 && s_.ctx(i) == 0 && !claimed_[i] &&
+                       (s_.ch(i + 2, U'(') || s_.space(i - 1))) {
+                rule_unlisted_staff_name(i);
             }
         }
     }
@@ -419,6 +426,28 @@ private:
         // A place found over the word gives way only to a strong slot.
         if (slot == Slot::weak && claimed_[w]) return;
         take(__func__, w, e);
+    }
+
+    // "14:30 - zehranur (vpk)", "kim + yaren": a word in no list, of a
+    // given name's shape (letters with a vowel, one capital at most, the
+    // first), where only a person stands: before a role in brackets after
+    // the dash of an entry's head, a deed and its preposition or a staff
+    // field's colon, or joined to a person found before, and the name ends.
+    void rule_unlisted_staff_name(std::size_t w) {
+        if (s_.caps(w) || !s_.ascii(w) || clinical_term(s_, w) || rf_[w] != 0) return;
+        bool vowel = false;
+        for (std::size_t q = s_.start_of(w); q < s_.end_of(w); ++q) {
+            const char32_t c = s_.doc.text()[q];
+            if (q > s_.start_of(w) && !(c >= U'a' && c <= U'z')) return;
+            vowel = vowel || c == U'a' || c == U'e' || c == U'i' || c == U'o' || c == U'u' || c == U'y';
+        }
+        if (!vowel) return;
+        const std::size_t e = w + 1;
+        const std::size_t p = before(w);
+        if (p == NONE) return;
+        const bool joined = joined_to_person(p) && hard_end(e);
+        const bool role_after = role_bracket_after(e) && slot_before(w) == Slot::strong;
+        if (joined || role_after) take(__func__, w, e);
     }
 
     // "Vroege dienst: Hilde, Kim en Els": a given name that is no surname,

@@ -1366,6 +1366,9 @@ TEST(RecallNames, StaffGivenNameInSlot) {
         {"Dagrapport - Hilde\nNachtdienst \u2013 kim", {"Hilde", "kim"}},
         {"Wondzorg i.o.m. els (wondverpleegkundige).", {"els"}},
         {"Beleid iom sander aangepast.", {"sander"}},
+        // A word in no list, where only a person stands.
+        {"12-03 14:30 - zehranur (vpk)", {"zehranur"}},
+        {"Overgedragen aan kim + yarenzo.", {"kim", "yarenzo"}},
         {"Controle gedaan (triagist hilde)", {"hilde"}},
         {"01:00 - hilde/Bart: besloten tot opname.", {"hilde", "Bart"}},
         {"Rustige nacht, 2x verschoond - kim", {"kim"}},
@@ -1391,6 +1394,7 @@ TEST(RecallNames, StaffGivenNameInSlot) {
         "Wond verzorgd. (been)",
         "Ontvangen: bloem",
         "Rapportage - geen bijzonderheden\nOverdracht - pijn",
+        "14:40 - controle (vpk)\nPijn + misselijkheid (arts)",
         // The letters of a postal code are no role.
         "Dorpsstraat 3, 1234 PA Gouda",
         "Pijn minder na paracetamol. iris",
