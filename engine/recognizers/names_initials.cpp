@@ -45,13 +45,13 @@
 // - rule_initial_said_again (above);
 // - rule_codes_in_minutes: a code of two or three capitals that is no
 //   abbreviation or word, as the owner of an action item ("Actie: KL",
-//   "- bellen huisarts (KL)", "- folder meegeven, door KL"), after a deed
-//   of care and its preposition ("medicatie gegeven door JV.", "gebeld
-//   met KL"), the same code
-//   closing two entry lines or more in brackets or after a dash ("...
-//   gewassen (JV)"), or as a
-//   speaker opening a line before a colon ("JV: opent ..."), in minutes or
-//   where two speakers or more open three lines or more;
+//   "- bellen huisarts (KL)", "1. rooster maken - KL", "- folder
+//   meegeven, door KL", "- KL: folders bestellen"), after a deed of care
+//   and its preposition ("medicatie gegeven door JV.", "gebeld met KL"),
+//   the same code closing two entry lines or more in brackets or after a
+//   dash ("... gewassen (JV)"), or as a speaker opening a line before a
+//   colon ("JV: opent ...", "J.V.: opent ..."), in minutes or where two
+//   speakers or more open three lines or more;
 // - rule_code_said_again: a code in capitals found in a strong slot, again
 //   at the end of an entry line ("... wel flatus   FY"), unless it is also
 //   a care abbreviation; and again wherever it stands alone ("overdracht
@@ -217,6 +217,7 @@ private:
     // Codes that close an entry's line in brackets or after a dash ("...
     // gewassen (JV)", "... rustig - KL").
     std::vector<std::size_t> closing_codes_;
+    std::vector<std::pair<std::size_t, std::size_t>> dotted_tags_;
 
     // ---- Shared helpers ----
 
@@ -492,6 +493,7 @@ private:
     // capital: an initial, a code, a word in capitals.
     void at_short_or_capital_word(std::size_t i, std::size_t n) {
         if (n <= 2 && s_.ch(i + 1, U'.')) {
+            if (n == 1 && s_.line_start(i)) note_dotted_speaker(i);
             if (s_.inline_space(i + 2) && s_.ch(i + 3, U'(')) rule_call_name_inside_name(i);
             if (n == 1) at_single_capital(i);
             if (!s_.ch(i - 1, U'.')) {
@@ -1057,7 +1059,7 @@ private:
     bool owner_field_end(std::size_t e) const {
         if (line_end(e) || wide_space(e)) return true;
         const std::size_t k = s_.inline_space(e) ? e + 1 : e;
-        return line_end(k) || s_.ch(k, U',') || s_.ch(k, U';') || s_.ch(k, U')') || s_.ch(k, U'/') ||
+        return line_end(k) || s_.ch(k, U',') || s_.ch(k, U';') || s_.ch(k, U')') || s_.ch(k, U'/') || s_.ch(k, U':') ||
                s_.ch(k, U'&') || s_.ch(k, U'+') || s_.ch(k, U'.') || (s_.word(k) && s_.is(k, "en"));
     }
 
@@ -1081,21 +1083,33 @@ private:
         if (s_.ch(i - 1, U'-') || s_.ch(i + 1, U'-') || s_.word(i - 1) || s_.number(i + 1)) return;
         lone_codes_.push_back(i);
         if (s_.line_start(i) && s_.ch(i + 1, U':')) tag_codes_.push_back(i);
-        // "(KL)" closing an action item, "door KL" in one.
+        // "(KL)" or "- KL" closing a line, "door KL" or "- KL:" in an
+        // action item.
         const bool closes = s_.ch(i - 1, U'(') && s_.ch(i + 1, U')') &&
                             (line_end(i + 2) || (s_.ch(i + 2, U'.') && line_end(i + 3)));
+        const bool dash_end = line_end(i + 1) && s_.inline_space(i - 1) &&
+                              (s_.ch(i - 2, U'-') || s_.ch(i - 2, U'\u2013')) && s_.space(i - 3);
         const bool by = i >= 2 && s_.inline_space(i - 1) && s_.word(i - 2) && s_.is(i - 2, "door");
-        const bool item = (closes || by) && action_item_line(i);
-        if (item) owner_codes_.push_back(i);
-        else if (closes || (line_end(i + 1) && s_.inline_space(i - 1) && (s_.ch(i - 2, U'-') || s_.ch(i - 2, U'\u2013')) &&
-                            s_.space(i - 3)))
-            closing_codes_.push_back(i);
-        // "gegeven door JV.", "overgedragen aan KL": after a deed of care
-        // and its preposition.
-        else if (i >= 4 && s_.inline_space(i - 1) && s_.inline_space(i - 3) && s_.lower(i - 2) &&
-                 (by || (s_.len(i - 2) == 3 && (s_.is(i - 2, "aan") || s_.is(i - 2, "met")))) &&
-                 staff_deed_word(s_, i - 4))
+        const bool heads = s_.ch(i + 1, U':') && s_.inline_space(i - 1) && i >= 2 && s_.line_start(i - 2) &&
+                           (s_.ch(i - 2, U'-') || s_.ch(i - 2, U'*') || s_.ch(i - 2, U'\u2022'));
+        if ((closes || dash_end || by || heads) && action_item_line(i)) {
             owner_codes_.push_back(i);
+        } else if (closes || dash_end) {
+            closing_codes_.push_back(i);
+        } else if (i >= 4 && s_.inline_space(i - 1) && s_.inline_space(i - 3) && s_.lower(i - 2) &&
+                   (by || (s_.len(i - 2) == 3 && (s_.is(i - 2, "aan") || s_.is(i - 2, "met")))) &&
+                   staff_deed_word(s_, i - 4)) {
+            // "gegeven door JV.", "overgedragen aan KL": after a deed of
+            // care and its preposition.
+            owner_codes_.push_back(i);
+        }
+    }
+
+    // "J.V.: opent de vergadering": initials with dots that open a line
+    // before a colon, kept with the speakers.
+    void note_dotted_speaker(std::size_t i) {
+        const std::size_t e = initials_only(s_, i);
+        if (e > i && s_.ch(e, U':') && e - i <= 6) dotted_tags_.emplace_back(i, e);
     }
 
     // The note holds minutes or a list of actions: a head of action items,
@@ -1136,10 +1150,18 @@ private:
             ++lines;
             if (!found) ++open;
         }
+        for (const auto& [a, b] : dotted_tags_)
+            if (!claimed_[a] && !code_abbreviation(code_key(a, b))) {
+                speakers.insert(code_key(a, b));
+                ++lines;
+                ++open;
+            }
         if (open == 0) return;
         if (!(speakers.size() >= 2 && lines >= 3) && slot_codes_.empty() && !minutes_note()) return;
         for (const std::size_t i : tag_codes_)
             if (!claimed_[i] && plain_code(i) && take(__func__, i, i + 1)) note_slot_code(i, i + 1);
+        for (const auto& [a, b] : dotted_tags_)
+            if (!claimed_[a] && !code_abbreviation(code_key(a, b))) take(__func__, a, b);
     }
 
     // "Aanwezig: JV, KL, mw. De Wit, MH": the codes in a list of those

@@ -162,6 +162,9 @@ TEST(NamesInitials, StaffCodesInMinutes) {
         {"Actie: KL", {"KL"}},
         {"Medicatie gegeven door JV.", {"JV"}},
         {"Gebeld met KL, komt morgen.\nOvergedragen aan JV.", {"KL", "JV"}},
+        {"Notulen\nJ.V.: opent de vergadering.\nK.L.: eens.", {"J.V.", "K.L."}},
+        {"Actiepunten:\n1. bellen huisarts \u2013 JV\n2. rooster maken - KL\n- MH: folders bestellen",
+         {"JV", "KL", "MH"}},
         {"08:10 pt gewassen (JV)\n10:30 RR 135/80 (JV)\n14:00 mobiliseert - KL\n16:45 bezoek - KL",
          {"JV", "JV", "KL", "KL"}},
         {"Gezien: P.-J.", {"P.-J."}},
@@ -174,6 +177,8 @@ TEST(NamesInitials, StaffCodesInMinutes) {
         "Actie: CT aanvragen",
         "Beoordeeld door MDL.",
         "Overleg met IC, geen plaats.",
+        "Notulen\nN.B.: graag bevestigen.\nP.S.: ook de familie.",
+        "Acties:\n- CT: aanvragen\n1. lab herhalen - CRP",
         // A code closing one line, or an abbreviation closing several.
         "08:10 pt gewassen (JV)\n18:00 suiker 7,2 (BS)\n20:00 suiker 8,1 (BS)",
         "Pt gezien door SEH-arts.",
