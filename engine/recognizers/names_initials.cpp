@@ -44,7 +44,8 @@
 // Then:
 // - rule_initial_said_again (above);
 // - rule_codes_in_minutes: a code of two or three capitals that is no
-//   abbreviation or word, as the owner of an action item ("Actie: KL",
+//   abbreviation or word, after a staff field ("Dienst: JV/KL"), as the
+//   owner of an action item ("Actie: KL",
 //   "- bellen huisarts (KL)", "1. rooster maken - KL", "- folder
 //   meegeven, door KL", "- KL: folders bestellen"), after a deed of care
 //   and its preposition ("medicatie gegeven door JV.", "gebeld met KL"),
@@ -535,7 +536,7 @@ private:
         } else if (s_.ch(p, U':')) {
             // "Paraaf:", "gevalideerd :", "Paraaf vpk:", "Paraaf dienstdoend vpk:".
             std::size_t k = s_.inline_space(p - 1) ? p - 2 : p - 1;
-            if (s_.word(k) && owner_label(k)) owner_codes_.push_back(i);
+            if (s_.word(k) && (owner_label(k) || staff_field_word(s_, k) || staff_slot_field(s_, k))) owner_codes_.push_back(i);
             for (int words = 0; words < 3 && s_.word(k); ++words) {
                 label_at(k);
                 if (!s_.inline_space(k - 1)) break;
@@ -1129,9 +1130,16 @@ private:
     // three lines or more.
     void rule_codes_in_minutes() {
         for (const std::size_t i : owner_codes_) {
-            if (claimed_[i] || !plain_code(i)) continue;
-            if (!owner_field_end(i + 1)) continue;
-            if (take(__func__, i, i + 1)) note_slot_code(i, i + 1);
+            if (claimed_[i] || !plain_code(i) || !owner_field_end(i + 1)) continue;
+            if (!take(__func__, i, i + 1)) continue;
+            note_slot_code(i, i + 1);
+            // "Dienst: JV/KL": the code joined to it.
+            const std::size_t k = s_.inline_space(i + 1) ? i + 2 : i + 1;
+            if (!(s_.ch(k, U'/') || s_.ch(k, U'+') || s_.ch(k, U'&') || (s_.word(k) && s_.is(k, "en")))) continue;
+            const std::size_t j = s_.inline_space(k + 1) ? k + 2 : k + 1;
+            if (s_.caps(j) && s_.len(j) <= 3 && !claimed_[j] && plain_code(j) && owner_field_end(j + 1) &&
+                take(__func__, j, j + 1))
+                note_slot_code(j, j + 1);
         }
         // A code closing two entry lines or more.
         std::unordered_map<std::string, int> closing;

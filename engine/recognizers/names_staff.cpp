@@ -484,6 +484,10 @@ private:
 
 }  // namespace
 
+bool staff_slot_field(const Scan& s, std::size_t w) {
+    return s.word(w) && (staff_word_kind(s.key(w)) & SW_FIELD) != 0;
+}
+
 bool staff_deed_word(const Scan& s, std::size_t w) {
     return s.word(w) && !s.caps(w) && (staff_word_kind(s.key(w)) & SW_DEED) != 0;
 }

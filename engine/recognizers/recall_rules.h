@@ -27,6 +27,10 @@ void find_names_staff(const Scan& s, std::vector<Candidate>& out, EntityState& s
 // ("gegeven door", "overgedragen aan"), not in capitals. Asked rarely: the
 // key is looked up each time.
 bool staff_deed_word(const Scan& s, std::size_t w);
+// A field of the staff on a shift or of who did it ("Dienst:",
+// "Ontvangen:", "Nachtdienst"), asked the same way (staff_slot_words.inc;
+// staff_field_word() holds the fields of those on duty).
+bool staff_slot_field(const Scan& s, std::size_t w);
 
 // Word tests and name parts shared by the recall rules for names.
 //

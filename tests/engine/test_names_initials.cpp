@@ -163,6 +163,7 @@ TEST(NamesInitials, StaffCodesInMinutes) {
         {"Medicatie gegeven door JV.", {"JV"}},
         {"Gebeld met KL, komt morgen.\nOvergedragen aan JV.", {"KL", "JV"}},
         {"Notulen\nJ.V.: opent de vergadering.\nK.L.: eens.", {"J.V.", "K.L."}},
+        {"Dienst: JV/KL\nOntvangen: PB", {"JV", "KL", "PB"}},
         {"Actiepunten:\n1. bellen huisarts \u2013 JV\n2. rooster maken - KL\n- MH: folders bestellen",
          {"JV", "KL", "MH"}},
         {"08:10 pt gewassen (JV)\n10:30 RR 135/80 (JV)\n14:00 mobiliseert - KL\n16:45 bezoek - KL",
@@ -177,6 +178,7 @@ TEST(NamesInitials, StaffCodesInMinutes) {
         "Actie: CT aanvragen",
         "Beoordeeld door MDL.",
         "Overleg met IC, geen plaats.",
+        "Vpk: RR 130/80\nTriage: ABC stabiel\nDienst: NVT",
         "Notulen\nN.B.: graag bevestigen.\nP.S.: ook de familie.",
         "Acties:\n- CT: aanvragen\n1. lab herhalen - CRP",
         // A code closing one line, or an abbreviation closing several.
