@@ -24,6 +24,10 @@
 //   where only a person stands: before a role in brackets in a strong slot
 //   ("14:30 - zehranur (vpk)"), or joined to a person found before ("kim +
 //   yaren");
+// - rule_staff_name_heads_entries (after the walk): in a log whose entries
+//   name their writer after the dash of their head, two or more found so,
+//   a capitalised given name that is an ordinary word there too ("16:00 -
+//   Iris: ...");
 // - rule_staff_list_split: a list of capitalised given names after a staff
 //   field, whose first two the header form took as one name ("surname,
 //   given names"): "Vroege dienst: Hilde, Kim en Els" is three names;
@@ -110,6 +114,9 @@ public:
             // that no find but a place holds.
             if (claimed_[i] & HELD) {
                 if (cover_[i] != 0 && s_.ch(i + 1, U',') && s_.cap(i)) rule_staff_list_split(i);
+                // A writer found after the dash of an entry's head.
+                if (cover_[i] != 0 && s_.inline_space(i - 1) && dash(i - 2) && s_.word(i) && entry_dash(i - 2))
+                    ++named_heads_;
                 continue;
             }
             if (s_.lex_has(i, LEX_FIRST_NAME)) {
@@ -121,6 +128,7 @@ public:
                 rule_unlisted_staff_name(i);
             }
         }
+        rule_staff_name_heads_entries();
     }
 
 private:
@@ -131,6 +139,10 @@ private:
     std::vector<std::uint8_t> claimed_;
     std::vector<std::uint32_t> cover_;
     mutable std::vector<std::uint8_t> kind_memo_;
+    // Entry heads: the names found after their dash, and the capitalised
+    // given names that are ordinary words kept there.
+    std::size_t named_heads_ = 0;
+    std::vector<std::size_t> ordinary_heads_;
     static constexpr std::uint8_t KIND_KNOWN = 0x80;
 
     // The kinds of word w in the word table, remembered per distinct word.
@@ -182,7 +194,8 @@ private:
         if (s_.ch(w + 1, U'.') && (s_.number(w + 3) || s_.lower(w + 3) || s_.number(w + 2))) return false;
         if (s_.lex_has(w, LEX_FREQUENT_WORD)) return slot == Slot::sure && ends;
         if (s_.lex_has(w, LEX_COMMON_WORD))
-            return ends && (slot == Slot::sure || (slot == Slot::strong && s_.cap(w) && !s_.sentence_start(w)));
+            return ends && (slot == Slot::sure || (slot == Slot::strong && s_.cap(w) && !s_.sentence_start(w) &&
+                                                   !dash(before(w))));
         return true;
     }
 
@@ -257,23 +270,41 @@ private:
         return (a == U'i' && (b == U'o' || b == U's') && c == U'm') || (a == U't' && b == U'a' && c == U'v');
     }
 
+    // The slot of the given name at w after the dash or stop p: the head
+    // of an entry, a contact written short, a signature at a line's end.
+    Slot slot_after_stop(std::size_t w, std::size_t p) const {
+        if (p + 1 < w && dash(p) && entry_dash(p)) return Slot::strong;
+        // "i.o.m. kim", "t.a.v. Hilde".
+        if (p + 1 < w && s_.ch(p, U'.') && dotted_contact(p)) return Slot::strong;
+        // A signature alone at the end of an entry's line: "... gegeten.
+        // Hilde", "... verschoond - Kim".
+        if (p + 1 == w || !line_end(given_end(w)) || s_.line_start(p)) return Slot::none;
+        if (dash(p) && !s_.space(p - 1)) return Slot::none;
+        // In lower case after a stop, a log decides (rule_name_closes_entry).
+        if (!dash(p) && !s_.cap(w)) return Slot::none;
+        return dash(p) ? Slot::strong : Slot::weak;
+    }
+
+    // The slot of a list's first name at q, which no joiner precedes.
+    Slot slot_before_first(std::size_t q) const {
+        const std::size_t p = before(q);
+        if (p == NONE || joiner(p) || s_.ch(p, U',')) return Slot::none;
+        return slot_before(q);
+    }
+
     // The slot before the given name at w.
     Slot slot_before(std::size_t w) const {
         const std::size_t p = before(w);
         if (p == NONE) return Slot::none;
-        if (dash(p) || s_.ch(p, U'.')) {
-            if (p + 1 < w && dash(p) && entry_dash(p)) return Slot::strong;
-            // "i.o.m. kim", "t.a.v. Hilde".
-            if (p + 1 < w && s_.ch(p, U'.') && dotted_contact(p)) return Slot::strong;
-            // A signature alone at the end of an entry's line: "... gegeten.
-            // Hilde", "... verschoond - Kim".
-            if (p + 1 == w || !line_end(given_end(w)) || s_.line_start(p)) return Slot::none;
-            if (dash(p) && !s_.space(p - 1)) return Slot::none;
-            // In lower case after a stop, a log decides (rule_name_closes_entry).
-            if (!dash(p) && !s_.cap(w)) return Slot::none;
-            return dash(p) ? Slot::strong : Slot::weak;
-        }
+        if (dash(p) || s_.ch(p, U'.')) return slot_after_stop(w, p);
         if (joined_to_person(p)) return Slot::sure;
+        // "08:00 - roos + ria": the slot of the first name of a list.
+        if (joiner(p)) {
+            const std::size_t q = before(p);
+            if (q != NONE && q + 1 < p && s_.word(q) && s_.lex_has(q, LEX_FIRST_NAME) && given_end(q) == q + 1)
+                return slot_before_first(q);
+            return Slot::none;
+        }
         if (s_.ch(p, U':')) {
             const std::size_t q = before(p);
             if (q == NONE || !s_.word(q)) return Slot::none;
@@ -414,6 +445,14 @@ private:
             }
         }
         if (slot == Slot::none) return;
+        // "bas + jeroen": a given name that is no ordinary word joined
+        // after it.
+        if (slot == Slot::strong) {
+            const std::size_t k = after(e);
+            const std::size_t j = s_.inline_space(k + 1) ? k + 2 : k + 1;
+            if (joiner(k) && s_.word(j) && s_.lex_has(j, LEX_FIRST_NAME) && staff_word(j, Slot::weak, hard_end(j + 1)))
+                slot = Slot::sure;
+        }
         // The head of an entry and a name joined to another need a name
         // that plainly ends.
         const bool ends = hard_end(e);
@@ -422,10 +461,27 @@ private:
         if (!ends && p != NONE && (dash(p) || joiner(p) || s_.ch(p, U',') || s_.ch(p, U':') || s_.ch(p, U'(')) &&
             !role_bracket_after(e))
             return;
-        if (!staff_word(w, slot, ends || role_bracket_after(e))) return;
+        if (!staff_word(w, slot, ends || role_bracket_after(e))) {
+            // Kept for rule_staff_name_heads_entries: a capitalised given
+            // name that is an ordinary word, heading an entry.
+            if (slot == Slot::strong && ends && s_.cap(w) && p != NONE && dash(p) && s_.lex_has(w, LEX_COMMON_WORD) &&
+                !s_.lex_has(w, LEX_FREQUENT_WORD) && staff_word(w, Slot::sure, true))
+                ordinary_heads_.push_back(w);
+            return;
+        }
         // A place found over the word gives way only to a strong slot.
         if (slot == Slot::weak && claimed_[w]) return;
-        take(__func__, w, e);
+        if (take(__func__, w, e) && p != NONE && dash(p)) ++named_heads_;
+    }
+
+    // "08:00 - Kim: ...", "12:00 - Jolien: ...", "16:00 - Iris: ...": in a
+    // log whose entries name their writer after the dash of their head (two
+    // or more found so), a capitalised given name that is an ordinary word
+    // there too.
+    void rule_staff_name_heads_entries() {
+        if (named_heads_ < 2) return;
+        for (const std::size_t w : ordinary_heads_)
+            if (!(claimed_[w] & HELD)) take(__func__, w, given_end(w));
     }
 
     // "14:30 - zehranur (vpk)", "kim + yaren": a word in no list, of a

@@ -1369,6 +1369,11 @@ TEST(RecallNames, StaffGivenNameInSlot) {
         // A word in no list, where only a person stands.
         {"12-03 14:30 - zehranur (vpk)", {"zehranur"}},
         {"Overgedragen aan kim + yarenzo.", {"kim", "yarenzo"}},
+        // A list after an entry's head; an ordinary word joined to a name.
+        {"13-03 08:00 - roos + ria: ochtendzorg gedaan.", {"ria"}},
+        {"13-03 08:00 - bas + jeroen: ochtendzorg gedaan.", {"bas", "jeroen"}},
+        // In a log whose heads name their writers, an ordinary word too.
+        {"08:00 - Kim: gewassen.\n12:00 - Jolien: gegeten.\n16:00 - Iris: rustig.", {"Kim", "Jolien", "Iris"}},
         {"Controle gedaan (triagist hilde)", {"hilde"}},
         {"01:00 - hilde/Bart: besloten tot opname.", {"hilde", "Bart"}},
         {"Rustige nacht, 2x verschoond - kim", {"kim"}},
@@ -1395,6 +1400,8 @@ TEST(RecallNames, StaffGivenNameInSlot) {
         "Ontvangen: bloem",
         "Rapportage - geen bijzonderheden\nOverdracht - pijn",
         "14:40 - controle (vpk)\nPijn + misselijkheid (arts)",
+        "12-03 14:30 - blaas + been: gespoeld",
+        "16:00 - Iris: rustig.",
         // The letters of a postal code are no role.
         "Dorpsstraat 3, 1234 PA Gouda",
         "Pijn minder na paracetamol. iris",
