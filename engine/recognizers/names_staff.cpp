@@ -123,8 +123,9 @@ public:
                 rule_staff_name_in_slot(i);
             } else if (s_.len(i) == 1 && s_.lower(i) && s_.ch(i + 1, U'.') && !claimed_[i]) {
                 rule_staff_initial_surname(i);
-            } else if (s_.len(i) >= 3 && s_.lex_flags(i) == 0 && s_.ctx(i) == 0 && !claimed_[i] &&
-                       (s_.ch(i + 2, U'(') || s_.space(i - 1))) {
+            } else if (s_.lex_flags(i) == 0 && s_.ctx(i) == 0 && s_.len(i) >= 3 && !claimed_[i] &&
+                       (s_.ch(i + 2, U'(') || s_.ch(i - 2, U'+') || s_.ch(i - 2, U'/') || s_.ch(i - 2, U'&') ||
+                        s_.ch(i - 1, U'/') || rf_.has(i - 2, RW_NAME_PREP))) {
                 rule_unlisted_staff_name(i);
             }
         }
@@ -144,6 +145,15 @@ private:
     std::size_t named_heads_ = 0;
     std::vector<std::size_t> ordinary_heads_;
     static constexpr std::uint8_t KIND_KNOWN = 0x80;
+
+    // clinical_term() of word w, decided once per distinct word.
+    mutable std::vector<std::uint8_t> clinical_memo_;  // per word id: 0 not asked, 1 no, 2 yes
+    bool clinical(std::size_t w) const {
+        const std::uint32_t id = s_.word_id(w);
+        if (id >= clinical_memo_.size()) clinical_memo_.resize(id + 256, 0);
+        if (clinical_memo_[id] == 0) clinical_memo_[id] = clinical_term(s_, w) ? 2 : 1;
+        return clinical_memo_[id] == 2;
+    }
 
     // The kinds of word w in the word table, remembered per distinct word.
     std::uint8_t kind(std::size_t w) const {
@@ -189,7 +199,7 @@ private:
         if (slot == Slot::none || s_.caps(w) || s_.len(w) < (s_.cap(w) ? 2u : 3u)) return false;
         if (s_.lex_has(w, LEX_MEDICAL_WORD | LEX_EPONYM | LEX_COUNTRY | LEX_INSTITUTION)) return false;
         if (s_.ctx(w) != 0 || rf_.has(w, RW_LANGUAGE) || known_non_person(s_, w)) return false;
-        if (!s_.cap(w) && clinical_term(s_, w)) return false;
+        if (!s_.cap(w) && clinical(w)) return false;
         // An abbreviation: "geb. 12-03", "ca. 3".
         if (s_.ch(w + 1, U'.') && (s_.number(w + 3) || s_.lower(w + 3) || s_.number(w + 2))) return false;
         if (s_.lex_has(w, LEX_FREQUENT_WORD)) return slot == Slot::sure && ends;
@@ -361,7 +371,7 @@ private:
         }
         // After a particle a listed surname may be a title or a word too
         // ("r. de graaf").
-        if (!s_.lower(k) || s_.len(k) < 2 || clinical_term(s_, k)) return j;
+        if (!s_.lower(k) || s_.len(k) < 2 || clinical(k)) return j;
         if (s_.ctx(k) != 0 && !(inf > j + 3 && s_.lex_has(k, LEX_SURNAME) && !s_.func(k))) return j;
         if (!(s_.lex_has(k, LEX_SURNAME) || s_.lex_flags(k) == 0)) return j;
         if (s_.lex_has(k, LEX_MEDICAL_WORD) || (s_.lex_has(k, LEX_FREQUENT_WORD) && inf == j + 3)) return j;
@@ -430,8 +440,13 @@ private:
 
     void rule_staff_name_in_slot(std::size_t w) {
         if (s_.caps(w) || s_.len(w) < 2) return;
-        const std::size_t e = given_end(w);
         Slot slot = slot_before(w);
+        // Nothing before makes a slot: only a bracket, a mark or a word
+        // after it may (most given names in running text stop here).
+        if (slot == Slot::none && !s_.space(w + 1) && !s_.ch(w + 1, U'-') && !s_.ch(w + 1, U'/') &&
+            !s_.ch(w + 1, U','))
+            return;
+        const std::size_t e = given_end(w);
         if (slot != Slot::sure) {
             // What follows may make the slot: a role in brackets, or an
             // initial and a surname joined to the name.
@@ -490,20 +505,19 @@ private:
     // the dash of an entry's head, a deed and its preposition or a staff
     // field's colon, or joined to a person found before, and the name ends.
     void rule_unlisted_staff_name(std::size_t w) {
-        if (s_.caps(w) || !s_.ascii(w) || clinical_term(s_, w) || rf_[w] != 0) return;
+        if (s_.caps(w) || !s_.ascii(w) || rf_[w] != 0) return;
+        const std::size_t e = w + 1;
+        const std::size_t p = before(w);
+        if (p == NONE) return;
+        const bool joined = joined_to_person(p) && hard_end(e);
+        if (!joined && !(role_bracket_after(e) && slot_before(w) == Slot::strong)) return;
         bool vowel = false;
         for (std::size_t q = s_.start_of(w); q < s_.end_of(w); ++q) {
             const char32_t c = s_.doc.text()[q];
             if (q > s_.start_of(w) && !(c >= U'a' && c <= U'z')) return;
             vowel = vowel || c == U'a' || c == U'e' || c == U'i' || c == U'o' || c == U'u' || c == U'y';
         }
-        if (!vowel) return;
-        const std::size_t e = w + 1;
-        const std::size_t p = before(w);
-        if (p == NONE) return;
-        const bool joined = joined_to_person(p) && hard_end(e);
-        const bool role_after = role_bracket_after(e) && slot_before(w) == Slot::strong;
-        if (joined || role_after) take(__func__, w, e);
+        if (vowel && !clinical(w)) take(__func__, w, e);
     }
 
     // "Vroege dienst: Hilde, Kim en Els": a given name that is no surname,
