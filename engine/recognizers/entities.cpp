@@ -3,8 +3,8 @@
 // once per token), and later groups see what earlier ones found. The rule
 // families run in this order: places (locations.cpp), institutions
 // (institutions.cpp and institutions_recall.cpp), names (names.cpp,
-// names_recall.cpp, names_initials.cpp,
-// names_staff.cpp); each file lists its rules.
+// names_recall.cpp, names_initials.cpp, names_staff.cpp); each file lists
+// its rules.
 #include "engine/recognizers/entities_impl.h"
 #include "engine/recognizers/recall_rules.h"
 

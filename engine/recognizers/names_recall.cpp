@@ -94,8 +94,9 @@
 // letter after a number before a lab term ("2,1 L. Ureum 9").
 // rule_initials_signoff also takes the initials of a double surname
 // ("E.B.-A."), of a double given name and a particle written short with
-// the initial of the surname ("P.-J. v.d. B."); rule_reported_or_function_name also "Volgens X" at the start
-// of a sentence before a verb in -t or -d; rule_action_item_name, under a
+// the initial of the surname ("P.-J. v.d. B.");
+// rule_reported_or_function_name also "Volgens X" at the start of a
+// sentence before a verb in -t or -d; rule_action_item_name, under a
 // heading such as "Actiepunten" up to an empty line, also a listed name that
 // is a word ("- Honing:"), never a label ("- Allen:"); an action item that
 // opens with the first part of a surname takes the rest ("- Abu Samra:").

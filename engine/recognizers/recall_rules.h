@@ -57,8 +57,9 @@ bool listed_name(const Scan& s, std::size_t w);
 bool known_non_person(const Scan& s, std::size_t w);
 // A clinical term that a name list may hold as a given name ("edema").
 bool clinical_term(const Scan& s, std::size_t w);
-// Initials alone at token j ("K.v.B.", "T.S."): two or more letters each
-// with a dot, the first and last in capitals; returns the end or j.
+// Initials alone at token j ("K.v.B.", "T.S.", "P.-J."): two or more
+// letters each with a dot, the first and last in capitals; returns the end
+// or j.
 std::size_t initials_only(const Scan& s, std::size_t j);
 // The token after an inline space (up to three long) after i, or NONE.
 std::size_t after_space(const Scan& s, std::size_t i);
