@@ -10,7 +10,8 @@
 //
 // - rule_staff_name_in_slot: a given name after the time or date, or the
 //   report or shift, and the dash that open an entry ("12-03 14:30 -
-//   Hilde: ...", "di 07:15 - kim (vpk)", "Dagrapport - Hilde"); after a
+//   Hilde: ...", "di 07:15 - kim (vpk)", "Dagrapport - Hilde"), or in
+//   the cell after them in a log's table ("07:45 | Jolien | ..."); after a
 //   deed of care or a contact and its preposition ("overgedragen aan els",
 //   "gebeld met Sander", "wondzorg gedaan door lies"), or a contact written
 //   short ("i.o.m. kim"); after "door" alone; after a staff field and its
@@ -216,10 +217,13 @@ private:
     }
     // Dash d (with a space after it) closes the head of an entry: a date,
     // a time or a day opens the line, or dashes alone do (a signature).
+    // (A table's bar closes the cell of the date and time the same way.)
     bool entry_dash(std::size_t d) const {
         if (!s_.space(d - 1) && !s_.line_start(d)) return false;
-        const std::size_t h = line_head(d);
+        std::size_t h = line_head(d);
         if (h == NONE) return false;
+        // A table's row opens with a bar.
+        if (s_.ch(h, U'|') && h + 1 < d) h = s_.inline_space(h + 1, 3) ? h + 2 : h + 1;
         if (s_.number(h) || (s_.word(h) && s_.ctx_has(h, CW_MONTH_DAY))) return true;
         // "Dagrapport - X", "Nachtdienst – X".
         if (s_.word(h) && (kind(h) & SW_HEAD) && h + 2 == d && s_.inline_space(h + 1)) return true;
@@ -307,6 +311,12 @@ private:
         const std::size_t p = before(w);
         if (p == NONE) return Slot::none;
         if (dash(p) || s_.ch(p, U'.')) return slot_after_stop(w, p);
+        // "ma 18-03 07:45 | Jolien | ...": the writer's cell after the
+        // date and time of a log's row.
+        if (s_.ch(p, U'|')) {
+            const std::size_t k = after(given_end(w));
+            return p + 1 < w && (s_.ch(k, U'|') || joiner(k)) && entry_dash(p) ? Slot::strong : Slot::none;
+        }
         if (joined_to_person(p)) return Slot::sure;
         // "08:00 - roos + ria": the slot of the first name of a list.
         if (joiner(p)) {

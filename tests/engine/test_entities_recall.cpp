@@ -1364,6 +1364,10 @@ TEST(RecallNames, StaffGivenNameInSlot) {
         {"Wond verzorgd, pleister vervangen. (Jolien)", {"Jolien"}},
         {"Medicatie gedeeld (kim/els)", {"kim", "els"}},
         {"Dagrapport - Hilde\nNachtdienst \u2013 kim", {"Hilde", "kim"}},
+        // The writer's cell of a log's table.
+        {"ma 18-03 07:45 | Jolien | mw. geholpen met douchen", {"Jolien"}},
+        {"| 07:45 | Jolien | gedoucht |\n| 12:00 | Lunch | gegeten |", {"Jolien"}},
+        {"wo 20-03 07:50 | Sander + Esma (leerling) | temp 37,9", {"Sander", "Esma"}},
         {"Wondzorg i.o.m. els (wondverpleegkundige).", {"els"}},
         {"Beleid iom sander aangepast.", {"sander"}},
         // A word in no list, where only a person stands.
