@@ -44,7 +44,8 @@
 // Then:
 // - rule_initial_said_again (above);
 // - rule_codes_in_minutes: a code of two or three capitals that is no
-//   abbreviation or word, after a staff field ("Dienst: JV/KL"), as the
+//   abbreviation or word, after a staff field or a shift heading a line
+//   ("Dienst: JV/KL", "Nachtdienst MH + PB"), as the
 //   owner of an action item ("Actie: KL",
 //   "- bellen huisarts (KL)", "1. rooster maken - KL", "- folder
 //   meegeven, door KL", "- KL: folders bestellen"), after a deed of care
@@ -1093,6 +1094,11 @@ private:
         const bool by = i >= 2 && s_.inline_space(i - 1) && s_.word(i - 2) && s_.is(i - 2, "door");
         const bool heads = s_.ch(i + 1, U':') && s_.inline_space(i - 1) && i >= 2 && s_.line_start(i - 2) &&
                            (s_.ch(i - 2, U'-') || s_.ch(i - 2, U'*') || s_.ch(i - 2, U'\u2022'));
+        // "Nachtdienst JV/KL", "Late dienst KL": after a shift heading a line.
+        const bool shift = i >= 2 && s_.inline_space(i - 1) && s_.word(i - 2) && staff_slot_field(s_, i - 2) &&
+                           (s_.line_start(i - 2) || (s_.inline_space(i - 3) && s_.line_start(i - 4)));
+        if (shift) owner_codes_.push_back(i);
+        if (shift) return;
         if ((closes || dash_end || by || heads) && action_item_line(i)) {
             owner_codes_.push_back(i);
         } else if (closes || dash_end) {

@@ -164,6 +164,7 @@ TEST(NamesInitials, StaffCodesInMinutes) {
         {"Gebeld met KL, komt morgen.\nOvergedragen aan JV.", {"KL", "JV"}},
         {"Notulen\nJ.V.: opent de vergadering.\nK.L.: eens.", {"J.V.", "K.L."}},
         {"Dienst: JV/KL\nOntvangen: PB", {"JV", "KL", "PB"}},
+        {"Nachtdienst MH + PB\nLate dienst KL", {"MH", "PB", "KL"}},
         {"Actiepunten:\n1. bellen huisarts \u2013 JV\n2. rooster maken - KL\n- MH: folders bestellen",
          {"JV", "KL", "MH"}},
         {"08:10 pt gewassen (JV)\n10:30 RR 135/80 (JV)\n14:00 mobiliseert - KL\n16:45 bezoek - KL",
@@ -179,6 +180,7 @@ TEST(NamesInitials, StaffCodesInMinutes) {
         "Beoordeeld door MDL.",
         "Overleg met IC, geen plaats.",
         "Vpk: RR 130/80\nTriage: ABC stabiel\nDienst: NVT",
+        "Triage MTS oranje\nAvond RR 120/80",
         "Notulen\nN.B.: graag bevestigen.\nP.S.: ook de familie.",
         "Acties:\n- CT: aanvragen\n1. lab herhalen - CRP",
         // A code closing one line, or an abbreviation closing several.
