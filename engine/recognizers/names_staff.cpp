@@ -28,7 +28,8 @@
 // - rule_staff_name_heads_entries (after the walk): in a log whose entries
 //   name their writer after the dash of their head, two or more found so,
 //   a capitalised given name that is an ordinary word there too ("16:00 -
-//   Iris: ...");
+//   Iris: ..."), and a capitalised word in no list of a given name's shape
+//   after a date or time ("16:00 - Zehranur: ...");
 // - rule_staff_list_split: a list of capitalised given names after a staff
 //   field, whose first two the header form took as one name ("surname,
 //   given names"): "Vroege dienst: Hilde, Kim en Els" is three names;
@@ -126,7 +127,7 @@ public:
                 rule_staff_initial_surname(i);
             } else if (s_.lex_flags(i) == 0 && s_.ctx(i) == 0 && s_.len(i) >= 3 && !claimed_[i] &&
                        (s_.ch(i + 2, U'(') || s_.ch(i - 2, U'+') || s_.ch(i - 2, U'/') || s_.ch(i - 2, U'&') ||
-                        s_.ch(i - 1, U'/') || rf_.has(i - 2, RW_NAME_PREP))) {
+                        s_.ch(i - 1, U'/') || dash(i - 2) || rf_.has(i - 2, RW_NAME_PREP))) {
                 rule_unlisted_staff_name(i);
             }
         }
@@ -231,6 +232,13 @@ private:
             if (!dash(t)) return false;
         return true;
     }
+    // The head of the entry that dash d closes opens with a date, a time
+    // or a day.
+    bool timed_head(std::size_t d) const {
+        const std::size_t h = line_head(d);
+        return h != NONE && (s_.number(h) || (s_.word(h) && s_.ctx_has(h, CW_MONTH_DAY)));
+    }
+
     // A role, trainee or shift in the brackets after the name that ends at
     // e, or ", role)" inside brackets around it.
     bool role_bracket_after(std::size_t e) const {
@@ -506,7 +514,7 @@ private:
     void rule_staff_name_heads_entries() {
         if (named_heads_ < 2) return;
         for (const std::size_t w : ordinary_heads_)
-            if (!(claimed_[w] & HELD)) take(__func__, w, given_end(w));
+            if (!(claimed_[w] & HELD)) take(__func__, w, s_.lex_has(w, LEX_FIRST_NAME) ? given_end(w) : w + 1);
     }
 
     // "14:30 - zehranur (vpk)", "kim + yaren": a word in no list, of a
@@ -520,14 +528,22 @@ private:
         const std::size_t p = before(w);
         if (p == NONE) return;
         const bool joined = joined_to_person(p) && hard_end(e);
-        if (!joined && !(role_bracket_after(e) && slot_before(w) == Slot::strong)) return;
-        bool vowel = false;
+        const bool sure = joined || (role_bracket_after(e) && slot_before(w) == Slot::strong);
+        // Kept for rule_staff_name_heads_entries: a capitalised word heading
+        // an entry after its date or time.
+        const bool head = !sure && s_.cap(w) && dash(p) && hard_end(e) && slot_before(w) == Slot::strong &&
+                          timed_head(p);
+        if (!sure && !head) return;
+        int vowels = 0;
         for (std::size_t q = s_.start_of(w); q < s_.end_of(w); ++q) {
             const char32_t c = s_.doc.text()[q];
             if (q > s_.start_of(w) && !(c >= U'a' && c <= U'z')) return;
-            vowel = vowel || c == U'a' || c == U'e' || c == U'i' || c == U'o' || c == U'u' || c == U'y';
+            const char32_t l = c | 0x20;
+            vowels += l == U'a' || l == U'e' || l == U'i' || l == U'o' || l == U'u' || l == U'y';
         }
-        if (vowel && !clinical(w)) take(__func__, w, e);
+        if (vowels == 0 || clinical(w)) return;
+        if (sure) take(__func__, w, e);
+        else ordinary_heads_.push_back(w);
     }
 
     // "Vroege dienst: Hilde, Kim en Els": a given name that is no surname,

@@ -1377,7 +1377,11 @@ TEST(RecallNames, StaffGivenNameInSlot) {
         {"13-03 08:00 - roos + ria: ochtendzorg gedaan.", {"ria"}},
         {"13-03 08:00 - bas + jeroen: ochtendzorg gedaan.", {"bas", "jeroen"}},
         // In a log whose heads name their writers, an ordinary word too.
-        {"08:00 - Kim: gewassen.\n12:00 - Jolien: gegeten.\n16:00 - Iris: rustig.", {"Kim", "Jolien", "Iris"}},
+        {"08:00 - Kim: gewassen.\n12:00 - Jolien: gegeten.\n16:00 - Iris: rustig.\n18:00 - Zehranur: slaapt.",
+         {"Kim", "Jolien", "Iris", "Zehranur"}},
+        // ... but no word in lower case, nor one after a heading.
+        {"Verpleegdossier - zorgverslagen\n08:00 - Kim: gewassen.\n12:00 - Jolien: gegeten.\n14:00 - obs: RR 120/80",
+         {"Kim", "Jolien"}},
         {"Controle gedaan (triagist hilde)", {"hilde"}},
         {"01:00 - hilde/Bart: besloten tot opname.", {"hilde", "Bart"}},
         {"Rustige nacht, 2x verschoond - kim", {"kim"}},
