@@ -1095,8 +1095,9 @@ private:
         const bool heads = s_.ch(i + 1, U':') && s_.inline_space(i - 1) && i >= 2 && s_.line_start(i - 2) &&
                            (s_.ch(i - 2, U'-') || s_.ch(i - 2, U'*') || s_.ch(i - 2, U'\u2022'));
         // "Nachtdienst JV/KL", "Late dienst KL": after a shift heading a line.
-        const bool shift = i >= 2 && s_.inline_space(i - 1) && s_.word(i - 2) && staff_slot_field(s_, i - 2) &&
-                           (s_.line_start(i - 2) || (s_.inline_space(i - 3) && s_.line_start(i - 4)));
+        const bool shift = i >= 2 && s_.inline_space(i - 1) && s_.word(i - 2) &&
+                           (s_.line_start(i - 2) || (s_.inline_space(i - 3) && s_.line_start(i - 4))) &&
+                           staff_slot_field(s_, i - 2);
         if (shift) owner_codes_.push_back(i);
         if (shift) return;
         if ((closes || dash_end || by || heads) && action_item_line(i)) {
