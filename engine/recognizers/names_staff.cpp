@@ -35,7 +35,7 @@
 //   given names"): "Vroege dienst: Hilde, Kim en Els" is three names;
 // - rule_staff_initial_surname: an initial and a surname in lower case
 //   joined to a person found before, or after a given name before them
-//   ("karin + y. bakkali", "noor/t. jansen", "wendy en r. de graaf").
+//   ("wilhelmien + h. lamrini", "noor/t. jansen", "wendy en r. de graaf").
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -376,7 +376,7 @@ private:
         return e;
     }
 
-    // "y. bakkali", "m. de boer" at j: an initial in lower case and a
+    // "h. lamrini", "m. de boer" at j: an initial in lower case and a
     // surname after it (particles, a listed surname or a word in no list)
     // that plainly ends. Returns the end, or j.
     std::size_t initial_surname_end(std::size_t j) const {

@@ -1418,7 +1418,7 @@ TEST(RecallNames, StaffGivenNameInSlot) {
 
 TEST(RecallNames, StaffInitialAndSurnameJoinedToGivenName) {
     check_finds("names", {
-        {"Nachtdienst: karin + y. bakkali", {"karin", "y. bakkali"}},
+        {"Nachtdienst: wilhelmien + h. lamrini", {"wilhelmien", "h. lamrini"}},
         {"noor/t. jansen\nrustige nacht", {"noor", "t. jansen"}},
         {"Late dienst hilde / m. de boer", {"hilde", "m. de boer"}},
         {"Dienst: wendy en r. de graaf", {"wendy", "r. de graaf"}},
