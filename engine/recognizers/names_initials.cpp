@@ -27,6 +27,9 @@
 //   find whose initials it spells ("J. Bakker (JB)");
 // - rule_code_in_owner_column: codes in the "wie" or "door" column of a
 //   table of action items ("| bellen huisarts | WR | 14-03 |");
+// - rule_codes_of_those_present: the codes in a list of those present or
+//   addressed ("Aanwezigen: SK, WH en RB"), an abbreviation too where the
+//   list holds two codes or more;
 // - rule_capitals_surname_before_given_names: a header field in the form
 //   "DEKKERS Johannes", "VAN DER STEEN Maria", "VANDEN BROUCKE Luc M";
 //   inside a sentence where particles in capitals open the surname or a
@@ -40,9 +43,22 @@
 // - rule_particle_chain_runs_on: "Hugo Da Silva" + "Pereira";
 // Then:
 // - rule_initial_said_again (above);
+// - rule_codes_in_minutes: a code of two or three capitals that is no
+//   abbreviation or word, after a staff field or a shift heading a line
+//   ("Dienst: JV/KL", "Nachtdienst MH + PB"), as the
+//   owner of an action item ("Actie: KL",
+//   "- bellen huisarts (KL)", "1. rooster maken - KL", "- folder
+//   meegeven, door KL", "- KL: folders bestellen"), after a deed of care
+//   and its preposition ("medicatie gegeven door JV.", "gebeld met KL"),
+//   the same code closing two entry lines or more in brackets or after a
+//   dash ("... gewassen (JV)"), or as a speaker opening a line before a
+//   colon ("JV: opent ...", "J.V.: opent ..."), in minutes or where two
+//   speakers or more open three lines or more;
 // - rule_code_said_again: a code in capitals found in a strong slot, again
 //   at the end of an entry line ("... wel flatus   FY"), unless it is also
-//   a care abbreviation;
+//   a care abbreviation; and again wherever it stands alone ("overdracht
+//   JV/KL"), an abbreviation only where a person is plain (a speaker, in
+//   brackets, after "door", beside a slash);
 // - rule_given_name_before_code: in a shift header, a given name in lower
 //   case before a slash and a staff code ("15.00-23.30  bas / B.vd.M");
 // - drop_list_item_letters: "A. Colon ascendens", "B. Maagmucosa": the
@@ -156,9 +172,27 @@ public:
             rule_particle_chain_runs_on(c, last);
         }
         rule_initial_said_again();
+        rule_codes_in_minutes();
         rule_code_said_again();
         rule_given_name_before_code();
         drop_list_item_letters();
+    }
+
+    // Leaves the marks of the tokens in `memo` for the family after this
+    // one (find_names_staff); the tokens of a person find dropped on the
+    // way (emptied) are free again.
+    void leave_marks(RecallMemo& memo) {
+        for (std::size_t c = 0; c < out_.size(); ++c) {
+            if (out_[c].end > out_[c].start || c >= first_token_.size() || first_token_[c] == NO_TOKEN) continue;
+            const auto id = static_cast<std::uint32_t>(c + 1);
+            for (std::size_t t = first_token_[c]; t < s_.size() && name_cover_[t] == id; ++t) {
+                name_cover_[t] = 0;
+                claimed_[t] = 0;
+            }
+        }
+        memo.claimed = std::move(claimed_);
+        memo.name_cover = std::move(name_cover_);
+        memo.claimed_finds = out_.size();
     }
 
 private:
@@ -178,6 +212,14 @@ private:
     std::size_t first_initial_find_ = NONE;
     // Codes in capitals found in a strong slot, folded.
     std::unordered_set<std::string> slot_codes_;
+    // Codes in capitals of two or three letters standing alone, those that
+    // open a line before a colon (a speaker), and those in the owner's slot
+    // of an action item ("Actie: KL", "... (KL)", "door KL").
+    std::vector<std::size_t> lone_codes_, tag_codes_, owner_codes_;
+    // Codes that close an entry's line in brackets or after a dash ("...
+    // gewassen (JV)", "... rustig - KL").
+    std::vector<std::size_t> closing_codes_;
+    std::vector<std::pair<std::size_t, std::size_t>> dotted_tags_;
 
     // ---- Shared helpers ----
 
@@ -453,11 +495,14 @@ private:
     // capital: an initial, a code, a word in capitals.
     void at_short_or_capital_word(std::size_t i, std::size_t n) {
         if (n <= 2 && s_.ch(i + 1, U'.')) {
+            if (n == 1 && s_.line_start(i)) note_dotted_speaker(i);
             if (s_.inline_space(i + 2) && s_.ch(i + 3, U'(')) rule_call_name_inside_name(i);
             if (n == 1) at_single_capital(i);
             if (!s_.ch(i - 1, U'.')) {
                 rule_mixed_case_code(i);
                 at_code_slot(i);
+                // A code that ends a sentence: "... gegeven door JV."
+                if (n == 2 && s_.caps(i) && !s_.word(i + 2)) note_code_in_minutes(i);
             }
             return;
         }
@@ -492,6 +537,7 @@ private:
         } else if (s_.ch(p, U':')) {
             // "Paraaf:", "gevalideerd :", "Paraaf vpk:", "Paraaf dienstdoend vpk:".
             std::size_t k = s_.inline_space(p - 1) ? p - 2 : p - 1;
+            if (s_.word(k) && (owner_label(k) || staff_field_word(s_, k) || staff_slot_field(s_, k))) owner_codes_.push_back(i);
             for (int words = 0; words < 3 && s_.word(k); ++words) {
                 label_at(k);
                 if (!s_.inline_space(k - 1)) break;
@@ -506,6 +552,7 @@ private:
 
     // Word i opens a sign-off label ("Paraaf vpk:", "get.", "door:").
     void label_at(std::size_t i) {
+        if (rf_.has(i, RW_CC)) rule_codes_of_those_present(i);
         if (rf_.has(i, RW_SIGNOFF) || (rf_.has(i, RW_STAFF_PREP) && s_.is(i, "door"))) {
             rule_code_after_signoff(i);
             return;
@@ -548,6 +595,8 @@ private:
 
     void at_code_word(std::size_t i, bool caps) {
         at_code_slot(i);
+        if (caps && s_.len(i) <= 3) note_code_in_minutes(i);
+        else if (!caps && s_.line_start(i) && s_.ch(i + 1, U':')) tag_codes_.push_back(i);
         if (s_.ch(i + 1, U'/') && s_.line_start(i)) rule_dictation_code(i);
         if (caps && s_.ch(i - 1, U'(') && s_.ch(i + 1, U')')) rule_code_in_brackets(i);
         if (caps && s_.len(i) <= 4 && wide_space(i - 1) && line_end(i + 1)) line_end_capitals_.push_back(i);
@@ -974,7 +1023,8 @@ private:
     }
 
     // A code in capitals found in a strong slot, again alone at the end of
-    // an entry line after a wide gap.
+    // an entry line after a wide gap, or anywhere it stands alone ("JV:
+    // opent", "overdracht JV/KL", "(KL)").
     void rule_code_said_again() {
         if (slot_codes_.empty()) return;
         for (const std::size_t i : line_end_capitals_) {
@@ -982,6 +1032,184 @@ private:
             const std::string k = s_.key(i);
             if (slot_codes_.count(k) && !code_abbreviation(k)) take(__func__, i, i + 1);
         }
+        // An abbreviation only where a person is plain: opening a line
+        // before a colon, in brackets, after "door", beside a slash.
+        for (const std::size_t i : lone_codes_) {
+            if (claimed_[i] || !slot_codes_.count(s_.key(i))) continue;
+            if (plain_code(i) || (plain_code(i, true) && person_slot(i))) take(__func__, i, i + 1);
+        }
+    }
+
+    bool person_slot(std::size_t i) const {
+        return (s_.line_start(i) && s_.ch(i + 1, U':')) || (s_.ch(i - 1, U'(') && s_.ch(i + 1, U')')) ||
+               s_.ch(i - 1, U'/') || s_.ch(i + 1, U'/') ||
+               (i >= 2 && s_.inline_space(i - 1) && s_.word(i - 2) && s_.is(i - 2, "door"));
+    }
+
+    // Code i of two or three capitals is no abbreviation, role, word or
+    // other context word, and stands alone: nothing glued before or after.
+    // With `loose`, an abbreviation or a word in capitals counts too.
+    bool plain_code(std::size_t i, bool loose = false) const {
+        if (s_.ch(i - 1, U'-') || s_.ch(i - 1, U'.') || s_.word(i - 1) || s_.number(i - 1)) return false;
+        if (slot_code_end(i, loose) != i + 1) return false;
+        return loose || !s_.lex_has(i, LEX_COMMON_WORD | LEX_FREQUENT_WORD | LEX_MEDICAL_WORD | LEX_COUNTRY | LEX_INSTITUTION |
+                                  LEX_PLACE | LEX_PLACE_ABROAD);
+    }
+
+    // The owner's code ends its field at e: the line ends, a gap, a list
+    // mark or a bracket follows.
+    bool owner_field_end(std::size_t e) const {
+        if (line_end(e) || wide_space(e)) return true;
+        const std::size_t k = s_.inline_space(e) ? e + 1 : e;
+        return line_end(k) || s_.ch(k, U',') || s_.ch(k, U';') || s_.ch(k, U')') || s_.ch(k, U'/') || s_.ch(k, U':') ||
+               s_.ch(k, U'&') || s_.ch(k, U'+') || s_.ch(k, U'.') || (s_.word(k) && s_.is(k, "en"));
+    }
+
+    // Word i heads the owner's slot of an action item: "Actie:",
+    // "Actiehouder:", "Wie:".
+    bool owner_label(std::size_t i) const {
+        return (kind(i) & IW_OWNER_HEAD) || s_.is(i, "actie") || s_.is(i, "acties") || s_.is(i, "taak");
+    }
+
+    // A line that is an action item: it opens with a list mark ("-", "*",
+    // "•", "1.", "a)").
+    bool action_item_line(std::size_t t) const {
+        const std::size_t h = line_start_token(t);
+        if (s_.ch(h, U'-') || s_.ch(h, U'*') || s_.ch(h, U'\u2022') || s_.ch(h, U'\u2013')) return true;
+        return (s_.number(h) || (s_.word(h) && s_.len(h) == 1)) && (s_.ch(h + 1, U'.') || s_.ch(h + 1, U')'));
+    }
+
+    // Kept for rule_codes_in_minutes and rule_code_said_again: code i of
+    // two or three capitals, standing alone.
+    void note_code_in_minutes(std::size_t i) {
+        if (s_.ch(i - 1, U'-') || s_.ch(i + 1, U'-') || s_.word(i - 1) || s_.number(i + 1)) return;
+        lone_codes_.push_back(i);
+        if (s_.line_start(i) && s_.ch(i + 1, U':')) tag_codes_.push_back(i);
+        // "(KL)" or "- KL" closing a line, "door KL" or "- KL:" in an
+        // action item.
+        const bool closes = s_.ch(i - 1, U'(') && s_.ch(i + 1, U')') &&
+                            (line_end(i + 2) || (s_.ch(i + 2, U'.') && line_end(i + 3)));
+        const bool dash_end = line_end(i + 1) && s_.inline_space(i - 1) &&
+                              (s_.ch(i - 2, U'-') || s_.ch(i - 2, U'\u2013')) && s_.space(i - 3);
+        const bool by = i >= 2 && s_.inline_space(i - 1) && s_.word(i - 2) && s_.is(i - 2, "door");
+        const bool heads = s_.ch(i + 1, U':') && s_.inline_space(i - 1) && i >= 2 && s_.line_start(i - 2) &&
+                           (s_.ch(i - 2, U'-') || s_.ch(i - 2, U'*') || s_.ch(i - 2, U'\u2022'));
+        // "Nachtdienst JV/KL", "Late dienst KL": after a shift heading a line.
+        const bool shift = i >= 2 && s_.inline_space(i - 1) && s_.word(i - 2) &&
+                           (s_.line_start(i - 2) || (s_.inline_space(i - 3) && s_.line_start(i - 4))) &&
+                           staff_slot_field(s_, i - 2);
+        if (shift) owner_codes_.push_back(i);
+        if (shift) return;
+        if ((closes || dash_end || by || heads) && action_item_line(i)) {
+            owner_codes_.push_back(i);
+        } else if (closes || dash_end) {
+            closing_codes_.push_back(i);
+        } else if (i >= 4 && s_.inline_space(i - 1) && s_.inline_space(i - 3) && s_.lower(i - 2) &&
+                   (by || (s_.len(i - 2) == 3 && (s_.is(i - 2, "aan") || s_.is(i - 2, "met")))) &&
+                   staff_deed_word(s_, i - 4)) {
+            // "gegeven door JV.", "overgedragen aan KL": after a deed of
+            // care and its preposition.
+            owner_codes_.push_back(i);
+        }
+    }
+
+    // "J.V.: opent de vergadering": initials with dots that open a line
+    // before a colon, kept with the speakers.
+    void note_dotted_speaker(std::size_t i) {
+        const std::size_t e = initials_only(s_, i);
+        if (e > i && s_.ch(e, U':') && e - i <= 6) dotted_tags_.emplace_back(i, e);
+    }
+
+    // The note holds minutes or a list of actions: a head of action items,
+    // a list of those present, minutes or an agenda named. Asked once, only
+    // where a code opens a line before a colon.
+    bool minutes_note() const {
+        for (const std::uint32_t w : s_.word_tokens())
+            if (rf_.has(w, RW_ITEM_HEAD | RW_CC) || s_.is(w, "notulen") || s_.is(w, "notulist") ||
+                s_.is(w, "agenda") || s_.is(w, "agendapunt") || s_.is(w, "vergadering"))
+                return true;
+        return false;
+    }
+
+    // "JV: opent de vergadering", "Actie: KL", "- bellen huisarts (KL)":
+    // codes in the slots of minutes that only a person fills. A speaker
+    // opening lines counts in minutes, or where two or more speakers open
+    // three lines or more.
+    void rule_codes_in_minutes() {
+        for (const std::size_t i : owner_codes_) {
+            if (claimed_[i] || !plain_code(i) || !owner_field_end(i + 1)) continue;
+            if (!take(__func__, i, i + 1)) continue;
+            note_slot_code(i, i + 1);
+            // "Dienst: JV/KL": the code joined to it.
+            const std::size_t k = s_.inline_space(i + 1) ? i + 2 : i + 1;
+            if (!(s_.ch(k, U'/') || s_.ch(k, U'+') || s_.ch(k, U'&') || (s_.word(k) && s_.is(k, "en")))) continue;
+            const std::size_t j = s_.inline_space(k + 1) ? k + 2 : k + 1;
+            if (s_.caps(j) && s_.len(j) <= 3 && !claimed_[j] && plain_code(j) && owner_field_end(j + 1) &&
+                take(__func__, j, j + 1))
+                note_slot_code(j, j + 1);
+        }
+        // A code closing two entry lines or more.
+        std::unordered_map<std::string, int> closing;
+        for (const std::size_t i : closing_codes_)
+            if (!claimed_[i] && plain_code(i)) ++closing[s_.key(i)];
+        for (const std::size_t i : closing_codes_)
+            if (!claimed_[i] && plain_code(i) && closing[s_.key(i)] >= 2 && take(__func__, i, i + 1))
+                note_slot_code(i, i + 1);
+        // Speakers found before (a code in mixed case) count.
+        std::unordered_set<std::string> speakers;
+        std::size_t lines = 0, open = 0;
+        for (const std::size_t i : tag_codes_) {
+            const bool found = claimed_[i] && name_cover_[i] != 0 && out_[name_cover_[i] - 1].end == s_.end_of(i);
+            if (!found && (claimed_[i] || !plain_code(i))) continue;
+            speakers.insert(s_.key(i));
+            ++lines;
+            if (!found) ++open;
+        }
+        for (const auto& [a, b] : dotted_tags_)
+            if (!claimed_[a] && !code_abbreviation(code_key(a, b))) {
+                speakers.insert(code_key(a, b));
+                ++lines;
+                ++open;
+            }
+        if (open == 0) return;
+        if (!(speakers.size() >= 2 && lines >= 3) && slot_codes_.empty() && !minutes_note()) return;
+        for (const std::size_t i : tag_codes_)
+            if (!claimed_[i] && plain_code(i) && take(__func__, i, i + 1)) note_slot_code(i, i + 1);
+        for (const auto& [a, b] : dotted_tags_)
+            if (!claimed_[a] && !code_abbreviation(code_key(a, b))) take(__func__, a, b);
+    }
+
+    // "Aanwezig: JV, KL, mw. De Wit, MH": the codes in a list of those
+    // present or addressed, after label i and its colon, up to the line's
+    // end; names found in it are passed over.
+    void rule_codes_of_those_present(std::size_t i) {
+        std::size_t t = s_.ch(i + 1, U':') ? i + 2 : (s_.inline_space(i + 1) && s_.ch(i + 2, U':') ? i + 3 : NONE);
+        if (t == NONE) return;
+        std::vector<std::pair<std::size_t, std::size_t>> codes;
+        for (int n = 0; n < 40 && t < s_.size() && !line_end(t); ++n) {
+            if (s_.space(t) || s_.ch(t, U',') || s_.ch(t, U';') || s_.ch(t, U'/') || s_.ch(t, U'&') ||
+                s_.ch(t, U'+') || (s_.word(t) && s_.is(t, "en"))) {
+                ++t;
+                continue;
+            }
+            const std::size_t e = s_.word(t) && !claimed_[t] ? slot_code_end(t, true) : t;
+            const std::size_t q = s_.inline_space(e) ? e + 1 : e;
+            const bool item_ends = line_end(e) || s_.ch(q, U',') || s_.ch(q, U';') || s_.ch(q, U'/') ||
+                                   s_.ch(q, U'&') || s_.ch(q, U'+') || s_.ch(q, U'(') || (s_.word(q) && s_.is(q, "en"));
+            if (e > t && s_.caps(t) && item_ends && (s_.space(t - 1) || s_.ch(t - 1, U',') || s_.ch(t - 1, U'/')) &&
+                plain_code(t, true)) {
+                codes.emplace_back(t, e);
+                t = e;
+                continue;
+            }
+            // Anything else: on to the next item.
+            while (t < s_.size() && !line_end(t) && !s_.ch(t, U',') && !s_.ch(t, U';')) ++t;
+            if (t < s_.size() && !line_end(t)) ++t;
+        }
+        // One code alone counts only where it is no abbreviation or word.
+        if (codes.size() == 1 && !plain_code(codes[0].first)) return;
+        for (const auto& [a, b] : codes)
+            if (take(__func__, a, b)) note_slot_code(a, b);
     }
 
     // "15.00-23.30  bas / B.vd.M": in a shift header, a given name in lower
@@ -1025,6 +1253,7 @@ void find_names_initials(const Scan& s, std::vector<Candidate>& out, EntityState
     const RecallTokens rf(s, st.recall.words);
     InitialsRules rules(s, out, rf, st.recall);
     rules.run();
+    rules.leave_marks(st.recall);
 }
 
 }  // namespace nimbrel::engine::dutch

@@ -93,8 +93,10 @@
 // places rule took ("- Ter Horst: ..."); drop_non_persons also a unit
 // letter after a number before a lab term ("2,1 L. Ureum 9").
 // rule_initials_signoff also takes the initials of a double surname
-// ("E.B.-A."); rule_reported_or_function_name also "Volgens X" at the start
-// of a sentence before a verb in -t or -d; rule_action_item_name, under a
+// ("E.B.-A."), of a double given name and a particle written short with
+// the initial of the surname ("P.-J. v.d. B.");
+// rule_reported_or_function_name also "Volgens X" at the start of a
+// sentence before a verb in -t or -d; rule_action_item_name, under a
 // heading such as "Actiepunten" up to an empty line, also a listed name that
 // is a word ("- Honing:"), never a label ("- Allen:"); an action item that
 // opens with the first part of a surname takes the rest ("- Abu Samra:").
@@ -502,14 +504,18 @@ std::size_t name_chain(const Scan& s, const RecallTokens& rf, std::size_t j) {
     return end;
 }
 
-// Initials alone at token j ("K.v.B.", "T.S."): two or more letters each
-// with a dot, the first and last in capitals; returns the end or j.
+// Initials alone at token j ("K.v.B.", "T.S.", "P.-J."): two or more
+// letters each with a dot, the first and last in capitals; returns the end
+// or j.
 std::size_t initials_only(const Scan& s, std::size_t j) {
     std::size_t p = j;
     int letters = 0;
     while (s.word(p) && s.len(p) <= 2 && s.ch(p + 1, U'.')) {
         ++letters;
         p += 2;
+        // "P.-J.": the initials of a double given name.
+        if (s.ch(p, U'-') && s.word(p + 1) && s.cap(p + 1) && s.len(p + 1) <= 2 && s.ch(p + 2, U'.') && letters == 1)
+            ++p;
     }
     if (letters < 2 || !s.cap(j) || !s.cap(p - 2)) return j;
     if (s.word(p)) return j;  // glued to more text
@@ -1373,10 +1379,19 @@ private:
         ++j;
         if (s_.word(j) && s_.is(j, "door") && s_.inline_space(j + 1, 3)) j += 2;
         for (;;) {
-            const std::size_t e = initials_only(s_, j);
+            std::size_t e = initials_only(s_, j);
             if (e == j) return;
             // Initials before a surname are a whole name for the other rules.
             if (s_.inline_space(e) && s_.cap(e + 1)) return;
+            // "P.-J. v.d. B.": a particle written short and the initial of
+            // the surname.
+            if (s_.inline_space(e)) {
+                const std::size_t inf = parse_infixes(s_, e + 1);
+                const std::size_t k = inf + 1;
+                if (inf > e + 1 && s_.inline_space(inf) && s_.cap(k) && s_.len(k) <= 2 && s_.ch(k + 1, U'.') &&
+                    !s_.word(k + 2))
+                    e = k + 2;
+            }
             add(__func__, j, e);
             // The next initials of a series: after "/", ",", "&", "+" or "en".
             std::size_t k = e;

@@ -20,6 +20,17 @@ void find_names_recall(const Scan& s, std::vector<Candidate>& out, EntityState& 
 // st.recall: names built from initials, staff codes and the header forms of
 // a name (names_initials.cpp).
 void find_names_initials(const Scan& s, std::vector<Candidate>& out, EntityState& st);
+// After find_names_initials: the given names of staff in the shorthand
+// slots of handovers and logs (names_staff.cpp).
+void find_names_staff(const Scan& s, std::vector<Candidate>& out, EntityState& st);
+// A deed of care or a contact that names who did it after "door" or "aan"
+// ("gegeven door", "overgedragen aan"), not in capitals. Asked rarely: the
+// key is looked up each time.
+bool staff_deed_word(const Scan& s, std::size_t w);
+// A field of the staff on a shift or of who did it ("Dienst:",
+// "Ontvangen:", "Nachtdienst"), asked the same way (staff_slot_words.inc;
+// staff_field_word() holds the fields of those on duty).
+bool staff_slot_field(const Scan& s, std::size_t w);
 
 // Word tests and name parts shared by the recall rules for names.
 //
@@ -44,8 +55,11 @@ bool strong_name_word(const Scan& s, std::size_t w);
 bool listed_name(const Scan& s, std::size_t w);
 // A party, club, company or medium written like a surname.
 bool known_non_person(const Scan& s, std::size_t w);
-// Initials alone at token j ("K.v.B.", "T.S."): two or more letters each
-// with a dot, the first and last in capitals; returns the end or j.
+// A clinical term that a name list may hold as a given name ("edema").
+bool clinical_term(const Scan& s, std::size_t w);
+// Initials alone at token j ("K.v.B.", "T.S.", "P.-J."): two or more
+// letters each with a dot, the first and last in capitals; returns the end
+// or j.
 std::size_t initials_only(const Scan& s, std::size_t j);
 // The token after an inline space (up to three long) after i, or NONE.
 std::size_t after_space(const Scan& s, std::size_t i);

@@ -1344,3 +1344,93 @@ TEST(RecallNames, HeaderAfterCourtesyRoleCompoundsAndWordsThatNameNobody) {
 
 }  // namespace
 }  // namespace nimbrel::testing
+
+namespace nimbrel::testing {
+namespace {
+
+// Staff in the slots of handovers and logs: the slot lets a given name
+// through that a street, place or surname list holds too, and one that is
+// an ordinary word where only a person fills the slot and the name ends.
+TEST(RecallNames, StaffGivenNameInSlot) {
+    check_finds("names", {
+        {"12-03 14:30 - Hilde: pt slaapt, geen pijn.", {"Hilde"}},
+        {"di 07:15 - kim (vpk)", {"kim"}},
+        {"22:45 - Niels: pt naar CT.", {"Niels"}},
+        {"Medicatie gegeven door Els.", {"Els"}},
+        {"Overgedragen aan els en pieter.", {"els", "pieter"}},
+        {"Gebeld met Sander, komt om 10 uur langs.", {"Sander"}},
+        {"Ontvangen: veerle", {"veerle"}},
+        {"Late dienst pieter", {"pieter"}},
+        {"Wond verzorgd, pleister vervangen. (Jolien)", {"Jolien"}},
+        {"Medicatie gedeeld (kim/els)", {"kim", "els"}},
+        {"Dagrapport - Hilde\nNachtdienst \u2013 kim", {"Hilde", "kim"}},
+        // The writer's cell of a log's table.
+        {"ma 18-03 07:45 | Jolien | mw. geholpen met douchen", {"Jolien"}},
+        {"| 07:45 | Jolien | gedoucht |\n| 12:00 | Lunch | gegeten |", {"Jolien"}},
+        {"wo 20-03 07:50 | Sander + Esma (leerling) | temp 37,9", {"Sander", "Esma"}},
+        {"Wondzorg i.o.m. els (wondverpleegkundige).", {"els"}},
+        {"Beleid iom sander aangepast.", {"sander"}},
+        // A word in no list, where only a person stands.
+        {"12-03 14:30 - zehranur (vpk)", {"zehranur"}},
+        {"Overgedragen aan kim + yarenzo.", {"kim", "yarenzo"}},
+        // A list after an entry's head; an ordinary word joined to a name.
+        {"13-03 08:00 - roos + ria: ochtendzorg gedaan.", {"ria"}},
+        {"13-03 08:00 - bas + jeroen: ochtendzorg gedaan.", {"bas", "jeroen"}},
+        // In a log whose heads name their writers, an ordinary word too.
+        {"08:00 - Kim: gewassen.\n12:00 - Jolien: gegeten.\n16:00 - Iris: rustig.\n18:00 - Zehranur: slaapt.",
+         {"Kim", "Jolien", "Iris", "Zehranur"}},
+        // ... but no word in lower case, nor one after a heading.
+        {"Verpleegdossier - zorgverslagen\n08:00 - Kim: gewassen.\n12:00 - Jolien: gegeten.\n14:00 - obs: RR 120/80",
+         {"Kim", "Jolien"}},
+        {"Controle gedaan (triagist hilde)", {"hilde"}},
+        {"01:00 - hilde/Bart: besloten tot opname.", {"hilde", "Bart"}},
+        {"Rustige nacht, 2x verschoond - kim", {"kim"}},
+        {"Pt heeft goed gegeten. Hanneke", {"Hanneke"}},
+        // A given name that is an ordinary word: capitalised inside a
+        // sentence, or in lower case before a role or joined to a person.
+        {"Medicatie gegeven door Iris.", {"Iris"}},
+        {"di 07:15 - bas (vpk)", {"bas"}},
+        {"Late dienst pieter + bas", {"pieter", "bas"}},
+        // An abbreviation after a person and a comma is no name.
+        {"Betreft: mw. Vermeer, geb. 12-03-1950", {"Vermeer"}},
+    });
+    check_no_finds("names", {
+        "Zij werkt als docent Frans op een school.",
+        "C-SSRS (Columbia): geen actieve gedachten.",
+        "12-03 14:30 - pijn: 3, elke 2 uur draaien",
+        "Overleg met lies over de pijn in de lies.",
+        "12-03 14:30 - blaas",
+        // Shorthand of the examination and of drugs that a list holds as
+        // given names.
+        "12-03 14:30 - cor: s1s2, geen souffles\n12-03 14:40 - abd: soepel",
+        "Start door genta.",
+        "Wond verzorgd. (been)",
+        "Ontvangen: bloem",
+        "Rapportage - geen bijzonderheden\nOverdracht - pijn",
+        "14:40 - controle (vpk)\nPijn + misselijkheid (arts)",
+        "12-03 14:30 - blaas + been: gespoeld",
+        "16:00 - Iris: rustig.",
+        // The letters of a postal code are no role.
+        "Dorpsstraat 3, 1234 PA Gouda",
+        "Pijn minder na paracetamol. iris",
+    });
+}
+
+TEST(RecallNames, StaffInitialAndSurnameJoinedToGivenName) {
+    check_finds("names", {
+        {"Nachtdienst: wilhelmien + h. lamrini", {"wilhelmien", "h. lamrini"}},
+        {"noor/t. jansen\nrustige nacht", {"noor", "t. jansen"}},
+        {"Late dienst hilde / m. de boer", {"hilde", "m. de boer"}},
+        {"Dienst: wendy en r. de graaf", {"wendy", "r. de graaf"}},
+        // A list of given names is no "surname, given name".
+        {"Vroege dienst: Hilde, Kim en Els", {"Hilde", "Kim", "Els"}},
+        {"Betreft: Bakker, Kim", {"Bakker, Kim"}},
+    });
+    check_no_finds("names", {
+        "pijn + a. radialis goed voelbaar",
+        "zie o.a. huisarts",
+    });
+}
+
+}  // namespace
+}  // namespace nimbrel::testing

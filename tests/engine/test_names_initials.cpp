@@ -147,5 +147,50 @@ TEST(NamesInitials, ListLettersSegmentsAndFieldLabels) {
     check_finds("names", {{"Aanwezig:\nA. Jansen\nB. Pietersen", {"A. Jansen", "B. Pietersen"}}});
 }
 
+// Staff codes in minutes: those present declare their codes, which are
+// persons again wherever they stand alone; speakers opening lines and the
+// owners of action items count without; abbreviations and roles in the
+// same slots stay unmarked.
+TEST(NamesInitials, StaffCodesInMinutes) {
+    check_finds("names", {
+        {"Aanwezigen: SK, WH en RB\nSK: eens, herindicatie aanvragen.\n- rooster rondsturen (RB)\n"
+         "- inwerken, door SK\nSK/RB pakken de avonddiensten.",
+         {"SK", "WH", "RB", "SK", "RB", "SK", "SK", "RB"}},
+        {"JV: opent de vergadering.\nKL: geen mededelingen.\nJV: sluit af.", {"JV", "KL", "JV"}},
+        {"Notulen teamoverleg\nJV: de planning is rond.", {"JV"}},
+        {"Acties:\n- bellen met de huisarts (MH)\n- folder meegeven, door JV", {"MH", "JV"}},
+        {"Actie: KL", {"KL"}},
+        {"Medicatie gegeven door JV.", {"JV"}},
+        {"Gebeld met KL, komt morgen.\nOvergedragen aan JV.", {"KL", "JV"}},
+        {"Notulen\nJ.V.: opent de vergadering.\nK.L.: eens.", {"J.V.", "K.L."}},
+        {"Dienst: JV/KL\nOntvangen: PB", {"JV", "KL", "PB"}},
+        {"Nachtdienst MH + PB\nLate dienst KL", {"MH", "PB", "KL"}},
+        {"Actiepunten:\n1. bellen huisarts \u2013 JV\n2. rooster maken - KL\n- MH: folders bestellen",
+         {"JV", "KL", "MH"}},
+        {"08:10 pt gewassen (JV)\n10:30 RR 135/80 (JV)\n14:00 mobiliseert - KL\n16:45 bezoek - KL",
+         {"JV", "JV", "KL", "KL"}},
+        {"Gezien: P.-J.", {"P.-J."}},
+        {"Verslag: P.-J. v.d. B.", {"P.-J. v.d. B."}},
+    });
+    check_no_finds("names", {
+        "Aanwezig: HA, POH, SPV, fysio",
+        "Notulen MDO\nRR: 140/85\nSO: pt gezien.\nCT: geen bloeding.\nLO: pulm VAG.\nAO: Hb 7,8",
+        "Acties:\n- aanvragen beeldvorming (CT)\n- bespreken door HA\n- controle (INR)",
+        "Actie: CT aanvragen",
+        "Beoordeeld door MDL.",
+        "Overleg met IC, geen plaats.",
+        "Vpk: RR 130/80\nTriage: ABC stabiel\nDienst: NVT",
+        "Triage MTS oranje\nAvond RR 120/80",
+        "Notulen\nN.B.: graag bevestigen.\nP.S.: ook de familie.",
+        "Acties:\n- CT: aanvragen\n1. lab herhalen - CRP",
+        // A code closing one line, or an abbreviation closing several.
+        "08:10 pt gewassen (JV)\n18:00 suiker 7,2 (BS)\n20:00 suiker 8,1 (BS)",
+        "Pt gezien door SEH-arts.",
+        "Actie: MDL",
+        // One speaker alone, outside minutes.
+        "JV: zie boven.",
+    });
+}
+
 }  // namespace
 }  // namespace nimbrel::testing
