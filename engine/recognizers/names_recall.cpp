@@ -1173,6 +1173,8 @@ private:
             return;
         }
         const std::size_t e = name_chain(s_, rf_, j);
+        // "tolk Marokkaans-Arabisch": a language, also in a compound.
+        if (e > j && (rf_.has(j, RW_LANGUAGE) || language_word(j)) && !s_.lex_has(j, LEX_SURNAME)) return;
         // "MMW   Afd. Traumatologie": a short word in no list of names before
         // a dot and a capital is an abbreviation.
         if (e == j + 1 && s_.ch(e, U'.') && s_.len(j) <= 4 && !listed_name(s_, j) && s_.inline_space(e + 1) &&
@@ -2148,6 +2150,8 @@ private:
     // where one is listed as a name and the other is in no list at all.
     void rule_name_of_any_origin(std::size_t i) {
         if (claimed_[i] || !strong_name_word(s_, i) || s_.ctx_has(i, CW_INFIX)) return;
+        // "Orthoptist X": a role or function is no given name.
+        if (rf_.has(i, RW_ROLE_WORD | RW_ROLE_ABBR | RW_FUNCTION)) return;
         if (i >= 1 && s_.ch(i - 1, U'-')) return;
         if (eponym_before(i)) return;
         const std::size_t p = s_.prev(i);

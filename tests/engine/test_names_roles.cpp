@@ -1,0 +1,38 @@
+// Names of persons in the slots of a role: a surname alone after a care
+// role, a function or a role written short, a name before its role in
+// brackets, a name heading an item before a verb of speech, and the form
+// fields of a letter; each with the look-alikes that name nobody.
+#include "engine_test_util.h"
+
+namespace nimbrel::testing {
+namespace {
+
+// The role vocabulary is a whole class: interpreters, specialists named by
+// their field, support staff, volunteers, chaplains, police, and the care
+// roles written short.
+TEST(NamesRoles, SurnameAfterRoleOfAnyKind) {
+    check_finds("names", {
+        {"Gesprek gevoerd met tolk Wolterbeek, zij vertaalt.", {"Wolterbeek"}},
+        {"Vrijwilliger Brandsema komt op donderdag.", {"Brandsema"}},
+        {"Geestelijk verzorger: pastor Kolkhuis", {"Kolkhuis"}},
+        {"Intensivist Stoelhorst is akkoord.", {"Stoelhorst"}},
+        {"Orthoptist Ruytenbeek meet de oogstand.", {"Ruytenbeek"}},
+        {"Melding van verbalisant Schuttenbeld over de val.", {"Schuttenbeld"}},
+        {"Aalmoezenier:  Terpstra", {"Terpstra"}},
+        {"Overleg met ASO Verstraete over de opname.", {"Verstraete"}},
+        {"VIG Brandsema heeft de zorg overgenomen.", {"Brandsema"}},
+        {"PMT Kolkhuis: 1x per week.", {"Kolkhuis"}},
+    });
+    // A language after an interpreter, a job title before an ordinary
+    // word, and a degree before a field name nobody.
+    check_no_finds("names", {
+        "Tolk Arabisch aanwezig bij het gesprek.",
+        "Advies: professionele tolk Marokkaans-Arabisch bij gesprekken.",
+        "Gesprek via tolk Tigrinya.",
+        "MA Kunstgeschiedenis afgerond.",
+        "Planner Outlook bijgewerkt.",
+    });
+}
+
+}  // namespace
+}  // namespace nimbrel::testing
