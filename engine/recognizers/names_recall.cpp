@@ -112,7 +112,8 @@
 // - rule_given_name_after_surname: Flemish order, a given name after a
 //   surname found after a trigger ("dokter Van Damme Griet");
 // - rule_prefixed_surname_alone: a hyphenated Arabic surname after "bij",
-//   "met", "door", "van" or a role ("besproken met El-Mansouri");
+//   "met", "door", "van", a role or a title ("besproken met El-Mansouri",
+//   "dhr. Al-Khatib");
 // - rule_lowercase_name_after_staff_label: "CS nacht: t. van der molen",
 //   "CS dag hidde k.";
 // - rule_call_name_in_brackets: an unlisted call name in brackets after a
@@ -3812,14 +3813,15 @@ private:
 
     // "afspraak bij Al-Sabbagh", "besproken met El-Mansouri", "internist
     // Abu-Shanab": a hyphenated Arabic surname alone after "bij", "met",
-    // "door", "van" or a role.
+    // "door", "van", a role or a title ("dhr. Al-Khatib").
     void rule_prefixed_surname_alone(std::size_t i) {
         if (!s_.ch(i + 1, U'-') || !s_.word(i + 2) || !s_.cap(i + 2) || s_.caps(i + 2) || s_.len(i + 2) < 3) return;
         if (i >= 1 && s_.ch(i - 1, U'.')) return;  // after initials: another rule
         const std::size_t p = s_.prev(i);
-        if (p == NONE || !s_.word(p) || !s_.inline_space(i - 1)) return;
-        const bool prep = s_.is(p, "bij") || s_.is(p, "met") || s_.is(p, "door") || s_.is(p, "van") ||
-                          s_.is(p, "aan") || s_.is(p, "naar");
+        if (p == NONE || !s_.inline_space(i - 1)) return;
+        // A title with its dot before it ("dhr. Al-Khatib") is a trigger.
+        const bool prep = s_.word(p) && (s_.is(p, "bij") || s_.is(p, "met") || s_.is(p, "door") ||
+                                         s_.is(p, "van") || s_.is(p, "aan") || s_.is(p, "naar"));
         if (!prep && !trigger_at(i)) return;
         if (s_.ctx_has(i + 2, CW_INST_COMPOUND | CW_STREET_SUFFIX) || s_.lex_has(i + 2, LEX_PLACE | LEX_INSTITUTION))
             return;

@@ -34,5 +34,22 @@ TEST(NamesRoles, SurnameAfterRoleOfAnyKind) {
     });
 }
 
+// Names of many origins: an Arabic prefix joined by a hyphen after a title
+// with its dot, and the hyphenated initials of a double given name.
+TEST(NamesRoles, PrefixedSurnameAndHyphenatedInitials) {
+    check_finds("names", {
+        {"Gesproken met dhr. Al-Khatib over de medicatie.", {"Al-Khatib"}},
+        {"Mw. El-Amrani kwam op controle.", {"El-Amrani"}},
+        {"Mw. Ben-Haim is aanwezig.", {"Ben-Haim"}},
+        {"Overleg met P.-J. Verstraete over het verslag.", {"P.-J. Verstraete"}},
+        {"Gezien door dr. M.-L. Vermeersch.", {"M.-L. Vermeersch"}},
+        {"Uitslag besproken met A.-M. de Clercq.", {"A.-M. de Clercq"}},
+    });
+    // An organisation that opens with the prefix stays out.
+    check_no_finds("names", {
+        "Dhr. woont in Al-Amal Zorgcentrum.",
+    });
+}
+
 }  // namespace
 }  // namespace nimbrel::testing
