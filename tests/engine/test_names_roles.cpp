@@ -51,5 +51,26 @@ TEST(NamesRoles, PrefixedSurnameAndHyphenatedInitials) {
     });
 }
 
+// The fields of a form laid out in columns: a role opening the line, also
+// after a word that qualifies it or with its colon, and a wide gap before
+// the value; a surname that is an ordinary word counts there, a frequent
+// word or a term does not.
+TEST(NamesRoles, FormFieldWithWideGap) {
+    check_finds("names", {
+        {"Huisarts      Bakker\nAdres      Dorpsstraat 3", {"Bakker"}},
+        {"Mentor:       Timmer, tel. volgt", {"Timmer"}},
+        {"Behandelend arts     Terpstra\nAfdeling   Geriatrie", {"Terpstra"}},
+        {"Eerste contactpersoon     Broekhuis (zoon)", {"Broekhuis"}},
+        {"Tolk:        Amrani", {"Amrani"}},
+    });
+    check_no_finds("names", {
+        "Huisarts      Praktijk\nAdres      onbekend",
+        "Contactpersoon      Zoon",
+        "Specialist      Interne",
+        "Verwijzer      Spoed",
+        "Huisarts      Onbekend",
+    });
+}
+
 }  // namespace
 }  // namespace nimbrel::testing
