@@ -20,6 +20,9 @@ void find_names_recall(const Scan& s, std::vector<Candidate>& out, EntityState& 
 // st.recall: names built from initials, staff codes and the header forms of
 // a name (names_initials.cpp).
 void find_names_initials(const Scan& s, std::vector<Candidate>& out, EntityState& st);
+// After find_names_initials: names in the slots of a role, before a role in
+// brackets and before a verb of speech (names_roles.cpp).
+void find_names_roles(const Scan& s, std::vector<Candidate>& out, EntityState& st);
 
 // Word tests and name parts shared by the recall rules for names.
 //
@@ -47,6 +50,9 @@ bool known_non_person(const Scan& s, std::size_t w);
 // Initials alone at token j ("K.v.B.", "T.S."): two or more letters each
 // with a dot, the first and last in capitals; returns the end or j.
 std::size_t initials_only(const Scan& s, std::size_t j);
+// A name after a trigger at token j: optional initials, then up to three
+// parts; returns the end or j.
+std::size_t name_chain(const Scan& s, const RecallTokens& rf, std::size_t j);
 // The token after an inline space (up to three long) after i, or NONE.
 std::size_t after_space(const Scan& s, std::size_t i);
 

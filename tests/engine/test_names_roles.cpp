@@ -72,5 +72,69 @@ TEST(NamesRoles, FormFieldWithWideGap) {
     });
 }
 
+// The one who speaks opens an item of minutes or a report before a verb of
+// speech; at a list mark or a line's start a surname that is an ordinary
+// word counts, and capital particles before a place make it a surname.
+TEST(NamesRoles, SpeakerOpensItem) {
+    check_finds("names", {
+        {"MDO\n- Brandsema bespreekt de voortgang.\n- Koster vraagt of de dochter is ingelicht.",
+         {"Brandsema", "Koster"}},
+        {"2. Van der Wal meldt dat de aanvraag loopt.", {"Van der Wal"}},
+        {"Besproken in het MDO. Stoelhorst adviseert af te bouwen.", {"Stoelhorst"}},
+        {"- De Clercq licht toe dat de opname nodig is.", {"De Clercq"}},
+        {"- Ter Horst geeft aan dat het goed gaat.", {"Ter Horst"}},
+        {"- Okonkwo meldt dat het goed gaat.\nLater belt Okonkwo terug.", {"Okonkwo", "Okonkwo"}},
+    }, true);
+    // Relations, roles, teams, services, terms and a town as the subject.
+    check_no_finds("names", {
+        "Familie meldt dat het goed gaat.",
+        "- Moeder vertelt dat hij slecht slaapt.",
+        "- Thuiszorg meldt dat de wond lekt.",
+        "- Directie vraagt om een rapportage.",
+        "- Planning meldt een wijziging.",
+        "Neuro adviseert een MRI.",
+        "- Radiologie meldt geen afwijkingen.",
+        "- Wondzorg bespreekt het beleid.",
+        "- Utrecht meldt dat het goed gaat.",
+        "- Team geeft aan dat het druk is.",
+    });
+}
+
+// A name before its role in brackets is the person, also a surname that is
+// a place, with its particles; a heading, a term or a place where someone
+// stays before such a bracket names nobody.
+TEST(NamesRoles, NameBeforeRoleInBrackets) {
+    check_finds("names", {
+        {"Overleg met Van Dijk (SO) over het ontslag.", {"Van Dijk"}},
+        {"Advies van Ter Horst (fysiotherapeut) opgevolgd.", {"Ter Horst"}},
+        {"Terugbelverzoek van Den Helder (VS) genoteerd.", {"Den Helder"}},
+        {"De Rijp (AIOS) heeft de patiënt gezien.", {"De Rijp"}},
+        {"Advies van Van den Heuvel (maatschappelijk werker) opgevolgd.", {"Van den Heuvel"}},
+        {"Gesproken met Kolkhuis (SO ouderengeneeskunde) over het beleid.", {"Kolkhuis"}},
+        {"Overleg met De Graaf (HA, praktijk aan de Kerkweg).", {"De Graaf"}},
+    }, true);
+    check_no_finds("names", {
+        "Geriatrie (SO) is in consult gevraagd.",
+        "Visite (AIOS) om 10:00.",
+        "Wondzorg (wondverpleegkundige): verband gewisseld.",
+        "Tolk (Arabisch) geregeld.",
+        "Verhuisd naar Utrecht (HA gewisseld).",
+        "Adres: Dorpsstraat 56, 3881 BE Putten (bij moeder)",
+        "Zorgplan (EVV) bijgewerkt.",
+    });
+}
+
+TEST(NamesRoles, NameOnBehalfOf) {
+    check_finds("names", {
+        {"Namens Lagendijk werd de afspraak verzet.", {"Lagendijk"}},
+        {"De brief is namens Bakker verstuurd.", {"Bakker"}},
+    });
+    check_no_finds("names", {
+        "Namens de huisarts werd gebeld.",
+        "Namens Zorggroep Oost werd een brief gestuurd.",
+        "namens het team: veel sterkte.",
+    });
+}
+
 }  // namespace
 }  // namespace nimbrel::testing

@@ -1,0 +1,335 @@
+// Recall rules for names in the slots of a role, run after
+// find_names_initials. They take only tokens that no earlier find holds,
+// except where a rule says it turns a place into a person. Each rule is one
+// function named after the form it finds, in the order it runs:
+//
+// In one walk over the capitalised words:
+// - rule_speaker_opens_item: a surname, with its particles, that opens an
+//   item of minutes or a report before a verb of speech or report ("- X
+//   bespreekt ...", "X geeft aan dat ...", "2. Van der X meldt ..."); at a
+//   line or a list mark a listed surname that is an ordinary word will do
+//   ("- Bakker vraagt ..."), inside a text only a name by itself;
+// - rule_name_before_role_bracket: a surname, with its particles, before a
+//   role or relation in brackets ("Van X (SO)", "X (maatschappelijk
+//   werker)", "De X (AIOS interne)"): the person, also where the places
+//   rule took the words (a surname that is also a place) or a rule found
+//   the surname without its particle;
+// - rule_name_on_behalf: a surname after "namens" ("namens X werd ...");
+// Then:
+// - rule_role_names_again: the surnames found by these rules, written
+//   alone later in the text with a capital.
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "engine/recognizers/recall_rules.h"
+
+namespace nimbrel::engine::dutch {
+
+namespace {
+
+std::unordered_set<std::string> key_set(std::string_view all) {
+    std::unordered_set<std::string> set;
+    for (std::size_t a = 0; a < all.size();) {
+        std::size_t b = all.find(' ', a);
+        if (b == std::string_view::npos) b = all.size();
+        if (b > a) set.emplace(all.substr(a, b - a));
+        a = b + 1;
+    }
+    return set;
+}
+
+// A verb of speech or report in the third person singular. Asked only of a
+// word in lower case after a name chain.
+bool speech_verb(const Scan& s, std::size_t w) {
+    static const std::unordered_set<std::string> verbs = key_set(
+#include "engine/lang/nl/speech_verbs.inc"
+    );
+    return s.len(w) >= 3 && s.len(w) <= 14 && verbs.count(s.key(w)) != 0;
+}
+
+class RoleNameRules {
+public:
+    RoleNameRules(const Scan& s, std::vector<Candidate>& out, const RecallTokens& rf, RecallMemo& memo)
+        : s_(s), out_(out), rf_(rf) {
+        mark_tokens(s_, out_, claimed_, Group::names, &name_cover_, memo);
+    }
+
+    void run() {
+        const std::size_t n = s_.size();
+        for (std::size_t i = s_.next_cap(0); i < n; i = s_.next_cap(i + 1)) {
+            if (!s_.word(i)) continue;
+            if (s_.inline_space(i + 1) && s_.word(i + 2)) rule_speaker_opens_item(i);
+            if (s_.inline_space(i + 1, 3) && s_.ch(i + 2, U'(')) rule_name_before_role_bracket(i);
+        }
+        for (const std::uint32_t w : s_.word_tokens())
+            if (s_.len(w) == 6 && s_.is(w, "namens")) rule_name_on_behalf(w);
+        rule_role_names_again();
+    }
+
+private:
+    const Scan& s_;
+    std::vector<Candidate>& out_;
+    const RecallTokens& rf_;
+    std::vector<std::uint8_t> claimed_;
+    std::vector<std::uint32_t> name_cover_;
+    // The folded surnames of the finds of these rules, for their later
+    // mentions.
+    std::unordered_set<std::string> found_;
+    std::unordered_map<std::size_t, std::size_t> place_at_;
+    bool places_indexed_ = false;
+
+    bool free(std::size_t a, std::size_t b) const {
+        for (std::size_t t = a; t < b; ++t)
+            if (claimed_[t]) return false;
+        return true;
+    }
+    void cover(std::size_t a, std::size_t b, std::size_t c) {
+        for (std::size_t t = a; t < b; ++t) {
+            claimed_[t] = CLAIMED | HELD;
+            if (name_cover_[t] == 0) name_cover_[t] = static_cast<std::uint32_t>(c + 1);
+        }
+    }
+    // Finds tokens [a, b) as a person; `surname` is the token of the
+    // surname, kept for its later mentions.
+    bool add(const char* rule, std::size_t a, std::size_t b, std::size_t surname) {
+        if (b <= a || !free(a, b)) return false;
+        emit(s_, out_, a, b, Group::names, rule);
+        cover(a, b, out_.size() - 1);
+        if (surname != NONE) found_.insert(s_.key(surname));
+        return true;
+    }
+
+    // The last capitalised word of chain [a, e) that is no particle: the
+    // surname, or NONE.
+    std::size_t surname_of(std::size_t a, std::size_t e) const {
+        std::size_t w = NONE;
+        for (std::size_t t = a; t < e; ++t)
+            if (s_.word(t) && s_.cap(t) && s_.len(t) > 1 && !s_.ctx_has(t, CW_INFIX) && !rf_.has(t, RW_MULTIPART))
+                w = t;
+        return w;
+    }
+
+    // Word w as a surname: a name by itself, or, where `loose`, a listed
+    // surname that is an ordinary word too but no frequent one, no term and
+    // no noun of an abstract kind ("Directie", "Planning").
+    bool surname_here(std::size_t w, bool loose) const {
+        if (w == NONE || s_.caps(w) || known_non_person(s_, w)) return false;
+        if (rf_.has(w, RW_ROLE_WORD | RW_ROLE_ABBR | RW_FUNCTION | RW_LANGUAGE | RW_SPECIALTY | RW_ITEM_LABEL))
+            return false;
+        if (s_.ctx_has(w, CW_NOT_NAME)) return false;
+        if (strong_name_word(s_, w)) return !(!listed_name(s_, w) && ordinary_compound(s_, w));
+        if (listed_name(s_, w) && !s_.common(w) && !s_.lex_has(w, LEX_PLACE | LEX_MEDICAL_WORD)) return true;
+        if (!loose || !s_.lex_has(w, LEX_SURNAME) || s_.lex_has(w, LEX_FREQUENT_WORD | LEX_MEDICAL_WORD)) return false;
+        return !(ends_with(s_, w, "ie") || ends_with(s_, w, "ing") || ends_with(s_, w, "heid") ||
+                 ends_with(s_, w, "teit") || ends_with(s_, w, "schap"));
+    }
+
+    // Token i opens an item: a line, a list mark at a line's start ("- ",
+    // "* ", "2. ", "b) ").
+    bool item_start(std::size_t i) const {
+        if (s_.line_start(i)) return true;
+        const std::size_t p = s_.prev(i);
+        if (p == NONE) return true;
+        if (s_.ch(p, U'-') || s_.ch(p, U'*') || s_.ch(p, U'\u2022') || s_.ch(p, U'\u2013')) return s_.line_start(p);
+        if (!(s_.ch(p, U'.') || s_.ch(p, U')')) || p < 1) return false;
+        const std::size_t q = p - 1;
+        return (s_.number(q) || (s_.word(q) && s_.len(q) == 1)) && s_.line_start(q);
+    }
+
+    // "- Brandsema bespreekt de voortgang", "Van der Wal meldt dat ...".
+    void rule_speaker_opens_item(std::size_t i) {
+        const bool item = item_start(i);
+        if (!item && !s_.sentence_start(i)) return;
+        // Held by a find: only a place, at an item's start, may be taken.
+        if (claimed_[i] && (!item || (claimed_[i] & HELD))) return;
+        // A role, a relation or a label opens no name ("Officier X meldt"):
+        // the rules of the role took the name after it.
+        if (rf_[i] != 0 && !rf_.has(i, RW_MULTIPART)) return;
+        if (s_.ctx_has(i, CW_NOT_NAME) && !s_.ctx_has(i, CW_INFIX)) return;
+        std::size_t e = name_chain(s_, rf_, i);
+        // "- Van Zelhem meldt": capital particles before a place.
+        const std::size_t inf = e == i && item && s_.ctx_has(i, CW_INFIX) ? parse_infixes(s_, i) : i;
+        if (inf > i && s_.inline_space(inf) && s_.word(inf + 1) && s_.cap(inf + 1) && place_as_surname(inf + 1) &&
+            !weak_particle(i))
+            e = inf + 2;
+        if (e == i || !s_.inline_space(e) || !s_.word(e + 1) || !s_.lower(e + 1)) return;
+        const std::size_t w = surname_of(i, e);
+        if (w == NONE || !(surname_here(w, item) || particle_surname(i, w) || (inf > i && w == inf + 1))) return;
+        if (!speech_verb(s_, e + 1)) return;
+        // A place taken as a person needs its particles ("- Ter Horst
+        // meldt", not "- Utrecht meldt": the branch or the town).
+        if (!add(__func__, i, e, w) && item && i < w) take_over(i, w, e, "rule_speaker_opens_item");
+    }
+
+    // Capital particles before a listed surname, also one that is a
+    // frequent word ("Van den Heuvel", "De Graaf", "Ter Horst").
+    bool particle_surname(std::size_t a, std::size_t w) const {
+        return a < w && s_.cap(a) && s_.ctx_has(a, CW_INFIX) && !weak_particle(a) && s_.lex_has(w, LEX_SURNAME) &&
+               !s_.caps(w) && !s_.lex_has(w, LEX_MEDICAL_WORD) && !known_non_person(s_, w);
+    }
+
+    // The bracket at token open holds a role or relation alone, perhaps
+    // with a word that qualifies it before and a specialty or a few words
+    // in lower case after ("(SO)", "(maatschappelijk werker)", "(AIOS
+    // interne)", "(HA, ...)").
+    bool role_bracket(std::size_t open) const {
+        std::size_t t = open + 1;
+        // The qualifying word is no function word, particle or preposition
+        // ("(bij moeder)" tells where someone stays).
+        if (s_.word(t) && s_.lower(t) && s_.len(t) >= 5 && !s_.func(t) && !s_.ctx_has(t, CW_INFIX | CW_PLACE_PREP) &&
+            !role_at(t) && s_.inline_space(t + 1) && role_at(t + 2))
+            t += 2;
+        if (!role_at(t)) return false;
+        ++t;
+        for (int n = 0; n < 3; ++n) {
+            if (s_.ch(t, U')') || s_.ch(t, U',') || s_.ch(t, U'/') || s_.ch(t, U';')) return true;
+            if (!s_.inline_space(t) || !s_.word(t + 1) || !s_.lower(t + 1)) return false;
+            t += 2;
+        }
+        return false;
+    }
+    bool role_at(std::size_t t) const {
+        if (!s_.word(t)) return false;
+        if (rf_.has(t, RW_ROLE_ABBR)) return s_.caps(t);
+        return s_.ctx_has(t, CW_ROLE | CW_ROLE_SUFFIX | CW_RELATION) || rf_.has(t, RW_ROLE_WORD);
+    }
+
+    // "Van Dijk (SO)", "Ter Horst (fysiotherapeut)", "Okonkwo (AIOS)".
+    void rule_name_before_role_bracket(std::size_t w) {
+        if (s_.len(w) < 2 || s_.ctx_has(w, CW_INFIX) || s_.caps(w)) return;
+        if (!role_bracket(w + 2)) return;
+        // Back over the particles before the surname ("Van der", "De",
+        // "Ter"); the run opens with a capital, and not with a preposition
+        // that opens a sentence ("Bij X (SO)").
+        std::size_t a = w;
+        for (int k = 0; k < 3 && a >= 2 && s_.inline_space(a - 1, 1) && s_.word(a - 2) && s_.ctx_has(a - 2, CW_INFIX);
+             ++k)
+            a -= 2;
+        while (a < w && (!s_.cap(a) || weak_particle(a))) a += 2;
+        const std::size_t e = w + 1;
+        // A place preposition before it: "verhuisd naar Utrecht (HA ...)".
+        const std::size_t p = s_.prev(a);
+        if (p != NONE && s_.word(p) && s_.ctx_has(p, CW_PLACE_PREP)) return;
+        // "3881 BE Putten (...)": a place after a postal code.
+        if (p != NONE && s_.word(p) && s_.caps(p) && s_.len(p) == 2) {
+            const std::size_t q = s_.prev(p);
+            if (q != NONE && s_.number(q)) return;
+        }
+        // A given name or initials found before it: another rule's person.
+        if (p != NONE && a >= 2 && s_.inline_space(a - 1) && name_cover_[a - 2] != 0) return;
+        if (free(a, e)) {
+            // At a line's start a word in no list may be a heading
+            // ("Wondzorg (wondverpleegkundige): ...").
+            const bool line = s_.line_start(a) || (p != NONE && !s_.word(p));
+            const bool ok = (surname_here(w, true) && !(line && !listed_name(s_, w))) || particle_surname(a, w) ||
+                            place_as_surname(w);
+            if (ok) add(__func__, a, e, w);
+            return;
+        }
+        take_over(a, w, e, __func__);
+    }
+
+    // Tokens [a, b) are particles and the spaces between them.
+    bool particles_only(std::size_t a, std::size_t b) const {
+        for (std::size_t t = a; t < b; ++t)
+            if (s_.word(t) ? !s_.ctx_has(t, CW_INFIX) : !s_.inline_space(t)) return false;
+        return true;
+    }
+
+    // A particle that is first of all a preposition or an article.
+    bool weak_particle(std::size_t t) const {
+        return s_.is(t, "bij") || s_.is(t, "aan") || s_.is(t, "uit") || s_.is(t, "onder") || s_.is(t, "over") ||
+               s_.is(t, "voor") || s_.is(t, "tot") || s_.is(t, "op") || s_.is(t, "in") || s_.is(t, "te") ||
+               s_.is(t, "het") || s_.is(t, "t");
+    }
+
+    // A place alone before a role in brackets is a person ("Bunnik (SO)"),
+    // where it is in no list of ordinary words.
+    bool place_as_surname(std::size_t w) const {
+        return s_.lex_has(w, LEX_PLACE) && !s_.lex_has(w, LEX_FREQUENT_WORD | LEX_COUNTRY) &&
+               !(s_.common(w) && !s_.lex_has(w, LEX_SURNAME));
+    }
+
+    // The words [a, e) of a name, held by a place find or by a person find
+    // of the surname w without its particles: one person find.
+    void take_over(std::size_t a, std::size_t w, std::size_t e, const char* rule) {
+        // A person find of the surname alone takes its particles.
+        if (name_cover_[w] != 0) {
+            Candidate& c = out_[name_cover_[w] - 1];
+            if (c.group != Group::names || c.end != s_.end_of(w) || c.start <= s_.start_of(a)) return;
+            const std::size_t t = s_.doc.token_at(c.start);
+            if (free(a, t) && particles_only(a, t)) {
+                c.start = s_.start_of(a);
+                c.rule = rule;
+                cover(a, t, name_cover_[w] - 1);
+                return;
+            }
+            // Else a place holds the particles too ("Ter Horst" beside
+            // "Horst"): the place below.
+        }
+        // A place find over the same words, or over the words after the
+        // particles ("Ter Apel", "Den Helder", "Bunnik").
+        for (std::size_t t = a; t <= w; t += 1) {
+            const std::size_t c = place_starting_at(t);
+            if (c == NONE) continue;
+            Candidate& cand = out_[c];
+            if (cand.end != s_.end_of(w) || !free(a, t)) return;
+            cand.group = Group::names;
+            cand.rule = rule;
+            cand.start = s_.start_of(a);
+            cover(a, e, c);
+            found_.insert(s_.key(w));
+            return;
+        }
+    }
+
+    // The place find that starts at token t, or NONE; the index of the
+    // place finds by their first token is made once, when first asked.
+    std::size_t place_starting_at(std::size_t t) {
+        if (!places_indexed_) {
+            places_indexed_ = true;
+            for (std::size_t c = 0; c < out_.size(); ++c)
+                if (out_[c].group == Group::locations && out_[c].end > out_[c].start)
+                    place_at_.emplace(s_.doc.token_at(out_[c].start), c);
+        }
+        const auto it = place_at_.find(t);
+        return it == place_at_.end() ? NONE : it->second;
+    }
+
+    // "namens Lagendijk werd de afspraak verzet".
+    void rule_name_on_behalf(std::size_t i) {
+        const std::size_t j = after_space(s_, i);
+        if (j == NONE || !s_.word(j) || !s_.cap(j) || claimed_[j]) return;
+        const std::size_t e = name_chain(s_, rf_, j);
+        if (e == j) return;
+        const std::size_t w = surname_of(j, e);
+        // Where the name plainly ends, a listed surname that is a word too.
+        const bool ends = e >= s_.size() || !s_.inline_space(e) || (s_.word(e + 1) && s_.lower(e + 1));
+        if (w == NONE || !surname_here(w, ends)) return;
+        add(__func__, j, e, w);
+    }
+
+    // The surnames found above, alone later in the text.
+    void rule_role_names_again() {
+        if (found_.empty()) return;
+        const std::size_t n = s_.size();
+        for (std::size_t i = s_.next_cap(0); i < n; i = s_.next_cap(i + 1)) {
+            if (!s_.word(i) || claimed_[i] || s_.caps(i) || s_.len(i) < 2) continue;
+            if (s_.ch(i + 1, U'-') || (i >= 1 && s_.ch(i - 1, U'-'))) continue;
+            if (found_.count(s_.key(i)) == 0) continue;
+            add(__func__, i, i + 1, NONE);
+        }
+    }
+};
+
+}  // namespace
+
+void find_names_roles(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
+    const RecallTokens rf(s, st.recall.words);
+    RoleNameRules rules(s, out, rf, st.recall);
+    rules.run();
+}
+
+}  // namespace nimbrel::engine::dutch
