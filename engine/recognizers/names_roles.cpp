@@ -14,7 +14,9 @@
 //   werker)", "De X (AIOS interne)"): the person, also where the places
 //   rule took the words (a surname that is also a place) or a rule found
 //   the surname without its particle;
-// - rule_name_on_behalf: a surname after "namens" ("namens X werd ...");
+// - rule_name_on_behalf: a surname after "namens" ("namens X werd ..."),
+//   and after "namens", "volgens" or "aldus" a surname with capital
+//   particles, also one the places rule took ("volgens Ter X is ...");
 // Then:
 // - rule_role_names_again: the surnames found by these rules, written
 //   alone later in the text with a capital.
@@ -60,11 +62,12 @@ public:
         const std::size_t n = s_.size();
         for (std::size_t i = s_.next_cap(0); i < n; i = s_.next_cap(i + 1)) {
             if (!s_.word(i)) continue;
-            if (s_.inline_space(i + 1) && s_.word(i + 2)) rule_speaker_opens_item(i);
+            if ((s_.inline_space(i + 1) || s_.ch(i + 1, U'-')) && s_.word(i + 2)) rule_speaker_opens_item(i);
             if (s_.inline_space(i + 1, 3) && s_.ch(i + 2, U'(')) rule_name_before_role_bracket(i);
         }
+        // "namens", "volgens", "aldus": the word tables flag the last two.
         for (const std::uint32_t w : s_.word_tokens())
-            if (s_.len(w) == 6 && s_.is(w, "namens")) rule_name_on_behalf(w);
+            if ((s_.len(w) == 6 && s_.is(w, "namens")) || rf_.has(w, RW_SPEECH)) rule_name_on_behalf(w);
         rule_role_names_again();
     }
 
@@ -160,7 +163,8 @@ private:
         if (!speech_verb(s_, e + 1)) return;
         // A place taken as a person needs its particles ("- Ter Horst
         // meldt", not "- Utrecht meldt": the branch or the town).
-        if (!add(__func__, i, e, w) && item && i < w) take_over(i, w, e, "rule_speaker_opens_item");
+        if (!add(__func__, i, e, w) && item && i < w && surname_particle(i))
+            take_over(i, w, e, "rule_speaker_opens_item");
     }
 
     // Capital particles before a listed surname, also one that is a
@@ -238,6 +242,20 @@ private:
         return true;
     }
 
+    // The end of capitalised word w and the capitalised parts joined to it
+    // by hyphens ("Horst-Bakker").
+    std::size_t joined_end(std::size_t w) const {
+        std::size_t e = w + 1;
+        while (s_.ch(e, U'-') && s_.word(e + 1) && s_.cap(e + 1)) e += 2;
+        return e;
+    }
+
+    // A particle that opens a surname and no place's name: places open
+    // with an article ("Den Haag", "De Bilt"), surnames with these too.
+    bool surname_particle(std::size_t t) const {
+        return s_.is(t, "van") || s_.is(t, "ter") || s_.is(t, "ten") || s_.is(t, "vanden") || s_.is(t, "vander");
+    }
+
     // A particle that is first of all a preposition or an article.
     bool weak_particle(std::size_t t) const {
         return s_.is(t, "bij") || s_.is(t, "aan") || s_.is(t, "uit") || s_.is(t, "onder") || s_.is(t, "over") ||
@@ -298,17 +316,27 @@ private:
         return it == place_at_.end() ? NONE : it->second;
     }
 
-    // "namens Lagendijk werd de afspraak verzet".
+    // "namens Lagendijk werd de afspraak verzet", "volgens Ter Horst is
+    // ...", "aldus Van Dijk.": the one on whose behalf or in whose words.
+    // After "volgens" and "aldus" the names recall took the plain forms;
+    // here the surnames with capital particles, also where the places rule
+    // took them.
     void rule_name_on_behalf(std::size_t i) {
         const std::size_t j = after_space(s_, i);
-        if (j == NONE || !s_.word(j) || !s_.cap(j) || claimed_[j]) return;
-        const std::size_t e = name_chain(s_, rf_, j);
+        if (j == NONE || !s_.word(j) || !s_.cap(j) || (claimed_[j] & HELD)) return;
+        const bool behalf = s_.is(i, "namens");
+        std::size_t e = name_chain(s_, rf_, j);
+        const std::size_t inf = s_.ctx_has(j, CW_INFIX) && !weak_particle(j) ? parse_infixes(s_, j) : j;
+        if (inf > j && s_.inline_space(inf) && s_.word(inf + 1) && s_.cap(inf + 1) && (e == j || claimed_[j]))
+            e = joined_end(inf + 1);
         if (e == j) return;
         const std::size_t w = surname_of(j, e);
+        if (w == NONE) return;
         // Where the name plainly ends, a listed surname that is a word too.
         const bool ends = e >= s_.size() || !s_.inline_space(e) || (s_.word(e + 1) && s_.lower(e + 1));
-        if (w == NONE || !surname_here(w, ends)) return;
-        add(__func__, j, e, w);
+        const bool particles = inf > j && particle_surname(j, w);
+        if (!particles && !(behalf && surname_here(w, ends)) && !(inf > j && place_as_surname(w))) return;
+        if (!add(__func__, j, e, w) && inf > j && surname_particle(j)) take_over(j, w, e, __func__);
     }
 
     // The surnames found above, alone later in the text.

@@ -84,6 +84,7 @@ TEST(NamesRoles, SpeakerOpensItem) {
         {"- De Clercq licht toe dat de opname nodig is.", {"De Clercq"}},
         {"- Ter Horst geeft aan dat het goed gaat.", {"Ter Horst"}},
         {"- Okonkwo meldt dat het goed gaat.\nLater belt Okonkwo terug.", {"Okonkwo", "Okonkwo"}},
+        {"- Al-Khatib vertelt dat hij goed slaapt.", {"Al-Khatib"}},
     }, true);
     // Relations, roles, teams, services, terms and a town as the subject.
     check_no_finds("names", {
@@ -124,16 +125,23 @@ TEST(NamesRoles, NameBeforeRoleInBrackets) {
     });
 }
 
-TEST(NamesRoles, NameOnBehalfOf) {
+// After "namens" a surname; after "namens", "volgens" and "aldus" a
+// surname with capital particles, also one that is a frequent word or a
+// place, but not a town that opens with an article.
+TEST(NamesRoles, NameOnBehalfOrInTheWordsOf) {
     check_finds("names", {
         {"Namens Lagendijk werd de afspraak verzet.", {"Lagendijk"}},
         {"De brief is namens Bakker verstuurd.", {"Bakker"}},
-    });
+        {"Namens Van der Meer werd gebeld.", {"Van der Meer"}},
+        {"De pijn is afgenomen, aldus Van Dijk.", {"Van Dijk"}},
+        {"Volgens Ter Horst is de wond goed genezen.", {"Ter Horst"}},
+    }, true);
     check_no_finds("names", {
         "Namens de huisarts werd gebeld.",
         "Namens Zorggroep Oost werd een brief gestuurd.",
         "namens het team: veel sterkte.",
-    });
+        "Volgens Den Haag moet het anders.",
+    }, true);
 }
 
 }  // namespace
