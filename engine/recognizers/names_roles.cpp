@@ -14,6 +14,9 @@
 //   werker)", "De X (AIOS interne)"): the person, also where the places
 //   rule took the words (a surname that is also a place) or a rule found
 //   the surname without its particle;
+// - rule_name_beside_role: a surname set beside its role by a comma, in
+//   apposition ("met de SO, X, over ...") or opening a line before its
+//   role ("X, specialist ouderengeneeskunde", "Van der X, AIOS");
 // - rule_name_on_behalf: a surname after "namens" ("namens X werd ..."),
 //   and after "namens", "volgens" or "aldus" a surname with capital
 //   particles, also one the places rule took ("volgens Ter X is ...");
@@ -64,6 +67,8 @@ public:
             if (!s_.word(i)) continue;
             if ((s_.inline_space(i + 1) || s_.ch(i + 1, U'-')) && s_.word(i + 2)) rule_speaker_opens_item(i);
             if (s_.inline_space(i + 1, 3) && s_.ch(i + 2, U'(')) rule_name_before_role_bracket(i);
+            if (i >= 3 && s_.inline_space(i - 1) && s_.ch(i - 2, U',') && role_at(i - 3)) rule_name_beside_role(i, i);
+            else if (s_.line_start(i)) rule_name_beside_role(i, NONE);
         }
         // "namens", "volgens", "aldus": the word tables flag the last two.
         for (const std::uint32_t w : s_.word_tokens())
@@ -185,7 +190,7 @@ private:
         if (s_.word(t) && s_.lower(t) && s_.len(t) >= 5 && !s_.func(t) && !s_.ctx_has(t, CW_INFIX | CW_PLACE_PREP) &&
             !role_at(t) && s_.inline_space(t + 1) && role_at(t + 2))
             t += 2;
-        if (!role_at(t)) return false;
+        if (!role_at_compound(t)) return false;
         ++t;
         for (int n = 0; n < 3; ++n) {
             if (s_.ch(t, U')') || s_.ch(t, U',') || s_.ch(t, U'/') || s_.ch(t, U';')) return true;
@@ -193,6 +198,15 @@ private:
             t += 2;
         }
         return false;
+    }
+    // A role at token t, also at the end of a compound ("GZ-psycholoog",
+    // "SEH-arts"); `t` moves to the compound's last part.
+    bool role_at_compound(std::size_t& t) const {
+        std::size_t u = t;
+        while (s_.word(u) && s_.ch(u + 1, U'-') && s_.word(u + 2)) u += 2;
+        if (!role_at(u) && !(u > t && role_at(t))) return false;
+        t = u;
+        return true;
     }
     bool role_at(std::size_t t) const {
         if (!s_.word(t)) return false;
@@ -314,6 +328,29 @@ private:
         }
         const auto it = place_at_.find(t);
         return it == place_at_.end() ? NONE : it->second;
+    }
+
+    // "gesproken met de SO, Brandsema, over ..." (`after_role` is i: a role
+    // and a comma before it), or at a line's start "Kolkhuis, specialist
+    // ouderengeneeskunde", "Van der Wal, AIOS interne" (`after_role` is
+    // NONE): a surname set beside its role by a comma.
+    void rule_name_beside_role(std::size_t i, std::size_t after_role) {
+        if (claimed_[i] || (rf_[i] != 0 && !rf_.has(i, RW_MULTIPART))) return;
+        if (s_.ctx_has(i, CW_NOT_NAME) && !s_.ctx_has(i, CW_INFIX)) return;
+        const std::size_t e = name_chain(s_, rf_, i);
+        if (e == i) return;
+        if (after_role != NONE) {
+            // The apposition closes: a comma, a stop, a bracket or the line's end.
+            if (!(e >= s_.size() || s_.ch(e, U',') || s_.ch(e, U'.') || s_.ch(e, U')') ||
+                  (s_.doc.is_space(e) && (s_.shape(e) & SHAPE_NEWLINE))))
+                return;
+        } else {
+            std::size_t r = e + 2;
+            if (!s_.ch(e, U',') || !s_.inline_space(e + 1) || !role_at_compound(r)) return;
+        }
+        const std::size_t w = surname_of(i, e);
+        if (w == NONE || !(surname_here(w, true) || particle_surname(i, w))) return;
+        add(__func__, i, e, w);
     }
 
     // "namens Lagendijk werd de afspraak verzet", "volgens Ter Horst is

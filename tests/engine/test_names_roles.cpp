@@ -144,5 +144,28 @@ TEST(NamesRoles, NameOnBehalfOrInTheWordsOf) {
     }, true);
 }
 
+// A surname set beside its role by a comma: in apposition, or opening a
+// signature line before its role; headings and lists of roles stay
+// unmarked.
+TEST(NamesRoles, NameBesideRoleWithComma) {
+    check_finds("names", {
+        {"Gesproken met de SO, Brandsema, over het beleid.", {"Brandsema"}},
+        {"Kolkhuis, specialist ouderengeneeskunde", {"Kolkhuis"}},
+        {"Stoelhorst, AIOS interne geneeskunde", {"Stoelhorst"}},
+        {"Van der Wal, GZ-psycholoog", {"Van der Wal"}},
+        {"Behandelaar is Stoelhorst (GZ-psycholoog).", {"Stoelhorst"}},
+    });
+    check_no_finds("names", {
+        "Anamnese, verpleegkundige",
+        "Wondzorg, wondverpleegkundige",
+        "Beleid, SO",
+        "Aanwezig: HA, SO, VS en familie.",
+        "Overleg met HA, Praktijk Oost, over de medicatie.",
+        "Gebeld met de SO, Geriatrie, over de opname.",
+        "Gesprek met de tolk, Arabisch, via telefoon.",
+        "Dagbesteding, begeleider",
+    });
+}
+
 }  // namespace
 }  // namespace nimbrel::testing
