@@ -1,4 +1,5 @@
 // Recall rules for names in the slots of a role, run after
+// find_names_recall, whose marks of the tokens they take over and leave to
 // find_names_initials. They take only tokens that no earlier find holds,
 // except where a rule says it turns a place into a person. Each rule is one
 // function named after the form it finds, in the order it runs:
@@ -57,8 +58,26 @@ bool speech_verb(const Scan& s, std::size_t w) {
 class RoleNameRules {
 public:
     RoleNameRules(const Scan& s, std::vector<Candidate>& out, const RecallTokens& rf, RecallMemo& memo)
-        : s_(s), out_(out), rf_(rf) {
-        mark_tokens(s_, out_, claimed_, Group::names, &name_cover_, memo);
+        : s_(s), out_(out), rf_(rf), memo_(memo) {
+        // The marks the names recall pass left, when they hold for every
+        // find; else made afresh.
+        if (memo.claimed.size() == s_.size() + MARK_PAD && memo.name_cover.size() == s_.size() + MARK_PAD &&
+            memo.claimed_finds == out_.size()) {
+            claimed_ = std::move(memo.claimed);
+            name_cover_ = std::move(memo.name_cover);
+        } else {
+            mark_tokens(s_, out_, claimed_, Group::names, &name_cover_, memo);
+        }
+        memo.claimed.clear();
+        memo.name_cover.clear();
+        memo.claimed_finds = 0;
+    }
+
+    // Leaves the marks of the tokens to the family of rules after this one.
+    void hand_over() {
+        memo_.claimed = std::move(claimed_);
+        memo_.name_cover = std::move(name_cover_);
+        memo_.claimed_finds = out_.size();
     }
 
     void run() {
@@ -80,6 +99,7 @@ private:
     const Scan& s_;
     std::vector<Candidate>& out_;
     const RecallTokens& rf_;
+    RecallMemo& memo_;
     std::vector<std::uint8_t> claimed_;
     std::vector<std::uint32_t> name_cover_;
     // The folded surnames of the finds of these rules, for their later
@@ -87,6 +107,10 @@ private:
     std::unordered_set<std::string> found_;
     std::unordered_map<std::size_t, std::size_t> place_at_;
     bool places_indexed_ = false;
+
+    // Token t is held by a find that is no place (the names recall marks
+    // its own finds by their cover only).
+    bool held(std::size_t t) const { return name_cover_[t] != 0 || (claimed_[t] & HELD) != 0; }
 
     bool free(std::size_t a, std::size_t b) const {
         for (std::size_t t = a; t < b; ++t)
@@ -104,6 +128,8 @@ private:
     bool add(const char* rule, std::size_t a, std::size_t b, std::size_t surname) {
         if (b <= a || !free(a, b)) return false;
         emit(s_, out_, a, b, Group::names, rule);
+        memo_.find_tokens.resize(out_.size() - 1, NO_TOKEN);
+        memo_.find_tokens.push_back(static_cast<std::uint32_t>(a));
         cover(a, b, out_.size() - 1);
         if (surname != NONE) found_.insert(s_.key(surname));
         return true;
@@ -151,7 +177,7 @@ private:
         const bool item = item_start(i);
         if (!item && !s_.sentence_start(i)) return;
         // Held by a find: only a place, at an item's start, may be taken.
-        if (claimed_[i] && (!item || (claimed_[i] & HELD))) return;
+        if (claimed_[i] && (!item || held(i))) return;
         // A role, a relation or a label opens no name ("Officier X meldt"):
         // the rules of the role took the name after it.
         if (rf_[i] != 0 && !rf_.has(i, RW_MULTIPART)) return;
@@ -360,7 +386,7 @@ private:
     // took them.
     void rule_name_on_behalf(std::size_t i) {
         const std::size_t j = after_space(s_, i);
-        if (j == NONE || !s_.word(j) || !s_.cap(j) || (claimed_[j] & HELD)) return;
+        if (j == NONE || !s_.word(j) || !s_.cap(j) || held(j)) return;
         const bool behalf = s_.is(i, "namens");
         std::size_t e = name_chain(s_, rf_, j);
         const std::size_t inf = s_.ctx_has(j, CW_INFIX) && !weak_particle(j) ? parse_infixes(s_, j) : j;
@@ -395,6 +421,7 @@ void find_names_roles(const Scan& s, std::vector<Candidate>& out, EntityState& s
     const RecallTokens rf(s, st.recall.words);
     RoleNameRules rules(s, out, rf, st.recall);
     rules.run();
+    rules.hand_over();
 }
 
 }  // namespace nimbrel::engine::dutch

@@ -17,12 +17,13 @@ void find_institutions_recall(const Scan& s, std::vector<Candidate>& out, Entity
 // After find_names.
 void find_names_recall(const Scan& s, std::vector<Candidate>& out, EntityState& st);
 // After find_names_recall, which leaves its marks of the tokens in
+// st.recall, and leaving them there in turn: names in the slots of a role,
+// before a role in brackets and before a verb of speech (names_roles.cpp).
+void find_names_roles(const Scan& s, std::vector<Candidate>& out, EntityState& st);
+// After find_names_roles, which leaves the marks of the tokens in
 // st.recall: names built from initials, staff codes and the header forms of
 // a name (names_initials.cpp).
 void find_names_initials(const Scan& s, std::vector<Candidate>& out, EntityState& st);
-// After find_names_initials: names in the slots of a role, before a role in
-// brackets and before a verb of speech (names_roles.cpp).
-void find_names_roles(const Scan& s, std::vector<Candidate>& out, EntityState& st);
 
 // Word tests and name parts shared by the recall rules for names.
 //
