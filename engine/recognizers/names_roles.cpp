@@ -52,7 +52,14 @@ bool speech_verb(const Scan& s, std::size_t w) {
     static const std::unordered_set<std::string> verbs = key_set(
 #include "engine/lang/nl/speech_verbs.inc"
     );
-    return s.len(w) >= 3 && s.len(w) <= 14 && verbs.count(s.key(w)) != 0;
+    if (s.len(w) < 3 || s.len(w) > 14) return false;
+    // Every verb of the table ends in one of these letters: most words are
+    // turned away before a key is made.
+    const char32_t last = s.doc.text()[s.end_of(w) - 1];
+    if (!(last == U't' || last == U'd' || last == U'e' || last == U'k' || last == U'g' || last == U'f' ||
+          last == U'i'))
+        return false;
+    return verbs.count(s.key(w)) != 0;
 }
 
 class RoleNameRules {
@@ -82,16 +89,26 @@ public:
 
     void run() {
         const std::size_t n = s_.size();
+        // Every rule starts at a capitalised word; the marks around it are
+        // tested before its flags and the word before it.
         for (std::size_t i = s_.next_cap(0); i < n; i = s_.next_cap(i + 1)) {
             if (!s_.word(i)) continue;
-            if ((s_.inline_space(i + 1) || s_.ch(i + 1, U'-')) && s_.word(i + 2)) rule_speaker_opens_item(i);
+            const bool line = s_.line_start(i);
+            if ((line || after_stop_or_mark(i)) && (s_.inline_space(i + 1) || s_.ch(i + 1, U'-')) && s_.word(i + 2) &&
+                may_open_name(i))
+                rule_speaker_opens_item(i);
             if (s_.inline_space(i + 1, 3) && s_.ch(i + 2, U'(')) rule_name_before_role_bracket(i);
-            if (i >= 3 && s_.inline_space(i - 1) && s_.ch(i - 2, U',') && role_at(i - 3)) rule_name_beside_role(i, i);
-            else if (s_.line_start(i)) rule_name_beside_role(i, NONE);
+            if (line) {
+                if (comma_soon(i)) rule_name_beside_role(i, NONE);
+            } else if (i >= 3 && s_.inline_space(i - 1) && s_.ch(i - 2, U',') && role_at(i - 3)) {
+                rule_name_beside_role(i, i);
+            }
+            // "namens", "volgens", "aldus" before it: the word tables flag
+            // the last two.
+            if (i >= 2 && s_.inline_space(i - 1, 3) && s_.word(i - 2) &&
+                (rf_.has(i - 2, RW_SPEECH) || (s_.len(i - 2) == 6 && s_.is(i - 2, "namens"))))
+                rule_name_on_behalf(i - 2);
         }
-        // "namens", "volgens", "aldus": the word tables flag the last two.
-        for (const std::uint32_t w : s_.word_tokens())
-            if ((s_.len(w) == 6 && s_.is(w, "namens")) || rf_.has(w, RW_SPEECH)) rule_name_on_behalf(w);
         rule_role_names_again();
     }
 
@@ -160,6 +177,29 @@ private:
                  ends_with(s_, w, "teit") || ends_with(s_, w, "schap"));
     }
 
+    // Word i may open a name: a particle, an Arabic prefix or a word that
+    // can be part of a surname, and no role, label or other word of the
+    // recall tables.
+    bool may_open_name(std::size_t i) const {
+        if (rf_[i] != 0 && !rf_.has(i, RW_MULTIPART)) return false;
+        return s_.ctx_has(i, CW_INFIX) || rf_.has(i, RW_MULTIPART) || surname_word(s_, i) ||
+               (s_.len(i) == 1 && s_.ch(i + 1, U'.'));
+    }
+
+    // A stop, a colon or a list mark and a space before token i: where a
+    // sentence or an item may open (the rule asks more).
+    bool after_stop_or_mark(std::size_t i) const {
+        if (i < 2 || !s_.inline_space(i - 1, 3)) return false;
+        const std::size_t p = i - 2;
+        return s_.ch(p, U'.') || s_.ch(p, U':') || s_.ch(p, U';') || s_.ch(p, U'!') || s_.ch(p, U'?') ||
+               s_.ch(p, U'-') || s_.ch(p, U'*') || s_.ch(p, U'\u2022') || s_.ch(p, U'\u2013') || s_.ch(p, U')');
+    }
+
+    // A comma closes a name of up to four parts from token i.
+    bool comma_soon(std::size_t i) const {
+        return s_.ch(i + 1, U',') || s_.ch(i + 3, U',') || s_.ch(i + 5, U',') || s_.ch(i + 7, U',');
+    }
+
     // Token i opens an item: a line, a list mark at a line's start ("- ",
     // "* ", "2. ", "b) ").
     bool item_start(std::size_t i) const {
@@ -189,9 +229,10 @@ private:
             !weak_particle(i))
             e = inf + 2;
         if (e == i || !s_.inline_space(e) || !s_.word(e + 1) || !s_.lower(e + 1)) return;
+        // The verb first: most words after a name are none.
+        if (!speech_verb(s_, e + 1)) return;
         const std::size_t w = surname_of(i, e);
         if (w == NONE || !(surname_here(w, item) || particle_surname(i, w) || (inf > i && w == inf + 1))) return;
-        if (!speech_verb(s_, e + 1)) return;
         // A place taken as a person needs its particles ("- Ter Horst
         // meldt", not "- Utrecht meldt": the branch or the town).
         if (!add(__func__, i, e, w) && item && i < w && surname_particle(i))
