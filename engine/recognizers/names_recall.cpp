@@ -4762,6 +4762,7 @@ public:
         memo.claimed = std::move(claimed_);
         memo.name_cover = std::move(name_cover_);
         memo.claimed_finds = out_.size();
+        memo.capitalised = std::move(capitalised_);
     }
 };
 

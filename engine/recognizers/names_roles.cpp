@@ -72,11 +72,15 @@ public:
             memo.claimed_finds == out_.size()) {
             claimed_ = std::move(memo.claimed);
             name_cover_ = std::move(memo.name_cover);
+            capitalised_ = std::move(memo.capitalised);
         } else {
             mark_tokens(s_, out_, claimed_, Group::names, &name_cover_, memo);
+            for (std::size_t i = s_.next_cap(0); i < s_.size(); i = s_.next_cap(i + 1))
+                if (s_.word(i)) capitalised_.push_back(i);
         }
         memo.claimed.clear();
         memo.name_cover.clear();
+        memo.capitalised.clear();
         memo.claimed_finds = 0;
     }
 
@@ -88,26 +92,26 @@ public:
     }
 
     void run() {
-        const std::size_t n = s_.size();
-        // Every rule starts at a capitalised word; the marks around it are
-        // tested before its flags and the word before it.
-        for (std::size_t i = s_.next_cap(0); i < n; i = s_.next_cap(i + 1)) {
-            if (!s_.word(i)) continue;
-            const bool line = s_.line_start(i);
-            if ((line || after_stop_or_mark(i)) && (s_.inline_space(i + 1) || s_.ch(i + 1, U'-')) && s_.word(i + 2) &&
-                may_open_name(i))
-                rule_speaker_opens_item(i);
+        // Every rule starts at a capitalised word; the token two before it
+        // (after a space) is read once and tells which rules may start.
+        for (const std::size_t i : capitalised_) {
             if (s_.inline_space(i + 1, 3) && s_.ch(i + 2, U'(')) rule_name_before_role_bracket(i);
-            if (line) {
+            if (s_.line_start(i)) {
+                at_item_start(i);
                 if (comma_soon(i)) rule_name_beside_role(i, NONE);
-            } else if (i >= 3 && s_.inline_space(i - 1) && s_.ch(i - 2, U',') && role_at(i - 3)) {
-                rule_name_beside_role(i, i);
+                continue;
             }
-            // "namens", "volgens", "aldus" before it: the word tables flag
-            // the last two.
-            if (i >= 2 && s_.inline_space(i - 1, 3) && s_.word(i - 2) &&
-                (rf_.has(i - 2, RW_SPEECH) || (s_.len(i - 2) == 6 && s_.is(i - 2, "namens"))))
-                rule_name_on_behalf(i - 2);
+            if (i < 2 || !s_.inline_space(i - 1, 3)) continue;
+            const std::size_t p = i - 2;
+            if (s_.word(p)) {
+                // "namens", "volgens", "aldus" before it: the word tables
+                // flag the last two.
+                if (rf_.has(p, RW_SPEECH) || (s_.len(p) == 6 && s_.is(p, "namens"))) rule_name_on_behalf(p);
+            } else if (s_.ch(p, U',')) {
+                if (i >= 3 && s_.inline_space(i - 1) && role_at(i - 3)) rule_name_beside_role(i, i);
+            } else if (after_stop_or_mark(i)) {
+                at_item_start(i);
+            }
         }
         rule_role_names_again();
     }
@@ -119,6 +123,7 @@ private:
     RecallMemo& memo_;
     std::vector<std::uint8_t> claimed_;
     std::vector<std::uint32_t> name_cover_;
+    std::vector<std::size_t> capitalised_;  // the capitalised words, in order
     // The folded surnames of the finds of these rules, for their later
     // mentions.
     std::unordered_set<std::string> found_;
@@ -175,6 +180,12 @@ private:
         if (!loose || !s_.lex_has(w, LEX_SURNAME) || s_.lex_has(w, LEX_FREQUENT_WORD | LEX_MEDICAL_WORD)) return false;
         return !(ends_with(s_, w, "ie") || ends_with(s_, w, "ing") || ends_with(s_, w, "heid") ||
                  ends_with(s_, w, "teit") || ends_with(s_, w, "schap"));
+    }
+
+    // A sentence or an item may open at capitalised word i.
+    void at_item_start(std::size_t i) {
+        if ((s_.inline_space(i + 1) || s_.ch(i + 1, U'-')) && s_.word(i + 2) && may_open_name(i))
+            rule_speaker_opens_item(i);
     }
 
     // Word i may open a name: a particle, an Arabic prefix or a word that
@@ -446,9 +457,8 @@ private:
     // The surnames found above, alone later in the text.
     void rule_role_names_again() {
         if (found_.empty()) return;
-        const std::size_t n = s_.size();
-        for (std::size_t i = s_.next_cap(0); i < n; i = s_.next_cap(i + 1)) {
-            if (!s_.word(i) || claimed_[i] || s_.caps(i) || s_.len(i) < 2) continue;
+        for (const std::size_t i : capitalised_) {
+            if (claimed_[i] || s_.caps(i) || s_.len(i) < 2) continue;
             if (s_.ch(i + 1, U'-') || (i >= 1 && s_.ch(i - 1, U'-'))) continue;
             if (found_.count(s_.key(i)) == 0) continue;
             add(__func__, i, i + 1, NONE);
