@@ -18,6 +18,8 @@
 // - rule_name_beside_role: a surname set beside its role by a comma, in
 //   apposition ("met de SO, X, over ...") or opening a line before its
 //   role ("X, specialist ouderengeneeskunde", "Van der X, AIOS");
+// - rule_name_after_role_copula: a role, "is", "was" or "wordt" and a
+//   surname that ends the clause ("Huisarts is X, tel. volgt");
 // - rule_name_on_behalf: a surname after "namens" ("namens X werd ..."),
 //   and after "namens", "volgens" or "aldus" a surname with capital
 //   particles, also one the places rule took ("volgens Ter X is ...");
@@ -107,6 +109,7 @@ public:
                 // "namens", "volgens", "aldus" before it: the word tables
                 // flag the last two.
                 if (rf_.has(p, RW_SPEECH) || (s_.len(p) == 6 && s_.is(p, "namens"))) rule_name_on_behalf(p);
+                else if (rf_.has(p, RW_FINITE_VERB) && s_.len(p) <= 5) rule_name_after_role_copula(i, p);
             } else if (s_.ch(p, U',')) {
                 if (i >= 3 && s_.inline_space(i - 1) && role_at(i - 3)) rule_name_beside_role(i, i);
             } else if (after_stop_or_mark(i)) {
@@ -175,7 +178,7 @@ private:
         if (rf_.has(w, RW_ROLE_WORD | RW_ROLE_ABBR | RW_FUNCTION | RW_LANGUAGE | RW_SPECIALTY | RW_ITEM_LABEL))
             return false;
         if (s_.ctx_has(w, CW_NOT_NAME)) return false;
-        if (strong_name_word(s_, w)) return !(!listed_name(s_, w) && ordinary_compound(s_, w));
+        if (strong_name_word(s_, w)) return listed_name(s_, w) || !(ordinary_compound(s_, w) || people_word(w));
         if (listed_name(s_, w) && !s_.common(w) && !s_.lex_has(w, LEX_PLACE | LEX_MEDICAL_WORD)) return true;
         if (!loose || !s_.lex_has(w, LEX_SURNAME) || s_.lex_has(w, LEX_FREQUENT_WORD | LEX_MEDICAL_WORD)) return false;
         return !(ends_with(s_, w, "ie") || ends_with(s_, w, "ing") || ends_with(s_, w, "heid") ||
@@ -209,6 +212,14 @@ private:
     // A comma closes a name of up to four parts from token i.
     bool comma_soon(std::size_t i) const {
         return s_.ch(i + 1, U',') || s_.ch(i + 3, U',') || s_.ch(i + 5, U',') || s_.ch(i + 7, U',');
+    }
+
+    // An unlisted word with the ending of a language or of the adjective
+    // of a people ("Marokkaans", "Eritrese", "Tigrinisch").
+    bool people_word(std::size_t w) const {
+        for (std::string_view e : {"isch", "ische", "aans", "aanse", "ees", "ese", "ish"})
+            if (ends_with(s_, w, e)) return true;
+        return false;
     }
 
     // Token i opens an item: a line, a list mark at a line's start ("- ",
@@ -426,6 +437,23 @@ private:
             std::size_t r = e + 2;
             if (!s_.ch(e, U',') || !s_.inline_space(e + 1) || !role_at_compound(r)) return;
         }
+        const std::size_t w = surname_of(i, e);
+        if (w == NONE || !(surname_here(w, true) || particle_surname(i, w))) return;
+        add(__func__, i, e, w);
+    }
+
+    // "Huisarts is Kolkhuis, tel. volgt", "De casemanager is X.": a role,
+    // "is", "was" or "wordt", and a surname that ends the clause; verb p
+    // stands before word i.
+    void rule_name_after_role_copula(std::size_t i, std::size_t p) {
+        if (!(s_.is(p, "is") || s_.is(p, "was") || s_.is(p, "wordt"))) return;
+        if (p < 2 || !s_.inline_space(p - 1) || !role_at(p - 2) || !s_.lower(p)) return;
+        if (claimed_[i] || (rf_[i] != 0 && !rf_.has(i, RW_MULTIPART))) return;
+        const std::size_t e = name_chain(s_, rf_, i);
+        if (e == i) return;
+        if (!(e >= s_.size() || s_.ch(e, U',') || s_.ch(e, U'.') || s_.ch(e, U';') ||
+              (s_.doc.is_space(e) && (s_.shape(e) & SHAPE_NEWLINE)) || (s_.inline_space(e) && s_.ch(e + 1, U'('))))
+            return;
         const std::size_t w = surname_of(i, e);
         if (w == NONE || !(surname_here(w, true) || particle_surname(i, w))) return;
         add(__func__, i, e, w);

@@ -167,5 +167,23 @@ TEST(NamesRoles, NameBesideRoleWithComma) {
     });
 }
 
+// A role, a copula and a surname that ends the clause; a language, an
+// adjective of a people, a term or an organisation there names nobody.
+TEST(NamesRoles, NameAfterRoleAndCopula) {
+    check_finds("names", {
+        {"Huisarts is Kolkhuis, tel. volgt.", {"Kolkhuis"}},
+        {"De casemanager is Ruytenbeek.", {"Ruytenbeek"}},
+        {"De huisarts is Bakker.", {"Bakker"}},
+        {"Behandelaar was Van der Wal (GZ-psycholoog).", {"Van der Wal"}},
+    });
+    check_no_finds("names", {
+        "De huisarts is Marokkaans.",
+        "De tolk is Arabisch.",
+        "Huisarts is Praktijk De Linde.",
+        "Behandelaar is Geriatrie.",
+        "Huisarts is Onbekend.",
+    });
+}
+
 }  // namespace
 }  // namespace nimbrel::testing
