@@ -257,8 +257,7 @@ private:
         if (w == NONE || !(surname_here(w, item) || particle_surname(i, w) || (inf > i && w == inf + 1))) return;
         // A place taken as a person needs its particles ("- Ter Horst
         // meldt", not "- Utrecht meldt": the branch or the town).
-        if (!add(__func__, i, e, w) && item && i < w && surname_particle(i))
-            take_over(i, w, e, "rule_speaker_opens_item");
+        if (!add(__func__, i, e, w) && i < w) take_over(i, w, e, __func__, item && surname_particle(i));
     }
 
     // Capital particles before a listed surname, also one that is a
@@ -341,7 +340,7 @@ private:
     // Tokens [a, b) are particles and the spaces between them.
     bool particles_only(std::size_t a, std::size_t b) const {
         for (std::size_t t = a; t < b; ++t)
-            if (s_.word(t) ? !s_.ctx_has(t, CW_INFIX) : !s_.inline_space(t)) return false;
+            if (s_.word(t) ? !(s_.ctx_has(t, CW_INFIX) || rf_.has(t, RW_MULTIPART)) : !s_.inline_space(t)) return false;
         return true;
     }
 
@@ -375,8 +374,10 @@ private:
 
     // The words [a, e) of a name, held by a place find or by a person find
     // of the surname w without its particles: one person find.
-    void take_over(std::size_t a, std::size_t w, std::size_t e, const char* rule) {
-        // A person find of the surname alone takes its particles.
+    // `places`: a place find may be taken too (else only a person find).
+    void take_over(std::size_t a, std::size_t w, std::size_t e, const char* rule, bool places = true) {
+        // A person find of the surname alone takes its particles or its
+        // first part ("Ben" + "Haddou", "Ait" + "Taleb").
         if (name_cover_[w] != 0) {
             Candidate& c = out_[name_cover_[w] - 1];
             if (c.group != Group::names || c.end != s_.end_of(w) || c.start <= s_.start_of(a)) return;
@@ -390,6 +391,7 @@ private:
             // Else a place holds the particles too ("Ter Horst" beside
             // "Horst"): the place below.
         }
+        if (!places) return;
         // A place find over the same words, or over the words after the
         // particles ("Ter Apel", "Den Helder", "Bunnik").
         for (std::size_t t = a; t <= w; t += 1) {
@@ -478,8 +480,10 @@ private:
         // Where the name plainly ends, a listed surname that is a word too.
         const bool ends = e >= s_.size() || !s_.inline_space(e) || (s_.word(e + 1) && s_.lower(e + 1));
         const bool particles = inf > j && particle_surname(j, w);
-        if (!particles && !(behalf && surname_here(w, ends)) && !(inf > j && place_as_surname(w))) return;
-        if (!add(__func__, j, e, w) && inf > j && surname_particle(j)) take_over(j, w, e, __func__);
+        const bool prefixed = rf_.has(j, RW_MULTIPART) && j < w && surname_here(w, false);
+        if (!particles && !prefixed && !(behalf && surname_here(w, ends)) && !(inf > j && place_as_surname(w)))
+            return;
+        if (!add(__func__, j, e, w) && j < w) take_over(j, w, e, __func__, inf > j && surname_particle(j));
     }
 
     // The surnames found above, alone later in the text.

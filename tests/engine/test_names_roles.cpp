@@ -85,6 +85,7 @@ TEST(NamesRoles, SpeakerOpensItem) {
         {"- Ter Horst geeft aan dat het goed gaat.", {"Ter Horst"}},
         {"- Okonkwo meldt dat het goed gaat.\nLater belt Okonkwo terug.", {"Okonkwo", "Okonkwo"}},
         {"- Al-Khatib vertelt dat hij goed slaapt.", {"Al-Khatib"}},
+        {"- Ben Haddou meldt dat de aanvraag loopt.", {"Ben Haddou"}},
     }, true);
     // Relations, roles, teams, services, terms and a town as the subject.
     check_no_finds("names", {
@@ -135,6 +136,7 @@ TEST(NamesRoles, NameOnBehalfOrInTheWordsOf) {
         {"Namens Van der Meer werd gebeld.", {"Van der Meer"}},
         {"De pijn is afgenomen, aldus Van Dijk.", {"Van Dijk"}},
         {"Volgens Ter Horst is de wond goed genezen.", {"Ter Horst"}},
+        {"Volgens Ait Taleb is het goed gegaan.", {"Ait Taleb"}},
     }, true);
     check_no_finds("names", {
         "Namens de huisarts werd gebeld.",
