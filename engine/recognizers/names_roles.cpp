@@ -1,10 +1,12 @@
 // Recall rules for names in the slots of a role, run after
 // find_names_recall, whose marks of the tokens they take over and leave to
 // find_names_initials. They take only tokens that no earlier find holds,
-// except where a rule says it turns a place into a person. Each rule is one
-// function named after the form it finds, in the order it runs:
+// except where a rule says it turns a place into a person or lets a person
+// find of a surname alone take its particles or the first part of a
+// surname in several parts ("Ben" + "X"). Each rule is one function named
+// after the form it finds, in the order it runs:
 //
-// In one walk over the capitalised words:
+// In one walk over the capitalised words (those the names recall met):
 // - rule_speaker_opens_item: a surname, with its particles, that opens an
 //   item of minutes or a report before a verb of speech or report ("- X
 //   bespreekt ...", "X geeft aan dat ...", "2. Van der X meldt ..."); at a
