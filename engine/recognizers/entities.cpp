@@ -3,8 +3,8 @@
 // once per token), and later groups see what earlier ones found. The rule
 // families run in this order: places (locations.cpp), institutions
 // (institutions.cpp and institutions_recall.cpp), names (names.cpp,
-// names_recall.cpp, names_initials.cpp, names_staff.cpp); each file lists
-// its rules.
+// names_recall.cpp, names_roles.cpp, names_initials.cpp, names_staff.cpp); each
+// file lists its rules.
 #include "engine/recognizers/entities_impl.h"
 #include "engine/recognizers/recall_rules.h"
 
@@ -33,6 +33,7 @@ public:
             dutch::find_institutions_recall(scan, out, state);
             dutch::find_names(scan, out, state);
             dutch::find_names_recall(scan, out, state);
+            dutch::find_names_roles(scan, out, state);
             dutch::find_names_initials(scan, out, state);
             dutch::find_names_staff(scan, out, state);
             return;
@@ -45,6 +46,7 @@ public:
         dutch::find_institutions_recall(scan, tmp, state);
         if (ctx.wants(Group::names)) dutch::find_names(scan, tmp, state);
         if (ctx.wants(Group::names)) dutch::find_names_recall(scan, tmp, state);
+        if (ctx.wants(Group::names)) dutch::find_names_roles(scan, tmp, state);
         if (ctx.wants(Group::names)) dutch::find_names_initials(scan, tmp, state);
         if (ctx.wants(Group::names)) dutch::find_names_staff(scan, tmp, state);
         // Names never start inside a street or an institution, also when

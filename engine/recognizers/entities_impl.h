@@ -25,6 +25,9 @@ struct RecallMemo {
     // Per token, 1 + the index of the first person find over it, or 0: left
     // with `claimed` by the names recall pass for the family after it.
     std::vector<std::uint32_t> name_cover;
+    // The capitalised words, in order: left with `claimed` by the names
+    // recall pass, whose walk met them all.
+    std::vector<std::size_t> capitalised;
 };
 
 struct EntityState {

@@ -25,6 +25,12 @@ std::size_t parse_initials_at(const Scan& s, std::size_t i) {
         end = j + 2;
         // "J.W." continues directly; "J. W." after one space.
         if (s.word(end)) { j = end; continue; }
+        // "P.-J.", "M.-L.": initials of a double given name joined by a
+        // hyphen.
+        if (s.ch(end, U'-') && s.word(end + 1) && s.cap(end + 1) && s.len(end + 1) == 1 && s.ch(end + 2, U'.')) {
+            j = end + 1;
+            continue;
+        }
         if (s.inline_space(end) && s.word(end + 1) && s.ch(end + 2, U'.') && s.cap(end + 1) &&
             (s.len(end + 1) == 1 || (s.len(end + 1) <= 4 && multi_letter_initial(s.key(end + 1))))) {
             j = end + 1;

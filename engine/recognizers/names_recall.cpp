@@ -114,7 +114,8 @@
 // - rule_given_name_after_surname: Flemish order, a given name after a
 //   surname found after a trigger ("dokter Van Damme Griet");
 // - rule_prefixed_surname_alone: a hyphenated Arabic surname after "bij",
-//   "met", "door", "van" or a role ("besproken met El-Mansouri");
+//   "met", "door", "van", a role or a title ("besproken met El-Mansouri",
+//   "dhr. Al-Khatib");
 // - rule_lowercase_name_after_staff_label: "CS nacht: t. van der molen",
 //   "CS dag hidde k.";
 // - rule_call_name_in_brackets: an unlisted call name in brackets after a
@@ -197,8 +198,10 @@
 //   before a colon ("Marieke: heeft weinig eetlust"), also a word named as a person
 //   elsewhere in the note. A clinical term that a list holds as a given
 //   name ("edema") is never a name in lower case.
-// - rule_form_field_name: a role or person field opening a line and its
-//   value set off by the spaces of a form ("Huisarts     Keunekamp,"), with
+// - rule_form_field_name: a role or person field opening a line (also
+//   after a word that qualifies it, or with its colon) and its value set
+//   off by the spaces of a form ("Huisarts     Keunekamp,", "Behandelend
+//   arts    X", "Mentor:      X"), with
 //   the given names after a comma as one span ("Naam    KEUNEKAMP, Wessel").
 // - rule_full_name_in_bracket: a given name (listed, or a short word) and
 //   a surname alone in a bracket after a role or relation a few words
@@ -657,7 +660,7 @@ public:
             rule_role_surname(i, RW_ROLE_WORD);
         else if ((gate & WG_ROLE_CONTEXT) && !s_.inline_space(i + 1) && s_.cap(i + 2) &&
                  s_.inline_space(i + 1, FORM_GAP) && s_.ctx_has(i, CW_ROLE | CW_ROLE_SUFFIX | CW_RELATION | CW_LABEL) &&
-                 !s_.func(i) && s_.line_start(i))
+                 !s_.func(i) && field_opens_line(i))
             rule_form_field_name(i);
         else if ((gate & WG_ROLE_CONTEXT) && i >= 1 && s_.ch(i - 1, U'-') && s_.ctx_has(i, CW_ROLE | CW_ROLE_SUFFIX))
             rule_compound_role_surname(i);
@@ -1205,12 +1208,21 @@ private:
         if (s_.ch(i + 1, U'-')) return;  // "HA-post", "VS-arts": part of a compound
         std::size_t j = after_space(s_, i);
         if (j == NONE && s_.ch(i + 1, U':')) j = after_space(s_, i + 1);
-        if (j == NONE) return;
+        if (j == NONE) {
+            // "Mentor:      X", "Tolk        X": a field of a form, its value
+            // set off by a wide gap.
+            const std::size_t f = s_.ch(i + 1, U':') ? i + 1 : i;
+            if ((rf & RW_ROLE_WORD) && field_opens_line(i) && s_.inline_space(f + 1, FORM_GAP) && s_.cap(f + 2))
+                rule_form_field_name(f);
+            return;
+        }
         if (s_.ch(j, U'(')) {
             bracketed(j);
             return;
         }
         const std::size_t e = name_chain(s_, rf_, j);
+        // "tolk Marokkaans-Arabisch": a language, also in a compound.
+        if (e > j && (rf_.has(j, RW_LANGUAGE) || language_word(j)) && !s_.lex_has(j, LEX_SURNAME)) return;
         // "MMW   Afd. Traumatologie": a short word in no list of names before
         // a dot and a capital is an abbreviation.
         if (e == j + 1 && s_.ch(e, U'.') && s_.len(j) <= 4 && !listed_name(s_, j) && s_.inline_space(e + 1) &&
@@ -1229,13 +1241,25 @@ private:
         rule_role_specialty_surname(j);
     }
 
+    // Role word i opens a line, alone or after one word that qualifies it
+    // ("Behandelend arts", "Eerste contactpersoon").
+    bool field_opens_line(std::size_t i) const {
+        if (s_.line_start(i)) return true;
+        return i >= 2 && s_.lower(i) && s_.inline_space(i - 1) && s_.len(i - 1) == 1 && s_.line_start(i - 2) &&
+               s_.word(i - 2) && s_.cap(i - 2) && !s_.caps(i - 2) && s_.common(i - 2) && !s_.func(i - 2) &&
+               !listed_name(s_, i - 2);
+    }
+
     // "Huisarts      Verwimp, Gezondheidshuis ...", "Contactpersoon   Wessel
-    // Brinkhorst": a role or person field opening a line, its value set
-    // off by a run of spaces as in a form; the name that opens the value.
+    // Brinkhorst", "Behandelend arts     X", "Mentor:      X": a role or
+    // person field opening a line, its value set off by a run of spaces as
+    // in a form; the name that opens the value. Token i is the field's
+    // last word or its colon.
     void rule_form_field_name(std::size_t i) {
         const std::size_t j = i + 2;
         const std::size_t e = name_chain(s_, rf_, j);
-        if (e == j || !holds_surname(j, e) || !(slot_end(e) || s_.ch(e, U';') || s_.inline_space(e, FORM_GAP)))
+        if (e == j || !(holds_surname(j, e) || form_surname(j, e)) ||
+            !(slot_end(e) || s_.ch(e, U';') || s_.inline_space(e, FORM_GAP)))
             return;
         // "Naam     BRINKHORST, Femke J.": the header form, with the given
         // names and initials after the comma, is one span.
@@ -1290,6 +1314,16 @@ private:
         std::size_t w = a;
         while (w < e && !(s_.word(w) && s_.cap(w) && !s_.ctx_has(w, CW_INFIX) && s_.len(w) > 1)) ++w;
         return w < e && (strong_name_word(s_, w) || (listed_name(s_, w) && !s_.common(w)));
+    }
+
+    // In a form's field, the value [a, e) holds a listed surname that is an
+    // ordinary word too, but no frequent one nor a term ("Huisarts
+    // Bakker", not "Huisarts   Praktijk" or "Contactpersoon   Zoon").
+    bool form_surname(std::size_t a, std::size_t e) const {
+        std::size_t w = a;
+        while (w < e && !(s_.word(w) && s_.cap(w) && !s_.ctx_has(w, CW_INFIX) && s_.len(w) > 1)) ++w;
+        return w < e && s_.lex_has(w, LEX_SURNAME) && !s_.lex_has(w, LEX_FREQUENT_WORD | LEX_MEDICAL_WORD) &&
+               !s_.caps(w) && !known_non_person(s_, w);
     }
 
     // "AIOS cardiologie Brinkhorst", "arts-assistent interne Wubbels": a
@@ -2195,6 +2229,8 @@ private:
     // where one is listed as a name and the other is in no list at all.
     void rule_name_of_any_origin(std::size_t i) {
         if (claimed_[i] || !strong_name_word(s_, i) || s_.ctx_has(i, CW_INFIX)) return;
+        // "Orthoptist X": a role or function is no given name.
+        if (rf_.has(i, RW_ROLE_WORD | RW_ROLE_ABBR | RW_FUNCTION)) return;
         if (i >= 1 && s_.ch(i - 1, U'-')) return;
         if (eponym_before(i)) return;
         const std::size_t p = s_.prev(i);
@@ -3874,14 +3910,15 @@ private:
 
     // "afspraak bij Al-Sabbagh", "besproken met El-Mansouri", "internist
     // Abu-Shanab": a hyphenated Arabic surname alone after "bij", "met",
-    // "door", "van" or a role.
+    // "door", "van", a role or a title ("dhr. Al-Khatib").
     void rule_prefixed_surname_alone(std::size_t i) {
         if (!s_.ch(i + 1, U'-') || !s_.word(i + 2) || !s_.cap(i + 2) || s_.caps(i + 2) || s_.len(i + 2) < 3) return;
         if (i >= 1 && s_.ch(i - 1, U'.')) return;  // after initials: another rule
         const std::size_t p = s_.prev(i);
-        if (p == NONE || !s_.word(p) || !s_.inline_space(i - 1)) return;
-        const bool prep = s_.is(p, "bij") || s_.is(p, "met") || s_.is(p, "door") || s_.is(p, "van") ||
-                          s_.is(p, "aan") || s_.is(p, "naar");
+        if (p == NONE || !s_.inline_space(i - 1)) return;
+        // A title with its dot before it ("dhr. Al-Khatib") is a trigger.
+        const bool prep = s_.word(p) && (s_.is(p, "bij") || s_.is(p, "met") || s_.is(p, "door") ||
+                                         s_.is(p, "van") || s_.is(p, "aan") || s_.is(p, "naar"));
         if (!prep && !trigger_at(i)) return;
         if (s_.ctx_has(i + 2, CW_INST_COMPOUND | CW_STREET_SUFFIX) || s_.lex_has(i + 2, LEX_PLACE | LEX_INSTITUTION))
             return;
@@ -4799,6 +4836,7 @@ public:
         memo.claimed = std::move(claimed_);
         memo.name_cover = std::move(name_cover_);
         memo.claimed_finds = out_.size();
+        memo.capitalised = std::move(capitalised_);
     }
 };
 

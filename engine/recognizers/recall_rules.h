@@ -17,6 +17,10 @@ void find_institutions_recall(const Scan& s, std::vector<Candidate>& out, Entity
 // After find_names.
 void find_names_recall(const Scan& s, std::vector<Candidate>& out, EntityState& st);
 // After find_names_recall, which leaves its marks of the tokens in
+// st.recall, and leaving them there in turn: names in the slots of a role,
+// before a role in brackets and before a verb of speech (names_roles.cpp).
+void find_names_roles(const Scan& s, std::vector<Candidate>& out, EntityState& st);
+// After find_names_roles, which leaves the marks of the tokens in
 // st.recall: names built from initials, staff codes and the header forms of
 // a name (names_initials.cpp).
 void find_names_initials(const Scan& s, std::vector<Candidate>& out, EntityState& st);
@@ -61,6 +65,9 @@ bool clinical_term(const Scan& s, std::size_t w);
 // letters each with a dot, the first and last in capitals; returns the end
 // or j.
 std::size_t initials_only(const Scan& s, std::size_t j);
+// A name after a trigger at token j: optional initials, then up to three
+// parts; returns the end or j.
+std::size_t name_chain(const Scan& s, const RecallTokens& rf, std::size_t j);
 // The token after an inline space (up to three long) after i, or NONE.
 std::size_t after_space(const Scan& s, std::size_t i);
 
