@@ -174,6 +174,9 @@ TEST(NamesInitials, StaffCodesInMinutes) {
     });
     check_no_finds("names", {
         "Aanwezig: HA, POH, SPV, fysio",
+        // Nurses by their field, written short.
+        "Notulen\n- WV: medicatie uitzetten\n- FPV: verlof aanvragen",
+        "Aanwezig: WV, FPV en POH",
         "Notulen MDO\nRR: 140/85\nSO: pt gezien.\nCT: geen bloeding.\nLO: pulm VAG.\nAO: Hb 7,8",
         "Acties:\n- aanvragen beeldvorming (CT)\n- bespreken door HA\n- controle (INR)",
         "Actie: CT aanvragen",
