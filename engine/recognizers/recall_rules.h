@@ -27,6 +27,11 @@ void find_names_initials(const Scan& s, std::vector<Candidate>& out, EntityState
 // After find_names_initials: the given names of staff in the shorthand
 // slots of handovers and logs (names_staff.cpp).
 void find_names_staff(const Scan& s, std::vector<Candidate>& out, EntityState& st);
+// Every family of rules for places, institutions and names, in the order
+// they run, into `out`; with `names` false the families that find persons
+// alone are left out (places and institutions still run, so that a person
+// is never found inside them).
+void find_entities(const Scan& s, std::vector<Candidate>& out, EntityState& st, bool names);
 // A deed of care or a contact that names who did it after "door" or "aan"
 // ("gegeven door", "overgedragen aan"), not in capitals. Asked rarely: the
 // key is looked up each time.

@@ -203,20 +203,14 @@ const std::vector<std::string> RECALL_PIECES = {
     "ROEPNAAM", "Roepnaam", "VAN", "PARAAF:", "Groeten", "Vpk", "ZUS", "Huisarts", "AGENTEN", "FEMKE",
 };
 
-// The finds of every family up to the recall passes of names, in order,
-// with the rules that made them.
+// The finds of every family, in order, with the rules that made them.
 std::vector<Find> all_entity_finds(const Text& text, bool plain) {
     const Document doc(text);
     const dutch::Scan scan(doc, lookup_data());
     dutch::EntityState state;
     state.plain = plain;
     std::vector<Candidate> out;
-    dutch::find_locations(scan, out, state);
-    dutch::find_institutions(scan, out, state);
-    dutch::find_institutions_recall(scan, out, state);
-    dutch::find_names(scan, out, state);
-    dutch::find_names_recall(scan, out, state);
-    dutch::find_names_initials(scan, out, state);
+    dutch::find_entities(scan, out, state, true);
     std::vector<Find> finds;
     for (const auto& c : out) finds.emplace_back(c.start, c.end, c.group, c.rule);
     return finds;
