@@ -13,6 +13,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #if defined(__SSE2__) || defined(_M_X64)
@@ -76,19 +77,31 @@ struct WordRow {
     std::uint32_t flags;
 };
 
+// Calls f(word) for every word of a list of words separated by spaces (the
+// form of the word tables in engine/lang/nl/), in order.
+template <class F>
+void for_each_key(std::string_view all, F&& f) {
+    std::size_t p = 0;
+    while (p < all.size()) {
+        std::size_t q = all.find(' ', p);
+        if (q == std::string_view::npos) q = all.size();
+        if (q > p) f(all.substr(p, q - p));
+        p = q + 1;
+    }
+}
+
+// The words of such a list, as a set of keys.
+inline std::unordered_set<std::string> key_set(std::string_view all) {
+    std::unordered_set<std::string> set;
+    for_each_key(all, [&set](std::string_view k) { set.emplace(k); });
+    return set;
+}
+
 // Calls f(word, flags) for every word of every row.
 template <class F>
 void for_each_word(const WordRow* rows, std::size_t count, F&& f) {
-    for (std::size_t r = 0; r < count; ++r) {
-        const std::string_view s(rows[r].words);
-        std::size_t p = 0;
-        while (p < s.size()) {
-            std::size_t q = s.find(' ', p);
-            if (q == std::string_view::npos) q = s.size();
-            if (q > p) f(s.substr(p, q - p), rows[r].flags);
-            p = q + 1;
-        }
-    }
+    for (std::size_t r = 0; r < count; ++r)
+        for_each_key(rows[r].words, [&](std::string_view k) { f(k, rows[r].flags); });
 }
 
 // True when `key` (folded) ends in a street suffix (straat, laan, weg, ...)

@@ -160,19 +160,9 @@ bool label_like(const Scan& s, std::size_t e) {
 // "Marokkaanse", "Limburgse"). Asked only of a given name about to be
 // found alone.
 bool people_adjective(const Scan& s, std::size_t w) {
-    static const std::unordered_set<std::string> words = [] {
-        std::unordered_set<std::string> set;
-        const std::string_view all =
+    static const std::unordered_set<std::string> words = key_set(
 #include "engine/lang/nl/people_adjectives.inc"
-            ;
-        for (std::size_t a = 0; a < all.size();) {
-            std::size_t b = all.find(' ', a);
-            if (b == std::string_view::npos) b = all.size();
-            if (b > a) set.emplace(all.substr(a, b - a));
-            a = b + 1;
-        }
-        return set;
-    }();
+    );
     return s.len(w) >= 5 && words.count(s.key(w)) != 0;
 }
 
@@ -180,19 +170,9 @@ bool people_adjective(const Scan& s, std::size_t w) {
 // word of a people or region (a part of a compound of them will do)
 // before a noun of origin, at the chain's end e.
 bool origin_after_van(const Scan& s, std::size_t w, std::size_t e) {
-    static const std::unordered_set<std::string> nouns = [] {
-        std::unordered_set<std::string> set;
-        const std::string_view all =
+    static const std::unordered_set<std::string> nouns = key_set(
 #include "engine/lang/nl/origin_nouns.inc"
-            ;
-        for (std::size_t a = 0; a < all.size();) {
-            std::size_t b = all.find(' ', a);
-            if (b == std::string_view::npos) b = all.size();
-            if (b > a) set.emplace(all.substr(a, b - a));
-            a = b + 1;
-        }
-        return set;
-    }();
+    );
     if (s.inline_space(e) && s.lower(e + 1) && nouns.count(s.key(e + 1))) return true;
     for (std::size_t t = w; t < e; ++t)
         if (s.word(t) && people_adjective(s, t)) return true;

@@ -97,14 +97,7 @@ std::uint8_t initials_word_kind(std::string_view key) {
         };
         std::unordered_map<std::string, std::uint8_t> m;
         for (const InitialsRow& r : rows) {
-            const std::string_view all(r.words);
-            std::size_t a = 0;
-            while (a < all.size()) {
-                std::size_t b = all.find(' ', a);
-                if (b == std::string_view::npos) b = all.size();
-                if (b > a) m[std::string(all.substr(a, b - a))] |= r.kind;
-                a = b + 1;
-            }
+            for_each_key(r.words, [&](std::string_view k) { m[std::string(k)] |= r.kind; });
         }
         return m;
     }();
@@ -114,20 +107,9 @@ std::uint8_t initials_word_kind(std::string_view key) {
 
 // Abbreviations that look like a staff code (code_abbreviations.inc).
 bool code_abbreviation(std::string_view key) {
-    static const std::unordered_set<std::string> words = [] {
-        std::unordered_set<std::string> set;
-        const std::string_view all =
+    static const std::unordered_set<std::string> words = key_set(
 #include "engine/lang/nl/code_abbreviations.inc"
-            ;
-        std::size_t a = 0;
-        while (a < all.size()) {
-            std::size_t b = all.find(' ', a);
-            if (b == std::string_view::npos) b = all.size();
-            if (b > a) set.emplace(all.substr(a, b - a));
-            a = b + 1;
-        }
-        return set;
-    }();
+    );
     return words.count(std::string(key)) != 0;
 }
 

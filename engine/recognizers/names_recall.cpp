@@ -378,23 +378,10 @@ bool strong_name_word(const Scan& s, std::size_t w) {
 
 bool listed_name(const Scan& s, std::size_t w) { return s.lex_has(w, LEX_SURNAME | LEX_FIRST_NAME); }
 
-// The words of a table of space-separated keys.
-std::unordered_set<std::string> word_set(std::string_view all) {
-    std::unordered_set<std::string> set;
-    std::size_t a = 0;
-    while (a < all.size()) {
-        std::size_t b = all.find(' ', a);
-        if (b == std::string_view::npos) b = all.size();
-        if (b > a) set.emplace(all.substr(a, b - a));
-        a = b + 1;
-    }
-    return set;
-}
-
 // A party, club, company or medium written like a surname. Asked only where
 // a rule is about to make a find.
 bool known_non_person(const Scan& s, std::size_t w) {
-    static const std::unordered_set<std::string> words = word_set(
+    static const std::unordered_set<std::string> words = key_set(
 #include "engine/lang/nl/non_persons.inc"
     );
     return s.word(w) && words.count(s.key(w)) != 0;
@@ -403,7 +390,7 @@ bool known_non_person(const Scan& s, std::size_t w) {
 // A clinical term that a name list may hold as a given name ("edema").
 // Asked only of words listed as given names.
 bool clinical_term(const Scan& s, std::size_t w) {
-    static const std::unordered_set<std::string> words = word_set(
+    static const std::unordered_set<std::string> words = key_set(
 #include "engine/lang/nl/clinical_terms.inc"
     );
     return s.word(w) && words.count(s.key(w)) != 0;
@@ -967,7 +954,7 @@ public:
         static constexpr std::string_view rows[] = {
 #include "engine/lang/nl/call_name_words.inc"
         };
-        static const std::unordered_set<std::string> labels = word_set(rows[0]), verbs = word_set(rows[1]);
+        static const std::unordered_set<std::string> labels = key_set(rows[0]), verbs = key_set(rows[1]);
         if (k.size() < 2 || k.size() > 9) return 0;
         const std::string key(k);
         return labels.count(key) ? 2 : verbs.count(key) ? 1 : 0;

@@ -39,17 +39,6 @@ namespace nimbrel::engine::dutch {
 
 namespace {
 
-std::unordered_set<std::string> key_set(std::string_view all) {
-    std::unordered_set<std::string> set;
-    for (std::size_t a = 0; a < all.size();) {
-        std::size_t b = all.find(' ', a);
-        if (b == std::string_view::npos) b = all.size();
-        if (b > a) set.emplace(all.substr(a, b - a));
-        a = b + 1;
-    }
-    return set;
-}
-
 // A verb of speech or report in the third person singular. Asked only of a
 // word in lower case after a name chain.
 bool speech_verb(const Scan& s, std::size_t w) {

@@ -69,14 +69,7 @@ std::uint8_t staff_word_kind(std::string_view key) {
         };
         std::unordered_map<std::string, std::uint8_t> m;
         for (const StaffRow& r : rows) {
-            const std::string_view all(r.words);
-            std::size_t a = 0;
-            while (a < all.size()) {
-                std::size_t b = all.find(' ', a);
-                if (b == std::string_view::npos) b = all.size();
-                if (b > a) m[std::string(all.substr(a, b - a))] |= r.kind;
-                a = b + 1;
-            }
+            for_each_key(r.words, [&](std::string_view k) { m[std::string(k)] |= r.kind; });
         }
         return m;
     }();

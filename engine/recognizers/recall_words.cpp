@@ -349,19 +349,9 @@ bool meeting_word(const Scan& s, std::size_t w) {
 
 bool staff_field_word(const Scan& s, std::size_t w) {
     if (!s.word(w) || s.len(w) < 4 || s.ctx_has(w, CW_FUNCTION)) return false;
-    static const std::unordered_set<std::string> words = [] {
-        std::unordered_set<std::string> set;
-        const std::string_view all =
+    static const std::unordered_set<std::string> words = key_set(
 #include "engine/lang/nl/staff_field_words.inc"
-            ;
-        for (std::size_t a = 0; a < all.size();) {
-            std::size_t b = all.find(' ', a);
-            if (b == std::string_view::npos) b = all.size();
-            if (b > a) set.emplace(all.substr(a, b - a));
-            a = b + 1;
-        }
-        return set;
-    }();
+    );
     if (ends_with(s, w, "ploeg") || ends_with(s, w, "team") || ends_with(s, w, "wacht") || ends_with(s, w, "dienst"))
         return true;
     return words.count(s.key(w)) != 0;
