@@ -95,6 +95,25 @@ std::vector<Candidate> plain_walk(const Document& d) {
     return out;
 }
 
+// The recognizer's walk beside the plain walk, on one text at a time.
+class WalkCheck {
+public:
+    WalkCheck() { add_pattern_recognizers(list_); }
+    // Both walks make the same finds on `s`; with `finds`, at least one.
+    void agree(const char* s, bool finds = true) const {
+        const Text text = T(s);
+        const Document doc(text);
+        std::vector<Candidate> fast;
+        list_[0]->find(RecognizerContext{doc, lex_.get(), ALL_GROUPS}, fast);
+        EXPECT_EQ(spans(fast), spans(plain_walk(doc))) << s;
+        if (finds) EXPECT_FALSE(fast.empty()) << s;
+    }
+
+private:
+    const nimbrel::testing::FixtureLexicon lex_;
+    RecognizerList list_;
+};
+
 TEST(PatternWalk, AgreesWithAPlainWalkOnGeneratedText) {
     const nimbrel::testing::FixtureLexicon lex;
     RecognizerList list;
@@ -142,9 +161,7 @@ TEST(PatternWalk, EachGroupAloneFindsItsShareOfTheFullWalk) {
 // account numbers, which a long capitalised word can only open with a
 // second capital: each text holds a find, made alike by both walks.
 TEST(PatternWalk, CodesAndAccountNumbersAfterTheirWords) {
-    const nimbrel::testing::FixtureLexicon lex;
-    RecognizerList list;
-    add_pattern_recognizers(list);
+    const WalkCheck check;
     for (const char* s : {"nummer QWERT1234567", "nummer QWER-98765432", "nummer Q1234567",
                           "rekening NL47QWER0123456789 ok", "rekening NL47 QWER 0123 4567 89",
                           "rekening BE53301234567891",
@@ -162,23 +179,15 @@ TEST(PatternWalk, CodesAndAccountNumbersAfterTheirWords) {
                           "nummer 12-AB-34567", "nummer 1.2-3-456789", "nummer 12-A-34567", "nummer 12ab-34567", "nummer 3x-45678",
                           // Codes opening with capitals, a connector and more
                           // capitals or digits.
-                          "ordernr. FV-CT-2403-11842", "Dossiernr. AB-KL-4471"}) {
-        const Text text = T(s);
-        const Document doc(text);
-        std::vector<Candidate> fast;
-        list[0]->find(RecognizerContext{doc, lex.get(), ALL_GROUPS}, fast);
-        EXPECT_EQ(spans(fast), spans(plain_walk(doc))) << s;
-        EXPECT_FALSE(fast.empty()) << s;
-    }
+                          "ordernr. FV-CT-2403-11842", "Dossiernr. AB-KL-4471"})
+        check.agree(s);
 }
 
 // Ages and codes next to the marks by which the walk passes numbers over
 // (a decimal or a years;months age, a code after its cue word and a dot or
 // dash): each text holds a find, made alike by both walks.
 TEST(PatternWalk, AgesAndCodesNextToMarks) {
-    const nimbrel::testing::FixtureLexicon lex;
-    RecognizerList list;
-    add_pattern_recognizers(list);
+    const WalkCheck check;
     for (const char* s : {"2,5 jaar", "1.5 jaar oud", "6;10 jaar", "leeftijd: 45", "dhr. Jansen (34)",
                           "3 jaar en 7 maanden", "een man van 80.", "(34 j)", "pat.nr.1234567", "HIS-nr-1234567",
                           "Pat.-nr. 1234567", "BSN: 123.456.782", "ordernr. KP19-304716",
@@ -190,14 +199,8 @@ TEST(PatternWalk, AgesAndCodesNextToMarks) {
                           // An age without its unit, by each word or mark
                           // that lets the walk hand it on.
                           "lft. 45", "\u00C0ge: 45", "leeftijd = 14", "een vrouw van 45 met", "kinderen 3, 6 en 9 jaar",
-                          "5 \u00E9n 7 jaar", "geb. 12-03-1943 (81)"}) {
-        const Text text = T(s);
-        const Document doc(text);
-        std::vector<Candidate> fast;
-        list[0]->find(RecognizerContext{doc, lex.get(), ALL_GROUPS}, fast);
-        EXPECT_EQ(spans(fast), spans(plain_walk(doc))) << s;
-        EXPECT_FALSE(fast.empty()) << s;
-    }
+                          "5 \u00E9n 7 jaar", "geb. 12-03-1943 (81)"})
+        check.agree(s);
 }
 
 // Dates joined by a dash, a day and a month after a word of planning or
@@ -205,9 +208,7 @@ TEST(PatternWalk, AgesAndCodesNextToMarks) {
 // none (a day of a course, a murmur, a pharmacist): made alike by both
 // walks, the first texts each with a find.
 TEST(PatternWalk, JoinedAndPlannedDates) {
-    const nimbrel::testing::FixtureLexicon lex;
-    RecognizerList list;
-    add_pattern_recognizers(list);
+    const WalkCheck check;
     const std::vector<std::pair<const char*, bool>> texts = {
         {"(03/04-05/04/2024)", true},       {"herhaalt slikvideo 3-11", true}, {"2-9 uitval pomp 03:15", true},
         {"sinds apr. Nu", true},            {"28/12-02/01/2025", true},        {"dag 8/7", false},
@@ -216,38 +217,21 @@ TEST(PatternWalk, JoinedAndPlannedDates) {
         // Dates in numbers by each connector the walk lets open one.
         {"op 12.03.2024 gezien", true},     {"2024-03-05", true},              {"sinds 03-2023", true},
         {"op 12\u20133-2024", true},        {"12/3", true}};
-    for (const auto& [s, finds] : texts) {
-        const Text text = T(s);
-        const Document doc(text);
-        std::vector<Candidate> fast;
-        list[0]->find(RecognizerContext{doc, lex.get(), ALL_GROUPS}, fast);
-        EXPECT_EQ(spans(fast), spans(plain_walk(doc))) << s;
-        if (finds) {
-            EXPECT_FALSE(fast.empty()) << s;
-        }
-    }
+    for (const auto& [s, finds] : texts) check.agree(s, finds);
 }
 
 // Extensions, which the walk hands to the phone matcher only after a word
 // that may be theirs or a colon, dot, '#' or bracket, and short numbers of
 // services: each text holds a find, made alike by both walks.
 TEST(PatternWalk, ExtensionsAfterTheirWords) {
-    const nimbrel::testing::FixtureLexicon lex;
-    RecognizerList list;
-    add_pattern_recognizers(list);
+    const WalkCheck check;
     for (const char* s : {"sein 4127", "tst. 3390", "Pieper (2260)", "pieper: 2260", "sein SEH-arts 2210",
                           "sein dienstdoend ANIOS 4471", "toestel nr. 512", "Dect #4471", "bieper 4127 of 4128",
                           "tel.nr.: 3390",
                           // Short numbers of services, which the walk hands on
                           // by their first digits.
-                          "gemeente 14 030", "bel 1733", "Wachtpost (1733)", "1700 bellen", "via 1813"}) {
-        const Text text = T(s);
-        const Document doc(text);
-        std::vector<Candidate> fast;
-        list[0]->find(RecognizerContext{doc, lex.get(), ALL_GROUPS}, fast);
-        EXPECT_EQ(spans(fast), spans(plain_walk(doc))) << s;
-        EXPECT_FALSE(fast.empty()) << s;
-    }
+                          "gemeente 14 030", "bel 1733", "Wachtpost (1733)", "1700 bellen", "via 1813"})
+        check.agree(s);
 }
 
 TEST(PatternWords, WordInAgreesWithFoldingAndComparing) {
