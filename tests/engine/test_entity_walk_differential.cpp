@@ -69,13 +69,15 @@ const std::vector<std::string> PIECES = {
     "Werk", " ", " ", " ", " ", "  ", ", ", ". ", ":", "\n", "\n\n", "(", ")", "-", "/", "'", "’",
 };
 
-Text generated_text(std::mt19937& rng, std::size_t pieces) {
+// `count` pieces drawn from `from`, most of them joined by a space.
+template <class Pieces>
+std::string generated_text(std::mt19937& rng, const Pieces& from, std::size_t count) {
     std::string text;
-    for (std::size_t k = 0; k < pieces; ++k) {
-        text += PIECES[rng() % PIECES.size()];
+    for (std::size_t k = 0; k < count; ++k) {
+        text += from[rng() % from.size()];
         if (rng() % 3 != 0) text += ' ';
     }
-    return T(text);
+    return text;
 }
 
 using Find = std::tuple<std::size_t, std::size_t, Group, std::string>;
@@ -99,7 +101,7 @@ TEST(EntityWalk, AgreesWithThePlainWalkOnGeneratedText) {
     std::mt19937 rng(6121);
     std::vector<std::size_t> per_group(GROUP_COUNT, 0);
     for (int round = 0; round < 400; ++round) {
-        const Text text = generated_text(rng, 10 + rng() % 120);
+        const Text text = T(generated_text(rng, PIECES, 10 + rng() % 120));
         const auto fast = entity_finds(text, false);
         ASSERT_EQ(fast, entity_finds(text, true)) << "round " << round << ": " << U8(text);
         for (const auto& f : fast) ++per_group[static_cast<std::size_t>(std::get<2>(f))];
@@ -224,12 +226,7 @@ TEST(EntityWalk, RecallOfNamesAgreesWithThePlainWalk) {
     std::mt19937 rng(4242);
     std::set<std::string> rules;
     for (int round = 0; round < 600; ++round) {
-        std::string s;
-        const std::size_t pieces = 8 + rng() % 80;
-        for (std::size_t k = 0; k < pieces; ++k) {
-            s += RECALL_PIECES[rng() % RECALL_PIECES.size()];
-            if (rng() % 3 != 0) s += ' ';
-        }
+        const std::string s = generated_text(rng, RECALL_PIECES, 8 + rng() % 80);
         const Text text = T(s);
         const auto fast = all_entity_finds(text, false);
         ASSERT_EQ(fast, all_entity_finds(text, true)) << "round " << round << ": " << s;
@@ -249,7 +246,7 @@ TEST(EntityWalk, PlacePhrasesAgreeWithTheWalk) {
     std::size_t phrases = 0;
     std::string k, plain_k;
     for (int round = 0; round < 200; ++round) {
-        const Text text = generated_text(rng, 10 + rng() % 60);
+        const Text text = T(generated_text(rng, PIECES, 10 + rng() % 60));
         const Document doc(text);
         const dutch::Scan scan(doc, lookup_data());
         for (std::size_t i = 0; i < doc.size(); ++i) {
