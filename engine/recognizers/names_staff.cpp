@@ -142,12 +142,9 @@ private:
     static constexpr std::uint8_t KIND_KNOWN = 0x80;
 
     // clinical_term() of word w, decided once per distinct word.
-    mutable std::vector<std::uint8_t> clinical_memo_;  // per word id: 0 not asked, 1 no, 2 yes
+    mutable WordMemo clinical_memo_;
     bool clinical(std::size_t w) const {
-        const std::uint32_t id = s_.word_id(w);
-        if (id >= clinical_memo_.size()) clinical_memo_.resize(id + 256, 0);
-        if (clinical_memo_[id] == 0) clinical_memo_[id] = clinical_term(s_, w) ? 2 : 1;
-        return clinical_memo_[id] == 2;
+        return clinical_memo_(s_, w, [this](std::size_t x) { return clinical_term(s_, x); });
     }
 
     // The kinds of word w in the word table, remembered per distinct word.

@@ -1,5 +1,5 @@
-// Shared by the engine's tests: one engine on the build's lookup file, and
-// what one group finds in a text.
+// Shared by the engine's tests: one engine and one lexicon on the build's
+// lookup file, and what one group finds in a text.
 #pragma once
 
 #include <string>
@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine.h"
+#include "engine/lexicon.h"
 #include "support/test_support.h"
 
 namespace nimbrel::testing {
@@ -15,6 +16,14 @@ namespace nimbrel::testing {
 inline const Engine& test_engine() {
     static const Engine engine(NIMBREL_BUILD_ROOT "/bundled_assets/engine_cache");
     return engine;
+}
+
+// The lexicon of the build's lookup file, for tests of the scan and the
+// rule families below the engine.
+inline const engine::Lexicon& lookup_data() {
+    static const engine::Lexicon lex =
+        engine::Lexicon::load(engine::lexicon_path_in(NIMBREL_BUILD_ROOT "/bundled_assets/engine_cache"));
+    return lex;
 }
 
 // The texts found for `group` in `text` (UTF-8), in text order. By default

@@ -21,11 +21,6 @@ namespace {
 
 using namespace engine;
 
-const Lexicon& lookup_data() {
-    static const Lexicon lex = Lexicon::load(lexicon_path_in(NIMBREL_BUILD_ROOT "/bundled_assets/engine_cache"));
-    return lex;
-}
-
 // Pieces that start, continue or end a find of each family, words around
 // them that they must not take, and the glue between them.
 const std::vector<std::string> PIECES = {

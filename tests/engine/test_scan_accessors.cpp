@@ -14,16 +14,12 @@
 
 #include "engine/lexicon.h"
 #include "engine/recognizers/dutch_context.h"
+#include "engine_test_util.h"
 
 namespace nimbrel::testing {
 namespace {
 
 using namespace engine;
-
-const Lexicon& lookup_data() {
-    static const Lexicon lex = Lexicon::load(lexicon_path_in(NIMBREL_BUILD_ROOT "/bundled_assets/engine_cache"));
-    return lex;
-}
 
 Text generated_text(std::mt19937& rng) {
     const std::vector<Text> pieces = {
