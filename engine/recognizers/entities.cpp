@@ -4,6 +4,8 @@
 // families run in this order: places (locations.cpp), institutions
 // (institutions.cpp and institutions_recall.cpp), names (names.cpp,
 // names_recall.cpp, names_initials.cpp); each file lists its rules.
+#include <bit>
+
 #include "engine/recognizers/entities_impl.h"
 #include "engine/recognizers/recall_rules.h"
 
@@ -56,3 +58,38 @@ public:
 void add_entity_recognizers(RecognizerList& list) { list.push_back(std::make_unique<EntityRecognizer>()); }
 
 }  // namespace nimbrel::engine
+
+namespace nimbrel::engine::dutch {
+
+std::span<const std::uint32_t> capital_words(const Scan& s, EntityState& st) {
+    std::vector<std::uint32_t>& caps = st.capitals;
+    if (st.capitals_listed) return caps;
+    st.capitals_listed = true;
+    const std::size_t n = s.size();
+    if (st.plain) {
+        for (std::size_t t = s.next_cap(0); t < n; t = s.next_cap(t + 1)) caps.push_back(static_cast<std::uint32_t>(t));
+        return caps;
+    }
+    // Eight shapes at a time, as Scan::next_shape, but every match of the
+    // eight is taken: a zero byte of `x` is a capitalised word, found
+    // exactly (no borrow crosses a byte). The padding after the text matches
+    // nothing and lets the last eight be read whole. There are no more
+    // capitals than words, and the last eight add at most eight: the list
+    // is written without a test of its room, then cut to the text.
+    constexpr std::uint64_t ONES = 0x0101010101010101ull, LOW7 = ONES * 0x7F;
+    constexpr std::uint64_t MASK = ONES * (SHAPE_KIND | SHAPE_CAP);
+    constexpr std::uint64_t VALUE = ONES * (std::uint8_t(TokenKind::word) | SHAPE_CAP);
+    caps.resize(s.word_tokens().size() + 8);
+    std::uint32_t* out = caps.data();
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < n; i += 8) {
+        const std::uint64_t x = (s.shape_run(i) & MASK) ^ VALUE;
+        for (std::uint64_t hit = ~(((x & LOW7) + LOW7) | x | LOW7); hit != 0; hit &= hit - 1)
+            out[k++] = static_cast<std::uint32_t>(i + static_cast<std::size_t>(std::countr_zero(hit)) / 8);
+    }
+    while (k > 0 && caps[k - 1] >= n) --k;
+    caps.resize(k);
+    return caps;
+}
+
+}  // namespace nimbrel::engine::dutch

@@ -3,6 +3,8 @@
 // institutions, then names, and leave what they found for the ones after.
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -37,7 +39,17 @@ struct EntityState {
     // Every word is tried by every rule, without the short cuts that turn
     // most words away first: the plain walk the tests hold them against.
     bool plain = false;
+    // The capitalised words of the text (capital_words), listed once.
+    std::vector<std::uint32_t> capitals;
+    bool capitals_listed = false;
 };
+
+// The capitalised word tokens of the text in order, as Scan::next_cap walks
+// them: listed by one pass over the shapes at the first call and kept in
+// `st` for the walks that ask a few known words at every capital (a place
+// or an institution mentioned again). The plain walk lists them by
+// next_cap.
+std::span<const std::uint32_t> capital_words(const Scan& s, EntityState& st);
 
 // The longest place phrase from the gazetteer starting at token i ("Bergen
 // op Zoom", "'s-Hertogenbosch", "Sint-Kruis"): returns the index after it,
