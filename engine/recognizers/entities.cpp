@@ -4,6 +4,7 @@
 // families run in this order: places (locations.cpp), institutions
 // (institutions.cpp and institutions_recall.cpp), names (names.cpp,
 // names_recall.cpp, names_initials.cpp); each file lists its rules.
+#include <algorithm>
 #include <bit>
 
 #include "engine/recognizers/entities_impl.h"
@@ -90,6 +91,34 @@ std::span<const std::uint32_t> capital_words(const Scan& s, EntityState& st) {
     while (k > 0 && caps[k - 1] >= n) --k;
     caps.resize(k);
     return caps;
+}
+
+void capitals_of(const Scan& s, EntityState& st, std::span<const std::uint32_t> ids, std::vector<std::uint32_t>& out) {
+    const std::span<const std::uint32_t> caps = capital_words(s, st);
+    out.clear();
+    if (st.plain) {
+        out.assign(caps.begin(), caps.end());
+        return;
+    }
+    if (st.capital_heads.empty()) {
+        st.capital_heads.assign(s.word_ids() + 1, 0);
+        st.capital_next.assign(caps.size(), 0);
+        for (std::size_t k = caps.size(); k-- > 0;) {
+            std::uint32_t& head = st.capital_heads[s.word_id(caps[k])];
+            st.capital_next[k] = head;
+            head = static_cast<std::uint32_t>(k + 1);
+        }
+    }
+    for (const std::uint32_t id : ids) {
+        if (id >= st.capital_heads.size()) continue;
+        for (std::uint32_t k = st.capital_heads[id]; k != 0; k = st.capital_next[k - 1]) out.push_back(caps[k - 1]);
+    }
+    // The chains of several ids are merged into text order (an id asked
+    // twice gives its tokens once).
+    if (ids.size() > 1) {
+        std::sort(out.begin(), out.end());
+        out.erase(std::unique(out.begin(), out.end()), out.end());
+    }
 }
 
 }  // namespace nimbrel::engine::dutch

@@ -39,9 +39,13 @@ struct EntityState {
     // Every word is tried by every rule, without the short cuts that turn
     // most words away first: the plain walk the tests hold them against.
     bool plain = false;
-    // The capitalised words of the text (capital_words), listed once.
+    // The capitalised words of the text (capital_words), listed once, and
+    // their chains by word id (capitals_of): per word id 1 + the index in
+    // `capitals` of its first capital, per capital 1 + the index of the next
+    // one with the same word id; 0 ends a chain.
     std::vector<std::uint32_t> capitals;
     bool capitals_listed = false;
+    std::vector<std::uint32_t> capital_heads, capital_next;
 };
 
 // The capitalised word tokens of the text in order, as Scan::next_cap walks
@@ -50,6 +54,11 @@ struct EntityState {
 // or an institution mentioned again). The plain walk lists them by
 // next_cap.
 std::span<const std::uint32_t> capital_words(const Scan& s, EntityState& st);
+// The capitalised word tokens whose word id is one of `ids`, in text order,
+// into `out`: each word id is followed along its chain (made at the first
+// call), so that no other capital is visited. The plain walk gives every
+// capitalised word, which the caller then tests by its id.
+void capitals_of(const Scan& s, EntityState& st, std::span<const std::uint32_t> ids, std::vector<std::uint32_t>& out);
 
 // The longest place phrase from the gazetteer starting at token i ("Bergen
 // op Zoom", "'s-Hertogenbosch", "Sint-Kruis"): returns the index after it,

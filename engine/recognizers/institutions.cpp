@@ -663,7 +663,10 @@ void find_short_mentions(const Scan& s, const std::vector<Found>& found, std::ve
     // (found in text order, nearly always)
     if (!std::is_sorted(sorted.begin(), sorted.end())) std::sort(sorted.begin(), sorted.end());
     std::size_t si = 0, from = 0;  // `from`: the first token after a pair found
-    for (const std::size_t i : capital_words(s, st)) {
+    std::vector<std::uint32_t> opening(single_ids), tokens;
+    for (const auto& pr : pair_ids) opening.push_back(pr.first);
+    capitals_of(s, st, opening, tokens);
+    for (const std::size_t i : tokens) {
         if (i < from) continue;
         // Only a capitalised word is tested; the institutions that start
         // before it are taken in when one comes.
