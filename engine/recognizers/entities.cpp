@@ -77,6 +77,7 @@ std::span<const std::uint32_t> capital_words(const Scan& s, EntityState& st) {
     // nothing and lets the last eight be read whole. There are no more
     // capitals than words, and the last eight add at most eight: the list
     // is written without a test of its room, then cut to the text.
+    static_assert(Scan::PAD >= 8, "the last eight shapes stay in the padding");
     constexpr std::uint64_t ONES = 0x0101010101010101ull, LOW7 = ONES * 0x7F;
     constexpr std::uint64_t MASK = ONES * (SHAPE_KIND | SHAPE_CAP);
     constexpr std::uint64_t VALUE = ONES * (std::uint8_t(TokenKind::word) | SHAPE_CAP);
