@@ -63,35 +63,35 @@ void add_entity_recognizers(RecognizerList& list) { list.push_back(std::make_uni
 namespace nimbrel::engine::dutch {
 
 std::span<const std::uint32_t> capital_words(const Scan& s, EntityState& st) {
-    std::vector<std::uint32_t>& caps = st.capitals;
-    if (st.capitals_listed) return caps;
+    if (st.capitals_listed) return {st.capitals.get(), st.capital_count};
     st.capitals_listed = true;
     const std::size_t n = s.size();
-    if (st.plain) {
-        for (std::size_t t = s.next_cap(0); t < n; t = s.next_cap(t + 1)) caps.push_back(static_cast<std::uint32_t>(t));
-        return caps;
-    }
-    // Eight shapes at a time, as Scan::next_shape, but every match of the
-    // eight is taken: a zero byte of `x` is a capitalised word, found
-    // exactly (no borrow crosses a byte). The padding after the text matches
-    // nothing and lets the last eight be read whole. There are no more
-    // capitals than words, and the last eight add at most eight: the list
-    // is written without a test of its room, then cut to the text.
-    static_assert(Scan::PAD >= 8, "the last eight shapes stay in the padding");
-    constexpr std::uint64_t ONES = 0x0101010101010101ull, LOW7 = ONES * 0x7F;
-    constexpr std::uint64_t MASK = ONES * (SHAPE_KIND | SHAPE_CAP);
-    constexpr std::uint64_t VALUE = ONES * (std::uint8_t(TokenKind::word) | SHAPE_CAP);
-    caps.resize(s.word_tokens().size() + 8);
-    std::uint32_t* out = caps.data();
+    // There are no more capitals than words, and the last eight shapes read
+    // below add at most eight: the list is written without a test of its
+    // room, then cut to the text.
+    st.capitals = std::make_unique_for_overwrite<std::uint32_t[]>(s.word_tokens().size() + 8);
+    std::uint32_t* out = st.capitals.get();
     std::size_t k = 0;
-    for (std::size_t i = 0; i < n; i += 8) {
-        const std::uint64_t x = (s.shape_run(i) & MASK) ^ VALUE;
-        for (std::uint64_t hit = ~(((x & LOW7) + LOW7) | x | LOW7); hit != 0; hit &= hit - 1)
-            out[k++] = static_cast<std::uint32_t>(i + static_cast<std::size_t>(std::countr_zero(hit)) / 8);
+    if (st.plain) {
+        for (std::size_t t = s.next_cap(0); t < n; t = s.next_cap(t + 1)) out[k++] = static_cast<std::uint32_t>(t);
+    } else {
+        // Eight shapes at a time, as Scan::next_shape, but every match of
+        // the eight is taken: a zero byte of `x` is a capitalised word,
+        // found exactly (no borrow crosses a byte). The padding after the
+        // text matches nothing and lets the last eight be read whole.
+        static_assert(Scan::PAD >= 8, "the last eight shapes stay in the padding");
+        constexpr std::uint64_t ONES = 0x0101010101010101ull, LOW7 = ONES * 0x7F;
+        constexpr std::uint64_t MASK = ONES * (SHAPE_KIND | SHAPE_CAP);
+        constexpr std::uint64_t VALUE = ONES * (std::uint8_t(TokenKind::word) | SHAPE_CAP);
+        for (std::size_t i = 0; i < n; i += 8) {
+            const std::uint64_t x = (s.shape_run(i) & MASK) ^ VALUE;
+            for (std::uint64_t hit = ~(((x & LOW7) + LOW7) | x | LOW7); hit != 0; hit &= hit - 1)
+                out[k++] = static_cast<std::uint32_t>(i + static_cast<std::size_t>(std::countr_zero(hit)) / 8);
+        }
+        while (k > 0 && out[k - 1] >= n) --k;
     }
-    while (k > 0 && caps[k - 1] >= n) --k;
-    caps.resize(k);
-    return caps;
+    st.capital_count = k;
+    return {out, k};
 }
 
 void capitals_of(const Scan& s, EntityState& st, std::span<const std::uint32_t> ids, std::vector<std::uint32_t>& out) {
@@ -103,7 +103,7 @@ void capitals_of(const Scan& s, EntityState& st, std::span<const std::uint32_t> 
     }
     if (st.capital_heads.empty()) {
         st.capital_heads.assign(s.word_ids() + 1, 0);
-        st.capital_next.assign(caps.size(), 0);
+        st.capital_next = std::make_unique_for_overwrite<std::uint32_t[]>(caps.size() + 1);
         for (std::size_t k = caps.size(); k-- > 0;) {
             std::uint32_t& head = st.capital_heads[s.word_id(caps[k])];
             st.capital_next[k] = head;

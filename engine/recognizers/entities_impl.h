@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <utility>
@@ -43,9 +44,12 @@ struct EntityState {
     // their chains by word id (capitals_of): per word id 1 + the index in
     // `capitals` of its first capital, per capital 1 + the index of the next
     // one with the same word id; 0 ends a chain.
-    std::vector<std::uint32_t> capitals;
+    // Both lists per capital are written whole before they are read, so
+    // they are made without zeroing.
+    std::unique_ptr<std::uint32_t[]> capitals, capital_next;
+    std::size_t capital_count = 0;
     bool capitals_listed = false;
-    std::vector<std::uint32_t> capital_heads, capital_next;
+    std::vector<std::uint32_t> capital_heads;
 };
 
 // The capitalised word tokens of the text in order, as Scan::next_cap walks
