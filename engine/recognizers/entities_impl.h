@@ -3,6 +3,9 @@
 // institutions, then names, and leave what they found for the ones after.
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,7 +43,29 @@ struct EntityState {
     // Every word is tried by every rule, without the short cuts that turn
     // most words away first: the plain walk the tests hold them against.
     bool plain = false;
+    // The capitalised words of the text (capital_words), listed once, and
+    // their chains by word id (capitals_of): per word id 1 + the index in
+    // `capitals` of its first capital, per capital 1 + the index of the next
+    // one with the same word id; 0 ends a chain.
+    // Both lists per capital are written whole before they are read, so
+    // they are made without zeroing.
+    std::unique_ptr<std::uint32_t[]> capitals, capital_next;
+    std::size_t capital_count = 0;
+    bool capitals_listed = false;
+    std::vector<std::uint32_t> capital_heads;
 };
+
+// The capitalised word tokens of the text in order, as Scan::next_cap walks
+// them: listed by one pass over the shapes at the first call and kept in
+// `st` for the walks that ask a few known words at every capital (a place
+// or an institution mentioned again). The plain walk lists them by
+// next_cap.
+std::span<const std::uint32_t> capital_words(const Scan& s, EntityState& st);
+// The capitalised word tokens whose word id is one of `ids`, in text order,
+// into `out`: each word id is followed along its chain (made at the first
+// call), so that no other capital is visited. The plain walk gives every
+// capitalised word, which the caller then tests by its id.
+void capitals_of(const Scan& s, EntityState& st, std::span<const std::uint32_t> ids, std::vector<std::uint32_t>& out);
 
 // The longest place phrase from the gazetteer starting at token i ("Bergen
 // op Zoom", "'s-Hertogenbosch", "Sint-Kruis"): returns the index after it,

@@ -608,7 +608,7 @@ void find_places_after(const Scan& s, const std::vector<Found>& found, std::vect
 
 // Rule institution_short_mention.
 void find_short_mentions(const Scan& s, const std::vector<Found>& found, std::vector<Candidate>& out,
-                         const EntityState& st) {
+                         EntityState& st) {
     // Short mentions: the name part of an institution found above, alone:
     // one word, or two joined by a hyphen, that is no place. The parts are
     // kept by their word ids (one per key), each decided once.
@@ -662,8 +662,12 @@ void find_short_mentions(const Scan& s, const std::vector<Found>& found, std::ve
     std::vector<TokenRange> sorted = st.institutions;
     // (found in text order, nearly always)
     if (!std::is_sorted(sorted.begin(), sorted.end())) std::sort(sorted.begin(), sorted.end());
-    std::size_t si = 0;
-    for (std::size_t i = s.next_cap(0); i < s.size(); i = s.next_cap(i + 1)) {
+    std::size_t si = 0, from = 0;  // `from`: the first token after a pair found
+    std::vector<std::uint32_t> opening(single_ids), tokens;
+    for (const auto& pr : pair_ids) opening.push_back(pr.first);
+    capitals_of(s, st, opening, tokens);
+    for (const std::size_t i : tokens) {
+        if (i < from) continue;
         // Only a capitalised word is tested; the institutions that start
         // before it are taken in when one comes.
         while (si < sorted.size() && sorted[si].first <= i) {
@@ -676,7 +680,7 @@ void find_short_mentions(const Scan& s, const std::vector<Found>& found, std::ve
             emit(s, out, i, i + 1, Group::institutions, "institution_short_mention");
         } else if (s.ch(i + 1, U'-') && s.word(i + 2) && is_pair(i)) {
             emit(s, out, i, i + 3, Group::institutions, "institution_short_mention");
-            i += 2;
+            from = i + 3;
         }
     }
 }

@@ -2753,7 +2753,9 @@ private:
         }
         if (ids.empty()) return;
         std::sort(ids.begin(), ids.end());
-        for (std::size_t i = s_.next_cap(0); i < s_.size(); i = s_.next_cap(i + 1)) {
+        std::vector<std::uint32_t> tokens;
+        capitals_of(s_, st_, ids, tokens);
+        for (const std::size_t i : tokens) {
             if (claimed_[i] || !std::binary_search(ids.begin(), ids.end(), s_.word_id(i))) continue;
             if ((s_.ch(i + 1, U'-') && s_.word(i + 2)) || s_.ch(i - 1, U'-')) continue;
             if (s_.common(i) && (s_.sentence_start(i) || s_.line_start(i))) continue;

@@ -1392,9 +1392,14 @@ std::size_t street_compass_end(const Scan& s, std::size_t i) {
     std::uint32_t top = 0;
     for (const std::size_t f : found) top = std::max(top, s.word_id(f));
     std::vector<std::uint8_t> wanted(top + 1, 0);
-    for (const std::size_t f : found) wanted[s.word_id(f)] = 1;
-    const std::size_t n_tok = s.size();
-    for (std::size_t t = s.next_cap(0); t < n_tok; t = s.next_cap(t + 1)) {
+    std::vector<std::uint32_t> ids, tokens;
+    for (const std::size_t f : found)
+        if (std::uint8_t& w = wanted[s.word_id(f)]; w == 0) {
+            w = 1;
+            ids.push_back(s.word_id(f));
+        }
+    capitals_of(s, st, ids, tokens);
+    for (const std::size_t t : tokens) {
         if (const std::uint32_t id = s.word_id(t); id > top || !wanted[id]) continue;
         if (std::binary_search(found.begin(), found.end(), t) || s.sentence_start(t)) continue;
         if (s.ch(t - 1, U'-') || s.ch(t + 1, U'-') || (s.inline_space(t + 1) && s.cap(t + 2))) continue;

@@ -3,6 +3,7 @@
 // against the plain walk, which tries every rule at every token
 // (EntityState::plain), on generated text dense in names, titles, infixes,
 // addresses, places and institutions, with the product's lookup data.
+#include <algorithm>
 #include <random>
 #include <set>
 #include <string>
@@ -253,6 +254,54 @@ TEST(EntityWalk, PlacePhrasesAgreeWithTheWalk) {
         }
     }
     EXPECT_GT(phrases, 500u);
+}
+
+// The capitalised words are listed eight shapes at a time: on generated
+// text of every length (a capital in the last token, runs of capitals, words
+// outside ASCII), the list is every token that Scan::cap takes, in order,
+// and the plain walk lists the same; the capitals of given word ids are
+// those of the list.
+TEST(EntityWalk, CapitalWordsAreEveryCapitalisedToken) {
+    std::mt19937 rng(1613);
+    std::size_t listed = 0;
+    for (int round = 0; round < 300; ++round) {
+        std::string s = round % 2 == 0 ? "" : "A B C D E F G H ";
+        const std::size_t pieces = 1 + rng() % 40;
+        for (std::size_t k = 0; k < pieces; ++k) {
+            s += PIECES[rng() % PIECES.size()];
+            if (rng() % 3 != 0) s += ' ';
+        }
+        if (round % 3 == 0) s += "Ende";
+        const Text text = T(s);
+        const Document doc(text);
+        const dutch::Scan scan(doc, lookup_data());
+        std::vector<std::uint32_t> expected;
+        for (std::size_t t = 0; t < scan.size(); ++t)
+            if (scan.cap(t)) expected.push_back(static_cast<std::uint32_t>(t));
+        dutch::EntityState fast, plain;
+        plain.plain = true;
+        const auto listed_fast = dutch::capital_words(scan, fast);
+        ASSERT_EQ(std::vector<std::uint32_t>(listed_fast.begin(), listed_fast.end()), expected) << s;
+        const auto listed_plain = dutch::capital_words(scan, plain);
+        ASSERT_EQ(std::vector<std::uint32_t>(listed_plain.begin(), listed_plain.end()), expected) << s;
+        // Kept: a second call gives the same list without a new pass.
+        EXPECT_EQ(dutch::capital_words(scan, fast).data(), listed_fast.data());
+        listed += expected.size();
+        // The capitals of a few word ids (some asked twice, some of tokens
+        // that are no word or no capital) by their chains: those of the
+        // list with such an id, in order; the plain walk gives them all.
+        std::vector<std::uint32_t> ids;
+        for (int q = 0; q < 1 + round % 4; ++q) ids.push_back(scan.word_id(rng() % scan.size()));
+        if (round % 5 == 0 && !ids.empty()) ids.push_back(ids.front());
+        std::vector<std::uint32_t> of_ids, got;
+        for (const std::uint32_t t : expected)
+            if (std::find(ids.begin(), ids.end(), scan.word_id(t)) != ids.end()) of_ids.push_back(t);
+        dutch::capitals_of(scan, fast, ids, got);
+        ASSERT_EQ(got, of_ids) << s;
+        dutch::capitals_of(scan, plain, ids, got);
+        ASSERT_EQ(got, expected) << s;
+    }
+    EXPECT_GT(listed, 2000u);
 }
 
 }  // namespace
