@@ -2,7 +2,7 @@
 // groups share one scan of the tokens (keys and lexicon flags are looked up
 // once per token), and later groups see what earlier ones found. The rule
 // families run in this order: places (locations.cpp), institutions
-// (institutions.cpp and institutions_recall.cpp), names (names.cpp,
+// (institutions.cpp, institutions_recall.cpp, institutions_context.cpp), names (names.cpp,
 // names_recall.cpp, names_initials.cpp); each file lists its rules.
 #include "engine/recognizers/entities_impl.h"
 #include "engine/recognizers/recall_rules.h"
@@ -30,6 +30,7 @@ public:
             dutch::find_locations(scan, out, state);
             dutch::find_institutions(scan, out, state);
             dutch::find_institutions_recall(scan, out, state);
+            dutch::find_institutions_context(scan, out, state);
             dutch::find_names(scan, out, state);
             dutch::find_names_recall(scan, out, state);
             dutch::find_names_initials(scan, out, state);
@@ -41,6 +42,7 @@ public:
         dutch::find_locations(scan, tmp, state);
         dutch::find_institutions(scan, tmp, state);
         dutch::find_institutions_recall(scan, tmp, state);
+        dutch::find_institutions_context(scan, tmp, state);
         if (ctx.wants(Group::names)) dutch::find_names(scan, tmp, state);
         if (ctx.wants(Group::names)) dutch::find_names_recall(scan, tmp, state);
         if (ctx.wants(Group::names)) dutch::find_names_initials(scan, tmp, state);

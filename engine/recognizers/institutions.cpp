@@ -44,7 +44,7 @@
 // ("Zwem- en Reddingsbrigade X") and institution_phrase_in_name ("Tandzorg
 // in de Wijk X") widen a type-first find; a name may open with "Gebr." and
 // the particles of a surname ("Transportbedrijf Gebr. van der Wiel"); institution_group_with_town
-// ("AZ Oostkust Brugge") and institution_type_of_region ("ROC van
+// ("AZ Oostkust Brugge": the town of the campus stays a place) and institution_type_of_region ("ROC van
 // Flevoland"); institution_descriptor_before_abbreviation leaves a type
 // word in lower case before a type written short ("dagverzorgingscentrum
 // WZC X": the recall rules take "WZC X"); institution_school_branch takes
@@ -1122,12 +1122,12 @@ std::size_t listed_institution(const Scan& s, std::size_t i, std::size_t best, s
         }
     }
     // Rule institution_group_with_town: "AZ Oostkust Brugge": a Belgian
-    // hospital group written short, its name and the town of its campus
-    // are one name.
+    // hospital group written short and its name; the town of its campus
+    // after it stays a place.
     if (const std::size_t te = best > i + 1 && s.len(i) <= 3 && s.caps(i) ? group_town_end(s, i, best, k) : NONE;
         te != NONE) {
-        add(i, te, i, te, "institution_group_with_town");
-        return te;
+        add(i, best, i, best, "institution_group_with_town");
+        return best;
     }
     if (const std::size_t be = best > i + 1 ? school_branch_end(s, best) : NONE; be != NONE) {
         add(i, be, i, best, "institution_school_branch");

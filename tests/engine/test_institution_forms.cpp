@@ -212,5 +212,25 @@ TEST(InstitutionForms, LowerCaseDictatedNote) {
     }, true);
 }
 
+TEST(InstitutionForms, AdjectiveBeforeTypeWordOpensTheName) {
+    check_finds("institutions", {
+        {"School: Vrije Basisschool De Klimop, Belsele", {"Vrije Basisschool De Klimop"}},
+        {"Psychiatrisch Ziekenhuis Sint-Amandus\nKerkstraat 4, 8200 Brugge", {"Psychiatrisch Ziekenhuis Sint-Amandus"}},
+        {"Voorschoolse opvang: Buitenschoolse Kinderopvang De Speelhoek", {"Buitenschoolse Kinderopvang De Speelhoek"}},
+        {"Hij wil naar het Poolse Informatiepunt Brabant.", {"Poolse Informatiepunt Brabant"}},
+        // An adjective that points at the thing, at a sentence's start.
+        {"Huidige Thuiszorg Zonnedael komt 2x per dag.", {"Thuiszorg Zonnedael"}},
+        {"Vorige Basisschool De Wilg was te ver.", {"Basisschool De Wilg"}},
+        // A noun ending in e whose stem is a word opens a sentence.
+        {"Opname Kinderopvang De Speelhoek gepland.", {"Kinderopvang De Speelhoek"}},
+        {"Ronde Kinderopvang De Speelhoek gepland.", {"Kinderopvang De Speelhoek"}},
+    }, true);
+}
+
+TEST(InstitutionForms, TownAfterBelgianHospitalGroupIsAPlace) {
+    check_finds("institutions", {{"Opgenomen in AZ Klina Brasschaat, dr. Peeters.", {"AZ Klina"}}}, true);
+    check_finds("locations", {{"Opgenomen in AZ Klina Brasschaat, dr. Peeters.", {"Brasschaat"}}}, true);
+}
+
 }  // namespace
 }  // namespace nimbrel::testing

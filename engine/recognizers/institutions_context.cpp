@@ -1,0 +1,133 @@
+// Context rules for institutions, run after find_institutions_recall and
+// before find_names: they look at the institution finds made so far and the
+// words right around them. Each rule is one function named after the form
+// it finds, in the order they run:
+//
+// - rule_adjective_opens_name: a capitalised adjective right before a find
+//   that opens with its type word is part of the name ("Vrije Basisschool
+//   X", "Psychiatrisch Ziekenhuis X", "Acute Dienst X", "Poolse
+//   Informatiepunt X"); an adjective is known by its ending or by its base
+//   form being an ordinary word ("vrije": "vrij", "acute": "acuut"), never
+//   one that points at a thing ("Huidige Thuiszorg X") nor a word that is
+//   also a name or a place.
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/recognizers/entities_impl.h"
+#include "engine/recognizers/recall_rules.h"
+
+namespace nimbrel::engine::dutch {
+
+namespace {
+
+constexpr std::string_view DEICTIC_ADJECTIVES[] = {
+#include "engine/lang/nl/deictic_adjectives.inc"
+};
+
+// The rules whose finds open with a type word written out ("Basisschool
+// X", "Dienst X", "Wijkteam X").
+constexpr std::array<std::string_view, 6> TYPE_FIRST_RULES = {
+    "institution_type_before_name", "rule_type_word_with_place", "rule_team_with_name",
+    "rule_service_word_in_span",    "rule_field_before_place",   "rule_youth_and_family"};
+
+bool vowel(char c) { return c == 'a' || c == 'e' || c == 'i' || c == 'o' || c == 'u'; }
+
+bool ordinary(const Scan& s, std::string_view k) {
+    return (s.lex.lookup(k) & (LEX_COMMON_WORD | LEX_FREQUENT_WORD)) != 0;
+}
+
+// Word w (folded key k) is an adjective: it ends like one ("-isch", "-aal",
+// "-ief", "-lijk", with or without "e"), or it ends in "e" after its base
+// form, which is an ordinary word: "vrije" (vrij), "witte" (wit), "acute"
+// (acuut), "actieve" (actief), "grijze" (grijs).
+// Where the capital may come from the sentence's start (`opening`), only
+// those endings and an "s" before the "e" ("poolse") tell an adjective from
+// a noun whose stem is a word too ("opname": "opnam").
+bool adjective_word(const Scan& s, const std::string& k, bool opening) {
+    for (std::string_view e : {"isch", "ische", "aal", "ale", "ief", "ieve", "lijk", "lijke", "eel", "ele"})
+        if (k.size() > e.size() + 2 && k.ends_with(e)) return ordinary(s, k) || ordinary(s, k.substr(0, k.size() - 1));
+    const std::size_t n = k.size();
+    if (n < 4 || k[n - 1] != 'e' || vowel(k[n - 2]) || k.ends_with("ie")) return false;
+    std::string base = k.substr(0, n - 1);
+    if (opening) return k[n - 2] == 's' && ordinary(s, base);
+    if (ordinary(s, base)) return true;
+    if (base.size() >= 2 && base[base.size() - 1] == base[base.size() - 2] &&
+        ordinary(s, std::string_view(base).substr(0, base.size() - 1)))
+        return true;
+    // One vowel between two consonants before the "e" was written double.
+    if (n >= 5 && vowel(k[n - 3]) && !vowel(k[n - 4])) {
+        std::string dbl = k.substr(0, n - 2);
+        dbl.insert(dbl.end() - 1, k[n - 3]);
+        if (ordinary(s, dbl)) return true;
+    }
+    if (k[n - 2] == 'v' || k[n - 2] == 'z') {
+        base.back() = k[n - 2] == 'v' ? 'f' : 's';
+        if (ordinary(s, base)) return true;
+    }
+    return false;
+}
+
+// The token at code-point offset `at`, or NONE.
+std::size_t token_at(const Scan& s, std::size_t at) {
+    std::size_t lo = 0, hi = s.size();
+    while (lo < hi) {
+        const std::size_t mid = (lo + hi) / 2;
+        if (s.start_of(mid) < at) lo = mid + 1;
+        else hi = mid;
+    }
+    return lo < s.size() && s.start_of(lo) == at ? lo : NONE;
+}
+
+// Whether some find in `out` other than the one at index `self` touches the
+// code points [a, b).
+bool taken(const std::vector<Candidate>& out, std::size_t self, std::size_t a, std::size_t b) {
+    for (std::size_t f = 0; f < out.size(); ++f)
+        if (f != self && out[f].start < b && out[f].end > a) return true;
+    return false;
+}
+
+// Rule rule_adjective_opens_name: "Vrije Basisschool X", "Acute Dienst X".
+// Returns the token the find now starts at.
+std::size_t rule_adjective_opens_name(const Scan& s, std::vector<Candidate>& out, std::size_t f, std::size_t a) {
+    if (a < 2 || !s.cap(a) || !s.inline_space(a - 1) || s.doc.text()[s.start_of(a - 1)] != U' ') return a;
+    const std::size_t w = a - 2;
+    if (!s.word(w) || !s.cap(w) || s.caps(w) != s.caps(a)) return a;
+    if (s.lex_has(w, LEX_FIRST_NAME | LEX_SURNAME | LEX_PLACE | LEX_PLACE_ABROAD | LEX_COUNTRY | LEX_INSTITUTION) &&
+        !s.lex_has(w, LEX_COMMON_WORD))
+        return a;
+    const std::string k = s.key(w);
+    if (std::find(std::begin(DEICTIC_ADJECTIVES), std::end(DEICTIC_ADJECTIVES), k) != std::end(DEICTIC_ADJECTIVES))
+        return a;
+    // After a full stop or at a line's start the capital says nothing; after
+    // a label's colon it does ("School: Vrije Basisschool X").
+    const std::size_t p = s.prev(w);
+    const bool opening = s.line_start(w) || p == NONE || s.ch(p, U'.') || s.ch(p, U'!') || s.ch(p, U'?');
+    if (!adjective_word(s, k, opening)) return a;
+    if (taken(out, f, s.start_of(w), s.start_of(a))) return a;
+    out[f].start = s.start_of(w);
+    out[f].rule = "rule_adjective_opens_name";
+    return w;
+}
+
+}  // namespace
+
+void find_institutions_context(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
+    for (std::size_t f = 0; f < out.size(); ++f) {
+        if (out[f].group != Group::institutions) continue;
+        const std::string_view rule(out[f].rule);
+        if (std::find(TYPE_FIRST_RULES.begin(), TYPE_FIRST_RULES.end(), rule) == TYPE_FIRST_RULES.end()) continue;
+        const std::size_t a = token_at(s, out[f].start);
+        if (a == NONE) continue;
+        const std::size_t na = rule_adjective_opens_name(s, out, f, a);
+        if (na == a) continue;
+        for (TokenRange& r : st.institutions)
+            if (r.first == a) r.first = na;
+        if (f < st.recall.find_tokens.size() && st.recall.find_tokens[f] != NO_TOKEN)
+            st.recall.find_tokens[f] = static_cast<std::uint32_t>(na);
+    }
+}
+
+}  // namespace nimbrel::engine::dutch
