@@ -10,6 +10,13 @@
 //   form being an ordinary word ("vrije": "vrij", "acute": "acuut"), never
 //   one that points at a thing ("Huidige Thuiszorg X") nor a word that is
 //   also a name or a place.
+// - rule_organisation_after_person_role: in a list of people, after a
+//   person's name, a comma and a role in lower case (with one word of its
+//   field), the capitalised word that ends the item names the organisation
+//   ("A. Bos, woonconsulent Veltmaar", "Mirjam de Bruin, casemanager
+//   dementie Kestrel,"); a given name, a place, a word in capitals, a degree
+//   ("MSc") or an ordinary word there is left alone, and a role without a
+//   name before it keeps a surname after it ("moeder, casemanager Pieters").
 #include <algorithm>
 #include <array>
 #include <string>
@@ -112,6 +119,59 @@ std::size_t rule_adjective_opens_name(const Scan& s, std::vector<Candidate>& out
     return w;
 }
 
+// An item of a list ends at token e: a closing bracket, a comma, a
+// semicolon, a slash, the line end, or a full stop at the end.
+bool item_ends(const Scan& s, std::size_t e) {
+    if (e >= s.size()) return true;
+    if (s.ch(e, U')') || s.ch(e, U',') || s.ch(e, U';') || s.ch(e, U'/')) return true;
+    if (s.ch(e, U'.') && (e + 1 >= s.size() || (s.space(e + 1) && (s.shape(e + 1) & SHAPE_NEWLINE) != 0)))
+        return true;
+    return s.space(e) && (s.shape(e) & SHAPE_NEWLINE) != 0;
+}
+
+// A person's role or occupation written as a word.
+bool role_word(const Scan& s, const RecallTokens& rf, std::size_t w) {
+    if (!s.word(w)) return false;
+    if (s.ctx_has(w, CW_ROLE | CW_ROLE_SUFFIX) || rf.has(w, RW_ROLE_WORD | RW_OCCUPATION | RW_FUNCTION)) return true;
+    return occupation_word(s, rf, w);
+}
+
+// A capital after the first letter ("MSc", "PhD", "WoonGoed").
+bool capital_inside(const Scan& s, std::size_t w) {
+    const char32_t* t = s.doc.text().data();
+    for (std::size_t p = s.start_of(w) + 1; p < s.end_of(w); ++p)
+        if (t[p] >= U'A' && t[p] <= U'Z') return true;
+    return false;
+}
+
+// Rule rule_organisation_after_person_role at role word r: "A. Bos,
+// woonconsulent X". Returns the organisation's token, or NONE.
+std::size_t rule_organisation_after_person_role(const Scan& s, const RecallTokens& rf,
+                                                const std::vector<Candidate>& out, std::size_t r) {
+    if (r < 3 || s.cap(r) || !s.inline_space(r - 1) || !s.ch(r - 2, U',')) return NONE;
+    const std::size_t n = r - 3;  // the last word of the person's name
+    if (!s.word(n) || !s.cap(n) || s.caps(n) || s.plain(n) || role_word(s, rf, n) ||
+        s.lex_has(n, LEX_PLACE | LEX_INSTITUTION))
+        return NONE;
+    if (!s.inline_space(r + 1) || !s.word(r + 2)) return NONE;
+    std::size_t x = r + 2;
+    // One word of the role's field in lower case ("casemanager dementie X").
+    if (!s.cap(x) && s.plain(x) && !s.func(x) && s.inline_space(x + 1) && s.word(x + 2)) x += 2;
+    if (!s.cap(x) || s.caps(x) || s.len(x) < 3 || s.ch(x + 1, U'-') || !item_ends(s, x + 1)) return NONE;
+    if (s.lex_has(x, LEX_FIRST_NAME | LEX_PLACE | LEX_PLACE_ABROAD | LEX_COUNTRY | LEX_MEDICAL_WORD | LEX_EPONYM) ||
+        s.ctx_has(x, CW_NOT_NAME) || rf[x] != 0 || capital_inside(s, x) || s.func(x) ||
+        s.lex_has(x, LEX_FREQUENT_WORD))
+        return NONE;
+    // An ordinary word with a capital there names the organisation too
+    // ("Archipel"), but not a field of care ("Oncologie", "Verloskunde").
+    if (s.plain(x))
+        for (std::string_view e : {"logie", "kunde", "iatrie", "chirurgie", "pedie", "therapie", "zorg", "dienst",
+                                   "afdeling", "geneeskunde"})
+            if (ends_with(s, x, e, 0)) return NONE;
+    if (taken(out, out.size(), s.start_of(x), s.end_of(x))) return NONE;
+    return x;
+}
+
 }  // namespace
 
 void find_institutions_context(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
@@ -127,6 +187,18 @@ void find_institutions_context(const Scan& s, std::vector<Candidate>& out, Entit
             if (r.first == a) r.first = na;
         if (f < st.recall.find_tokens.size() && st.recall.find_tokens[f] != NO_TOKEN)
             st.recall.find_tokens[f] = static_cast<std::uint32_t>(na);
+    }
+    const RecallTokens rf(s, st.recall.words);
+    for (std::size_t r = 3; r < s.size(); ++r) {
+        if (!s.ch(r - 2, U',') || !role_word(s, rf, r)) continue;
+        const std::size_t x = rule_organisation_after_person_role(s, rf, out, r);
+        if (x == NONE) continue;
+        emit(s, out, x, x + 1, Group::institutions, "rule_organisation_after_person_role");
+        st.institutions.emplace_back(x, x + 1);
+        if (!st.recall.find_tokens.empty()) {
+            st.recall.find_tokens.resize(out.size() - 1, NO_TOKEN);
+            st.recall.find_tokens.push_back(static_cast<std::uint32_t>(x));
+        }
     }
 }
 

@@ -213,5 +213,23 @@ TEST(InstitutionSlots, OrganisationAfterARoleInAStaffList) {
     }, true);
 }
 
+TEST(InstitutionSlots, OrganisationAfterAPersonsNameAndRole) {
+    check_finds("institutions", {
+        {"Toeleider: P. Hendriks, woonconsulent Veltmaar, 045-5609700", {"Veltmaar"}},
+        {"- Mirjam de Bruin, casemanager dementie Kestrel", {"Kestrel"}},
+        {"- Lorenzo Bianchi, jobcoach Talentwerk", {"Talentwerk"}},
+        {"- Mirjam de Bruin, casemanager dementie Archipel", {"Archipel"}},
+    }, true);
+    // A role without a name before it, a given name, a place, a degree or
+    // a field of care after the role.
+    check_no_finds("institutions", {
+        "Aanwezig: moeder, casemanager Pieters",
+        "Kopie: dr. A. Bos, huisarts Veldhoven.",
+        "- Jan Smit, verpleegkundige Anja",
+        "Joris Plomp, fysiotherapeut MSc",
+        "- Jan Bos, verpleegkundige Oncologie",
+    }, true);
+}
+
 }  // namespace
 }  // namespace nimbrel::testing
