@@ -313,8 +313,8 @@ bool ordinary_phrase_at_start(const Scan& s, std::size_t a, std::size_t b) {
 
 // Rule institution_listed_word_inside_sentence: a listed name of one word
 // that is also a word ("Humanitas", "OKRA") counts where its capital says
-// so: inside a sentence after a word in lower case or an opening bracket,
-// not among the most frequent words, terms of medicine or eponyms.
+// so: inside a sentence after a word in lower case, an opening bracket or
+// the comma of a list, not among the most frequent words, terms of medicine or eponyms.
 bool capital_inside_sentence(const Scan& s, std::size_t i) {
     if (s.lex_has(i, LEX_FREQUENT_WORD | LEX_MEDICAL_WORD | LEX_EPONYM) || s.line_start(i) || s.sentence_start(i))
         return false;
@@ -324,6 +324,13 @@ bool capital_inside_sentence(const Scan& s, std::size_t i) {
     const std::size_t p = s.prev(i);
     if (p == NONE) return false;
     if (s.ch(p, U'(')) return true;
+    // In a list: after a comma that follows a word in lower case or a
+    // closing bracket ("schulden bij X (premie), Y"), not in a row of
+    // capitalised words ("Wonen, Zorg").
+    if (s.ch(p, U',')) {
+        const std::size_t q = s.prev(p);
+        return q != NONE && (s.ch(q, U')') || (s.word(q) && s.lower(q)));
+    }
     return s.word(p) && s.lower(p);
 }
 
