@@ -17,6 +17,11 @@
 //   dementie Kestrel,"); a given name, a place, a word in capitals, a degree
 //   ("MSc") or an ordinary word there is left alone, and a role without a
 //   name before it keeps a surname after it ("moeder, casemanager Pieters").
+// - rule_national_organisation: up to three capitalised words before the
+//   name of the country or community an organisation serves, as one span
+//   ("Hartstichting Nederland", "Dove Jongeren Vlaanderen"); not a place,
+//   a point of the compass or a function word before it ("Utrecht
+//   Nederland", "Oost Nederland", "In Nederland").
 #include <algorithm>
 #include <array>
 #include <string>
@@ -29,6 +34,10 @@
 namespace nimbrel::engine::dutch {
 
 namespace {
+
+constexpr std::string_view NATIONAL_SCOPES[] = {
+#include "engine/lang/nl/national_scopes.inc"
+};
 
 constexpr std::string_view DEICTIC_ADJECTIVES[] = {
 #include "engine/lang/nl/deictic_adjectives.inc"
@@ -163,13 +172,48 @@ std::size_t rule_organisation_after_person_role(const Scan& s, const RecallToken
         s.lex_has(x, LEX_FREQUENT_WORD))
         return NONE;
     // An ordinary word with a capital there names the organisation too
-    // ("Archipel"), but not a field of care ("Oncologie", "Verloskunde").
+    // ("Zandloper"), but not a field of care ("Oncologie", "Verloskunde").
     if (s.plain(x))
         for (std::string_view e : {"logie", "kunde", "iatrie", "chirurgie", "pedie", "therapie", "zorg", "dienst",
                                    "afdeling", "geneeskunde"})
             if (ends_with(s, x, e, 0)) return NONE;
     if (taken(out, out.size(), s.start_of(x), s.end_of(x))) return NONE;
     return x;
+}
+
+// Rule rule_national_organisation at the scope word c ("Nederland"):
+// returns the first token of the organisation's name before it, or NONE.
+std::size_t rule_national_organisation(const Scan& s, const std::vector<Candidate>& out, std::size_t c) {
+    std::size_t a = NONE;
+    for (std::size_t w = c; w >= 2 && s.inline_space(w - 1) && s.doc.text()[s.start_of(w - 1)] == U' ';) {
+        const std::size_t p = w - 2;
+        if (!s.word(p) || !s.cap(p) || s.func(p) || s.ctx_has(p, CW_DIRECTION | CW_TITLE | CW_COURTESY) ||
+            s.lex_has(p, LEX_PLACE | LEX_PLACE_ABROAD | LEX_COUNTRY))
+            break;
+        a = p;
+        if (c - p >= 6) break;
+        w = p;
+    }
+    if (a == NONE) return NONE;
+    // A given name alone before it is a person ("Jan Nederland").
+    if (a + 2 == c && s.lex_has(a, LEX_FIRST_NAME) && !s.common(a)) return NONE;
+    // A heading in capitals ("OVERDRACHT NEDERLAND") says nothing.
+    if (s.caps(c)) return NONE;
+    return a;
+}
+
+// The one institution find inside the code points [a, b) that nothing else
+// touches ("Hartstichting" before "Nederland"): its index, out.size() where
+// nothing touches them, or NONE.
+std::size_t sole_institution_inside(const std::vector<Candidate>& out, std::size_t a, std::size_t b) {
+    std::size_t found = out.size();
+    for (std::size_t f = 0; f < out.size(); ++f) {
+        if (out[f].start >= b || out[f].end <= a) continue;
+        if (found != out.size() || out[f].group != Group::institutions || out[f].start < a || out[f].end > b)
+            return NONE;
+        found = f;
+    }
+    return found;
 }
 
 }  // namespace
@@ -187,6 +231,31 @@ void find_institutions_context(const Scan& s, std::vector<Candidate>& out, Entit
             if (r.first == a) r.first = na;
         if (f < st.recall.find_tokens.size() && st.recall.find_tokens[f] != NO_TOKEN)
             st.recall.find_tokens[f] = static_cast<std::uint32_t>(na);
+    }
+    for (std::size_t c = 2; c < s.size(); ++c) {
+        // Every scope word is 6 to 10 letters long.
+        if (!s.cap(c) || s.len(c) < 6 || s.len(c) > 10 || !s.inline_space(c - 1)) continue;
+        const std::string k = s.key(c);
+        if (std::find(std::begin(NATIONAL_SCOPES), std::end(NATIONAL_SCOPES), k) == std::end(NATIONAL_SCOPES))
+            continue;
+        const std::size_t a = rule_national_organisation(s, out, c);
+        if (a == NONE) continue;
+        const std::size_t inside = sole_institution_inside(out, s.start_of(a), s.end_of(c));
+        if (inside == NONE) continue;
+        if (inside < out.size()) {  // a listed name takes the scope in
+            out[inside].start = s.start_of(a);
+            out[inside].end = s.end_of(c);
+            out[inside].rule = "rule_national_organisation";
+            for (TokenRange& r : st.institutions)
+                if (r.second == c - 1) r = {a, c + 1};
+            continue;
+        }
+        emit(s, out, a, c + 1, Group::institutions, "rule_national_organisation");
+        st.institutions.emplace_back(a, c + 1);
+        if (!st.recall.find_tokens.empty()) {
+            st.recall.find_tokens.resize(out.size() - 1, NO_TOKEN);
+            st.recall.find_tokens.push_back(static_cast<std::uint32_t>(a));
+        }
     }
     const RecallTokens rf(s, st.recall.words);
     for (std::size_t r = 3; r < s.size(); ++r) {

@@ -214,7 +214,7 @@ TEST(InstitutionForms, LowerCaseDictatedNote) {
 
 TEST(InstitutionForms, AdjectiveBeforeTypeWordOpensTheName) {
     check_finds("institutions", {
-        {"School: Vrije Basisschool De Klimop, Belsele", {"Vrije Basisschool De Klimop"}},
+        {"School: Vrije Basisschool De Wilgenhoek, Belsele", {"Vrije Basisschool De Wilgenhoek"}},
         {"Psychiatrisch Ziekenhuis Sint-Amandus\nKerkstraat 4, 8200 Brugge", {"Psychiatrisch Ziekenhuis Sint-Amandus"}},
         {"Voorschoolse opvang: Buitenschoolse Kinderopvang De Speelhoek", {"Buitenschoolse Kinderopvang De Speelhoek"}},
         {"Hij wil naar het Poolse Informatiepunt Brabant.", {"Poolse Informatiepunt Brabant"}},
@@ -230,6 +230,24 @@ TEST(InstitutionForms, AdjectiveBeforeTypeWordOpensTheName) {
 TEST(InstitutionForms, TownAfterBelgianHospitalGroupIsAPlace) {
     check_finds("institutions", {{"Opgenomen in AZ Klina Brasschaat, dr. Peeters.", {"AZ Klina"}}}, true);
     check_finds("locations", {{"Opgenomen in AZ Klina Brasschaat, dr. Peeters.", {"Brasschaat"}}}, true);
+}
+
+TEST(InstitutionForms, OrganisationNamedAfterTheCountryItServes) {
+    check_finds("institutions", {
+        {"Lotgenotencontact via Darmkanker Vlaanderen.", {"Darmkanker Vlaanderen"}},
+        {"Hij is lid van Dove Jongeren Vlaanderen.", {"Dove Jongeren Vlaanderen"}},
+        {"Vervoer via Rode Kruis Vlaanderen vrijwilligers.", {"Rode Kruis Vlaanderen"}},
+        // A listed name takes the country in.
+        {"Folder van Hartstichting Nederland meegegeven.", {"Hartstichting Nederland"}},
+    }, true);
+    check_no_finds("institutions", {
+        "Zij woont sinds 1990 in Nederland.",
+        "Verhuisd van Utrecht Nederland naar Gent.",
+        "Het klimaat in Oost Nederland.",
+        "In Nederland geboren.",
+        "Jan Nederland belde.",
+        "OVERDRACHT NEDERLAND",
+    }, true);
 }
 
 }  // namespace

@@ -218,7 +218,7 @@ TEST(InstitutionSlots, OrganisationAfterAPersonsNameAndRole) {
         {"Toeleider: P. Hendriks, woonconsulent Veltmaar, 045-5609700", {"Veltmaar"}},
         {"- Mirjam de Bruin, casemanager dementie Kestrel", {"Kestrel"}},
         {"- Lorenzo Bianchi, jobcoach Talentwerk", {"Talentwerk"}},
-        {"- Mirjam de Bruin, casemanager dementie Archipel", {"Archipel"}},
+        {"- Mirjam de Bruin, casemanager dementie Zandloper", {"Zandloper"}},
     }, true);
     // A role without a name before it, a given name, a place, a degree or
     // a field of care after the role.
