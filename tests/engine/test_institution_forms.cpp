@@ -184,7 +184,12 @@ TEST(InstitutionForms, TypesWrittenShortWithANameOrRegion) {
         {"Leefgeld via het OCMW van Genk.", {"OCMW van Genk"}},
         {"Poetshulp via OCMW-Zottegem sinds mei.", {"OCMW-Zottegem"}},
         {"Opvolging door het LDC Ter Weide.", {"LDC Ter Weide"}},
+        // A team written short and the district it serves, also a listed one.
+        {"Aanmelding bij SWT Noord.", {"SWT Noord"}},
+        {"Betrokken: OKT Kanaleneiland (jeugdverpleegkundige).", {"OKT Kanaleneiland"}},
     }, true);
+    // The month written short stays a date.
+    check_no_finds("institutions", {"Sinds Okt. 2023 bekend.", "Gezien op 3 okt Jansen."}, true);
     // An asylum seekers' centre and its town: the town is a place.
     check_finds("locations", {{"Eerst in AZC Gilze, daarna in Assen.", {"Gilze", "Assen"}}}, true);
     // The unit for whom, the abbreviation alone, a compound; a role written
