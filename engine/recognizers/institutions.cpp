@@ -23,7 +23,8 @@
 // listed name of one word that is also a word counts by its capital inside
 // a sentence: institution_listed_word_inside_sentence; a listed acronym
 // before a date is no other abbreviation; a unit after a slash belongs to
-// it, "X/Toeslagen"; a listed name with a prefix in lower case, "i-X"),
+// it, "X/Toeslagen"; a listed name with a prefix in lower case, "i-X"; an
+// ampersand for the "en" of a listed name, "Kind & Gezin"),
 // institution_hospital_compound, institution_name_before_type and
 // institution_type_before_name (tried in this order at each word);
 // institution_employer; place_after_institution (a location);
@@ -334,6 +335,27 @@ bool capital_inside_sentence(const Scan& s, std::size_t i) {
     return s.word(p) && s.lower(p);
 }
 
+// Whether the words [i, j] of a listed name being read and "en" open a
+// listed name; then `k` holds that key and a space. `sep1` is the separator
+// after word i while `k` is still empty (see listed_end).
+bool ampersand_as_en(const Scan& s, std::size_t i, std::size_t j, char sep1, std::string& k) {
+    std::string t;
+    if (j == i) {
+        t = s.key(i);
+    } else if (sep1 != 0) {
+        t = s.key(i);
+        t += sep1;
+        s.key_into(j, t);
+    } else {
+        t = k;
+    }
+    t += " en";
+    if (!(s.lex.lookup(t) & LEX_PREFIX)) return false;
+    k = std::move(t);
+    k += ' ';
+    return true;
+}
+
 // Rule institution_listed: the longest listed institution at capitalised
 // word i, also a listed name written short where the words before announce
 // an institution. Returns the end or NONE.
@@ -390,6 +412,14 @@ std::size_t listed_end(const Scan& s, std::size_t i, std::string& k,
         if ((f & LEX_PREFIX) && s.inline_space(j + 1) && s.word(j + 2)) {
             join(' ');
             j += 2;
+            continue;
+        }
+        // "Kind & Gezin", "X Sport & Cultuur": an ampersand for the "en" of
+        // a listed name.
+        if (s.inline_space(j + 1) && s.ch(j + 2, U'&') && s.inline_space(j + 3) && s.word(j + 4) && s.cap(j + 4) &&
+            ampersand_as_en(s, i, j, sep1, k)) {
+            sep1 = 0;
+            j += 4;
             continue;
         }
         break;

@@ -137,6 +137,8 @@ TEST(EntityInstitutions, ListedWordsByTheirPlaceInTheSentence) {
         // In a list after a comma that follows lower case or a bracket.
         {"Schuldeisers: huur (2 mnd), Belastingdienst/Toeslagen, energie.", {"Belastingdienst/Toeslagen"}},
         {"Hulp bij de administratie, Humanitas komt wekelijks.", {"Humanitas"}},
+        // An ampersand for the "en" of a listed name.
+        {"Aanvraag bij Kind & Gezin gedaan.", {"Kind & Gezin"}},
     }, true);
     check_no_finds("institutions", {
         "Familiehulp is nodig. Verder geen bijzonderheden.",
