@@ -143,6 +143,7 @@ TEST(InstitutionShapes, SiteOfAnOrganisationAndShortListedForms) {
 TEST(InstitutionShapes, ProviderOfAServiceInBrackets) {
     check_finds("institutions", {
         {"Gesprek met Turkse tolk (Tolkpunt Zuid) om 14:00.", {"Tolkpunt Zuid"}},
+        {"Kan de corporatie de ongediertebestrijding (Kilpest) inplannen?", {"Kilpest"}},
         {"Vervoer per taxi (via Rijlijn) geregeld.", {"Rijlijn"}},
     }, true);
     check_no_finds("institutions", {
