@@ -218,7 +218,8 @@
 //   from it or after "via" in brackets ("tolk (X)", "taxi (via X)"), not a
 //   person, a language, a place or an app;
 // - rule_collector_organisation: the firm after a word of collecting a debt
-//   ("incasso X", "deurwaarder X"), not a person's name;
+//   ("incasso X", "deurwaarder X"), also a surname alone, not a person's
+//   given name or full name;
 // - rule_creditor_table: the first cells of a table of debts whose head
 //   opens with the creditor ("schuldeiser | soort | bedrag"), not a person
 //   or an ordinary word alone ("Totaal").
@@ -1434,6 +1435,13 @@ private:
         add(__func__, a, i - 1);
     }
 
+    // A surname alone after a word of collecting a debt ("deurwaarder X,"):
+    // no given name, no second capitalised word after it.
+    bool collector_surname(std::size_t b) const {
+        return s_.lex_has(b, LEX_SURNAME) && !s_.lex_has(b, LEX_FIRST_NAME | LEX_PLACE | LEX_MEDICAL_WORD) &&
+               !s_.caps(b) && !(s_.inline_space(b + 1) && s_.word(b + 2) && s_.cap(b + 2));
+    }
+
     // "in zorg bij X", "aangemeld bij X", "lid van X".
     void rule_care_context_organisation(std::size_t i) {
         const std::size_t b = after_space(i);
@@ -1446,8 +1454,10 @@ private:
             return;
         }
         // Rule collector_organisation: "incasso X", "deurwaarder X": the
-        // firm that collects a debt, the word outside; a person's name stays.
-        if (s_.lower(i) && s_.cap(b) && !claimed_[b] && collector_word(i) && (org_word(s_, b) || slot_word(b))) {
+        // firm that collects a debt, the word outside; a given name stays a
+        // person's, a surname alone names the firm it runs.
+        if (s_.lower(i) && s_.cap(b) && !claimed_[b] && collector_word(i) &&
+            (org_word(s_, b) || slot_word(b) || collector_surname(b))) {
             add("rule_collector_organisation", b, hyphen_end(s_, b));
             return;
         }

@@ -106,12 +106,14 @@ TEST(InstitutionShapes, CollectorAndCreditorOfADebt) {
     check_finds("institutions", {
         {"Energie: achterstand, incasso Kollectis sinds maart.", {"Kollectis"}},
         {"Brief van deurwaarder Vorderink ontvangen.", {"Vorderink"}},
+        // A surname alone names the firm it runs.
+        {"Ontruiming via deurwaarder Grevelink; daarnaast zorgmelding.", {"Grevelink"}},
         {"schuldeiser | soort | bedrag\nWoonzorg Oost | huur | € 2.100\nEnexis | energie | € 640\n"
          "Petra Jansen (zus) | lening | € 500\nTotaal | | € 3.240\n\nMarvelo | los\n",
          {"Woonzorg Oost", "Enexis"}},
         {"Crediteur   | bedrag\nMediplan    | € 1.200\n", {"Mediplan"}},
     }, true);
-    // A bailiff's name is a person; a table of other heads names nobody.
+    // A bailiff's given name is a person; a table of other heads names nobody.
     check_no_finds("institutions", {
         "Daarna belt deurwaarder Jansen terug.",
         "Incasso gestart.",
