@@ -10,6 +10,11 @@
 //   form being an ordinary word ("vrije": "vrij", "acute": "acuut"), never
 //   one that points at a thing ("Huidige Thuiszorg X") nor a word that is
 //   also a name or a place.
+// - rule_particle_in_name: a find that opens with its type word and ends in
+//   a capitalised name goes on over a particle and a capitalised word
+//   ("Woonzorgcentrum Hof ter Linde", "Huisartsenpraktijk Achter de
+//   Kerk"); not over "te" or "en", nor to a place ("Thuiszorg X te
+//   Zwolle", "Apotheek X in de Meern").
 // - rule_organisation_after_person_role: in a list of people, after a
 //   person's name, a comma and a role in lower case (with one word of its
 //   field), the capitalised word that ends the item names the organisation
@@ -128,6 +133,52 @@ std::size_t rule_adjective_opens_name(const Scan& s, std::vector<Candidate>& out
     return w;
 }
 
+// Particles inside a name after a capitalised word ("Hof ter X", "Achter de
+// X"); those that take an article after them ("aan de X") are asked for one.
+bool name_particle(const Scan& s, std::size_t w) {
+    for (std::string_view p : {"ter", "ten", "de", "den", "der", "het"})
+        if (s.is(w, p)) return true;
+    return false;
+}
+bool particle_with_article(const Scan& s, std::size_t w) {
+    for (std::string_view p : {"aan", "achter", "bij", "in", "onder", "op", "over", "om", "van"})
+        if (s.is(w, p)) return true;
+    return false;
+}
+
+// Rule rule_particle_in_name for a find of tokens [a, e): the new end, or e.
+std::size_t rule_particle_in_name(const Scan& s, const std::vector<Candidate>& out, std::size_t f, std::size_t a,
+                                  std::size_t e) {
+    if (e < a + 2 || !s.cap(e - 1) || s.caps(e - 1) || !s.inline_space(e) || !s.word(e + 1) || !s.lower(e + 1))
+        return e;
+    std::size_t w = e + 1;
+    // "Achter de X": the last word of the find was a particle itself.
+    if (!name_particle(s, w)) {
+        if (!particle_with_article(s, e - 1) || !(s.is(w, "de") || s.is(w, "het") || s.is(w, "den"))) return e;
+    } else if (s.inline_space(w + 1) && s.word(w + 2) && s.lower(w + 2) && name_particle(s, w + 2)) {
+        w += 2;  // "van de", "ter de"
+    }
+    if (!s.inline_space(w + 1) || !s.word(w + 2) || !s.cap(w + 2)) return e;
+    const std::size_t n = w + 2;
+    // After "ter" or "ten" a place or a given name is part of the name ("Hof
+    // ter Linde").
+    const bool ter = s.is(e + 1, "ter") || s.is(e + 1, "ten");
+    if (s.lex_has(n, LEX_COUNTRY) || s.func(n) || s.caps(n) ||
+        (!ter && s.lex_has(n, LEX_PLACE | LEX_PLACE_ABROAD | LEX_FIRST_NAME)))
+        return e;
+    const std::size_t end = s.ch(n + 1, U'-') && s.word(n + 2) && s.cap(n + 2) ? n + 3 : n + 1;
+    const std::size_t from = s.end_of(e - 1), to = s.end_of(end - 1);
+    for (std::size_t g = 0; g < out.size(); ++g) {
+        if (g == f || out[g].start >= to || out[g].end <= from) continue;
+        // The place alone is found too, or the name with a legal form after
+        // it ("X vzw"): the longer find wins.
+        if (!(ter && out[g].group == Group::locations && out[g].start >= s.start_of(n) && out[g].end <= to) &&
+            !(out[g].group == Group::institutions && out[g].start == s.start_of(n)))
+            return e;
+    }
+    return end;
+}
+
 // An item of a list ends at token e: a closing bracket, a comma, a
 // semicolon, a slash, the line end, or a full stop at the end.
 bool item_ends(const Scan& s, std::size_t e) {
@@ -216,15 +267,40 @@ std::size_t sole_institution_inside(const std::vector<Candidate>& out, std::size
     return found;
 }
 
-}  // namespace
+// Adds an institution find of tokens [a, b) made by `rule`, with the marks
+// the later families read.
+void add_find(const Scan& s, std::vector<Candidate>& out, EntityState& st, std::size_t a, std::size_t b,
+              const char* rule) {
+    emit(s, out, a, b, Group::institutions, rule);
+    st.institutions.emplace_back(a, b);
+    if (!st.recall.find_tokens.empty()) {
+        st.recall.find_tokens.resize(out.size() - 1, NO_TOKEN);
+        st.recall.find_tokens.push_back(static_cast<std::uint32_t>(a));
+    }
+}
 
-void find_institutions_context(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
+// rule_particle_in_name and rule_adjective_opens_name on the finds that
+// open with their type word.
+void widen_type_first_finds(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
     for (std::size_t f = 0; f < out.size(); ++f) {
         if (out[f].group != Group::institutions) continue;
         const std::string_view rule(out[f].rule);
         if (std::find(TYPE_FIRST_RULES.begin(), TYPE_FIRST_RULES.end(), rule) == TYPE_FIRST_RULES.end()) continue;
         const std::size_t a = token_at(s, out[f].start);
         if (a == NONE) continue;
+        // The token that starts where the find ends: the find's own tokens
+        // end right before it.
+        const std::size_t e = token_at(s, out[f].end);
+        const std::size_t end = e != NONE ? e : s.size();
+        if (e != NONE || out[f].end == s.doc.text().size()) {
+            const std::size_t ne = rule_particle_in_name(s, out, f, a, end);
+            if (ne != end) {
+                out[f].end = s.end_of(ne - 1);
+                out[f].rule = "rule_particle_in_name";
+                for (TokenRange& r : st.institutions)
+                    if (r.first == a) r.second = ne;
+            }
+        }
         const std::size_t na = rule_adjective_opens_name(s, out, f, a);
         if (na == a) continue;
         for (TokenRange& r : st.institutions)
@@ -232,6 +308,10 @@ void find_institutions_context(const Scan& s, std::vector<Candidate>& out, Entit
         if (f < st.recall.find_tokens.size() && st.recall.find_tokens[f] != NO_TOKEN)
             st.recall.find_tokens[f] = static_cast<std::uint32_t>(na);
     }
+}
+
+// rule_national_organisation at every scope word.
+void find_national_organisations(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
     for (std::size_t c = 2; c < s.size(); ++c) {
         // Every scope word is 6 to 10 letters long.
         if (!s.cap(c) || s.len(c) < 6 || s.len(c) > 10 || !s.inline_space(c - 1)) continue;
@@ -242,33 +322,35 @@ void find_institutions_context(const Scan& s, std::vector<Candidate>& out, Entit
         if (a == NONE) continue;
         const std::size_t inside = sole_institution_inside(out, s.start_of(a), s.end_of(c));
         if (inside == NONE) continue;
-        if (inside < out.size()) {  // a listed name takes the scope in
-            out[inside].start = s.start_of(a);
-            out[inside].end = s.end_of(c);
-            out[inside].rule = "rule_national_organisation";
-            for (TokenRange& r : st.institutions)
-                if (r.second == c - 1) r = {a, c + 1};
+        if (inside == out.size()) {
+            add_find(s, out, st, a, c + 1, "rule_national_organisation");
             continue;
         }
-        emit(s, out, a, c + 1, Group::institutions, "rule_national_organisation");
-        st.institutions.emplace_back(a, c + 1);
-        if (!st.recall.find_tokens.empty()) {
-            st.recall.find_tokens.resize(out.size() - 1, NO_TOKEN);
-            st.recall.find_tokens.push_back(static_cast<std::uint32_t>(a));
-        }
+        // A listed name takes the scope in.
+        out[inside].start = s.start_of(a);
+        out[inside].end = s.end_of(c);
+        out[inside].rule = "rule_national_organisation";
+        for (TokenRange& r : st.institutions)
+            if (r.second == c - 1) r = {a, c + 1};
     }
+}
+
+// rule_organisation_after_person_role at every role after a comma.
+void find_organisations_after_roles(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
     const RecallTokens rf(s, st.recall.words);
     for (std::size_t r = 3; r < s.size(); ++r) {
         if (!s.ch(r - 2, U',') || !role_word(s, rf, r)) continue;
         const std::size_t x = rule_organisation_after_person_role(s, rf, out, r);
-        if (x == NONE) continue;
-        emit(s, out, x, x + 1, Group::institutions, "rule_organisation_after_person_role");
-        st.institutions.emplace_back(x, x + 1);
-        if (!st.recall.find_tokens.empty()) {
-            st.recall.find_tokens.resize(out.size() - 1, NO_TOKEN);
-            st.recall.find_tokens.push_back(static_cast<std::uint32_t>(x));
-        }
+        if (x != NONE) add_find(s, out, st, x, x + 1, "rule_organisation_after_person_role");
     }
+}
+
+}  // namespace
+
+void find_institutions_context(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
+    widen_type_first_finds(s, out, st);
+    find_national_organisations(s, out, st);
+    find_organisations_after_roles(s, out, st);
 }
 
 }  // namespace nimbrel::engine::dutch

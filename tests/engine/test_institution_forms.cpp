@@ -255,5 +255,17 @@ TEST(InstitutionForms, OrganisationNamedAfterTheCountryItServes) {
     }, true);
 }
 
+TEST(InstitutionForms, NameGoesOnOverAParticle) {
+    check_finds("institutions", {
+        {"Opgenomen in Woonzorgcentrum Hof ter Linde sinds mei.", {"Woonzorgcentrum Hof ter Linde"}},
+        {"Woonzorgcentrum Hof ter Beek vzw - Kerkstraat 2, 3290 Diest", {"Woonzorgcentrum Hof ter Beek"}},
+        {"HA: dr. Bos, Huisartsenpraktijk Achter de Kerk; melder.", {"Huisartsenpraktijk Achter de Kerk"}},
+        // "te" and "in de" say where.
+        {"Thuiszorg Zonnedael te Zwolle belde.", {"Thuiszorg Zonnedael"}},
+        {"Apotheek De Linde in de Meern belde.", {"Apotheek De Linde"}},
+    }, true);
+    check_finds("locations", {{"Thuiszorg Zonnedael te Zwolle belde.", {"Zwolle"}}}, true);
+}
+
 }  // namespace
 }  // namespace nimbrel::testing
