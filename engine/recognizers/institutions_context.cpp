@@ -7,7 +7,8 @@
 //   that opens with its type word is part of the name ("Vrije Basisschool
 //   X", "Psychiatrisch Ziekenhuis X", "Acute Dienst X", "Poolse
 //   Informatiepunt X"); an adjective is known by its ending or by its base
-//   form being an ordinary word ("vrije": "vrij", "acute": "acuut"), never
+//   form being an ordinary word ("vrije": "vrij"), inside a sentence also
+//   by its capital on an ordinary word in "e" ("via Acute Dienst X"), never
 //   one that points at a thing ("Huidige Thuiszorg X") nor a word that is
 //   also a name or a place.
 // - rule_particle_in_name: a find that opens with its type word and ends in
@@ -74,7 +75,9 @@ bool adjective_word(const Scan& s, const std::string& k, bool opening) {
     if (n < 4 || k[n - 1] != 'e' || vowel(k[n - 2]) || k.ends_with("ie")) return false;
     std::string base = k.substr(0, n - 1);
     if (opening) return k[n - 2] == 's' && ordinary(s, base);
-    if (ordinary(s, base)) return true;
+    // Inside a sentence the capital of an ordinary word in "e" says it
+    // belongs to the name ("via Acute Dienst X").
+    if (ordinary(s, base) || (s.lex.lookup(k) & (LEX_COMMON_WORD | LEX_MEDICAL_WORD)) != 0) return true;
     if (base.size() >= 2 && base[base.size() - 1] == base[base.size() - 2] &&
         ordinary(s, std::string_view(base).substr(0, base.size() - 1)))
         return true;

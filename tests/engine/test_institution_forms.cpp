@@ -223,6 +223,7 @@ TEST(InstitutionForms, AdjectiveBeforeTypeWordOpensTheName) {
         {"Psychiatrisch Ziekenhuis Sint-Amandus\nKerkstraat 4, 8200 Brugge", {"Psychiatrisch Ziekenhuis Sint-Amandus"}},
         {"Voorschoolse opvang: Buitenschoolse Kinderopvang De Speelhoek", {"Buitenschoolse Kinderopvang De Speelhoek"}},
         {"Hij wil naar het Poolse Informatiepunt Brabant.", {"Poolse Informatiepunt Brabant"}},
+        {"Opname via Acute Dienst Zwolle na melding.", {"Acute Dienst Zwolle"}},
         // An adjective that points at the thing, at a sentence's start.
         {"Huidige Thuiszorg Zonnedael komt 2x per dag.", {"Thuiszorg Zonnedael"}},
         {"Vorige Basisschool De Wilg was te ver.", {"Basisschool De Wilg"}},
