@@ -256,6 +256,15 @@ TEST(InstitutionForms, OrganisationNamedAfterTheCountryItServes) {
     }, true);
 }
 
+// Lodgings where a patient stays or works: the type word and its name.
+TEST(InstitutionForms, CampingsAndHolidayParks) {
+    check_finds("institutions", {
+        {"Verblijft op Vakantiepark Het Zeepaard, Duinweg 3.", {"Vakantiepark Het Zeepaard"}},
+        {"Hij logeert op Camping De Duinrand.", {"Camping De Duinrand"}},
+    }, true);
+    check_no_finds("institutions", {"Hij logeert op een camping in Zeeland."}, true);
+}
+
 TEST(InstitutionForms, NameGoesOnOverAParticle) {
     check_finds("institutions", {
         {"Opgenomen in Woonzorgcentrum Hof ter Linde sinds mei.", {"Woonzorgcentrum Hof ter Linde"}},
