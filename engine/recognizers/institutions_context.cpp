@@ -16,6 +16,10 @@
 //   ("Woonzorgcentrum Hof ter Linde", "Huisartsenpraktijk Achter de
 //   Kerk"); not over "te" or "en", nor to a place ("Thuiszorg X te
 //   Zwolle", "Apotheek X in de Meern").
+// - rule_acronym_before_type: letters in capitals before a capitalised type
+//   word name the organisation of that type ("KVB Thuiszorg", "RSG
+//   Scholengroep"); not a clinical or care abbreviation ("KNO Kliniek"), a
+//   role written short, nor a type written short.
 // - rule_organisation_after_person_role: in a list of people, after a
 //   person's name, a comma and a role in lower case (with one word of its
 //   field), the capitalised word that ends the item names the organisation
@@ -32,6 +36,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/recognizers/entities_impl.h"
@@ -180,6 +185,45 @@ std::size_t rule_particle_in_name(const Scan& s, const std::vector<Candidate>& o
             return e;
     }
     return end;
+}
+
+// Clinical, care and administrative abbreviations in capitals (the word
+// data of staff codes): they name a department or a kind of care before a
+// type word, no organisation.
+bool clinical_abbreviation(const std::string& key) {
+    static const std::unordered_set<std::string> words = [] {
+        std::unordered_set<std::string> set;
+        const std::string_view all =
+#include "engine/lang/nl/code_abbreviations.inc"
+            ;
+        std::size_t a = 0;
+        while (a < all.size()) {
+            std::size_t b = all.find(' ', a);
+            if (b == std::string_view::npos) b = all.size();
+            if (b > a) set.emplace(all.substr(a, b - a));
+            a = b + 1;
+        }
+        return set;
+    }();
+    return words.count(key) != 0;
+}
+
+// Rule rule_acronym_before_type at the type word t: the acronym's token, or
+// NONE.
+std::size_t rule_acronym_before_type(const Scan& s, const RecallTokens& rf, const std::vector<Candidate>& out,
+                                     std::size_t t) {
+    if (t < 2 || !s.cap(t) || s.caps(t) || !s.inline_space(t - 1) || s.doc.text()[s.start_of(t - 1)] != U' ')
+        return NONE;
+    const std::size_t a = t - 2;
+    if (!s.word(a) || !s.caps(a) || s.len(a) < 2 || s.len(a) > 5 || s.ch(a - 1, U'-') || s.ch(t + 1, U'-'))
+        return NONE;
+    if (s.ctx(a) != 0 || rf[a] != 0 || s.lex_has(a, LEX_MEDICAL_WORD | LEX_PLACE | LEX_COUNTRY)) return NONE;
+    if (clinical_abbreviation(s.key(a))) return NONE;
+    // A heading in capitals before it ("VERSLAG KVB Thuiszorg") is left.
+    const std::size_t p = s.prev(a);
+    if (p != NONE && s.word(p) && s.caps(p)) return NONE;
+    if (taken(out, out.size(), s.start_of(a), s.end_of(t))) return NONE;
+    return a;
 }
 
 // An item of a list ends at token e: a closing bracket, a comma, a
@@ -338,9 +382,19 @@ void find_national_organisations(const Scan& s, std::vector<Candidate>& out, Ent
     }
 }
 
+// rule_acronym_before_type at every capitalised type word.
+void find_acronyms_before_types(const Scan& s, const RecallTokens& rf, std::vector<Candidate>& out,
+                                EntityState& st) {
+    for (std::size_t t = 2; t < s.size(); ++t) {
+        if (!s.ctx_has(t, CW_INST_TYPE | CW_INST_COMPOUND) || !s.word(t - 2) || !s.caps(t - 2)) continue;
+        const std::size_t a = rule_acronym_before_type(s, rf, out, t);
+        if (a != NONE) add_find(s, out, st, a, t + 1, "rule_acronym_before_type");
+    }
+}
+
 // rule_organisation_after_person_role at every role after a comma.
-void find_organisations_after_roles(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
-    const RecallTokens rf(s, st.recall.words);
+void find_organisations_after_roles(const Scan& s, const RecallTokens& rf, std::vector<Candidate>& out,
+                                    EntityState& st) {
     for (std::size_t r = 3; r < s.size(); ++r) {
         if (!s.ch(r - 2, U',') || !role_word(s, rf, r)) continue;
         const std::size_t x = rule_organisation_after_person_role(s, rf, out, r);
@@ -353,7 +407,9 @@ void find_organisations_after_roles(const Scan& s, std::vector<Candidate>& out, 
 void find_institutions_context(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
     widen_type_first_finds(s, out, st);
     find_national_organisations(s, out, st);
-    find_organisations_after_roles(s, out, st);
+    const RecallTokens rf(s, st.recall.words);
+    find_acronyms_before_types(s, rf, out, st);
+    find_organisations_after_roles(s, rf, out, st);
 }
 
 }  // namespace nimbrel::engine::dutch

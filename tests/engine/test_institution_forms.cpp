@@ -256,6 +256,22 @@ TEST(InstitutionForms, OrganisationNamedAfterTheCountryItServes) {
     }, true);
 }
 
+// Letters in capitals before a capitalised type word name its organisation;
+// a clinical abbreviation, a role or a heading there names none.
+TEST(InstitutionForms, AcronymBeforeATypeWord) {
+    check_finds("institutions", {
+        {"Zij krijgt zorg van KVB Thuiszorg.", {"KVB Thuiszorg"}},
+        {"Hij zit op RSG Scholengroep.", {"RSG Scholengroep"}},
+        {"Esther Bos\nCasemanager dementie\nHBZ Zorggroep - Ketenzorg Dementie", {"HBZ Zorggroep"}},
+    }, true);
+    check_no_finds("institutions", {
+        "Verwezen naar de KNO Kliniek.",
+        "Controle op de MDL Poli.",
+        "Via de SPV Thuiszorg geregeld.",
+        "VERSLAG THUISZORG",
+    }, true);
+}
+
 // Lodgings where a patient stays or works: the type word and its name.
 TEST(InstitutionForms, CampingsAndHolidayParks) {
     check_finds("institutions", {
