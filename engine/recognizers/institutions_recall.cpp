@@ -129,8 +129,9 @@
 //   organisation, and rule_arrears_organisation "huurachterstand X";
 //   rule_club_abbreviation takes the clubs of the word data.
 // - rule_inner_capital_in_slot: a word written like a brand ("WoonGoed",
-//   "VluchtelingenWerk") after a preposition, a role, a label or in
-//   brackets; no app, drug or device;
+//   "VluchtelingenWerk") after a preposition (also with an article
+//   between: "in de X"), a role, a label or in brackets; no app, drug or
+//   device;
 // - rule_descriptor_before_brand: the organisation after a kind of care in
 //   lower case or written short, the kind outside ("gezinszorg
 //   Familiehulp", "wijkverpl. X", "de thuiszorg (X)").
@@ -1205,9 +1206,17 @@ private:
         // In brackets the word stands alone ("(ZorgPlus)", "(ZorgPlus, ...)"),
         // not before the score of a test ("(ScreeLing fonologie 18/24)").
         bool slot = (s_.ch(p, U'(') && (s_.ch(i + 1, U')') || s_.ch(i + 1, U','))) || s_.ch(p, U':');
-        if (!slot && s_.word(p) && !s_.cap(p))
-            for (std::string_view k : {"bij", "via", "vanuit", "namens", "door", "van", "voor", "aan", "naar"})
-                if (s_.is(p, k)) slot = true;
+        // After a preposition, also with an article between ("in de X").
+        // There the word is written in camel case ("KunstHal"), not with
+        // an abbreviation in capitals before a word ("de CTscan").
+        std::size_t q = p;
+        if (s_.word(q) && !s_.cap(q) && (s_.is(q, "de") || s_.is(q, "het")) && s_.prev(q) != NONE &&
+            s_.len(i) >= 2 && !is_uppercase_letter(s_.doc.text()[s_.start_of(i) + 1]))
+            q = s_.prev(q);
+        if (!slot && s_.word(q) && !s_.cap(q))
+            for (std::string_view k :
+                 {"bij", "via", "vanuit", "namens", "door", "van", "voor", "aan", "naar", "in", "op", "uit"})
+                if (s_.is(q, k)) slot = true;
         if (!slot && s_.word(p) &&
             (s_.ctx_has(p, CW_ROLE | CW_LABEL | CW_ROLE_SUFFIX) || rf_.has(p, RW_EMPLOYER_LABEL | RW_ROLE_WORD | RW_OCCUPATION)))
             slot = true;

@@ -162,6 +162,9 @@ TEST(InstitutionShapes, BrandLikeNameInASlotOrAfterAKindOfCare) {
         {"Huurder van een woning van WoonGoed in de wijk.", {"WoonGoed"}},
         {"Begeleider: mw. P. Smit (ZorgPlus), tel. volgt.", {"ZorgPlus"}},
         {"Begeleider VluchtelingenWerk is aanwezig.", {"VluchtelingenWerk"}},
+        // After "in", "op" or "uit", also with an article between.
+        {"Na een feest in KunstHal deed hij raar.", {"KunstHal"}},
+        {"Opname in het ZorgHuis tot maandag.", {"ZorgHuis"}},
         {"Pt reed als bezorger (werkgever FlitsMaal B.V., eigen scooter).", {"FlitsMaal B.V."}},
         {"Hij krijgt gezinszorg Familiehulp twee keer per week.", {"Familiehulp"}},
         {"Wijkverpl. Carinova komt 1x per dag.", {"Carinova"}},
@@ -177,6 +180,8 @@ TEST(InstitutionShapes, BrandLikeNameInASlotOrAfterAKindOfCare) {
         "Insuline via FlexPen.",
         "Verwezen via ZorgDomein.",
         "Contact via WhatsApp.",
+        "Bericht in WhatsApp gestuurd.",
+        "Zij oefent met NovoRapid.",
         "Inloggen met DigiD.",
         "Brief van VanDijk ontvangen.",
         "Afasie (ScreeLing fonologie 18/24).",
