@@ -141,6 +141,8 @@
 //   "D66-woordvoerder", "Westerlo-trainer").
 // - rule_recall_later_mention: a one-word organisation found by these
 //   rules, written again with its capital.
+// - rule_referral_organisation: a word in no list after a referral or a
+//   move and "naar" ("verwezen naar X", "overplaatsing naar de X");
 // - rule_organisation_after_role: in a list of staff or of those present,
 //   the organisation after a person's role and a comma ("Anke Smit
 //   verzorgende, Zorgvliet", "K. de Wit (wijkverpleegkundige, Zorgpunt)").
@@ -1470,6 +1472,12 @@ private:
             add("rule_collector_organisation", b, hyphen_end(s_, b));
             return;
         }
+        // Rule referral_organisation: "verwezen naar X", "overplaatsing naar
+        // de X": a word in no list after a referral or a move.
+        if (s_.is(b, "naar")) {
+            rule_referral_organisation(i, b);
+            return;
+        }
         if (!(s_.is(b, "bij") || s_.is(b, "van"))) return;
         if (s_.is(b, "bij") && sport_word(i)) {
             rule_club_after_sport(b);
@@ -1508,6 +1516,19 @@ private:
         // type word.
         if (s_.inline_space(j + 1) && rf_.has(j + 2, RW_LOCAL_BODY)) return;
         add(__func__, j, hyphen_end(s_, j));
+    }
+
+    void rule_referral_organisation(std::size_t i, std::size_t b) {
+        bool referral = false;
+        for (std::string_view k : {"verwezen", "doorverwezen", "verwijzing", "doorverwijzing", "verwijzen",
+                                   "doorverwijzen", "overgeplaatst", "overplaatsing"})
+            if (s_.is(i, k)) referral = true;
+        std::size_t j = referral ? after_space(b) : NONE;
+        if (j != NONE && s_.word(j) && !s_.cap(j) && (s_.is(j, "de") || s_.is(j, "het"))) j = after_space(j);
+        if (j == NONE || claimed_[j] || rf_[j] != 0 || !org_word(s_, j) || s_.lex_has(j, LEX_INSTITUTION)) return;
+        if (s_.ch(j + 1, U'-') && s_.lower(j + 2)) return;
+        if (s_.inline_space(j + 1) && s_.word(j + 2) && s_.cap(j + 2)) return;  // a longer name or a person
+        add("rule_referral_organisation", j, hyphen_end(s_, j));
     }
 
     bool sport_word(std::size_t i) const {

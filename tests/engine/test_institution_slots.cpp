@@ -149,6 +149,15 @@ TEST(InstitutionSlots, OrganisationAfterWorkOrCarePhrase) {
         {"Eerder in zorg bij Madelief, nu thuis.", {"Madelief"}},
         // Two capitalised words of no person.
         {"Aanmelding bij Open Poort is gedaan.", {"Open Poort"}},
+        // A referral or a move to an organisation.
+        {"Verwezen naar Zorgkompas voor verdere behandeling.", {"Zorgkompas"}},
+        {"Overplaatsing naar de Velmarke volgt.", {"Velmarke"}},
+    }, true);
+    // After "naar": a person, a place or a kind of care stays out.
+    check_no_finds("institutions", {
+        "Verwezen naar Jansen voor verdere behandeling.",
+        "Verwezen naar Utrecht.",
+        "Verwezen naar Dagbehandeling.",
     }, true);
     // A person, a specialist, an ordinary word and pain on exertion stay out.
     check_no_finds("institutions", {
