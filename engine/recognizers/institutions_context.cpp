@@ -3,6 +3,11 @@
 // words right around them. Each rule is one function named after the form
 // it finds, in the order they run:
 //
+// - rule_particle_in_name: a find that opens with its type word and ends in
+//   a capitalised name goes on over a particle and a capitalised word
+//   ("Woonzorgcentrum Hof ter Linde", "Huisartsenpraktijk Achter de
+//   Kerk"); not over "te" or "en", nor to a place ("Thuiszorg X te
+//   Zwolle", "Apotheek X in de Meern").
 // - rule_adjective_opens_name: a capitalised adjective right before a find
 //   that opens with its type word is part of the name ("Vrije Basisschool
 //   X", "Psychiatrisch Ziekenhuis X", "Acute Dienst X", "Poolse
@@ -11,11 +16,12 @@
 //   by its capital on an ordinary word in "e" ("via Acute Dienst X"), never
 //   one that points at a thing ("Huidige Thuiszorg X") nor a word that is
 //   also a name or a place.
-// - rule_particle_in_name: a find that opens with its type word and ends in
-//   a capitalised name goes on over a particle and a capitalised word
-//   ("Woonzorgcentrum Hof ter Linde", "Huisartsenpraktijk Achter de
-//   Kerk"); not over "te" or "en", nor to a place ("Thuiszorg X te
-//   Zwolle", "Apotheek X in de Meern").
+//   These two look at each find once, in one walk over the finds.
+// - rule_national_organisation: up to three capitalised words before the
+//   name of the country or community an organisation serves, as one span
+//   ("Hartstichting Nederland", "Dove Jongeren Vlaanderen"); not a place,
+//   a point of the compass or a function word before it ("Utrecht
+//   Nederland", "Oost Nederland", "In Nederland").
 // - rule_acronym_before_type: letters in capitals before a capitalised type
 //   word name the organisation of that type ("KVB Thuiszorg", "RSG
 //   Scholengroep"); not a clinical or care abbreviation ("KNO Kliniek"), a
@@ -27,11 +33,6 @@
 //   dementie Kestrel,"); a given name, a place, a word in capitals, a degree
 //   ("MSc") or an ordinary word there is left alone, and a role without a
 //   name before it keeps a surname after it ("moeder, casemanager Pieters").
-// - rule_national_organisation: up to three capitalised words before the
-//   name of the country or community an organisation serves, as one span
-//   ("Hartstichting Nederland", "Dove Jongeren Vlaanderen"); not a place,
-//   a point of the compass or a function word before it ("Utrecht
-//   Nederland", "Oost Nederland", "In Nederland").
 #include <algorithm>
 #include <array>
 #include <string>
