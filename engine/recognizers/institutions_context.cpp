@@ -26,6 +26,12 @@
 //   word name the organisation of that type ("KVB Thuiszorg", "RSG
 //   Scholengroep"); not a clinical or care abbreviation ("KNO Kliniek"), a
 //   role written short, nor a type written short.
+// - rule_organisation_after_label: after a label of a form or a table that
+//   names a kind of organisation and its colon ("School:", "Dagbesteding:",
+//   "Zorgaanbieder:"), capitalised words up to the item's end name the
+//   organisation ("School: De Wilgenhoek, groep 5", "Zorgaanbieder: X
+//   Wonen & Zorg"); not a person, a place, a date, a word in lower case or
+//   an ordinary answer ("Thuiszorg: Geen", "Dagbesteding: Ja").
 // - rule_organisation_after_person_role: in a list of people, after a
 //   person's name, a comma and a role in lower case (with one word of its
 //   field), the capitalised word that ends the item names the organisation
@@ -49,6 +55,10 @@ namespace {
 
 constexpr std::string_view NATIONAL_SCOPES[] = {
 #include "engine/lang/nl/national_scopes.inc"
+};
+
+constexpr std::string_view ORGANISATION_LABELS[] = {
+#include "engine/lang/nl/organisation_labels.inc"
 };
 
 constexpr std::string_view DEICTIC_ADJECTIVES[] = {
@@ -227,6 +237,64 @@ std::size_t rule_acronym_before_type(const Scan& s, const RecallTokens& rf, cons
     return a;
 }
 
+bool item_ends(const Scan& s, std::size_t e);
+
+// Word w may open or go on with an organisation's name after a label: a
+// word in no list, a listed institution or name part, or an ordinary word
+// with a capital that is no frequent word, term of medicine or answer.
+// After the first word, a kind of care or a company word goes on with the
+// name ("X Wonen & Zorg").
+bool label_value_word(const Scan& s, const RecallTokens& rf, std::size_t w, bool first) {
+    if (!s.word(w) || !s.cap(w) || s.len(w) < 2 || s.ch(w + 1, U':')) return false;
+    if (s.ctx_has(w, CW_TITLE | CW_COURTESY | CW_MONTH_DAY | CW_RELATION | CW_ROLE | CW_LABEL)) return false;
+    if (s.lex_has(w, LEX_INSTITUTION) || !first) return true;
+    return rf[w] == 0 && !s.lex_has(w, LEX_FREQUENT_WORD | LEX_MEDICAL_WORD | LEX_COUNTRY);
+}
+
+// Rule rule_organisation_after_label at the colon c: the end of the
+// organisation's name after it, or NONE; `a` is set to its first token.
+std::size_t rule_organisation_after_label(const Scan& s, const RecallTokens& rf, const std::vector<Candidate>& out,
+                                          std::size_t c, std::size_t* a) {
+    const std::size_t l = c - 1;
+    if (!s.word(l)) return NONE;
+    // The label opens its line or a cell of a table.
+    const std::size_t p = s.prev(l);
+    if (!(s.line_start(l) || (p != NONE && (s.ch(p, U'|') || s.ch(p, U';'))))) return NONE;
+    const std::string k = s.key(l);
+    if (std::find(std::begin(ORGANISATION_LABELS), std::end(ORGANISATION_LABELS), k) == std::end(ORGANISATION_LABELS))
+        return NONE;
+    if (!s.inline_space(c + 1, FORM_GAP)) return NONE;
+    std::size_t w = c + 2;
+    *a = w;
+    // "De X", "Het X", "'t X": the article of the name is inside it.
+    const bool article = s.word(w) && s.cap(w) && (s.is(w, "de") || s.is(w, "het")) && s.inline_space(w + 1) &&
+                         s.word(w + 2) && s.cap(w + 2);
+    if (article) w += 2;
+    if (!label_value_word(s, rf, w, !article)) return NONE;
+    // One ordinary word alone is an answer or a kind of care, no name.
+    const bool alone_ordinary = !article && s.lex_has(w, LEX_COMMON_WORD | LEX_PLACE | LEX_PLACE_ABROAD |
+                                                            LEX_FIRST_NAME | LEX_SURNAME) &&
+                                !s.lex_has(w, LEX_INSTITUTION);
+    std::size_t e = w + 1;
+    int words = 1;
+    while (words < 4) {
+        while (s.ch(e, U'-') && s.word(e + 1)) e += 2;
+        std::size_t n = e;
+        if (s.inline_space(n) && s.ch(n + 1, U'&') && s.inline_space(n + 2)) n += 2;
+        if (!s.inline_space(n) || !label_value_word(s, rf, n + 1, false)) break;
+        e = n + 2;
+        ++words;
+    }
+    while (s.ch(e, U'-') && s.word(e + 1)) e += 2;
+    if (words == 1 && alone_ordinary) return NONE;
+    // A given name and a surname are a person ("Verwijzer: Jan Smit").
+    if (words == 2 && !article && s.lex_has(w, LEX_FIRST_NAME) && !s.lex_has(w, LEX_COMMON_WORD)) return NONE;
+    if (!item_ends(s, e) && !(s.inline_space(e) && (s.ch(e + 1, U'(') || s.ch(e + 1, U'-') || s.ch(e + 1, U'|'))))
+        return NONE;
+    if (taken(out, out.size(), s.start_of(*a), s.end_of(e - 1))) return NONE;
+    return e;
+}
+
 // An item of a list ends at token e: a closing bracket, a comma, a
 // semicolon, a slash, the line end, or a full stop at the end.
 bool item_ends(const Scan& s, std::size_t e) {
@@ -393,6 +461,17 @@ void find_acronyms_before_types(const Scan& s, const RecallTokens& rf, std::vect
     }
 }
 
+// rule_organisation_after_label at every colon after a word.
+void find_organisations_after_labels(const Scan& s, const RecallTokens& rf, std::vector<Candidate>& out,
+                                     EntityState& st) {
+    for (std::size_t c = 1; c < s.size(); ++c) {
+        if (!s.ch(c, U':') || !s.word(c - 1)) continue;
+        std::size_t a = NONE;
+        const std::size_t e = rule_organisation_after_label(s, rf, out, c, &a);
+        if (e != NONE) add_find(s, out, st, a, e, "rule_organisation_after_label");
+    }
+}
+
 // rule_organisation_after_person_role at every role after a comma.
 void find_organisations_after_roles(const Scan& s, const RecallTokens& rf, std::vector<Candidate>& out,
                                     EntityState& st) {
@@ -410,6 +489,7 @@ void find_institutions_context(const Scan& s, std::vector<Candidate>& out, Entit
     find_national_organisations(s, out, st);
     const RecallTokens rf(s, st.recall.words);
     find_acronyms_before_types(s, rf, out, st);
+    find_organisations_after_labels(s, rf, out, st);
     find_organisations_after_roles(s, rf, out, st);
 }
 

@@ -240,5 +240,28 @@ TEST(InstitutionSlots, OrganisationAfterAPersonsNameAndRole) {
     }, true);
 }
 
+// A label of a form that names a kind of organisation, and its value.
+TEST(InstitutionSlots, OrganisationAfterALabelOfItsKind) {
+    check_finds("institutions", {
+        {"School: De Wilgenhoek, groep 5", {"De Wilgenhoek"}},
+        {"Dagbesteding: De Schakel (3x/wk)", {"De Schakel"}},
+        {"Thuiszorg: Zonnedael", {"Zonnedael"}},
+        {"Zorgaanbieder: Lindenhof Wonen & Zorg", {"Lindenhof Wonen & Zorg"}},
+        {"Naam | Kind\nSchool: Het Baken | groep 3", {"Het Baken"}},
+    }, true);
+    // An answer, a kind of care, a person, a place, a date or lower case.
+    check_no_finds("institutions", {
+        "Thuiszorg: Geen",
+        "Dagbesteding: Ja, 2x per week",
+        "School: groep 5",
+        "Thuiszorg: Wijkverpleging 2x/dag",
+        "Verwijzer: Jan Smit",
+        "Verwijzer: dr. Bos",
+        "Apotheek: Utrecht",
+        "Stage: Januari 2024",
+        "Ziekenhuis: Nee",
+    }, true);
+}
+
 }  // namespace
 }  // namespace nimbrel::testing
