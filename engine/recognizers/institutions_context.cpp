@@ -31,7 +31,8 @@
 //   "Zorgaanbieder:"), capitalised words up to the item's end name the
 //   organisation ("School: De Wilgenhoek, groep 5", "Zorgaanbieder: X
 //   Wonen & Zorg"); not a person, a place, a date, a word in lower case or
-//   an ordinary answer ("Thuiszorg: Geen", "Dagbesteding: Ja").
+//   an ordinary answer ("Thuiszorg: Geen", "Dagbesteding: Ja"), nor initials
+//   or a given name with a surname ("HJ Smit").
 // - rule_organisation_after_person_role: in a list of people, after a
 //   person's name, a comma and a role in lower case (with one word of its
 //   field), the capitalised word that ends the item names the organisation
@@ -287,8 +288,12 @@ std::size_t rule_organisation_after_label(const Scan& s, const RecallTokens& rf,
     }
     while (s.ch(e, U'-') && s.word(e + 1)) e += 2;
     if (words == 1 && alone_ordinary) return NONE;
-    // A given name and a surname are a person ("Verwijzer: Jan Smit").
-    if (words == 2 && !article && s.lex_has(w, LEX_FIRST_NAME) && !s.lex_has(w, LEX_COMMON_WORD)) return NONE;
+    // A given name or initials in capitals and a surname are a person
+    // ("Bewindvoering: Jan Smit", "HJ Smit").
+    if (words == 2 && !article && !s.ctx_has(w + 2, CW_INST_TYPE | CW_INST_COMPOUND) &&
+        ((s.lex_has(w, LEX_FIRST_NAME) && !s.lex_has(w, LEX_COMMON_WORD) && s.lex_has(w + 2, LEX_SURNAME)) ||
+         (s.caps(w) && s.len(w) <= 3)))
+        return NONE;
     if (!item_ends(s, e) && !(s.inline_space(e) && (s.ch(e + 1, U'(') || s.ch(e + 1, U'-') || s.ch(e + 1, U'|'))))
         return NONE;
     if (taken(out, out.size(), s.start_of(*a), s.end_of(e - 1))) return NONE;
