@@ -40,6 +40,7 @@
 //   dementie Kestrel,"); a given name, a place, a word in capitals, a degree
 //   ("MSc") or an ordinary word there is left alone, and a role without a
 //   name before it keeps a surname after it ("moeder, casemanager Pieters").
+//   These four start at a token, in one walk over the tokens.
 #include <algorithm>
 #include <array>
 #include <string>
@@ -289,7 +290,7 @@ std::size_t rule_organisation_after_label(const Scan& s, const RecallTokens& rf,
     while (s.ch(e, U'-') && s.word(e + 1)) e += 2;
     if (words == 1 && alone_ordinary) return NONE;
     // A given name or initials in capitals and a surname are a person
-    // ("Bewindvoering: Jan Smit", "HJ Smit").
+    // ("Zorgaanbieder: Jan Smit", "HJ Smit").
     if (words == 2 && !article && !s.ctx_has(w + 2, CW_INST_TYPE | CW_INST_COMPOUND) &&
         ((s.lex_has(w, LEX_FIRST_NAME) && !s.lex_has(w, LEX_COMMON_WORD) && s.lex_has(w + 2, LEX_SURNAME)) ||
          (s.caps(w) && s.len(w) <= 3)))
@@ -431,59 +432,61 @@ void widen_type_first_finds(const Scan& s, std::vector<Candidate>& out, EntitySt
     }
 }
 
-// rule_national_organisation at every scope word.
-void find_national_organisations(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
-    for (std::size_t c = 2; c < s.size(); ++c) {
-        // Every scope word is 6 to 10 letters long.
-        if (!s.cap(c) || s.len(c) < 6 || s.len(c) > 10 || !s.inline_space(c - 1)) continue;
-        const std::string k = s.key(c);
-        if (std::find(std::begin(NATIONAL_SCOPES), std::end(NATIONAL_SCOPES), k) == std::end(NATIONAL_SCOPES))
-            continue;
-        const std::size_t a = rule_national_organisation(s, out, c);
-        if (a == NONE) continue;
-        const std::size_t inside = sole_institution_inside(out, s.start_of(a), s.end_of(c));
-        if (inside == NONE) continue;
-        if (inside == out.size()) {
-            add_find(s, out, st, a, c + 1, "rule_national_organisation");
-            continue;
+// Whether capitalised word c may be a scope word by its first letter and
+// its length alone: most words are turned away here, before a key is made.
+bool scope_shape(const Scan& s, std::size_t c) {
+    switch (s.first(c) | 0x20) {
+        case U'n': return s.len(c) == 9;    // nederland
+        case U'v': return s.len(c) == 10;   // vlaanderen
+        case U'b': return s.len(c) == 6;    // belgie, belgië
+        case U'w': case U's': return s.len(c) == 8;  // wallonie, suriname
+        case U'c': return s.len(c) == 7;    // curacao
+        default: return false;
+    }
+}
+
+// rule_national_organisation at scope word c.
+void national_organisation_at(const Scan& s, std::vector<Candidate>& out, EntityState& st, std::size_t c) {
+    const std::string k = s.key(c);
+    if (std::find(std::begin(NATIONAL_SCOPES), std::end(NATIONAL_SCOPES), k) == std::end(NATIONAL_SCOPES)) return;
+    const std::size_t a = rule_national_organisation(s, out, c);
+    if (a == NONE) return;
+    const std::size_t inside = sole_institution_inside(out, s.start_of(a), s.end_of(c));
+    if (inside == NONE) return;
+    if (inside == out.size()) {
+        add_find(s, out, st, a, c + 1, "rule_national_organisation");
+        return;
+    }
+    // A listed name takes the scope in.
+    out[inside].start = s.start_of(a);
+    out[inside].end = s.end_of(c);
+    out[inside].rule = "rule_national_organisation";
+    for (TokenRange& r : st.institutions)
+        if (r.second == c - 1) r = {a, c + 1};
+}
+
+// The rules that start at a token, in one walk over the tokens: at a
+// capitalised word rule_national_organisation and rule_acronym_before_type,
+// at a colon rule_organisation_after_label, at a role in lower case after a
+// comma rule_organisation_after_person_role. Each asks the shape of its
+// token and of one or two around it first.
+void walk_tokens(const Scan& s, const RecallTokens& rf, std::vector<Candidate>& out, EntityState& st) {
+    for (std::size_t t = 1; t < s.size(); ++t) {
+        if (s.cap(t)) {
+            if (t < 2) continue;
+            if (scope_shape(s, t) && s.inline_space(t - 1)) national_organisation_at(s, out, st, t);
+            if (s.word(t - 2) && s.caps(t - 2) && s.ctx_has(t, CW_INST_TYPE | CW_INST_COMPOUND))
+                if (const std::size_t a = rule_acronym_before_type(s, rf, out, t); a != NONE)
+                    add_find(s, out, st, a, t + 1, "rule_acronym_before_type");
+        } else if (s.word(t)) {
+            if (t >= 3 && s.ch(t - 2, U',') && s.cap(t - 3) && s.inline_space(t + 1) && role_word(s, rf, t))
+                if (const std::size_t x = rule_organisation_after_person_role(s, rf, out, t); x != NONE)
+                    add_find(s, out, st, x, x + 1, "rule_organisation_after_person_role");
+        } else if (s.ch(t, U':') && s.word(t - 1)) {
+            std::size_t a = NONE;
+            if (const std::size_t e = rule_organisation_after_label(s, rf, out, t, &a); e != NONE)
+                add_find(s, out, st, a, e, "rule_organisation_after_label");
         }
-        // A listed name takes the scope in.
-        out[inside].start = s.start_of(a);
-        out[inside].end = s.end_of(c);
-        out[inside].rule = "rule_national_organisation";
-        for (TokenRange& r : st.institutions)
-            if (r.second == c - 1) r = {a, c + 1};
-    }
-}
-
-// rule_acronym_before_type at every capitalised type word.
-void find_acronyms_before_types(const Scan& s, const RecallTokens& rf, std::vector<Candidate>& out,
-                                EntityState& st) {
-    for (std::size_t t = 2; t < s.size(); ++t) {
-        if (!s.ctx_has(t, CW_INST_TYPE | CW_INST_COMPOUND) || !s.word(t - 2) || !s.caps(t - 2)) continue;
-        const std::size_t a = rule_acronym_before_type(s, rf, out, t);
-        if (a != NONE) add_find(s, out, st, a, t + 1, "rule_acronym_before_type");
-    }
-}
-
-// rule_organisation_after_label at every colon after a word.
-void find_organisations_after_labels(const Scan& s, const RecallTokens& rf, std::vector<Candidate>& out,
-                                     EntityState& st) {
-    for (std::size_t c = 1; c < s.size(); ++c) {
-        if (!s.ch(c, U':') || !s.word(c - 1)) continue;
-        std::size_t a = NONE;
-        const std::size_t e = rule_organisation_after_label(s, rf, out, c, &a);
-        if (e != NONE) add_find(s, out, st, a, e, "rule_organisation_after_label");
-    }
-}
-
-// rule_organisation_after_person_role at every role after a comma.
-void find_organisations_after_roles(const Scan& s, const RecallTokens& rf, std::vector<Candidate>& out,
-                                    EntityState& st) {
-    for (std::size_t r = 3; r < s.size(); ++r) {
-        if (!s.ch(r - 2, U',') || !role_word(s, rf, r)) continue;
-        const std::size_t x = rule_organisation_after_person_role(s, rf, out, r);
-        if (x != NONE) add_find(s, out, st, x, x + 1, "rule_organisation_after_person_role");
     }
 }
 
@@ -491,11 +494,8 @@ void find_organisations_after_roles(const Scan& s, const RecallTokens& rf, std::
 
 void find_institutions_context(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
     widen_type_first_finds(s, out, st);
-    find_national_organisations(s, out, st);
     const RecallTokens rf(s, st.recall.words);
-    find_acronyms_before_types(s, rf, out, st);
-    find_organisations_after_labels(s, rf, out, st);
-    find_organisations_after_roles(s, rf, out, st);
+    walk_tokens(s, rf, out, st);
 }
 
 }  // namespace nimbrel::engine::dutch
