@@ -117,7 +117,7 @@
 // rule_type_word_with_place also takes crisis services, police, courts,
 // prosecutors and Flemish services ("Crisisdienst X", "FACT-team X-Zuid",
 // "parket X", "Eerstelijnszone X"), types of several words ("Sociaal Huis
-// X", "Hof van Beroep X") and a place of several words ("rechtbank Den
+// X", "Hof van Beroep X", "Maatschappelijk Werk X") and a place of several words ("rechtbank Den
 // Haag"); rule_public_body_with_town ("VDAB Gent") and
 // rule_insurer_branch_town ("CM Leuven") take the town after a body or a
 // health fund; rule_extra_type_word_organisation takes an article with a

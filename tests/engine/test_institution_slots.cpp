@@ -70,6 +70,7 @@ TEST(InstitutionSlots, TypeWordWithPlaceOrDistrict) {
         {"Zij is lid van de PKN gemeente Wolvega.", {"PKN gemeente Wolvega"}},
         {"lid van de Hervormde gemeente Haaksbergen", {"Hervormde gemeente Haaksbergen"}},
         {"Nachtwacht Haarlem belde om 03:00.", {"Nachtwacht Haarlem"}},
+        {"Maatschappelijk Werk Dalfsen belde terug.", {"Maatschappelijk Werk Dalfsen"}},
         // A practice of a therapy, also a compound cut short before "en".
         {"Advies via Logopedie Oosterhout.", {"Logopedie Oosterhout"}},
         {"Verwezen naar Fysio- en Oefentherapie Oosterhout.", {"Fysio- en Oefentherapie Oosterhout"}},
