@@ -408,13 +408,16 @@ void widen_type_first_finds(const Scan& s, std::vector<Candidate>& out, EntitySt
         if (out[f].group != Group::institutions) continue;
         const std::string_view rule(out[f].rule);
         if (std::find(TYPE_FIRST_RULES.begin(), TYPE_FIRST_RULES.end(), rule) == TYPE_FIRST_RULES.end()) continue;
-        const std::size_t a = token_at(s, out[f].start);
-        if (a == NONE) continue;
-        // The token that starts where the find ends: the find's own tokens
-        // end right before it.
-        const std::size_t e = token_at(s, out[f].end);
-        const std::size_t end = e != NONE ? e : s.size();
-        if (e != NONE || out[f].end == s.doc.text().size()) {
+        // The first token from the marks of the recall rules where they
+        // hold it, else looked up.
+        const std::size_t a = f < st.recall.find_tokens.size() && st.recall.find_tokens[f] != NO_TOKEN
+                                  ? st.recall.find_tokens[f]
+                                  : token_at(s, out[f].start);
+        if (a == NONE || s.start_of(a) != out[f].start) continue;
+        // The token after the find's last one (a find holds a few tokens).
+        std::size_t end = a + 1;
+        while (end < s.size() && s.end_of(end - 1) < out[f].end) ++end;
+        if (s.end_of(end - 1) == out[f].end) {
             const std::size_t ne = rule_particle_in_name(s, out, f, a, end);
             if (ne != end) {
                 out[f].end = s.end_of(ne - 1);
@@ -472,10 +475,11 @@ void national_organisation_at(const Scan& s, std::vector<Candidate>& out, Entity
 // token and of one or two around it first.
 void walk_tokens(const Scan& s, const RecallTokens& rf, std::vector<Candidate>& out, EntityState& st) {
     for (std::size_t t = 1; t < s.size(); ++t) {
+        if (s.space(t)) continue;  // about half the tokens
         if (s.cap(t)) {
             if (t < 2) continue;
             if (scope_shape(s, t) && s.inline_space(t - 1)) national_organisation_at(s, out, st, t);
-            if (s.word(t - 2) && s.caps(t - 2) && s.ctx_has(t, CW_INST_TYPE | CW_INST_COMPOUND))
+            if (s.ctx_has(t, CW_INST_TYPE | CW_INST_COMPOUND) && s.word(t - 2) && s.caps(t - 2))
                 if (const std::size_t a = rule_acronym_before_type(s, rf, out, t); a != NONE)
                     add_find(s, out, st, a, t + 1, "rule_acronym_before_type");
         } else if (s.word(t)) {
