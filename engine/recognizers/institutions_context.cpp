@@ -17,6 +17,13 @@
 //   one that points at a thing ("Huidige Thuiszorg X") nor a word that is
 //   also a name or a place.
 //   These two look at each find once, in one walk over the finds.
+// - rule_organisation_after_label: after a label of a form or a table that
+//   names a kind of organisation and its colon ("School:", "Dagbesteding:",
+//   "Zorgaanbieder:"), capitalised words up to the item's end name the
+//   organisation ("School: De Wilgenhoek, groep 5", "Zorgaanbieder: X
+//   Wonen & Zorg"); not a person, a place, a date, a word in lower case or
+//   an ordinary answer ("Thuiszorg: Geen", "Dagbesteding: Ja"), nor initials
+//   or a given name with a surname ("HJ Smit").
 // - rule_national_organisation: up to three capitalised words before the
 //   name of the country or community an organisation serves, as one span
 //   ("Hartstichting Nederland", "Dove Jongeren Vlaanderen"); not a place,
@@ -26,13 +33,6 @@
 //   word name the organisation of that type ("KVB Thuiszorg", "RSG
 //   Scholengroep"); not a clinical or care abbreviation ("KNO Kliniek"), a
 //   role written short, nor a type written short.
-// - rule_organisation_after_label: after a label of a form or a table that
-//   names a kind of organisation and its colon ("School:", "Dagbesteding:",
-//   "Zorgaanbieder:"), capitalised words up to the item's end name the
-//   organisation ("School: De Wilgenhoek, groep 5", "Zorgaanbieder: X
-//   Wonen & Zorg"); not a person, a place, a date, a word in lower case or
-//   an ordinary answer ("Thuiszorg: Geen", "Dagbesteding: Ja"), nor initials
-//   or a given name with a surname ("HJ Smit").
 // - rule_organisation_after_person_role: in a list of people, after a
 //   person's name, a comma and a role in lower case (with one word of its
 //   field), the capitalised word that ends the item names the organisation
@@ -40,7 +40,7 @@
 //   dementie Kestrel,"); a given name, a place, a word in capitals, a degree
 //   ("MSc") or an ordinary word there is left alone, and a role without a
 //   name before it keeps a surname after it ("moeder, casemanager Pieters").
-//   These four start at a token, in one walk over the tokens.
+//   These four start at a word, in one walk over the word tokens.
 #include <algorithm>
 #include <array>
 #include <string>
@@ -468,28 +468,29 @@ void national_organisation_at(const Scan& s, std::vector<Candidate>& out, Entity
         if (r.second == c - 1) r = {a, c + 1};
 }
 
-// The rules that start at a token, in one walk over the tokens: at a
-// capitalised word rule_national_organisation and rule_acronym_before_type,
-// at a colon rule_organisation_after_label, at a role in lower case after a
-// comma rule_organisation_after_person_role. Each asks the shape of its
-// token and of one or two around it first.
+// The rules that start at a word, in one walk over the word tokens: at a
+// word before a colon rule_organisation_after_label, at a capitalised word
+// rule_national_organisation and rule_acronym_before_type, at a role in
+// lower case after a comma rule_organisation_after_person_role. Each asks
+// the shape of its word and of one or two around it first.
 void walk_tokens(const Scan& s, const RecallTokens& rf, std::vector<Candidate>& out, EntityState& st) {
-    for (std::size_t t = 1; t < s.size(); ++t) {
-        if (s.space(t)) continue;  // about half the tokens
+    for (const std::uint32_t w : s.word_tokens()) {
+        const std::size_t t = w;
+        // A label and its colon ("School:").
+        if (s.ch(t + 1, U':')) {
+            std::size_t a = NONE;
+            if (const std::size_t e = rule_organisation_after_label(s, rf, out, t + 1, &a); e != NONE)
+                add_find(s, out, st, a, e, "rule_organisation_after_label");
+        }
+        if (t < 2) continue;
         if (s.cap(t)) {
-            if (t < 2) continue;
             if (scope_shape(s, t) && s.inline_space(t - 1)) national_organisation_at(s, out, st, t);
             if (s.ctx_has(t, CW_INST_TYPE | CW_INST_COMPOUND) && s.word(t - 2) && s.caps(t - 2))
                 if (const std::size_t a = rule_acronym_before_type(s, rf, out, t); a != NONE)
                     add_find(s, out, st, a, t + 1, "rule_acronym_before_type");
-        } else if (s.word(t)) {
-            if (t >= 3 && s.ch(t - 2, U',') && s.cap(t - 3) && s.inline_space(t + 1) && role_word(s, rf, t))
-                if (const std::size_t x = rule_organisation_after_person_role(s, rf, out, t); x != NONE)
-                    add_find(s, out, st, x, x + 1, "rule_organisation_after_person_role");
-        } else if (s.ch(t, U':') && s.word(t - 1)) {
-            std::size_t a = NONE;
-            if (const std::size_t e = rule_organisation_after_label(s, rf, out, t, &a); e != NONE)
-                add_find(s, out, st, a, e, "rule_organisation_after_label");
+        } else if (t >= 3 && s.ch(t - 2, U',') && s.cap(t - 3) && s.inline_space(t + 1) && role_word(s, rf, t)) {
+            if (const std::size_t x = rule_organisation_after_person_role(s, rf, out, t); x != NONE)
+                add_find(s, out, st, x, x + 1, "rule_organisation_after_person_role");
         }
     }
 }
