@@ -15,7 +15,9 @@
 //   form being an ordinary word ("vrije": "vrij"), inside a sentence also
 //   by its capital on an ordinary word in "e" ("via Acute Dienst X"), never
 //   one that points at a thing ("Huidige Thuiszorg X") nor a word that is
-//   also a name or a place.
+//   also a name or a place; inside a sentence also a service named after
+//   its place before the type word of its kind ("Meldkamer Ambulancezorg
+//   X").
 //   These two look at each find once, in one walk over the finds.
 // - rule_organisation_after_label: after a label of a form or a table that
 //   names a kind of organisation and its colon ("School:", "Dagbesteding:",
@@ -133,7 +135,8 @@ bool taken(const std::vector<Candidate>& out, std::size_t self, std::size_t a, s
 
 // Rule rule_adjective_opens_name: "Vrije Basisschool X", "Acute Dienst X".
 // Returns the token the find now starts at.
-std::size_t rule_adjective_opens_name(const Scan& s, std::vector<Candidate>& out, std::size_t f, std::size_t a) {
+std::size_t rule_adjective_opens_name(const Scan& s, const RecallTokens& rf, std::vector<Candidate>& out,
+                                      std::size_t f, std::size_t a) {
     if (a < 2 || !s.cap(a) || !s.inline_space(a - 1) || s.doc.text()[s.start_of(a - 1)] != U' ') return a;
     const std::size_t w = a - 2;
     if (!s.word(w) || !s.cap(w) || s.caps(w) != s.caps(a)) return a;
@@ -147,7 +150,9 @@ std::size_t rule_adjective_opens_name(const Scan& s, std::vector<Candidate>& out
     // a label's colon it does ("School: Vrije Basisschool X").
     const std::size_t p = s.prev(w);
     const bool opening = s.line_start(w) || p == NONE || s.ch(p, U'.') || s.ch(p, U'!') || s.ch(p, U'?');
-    if (!adjective_word(s, k, opening)) return a;
+    // A service named after a place before the type word of its kind
+    // ("Meldkamer Ambulancezorg X") belongs to the name as well.
+    if (!adjective_word(s, k, opening) && (opening || !rf.has(w, RW_PLACE_ORG))) return a;
     if (taken(out, f, s.start_of(w), s.start_of(a))) return a;
     out[f].start = s.start_of(w);
     out[f].rule = "rule_adjective_opens_name";
@@ -403,7 +408,7 @@ void add_find(const Scan& s, std::vector<Candidate>& out, EntityState& st, std::
 
 // rule_particle_in_name and rule_adjective_opens_name on the finds that
 // open with their type word.
-void widen_type_first_finds(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
+void widen_type_first_finds(const Scan& s, const RecallTokens& rf, std::vector<Candidate>& out, EntityState& st) {
     for (std::size_t f = 0; f < out.size(); ++f) {
         if (out[f].group != Group::institutions) continue;
         const std::string_view rule(out[f].rule);
@@ -426,7 +431,7 @@ void widen_type_first_finds(const Scan& s, std::vector<Candidate>& out, EntitySt
                     if (r.first == a) r.second = ne;
             }
         }
-        const std::size_t na = rule_adjective_opens_name(s, out, f, a);
+        const std::size_t na = rule_adjective_opens_name(s, rf, out, f, a);
         if (na == a) continue;
         for (TokenRange& r : st.institutions)
             if (r.first == a) r.first = na;
@@ -498,8 +503,8 @@ void walk_tokens(const Scan& s, const RecallTokens& rf, std::vector<Candidate>& 
 }  // namespace
 
 void find_institutions_context(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
-    widen_type_first_finds(s, out, st);
     const RecallTokens rf(s, st.recall.words);
+    widen_type_first_finds(s, rf, out, st);
     walk_tokens(s, rf, out, st);
 }
 

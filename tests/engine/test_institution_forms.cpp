@@ -224,6 +224,9 @@ TEST(InstitutionForms, AdjectiveBeforeTypeWordOpensTheName) {
         {"Voorschoolse opvang: Buitenschoolse Kinderopvang De Speelhoek", {"Buitenschoolse Kinderopvang De Speelhoek"}},
         {"Hij wil naar het Poolse Informatiepunt Brabant.", {"Poolse Informatiepunt Brabant"}},
         {"Opname via Acute Dienst Zwolle na melding.", {"Acute Dienst Zwolle"}},
+        // A service named after a place before the type word of its kind.
+        {"Meldkamer: Meldkamer Ambulancezorg Gelderland Zuid, aanname 14:02",
+         {"Meldkamer Ambulancezorg Gelderland Zuid"}},
         // An adjective that points at the thing, at a sentence's start.
         {"Huidige Thuiszorg Zonnedael komt 2x per dag.", {"Thuiszorg Zonnedael"}},
         {"Vorige Basisschool De Wilg was te ver.", {"Basisschool De Wilg"}},
