@@ -18,7 +18,9 @@
 //   also a name or a place; inside a sentence also a service named after
 //   its place before the type word of its kind ("Meldkamer Ambulancezorg
 //   X").
-//   These two look at each find once, in one walk over the finds.
+// - rule_club_letters_before_listed: the letters of a sports club before a
+//   listed club open its name ("SC X", "VV X").
+//   These three look at each find once, in one walk over the finds.
 // - rule_organisation_after_label: after a label of a form or a table that
 //   names a kind of organisation and its colon ("School:", "Dagbesteding:",
 //   "Zorgaanbieder:"), capitalised words up to the item's end name the
@@ -63,6 +65,10 @@ constexpr std::string_view NATIONAL_SCOPES[] = {
 
 constexpr std::string_view ORGANISATION_LABELS[] = {
 #include "engine/lang/nl/organisation_labels.inc"
+};
+
+constexpr std::string_view CLUB_ABBREVIATIONS[] = {
+#include "engine/lang/nl/club_abbreviations.inc"
 };
 
 constexpr std::string_view DEICTIC_ADJECTIVES[] = {
@@ -156,6 +162,23 @@ std::size_t rule_adjective_opens_name(const Scan& s, const RecallTokens& rf, std
     if (taken(out, f, s.start_of(w), s.start_of(a))) return a;
     out[f].start = s.start_of(w);
     out[f].rule = "rule_adjective_opens_name";
+    return w;
+}
+
+// Rule rule_club_letters_before_listed: "SC X", "VV X" with X a listed
+// club: the letters of the club open its name. Returns the token the find
+// now starts at.
+std::size_t rule_club_letters_before_listed(const Scan& s, std::vector<Candidate>& out, std::size_t f,
+                                            std::size_t a) {
+    if (a < 2 || !s.cap(a) || s.caps(a) || !s.inline_space(a - 1)) return a;
+    const std::size_t w = a - 2;
+    if (!s.word(w) || !s.caps(w) || s.len(w) > 5) return a;
+    const std::string k = s.key(w);
+    if (std::find(std::begin(CLUB_ABBREVIATIONS), std::end(CLUB_ABBREVIATIONS), k) == std::end(CLUB_ABBREVIATIONS))
+        return a;
+    if (taken(out, f, s.start_of(w), s.start_of(a))) return a;
+    out[f].start = s.start_of(w);
+    out[f].rule = "rule_club_letters_before_listed";
     return w;
 }
 
@@ -412,13 +435,25 @@ void widen_type_first_finds(const Scan& s, const RecallTokens& rf, std::vector<C
     for (std::size_t f = 0; f < out.size(); ++f) {
         if (out[f].group != Group::institutions) continue;
         const std::string_view rule(out[f].rule);
-        if (std::find(TYPE_FIRST_RULES.begin(), TYPE_FIRST_RULES.end(), rule) == TYPE_FIRST_RULES.end()) continue;
+        const bool listed = rule == "institution_listed";
+        if (!listed && std::find(TYPE_FIRST_RULES.begin(), TYPE_FIRST_RULES.end(), rule) == TYPE_FIRST_RULES.end())
+            continue;
         // The first token from the marks of the recall rules where they
         // hold it, else looked up.
         const std::size_t a = f < st.recall.find_tokens.size() && st.recall.find_tokens[f] != NO_TOKEN
                                   ? st.recall.find_tokens[f]
                                   : token_at(s, out[f].start);
         if (a == NONE || s.start_of(a) != out[f].start) continue;
+        if (listed) {
+            const std::size_t na = rule_club_letters_before_listed(s, out, f, a);
+            if (na != a) {
+                for (TokenRange& r : st.institutions)
+                    if (r.first == a) r.first = na;
+                if (f < st.recall.find_tokens.size() && st.recall.find_tokens[f] != NO_TOKEN)
+                    st.recall.find_tokens[f] = static_cast<std::uint32_t>(na);
+            }
+            continue;
+        }
         // The token after the find's last one (a find holds a few tokens).
         std::size_t end = a + 1;
         while (end < s.size() && s.end_of(end - 1) < out[f].end) ++end;

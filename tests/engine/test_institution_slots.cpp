@@ -173,6 +173,8 @@ TEST(InstitutionSlots, OrganisationAfterWorkOrCarePhrase) {
 
 TEST(InstitutionSlots, SportsClubByAbbreviation) {
     check_finds("institutions", {
+        // The letters of a club before a listed club open its name.
+        {"Hij vertelt over voetbal bij SC Cambuur (jeugd).", {"SC Cambuur"}},
         {"Zij speelt hockey bij HC Duinrand.", {"HC Duinrand"}},
         {"Hij voetbalt bij VV Heidebloem.", {"VV Heidebloem"}},
         {"Vader traint bij RKSV Kloosterhoek.", {"RKSV Kloosterhoek"}},
