@@ -429,8 +429,32 @@ void add_find(const Scan& s, std::vector<Candidate>& out, EntityState& st, std::
     }
 }
 
+// Find f, which started at token a, now starts at token na: the marks the
+// later families read follow it.
+void moved_start(EntityState& st, std::size_t f, std::size_t a, std::size_t na) {
+    for (TokenRange& r : st.institutions)
+        if (r.first == a) r.first = na;
+    if (f < st.recall.find_tokens.size() && st.recall.find_tokens[f] != NO_TOKEN)
+        st.recall.find_tokens[f] = static_cast<std::uint32_t>(na);
+}
+
+// rule_particle_in_name on find f of first token a.
+void widen_over_particle(const Scan& s, std::vector<Candidate>& out, EntityState& st, std::size_t f,
+                         std::size_t a) {
+    // The token after the find's last one (a find holds a few tokens).
+    std::size_t end = a + 1;
+    while (end < s.size() && s.end_of(end - 1) < out[f].end) ++end;
+    if (s.end_of(end - 1) != out[f].end) return;
+    const std::size_t ne = rule_particle_in_name(s, out, f, a, end);
+    if (ne == end) return;
+    out[f].end = s.end_of(ne - 1);
+    out[f].rule = "rule_particle_in_name";
+    for (TokenRange& r : st.institutions)
+        if (r.first == a) r.second = ne;
+}
+
 // rule_particle_in_name and rule_adjective_opens_name on the finds that
-// open with their type word.
+// open with their type word, rule_club_letters_before_listed on listed ones.
 void widen_type_first_finds(const Scan& s, const RecallTokens& rf, std::vector<Candidate>& out, EntityState& st) {
     for (std::size_t f = 0; f < out.size(); ++f) {
         if (out[f].group != Group::institutions) continue;
@@ -445,33 +469,11 @@ void widen_type_first_finds(const Scan& s, const RecallTokens& rf, std::vector<C
                                   : token_at(s, out[f].start);
         if (a == NONE || s.start_of(a) != out[f].start) continue;
         if (listed) {
-            const std::size_t na = rule_club_letters_before_listed(s, out, f, a);
-            if (na != a) {
-                for (TokenRange& r : st.institutions)
-                    if (r.first == a) r.first = na;
-                if (f < st.recall.find_tokens.size() && st.recall.find_tokens[f] != NO_TOKEN)
-                    st.recall.find_tokens[f] = static_cast<std::uint32_t>(na);
-            }
+            if (const std::size_t na = rule_club_letters_before_listed(s, out, f, a); na != a) moved_start(st, f, a, na);
             continue;
         }
-        // The token after the find's last one (a find holds a few tokens).
-        std::size_t end = a + 1;
-        while (end < s.size() && s.end_of(end - 1) < out[f].end) ++end;
-        if (s.end_of(end - 1) == out[f].end) {
-            const std::size_t ne = rule_particle_in_name(s, out, f, a, end);
-            if (ne != end) {
-                out[f].end = s.end_of(ne - 1);
-                out[f].rule = "rule_particle_in_name";
-                for (TokenRange& r : st.institutions)
-                    if (r.first == a) r.second = ne;
-            }
-        }
-        const std::size_t na = rule_adjective_opens_name(s, rf, out, f, a);
-        if (na == a) continue;
-        for (TokenRange& r : st.institutions)
-            if (r.first == a) r.first = na;
-        if (f < st.recall.find_tokens.size() && st.recall.find_tokens[f] != NO_TOKEN)
-            st.recall.find_tokens[f] = static_cast<std::uint32_t>(na);
+        widen_over_particle(s, out, st, f, a);
+        if (const std::size_t na = rule_adjective_opens_name(s, rf, out, f, a); na != a) moved_start(st, f, a, na);
     }
 }
 
