@@ -5,15 +5,15 @@
 //
 // - rule_particle_in_name: a find that opens with its type word and ends in
 //   a capitalised name goes on over a particle and a capitalised word
-//   ("Woonzorgcentrum Hof ter Linde", "Huisartsenpraktijk Achter de
+//   ("Woonzorgcentrum Hof ter X", "Huisartsenpraktijk Achter de
 //   Kerk"); not over "te" or "en", nor to a place ("Thuiszorg X te
 //   Zwolle", "Apotheek X in de Meern").
 // - rule_adjective_opens_name: a capitalised adjective right before a find
 //   that opens with its type word is part of the name ("Vrije Basisschool
-//   X", "Psychiatrisch Ziekenhuis X", "Acute Dienst X", "Poolse
-//   Informatiepunt X"); an adjective is known by its ending or by its base
+//   X", "Psychiatrisch Ziekenhuis X", "Ambulante Dienst X", "Turkse
+//   Steunpunt X"); an adjective is known by its ending or by its base
 //   form being an ordinary word ("vrije": "vrij"), inside a sentence also
-//   by its capital on an ordinary word in "e" ("via Acute Dienst X"), never
+//   by its capital on an ordinary word in "e" ("via Ambulante Dienst X"), never
 //   one that points at a thing ("Huidige Thuiszorg X") nor a word that is
 //   also a name or a place; inside a sentence also a service named after
 //   its place before the type word of its kind ("Meldkamer Ambulancezorg
@@ -102,7 +102,7 @@ bool adjective_word(const Scan& s, const std::string& k, bool opening) {
     std::string base = k.substr(0, n - 1);
     if (opening) return k[n - 2] == 's' && ordinary(s, base);
     // Inside a sentence the capital of an ordinary word in "e" says it
-    // belongs to the name ("via Acute Dienst X").
+    // belongs to the name ("via Ambulante Dienst X").
     if (ordinary(s, base) || (s.lex.lookup(k) & (LEX_COMMON_WORD | LEX_MEDICAL_WORD)) != 0) return true;
     if (base.size() >= 2 && base[base.size() - 1] == base[base.size() - 2] &&
         ordinary(s, std::string_view(base).substr(0, base.size() - 1)))
@@ -139,7 +139,7 @@ bool taken(const std::vector<Candidate>& out, std::size_t self, std::size_t a, s
     return false;
 }
 
-// Rule rule_adjective_opens_name: "Vrije Basisschool X", "Acute Dienst X".
+// Rule rule_adjective_opens_name: "Vrije Basisschool X", "Ambulante Dienst X".
 // Returns the token the find now starts at.
 std::size_t rule_adjective_opens_name(const Scan& s, const RecallTokens& rf, std::vector<Candidate>& out,
                                       std::size_t f, std::size_t a) {
@@ -210,7 +210,7 @@ std::size_t rule_particle_in_name(const Scan& s, const std::vector<Candidate>& o
     if (!s.inline_space(w + 1) || !s.word(w + 2) || !s.cap(w + 2)) return e;
     const std::size_t n = w + 2;
     // After "ter" or "ten" a place or a given name is part of the name ("Hof
-    // ter Linde").
+    // ter X").
     const bool ter = s.is(e + 1, "ter") || s.is(e + 1, "ten");
     if (s.lex_has(n, LEX_COUNTRY) || s.func(n) || s.caps(n) ||
         (!ter && s.lex_has(n, LEX_PLACE | LEX_PLACE_ABROAD | LEX_FIRST_NAME)))

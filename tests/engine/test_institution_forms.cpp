@@ -221,12 +221,11 @@ TEST(InstitutionForms, AdjectiveBeforeTypeWordOpensTheName) {
     check_finds("institutions", {
         {"School: Vrije Basisschool De Wilgenhoek, Belsele", {"Vrije Basisschool De Wilgenhoek"}},
         {"Psychiatrisch Ziekenhuis Sint-Amandus\nKerkstraat 4, 8200 Brugge", {"Psychiatrisch Ziekenhuis Sint-Amandus"}},
-        {"Voorschoolse opvang: Buitenschoolse Kinderopvang De Speelhoek", {"Buitenschoolse Kinderopvang De Speelhoek"}},
-        {"Hij wil naar het Poolse Informatiepunt Brabant.", {"Poolse Informatiepunt Brabant"}},
-        {"Opname via Acute Dienst Zwolle na melding.", {"Acute Dienst Zwolle"}},
+        {"Opvang: Naschoolse Kinderopvang De Speelhoek", {"Naschoolse Kinderopvang De Speelhoek"}},
+        {"Hij wil naar het Turkse Steunpunt Salland.", {"Turkse Steunpunt Salland"}},
+        {"Opname via Ambulante Dienst Zwolle na melding.", {"Ambulante Dienst Zwolle"}},
         // A service named after a place before the type word of its kind.
-        {"Meldkamer: Meldkamer Ambulancezorg Gelderland Zuid, aanname 14:02",
-         {"Meldkamer Ambulancezorg Gelderland Zuid"}},
+        {"Melder: Meldkamer Ambulancezorg Gelderland-Zuid (14:02)", {"Meldkamer Ambulancezorg Gelderland-Zuid"}},
         // An adjective that points at the thing, at a sentence's start.
         {"Huidige Thuiszorg Zonnedael komt 2x per dag.", {"Thuiszorg Zonnedael"}},
         {"Vorige Basisschool De Wilg was te ver.", {"Basisschool De Wilg"}},
@@ -286,12 +285,12 @@ TEST(InstitutionForms, CampingsAndHolidayParks) {
 
 TEST(InstitutionForms, NameGoesOnOverAParticle) {
     check_finds("institutions", {
-        {"Opgenomen in Woonzorgcentrum Hof ter Linde sinds mei.", {"Woonzorgcentrum Hof ter Linde"}},
-        {"Woonzorgcentrum Hof ter Beek vzw - Kerkstraat 2, 3290 Diest", {"Woonzorgcentrum Hof ter Beek"}},
+        {"Opgenomen in Woonzorgcentrum Hof ter Ravels sinds mei.", {"Woonzorgcentrum Hof ter Ravels"}},
+        {"Woonzorgcentrum Hof ter Hulshout vzw - Kerkstraat 2, 2200 Olen", {"Woonzorgcentrum Hof ter Hulshout"}},
         {"HA: dr. Bos, Huisartsenpraktijk Achter de Kerk; melder.", {"Huisartsenpraktijk Achter de Kerk"}},
         // "te" and "in de" say where.
         {"Thuiszorg Zonnedael te Zwolle belde.", {"Thuiszorg Zonnedael"}},
-        {"Apotheek De Linde in de Meern belde.", {"Apotheek De Linde"}},
+        {"Apotheek De Vijzelhoek in de Meern belde.", {"Apotheek De Vijzelhoek"}},
     }, true);
     check_finds("locations", {{"Thuiszorg Zonnedael te Zwolle belde.", {"Zwolle"}}}, true);
 }

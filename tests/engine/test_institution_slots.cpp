@@ -249,7 +249,7 @@ TEST(InstitutionSlots, OrganisationAfterALabelOfItsKind) {
         {"School: De Wilgenhoek, groep 5", {"De Wilgenhoek"}},
         {"Dagbesteding: De Schakel (3x/wk)", {"De Schakel"}},
         {"Thuiszorg: Zonnedael", {"Zonnedael"}},
-        {"Zorgaanbieder: Lindenhof Wonen & Zorg", {"Lindenhof Wonen & Zorg"}},
+        {"Zorgaanbieder: Kervelhof Wonen & Zorg", {"Kervelhof Wonen & Zorg"}},
         {"Naam | Kind\nSchool: Het Baken | groep 3", {"Het Baken"}},
     }, true);
     // An answer, a kind of care, a person, a place, a date or lower case.
