@@ -40,8 +40,8 @@
 // - rule_organisation_after_person_role: in a list of people, after a
 //   person's name, a comma and a role in lower case (with one word of its
 //   field), the capitalised word that ends the item names the organisation
-//   ("A. Bos, woonconsulent Veltmaar", "Mirjam de Bruin, casemanager
-//   dementie Kestrel,"); a given name, a place, a word in capitals, a degree
+//   ("A. Bos, woonconsulent X", "Anouk Verschuren, casemanager
+//   dementie X,"); a given name, a place, a word in capitals, a degree
 //   ("MSc") or an ordinary word there is left alone, and a role without a
 //   name before it keeps a surname after it ("moeder, casemanager Pieters").
 //   These four start at a word, in one walk over the word tokens.

@@ -264,7 +264,7 @@ TEST(InstitutionForms, AcronymBeforeATypeWord) {
     check_finds("institutions", {
         {"Zij krijgt zorg van KVB Thuiszorg.", {"KVB Thuiszorg"}},
         {"Hij zit op RSG Scholengroep.", {"RSG Scholengroep"}},
-        {"Esther Bos\nCasemanager dementie\nHBZ Zorggroep - team Oost\n", {"HBZ Zorggroep"}},
+        {"Ilse Bos\nCasemanager dementie\nHBZ Zorggroep - team Oost\n", {"HBZ Zorggroep"}},
     }, true);
     check_no_finds("institutions", {
         "Verwezen naar de KNO Kliniek.",

@@ -107,7 +107,7 @@ TEST(InstitutionShapes, CollectorAndCreditorOfADebt) {
         {"Energie: achterstand, incasso Kollectis sinds maart.", {"Kollectis"}},
         {"Brief van deurwaarder Vorderink ontvangen.", {"Vorderink"}},
         // A surname alone names the firm it runs.
-        {"Ontruiming via deurwaarder Grevelink; daarnaast zorgmelding.", {"Grevelink"}},
+        {"Brief via deurwaarder Grevelink; regeling volgt.", {"Grevelink"}},
         {"schuldeiser | soort | bedrag\nWoonzorg Oost | huur | € 2.100\nEnexis | energie | € 640\n"
          "Petra Jansen (zus) | lening | € 500\nTotaal | | € 3.240\n\nMarvelo | los\n",
          {"Woonzorg Oost", "Enexis"}},
@@ -145,7 +145,7 @@ TEST(InstitutionShapes, SiteOfAnOrganisationAndShortListedForms) {
 TEST(InstitutionShapes, ProviderOfAServiceInBrackets) {
     check_finds("institutions", {
         {"Gesprek met Turkse tolk (Tolkpunt Zuid) om 14:00.", {"Tolkpunt Zuid"}},
-        {"Kan de corporatie de ongediertebestrijding (Kilpest) inplannen?", {"Kilpest"}},
+        {"De ongediertebestrijding (Kilpest) komt dinsdag.", {"Kilpest"}},
         {"Vervoer per taxi (via Rijlijn) geregeld.", {"Rijlijn"}},
     }, true);
     check_no_finds("institutions", {

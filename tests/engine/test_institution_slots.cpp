@@ -227,10 +227,10 @@ TEST(InstitutionSlots, OrganisationAfterARoleInAStaffList) {
 
 TEST(InstitutionSlots, OrganisationAfterAPersonsNameAndRole) {
     check_finds("institutions", {
-        {"Toeleider: P. Hendriks, woonconsulent Veltmaar, 045-5609700", {"Veltmaar"}},
-        {"- Mirjam de Bruin, casemanager dementie Kestrel", {"Kestrel"}},
-        {"- Lorenzo Bianchi, jobcoach Talentwerk", {"Talentwerk"}},
-        {"- Mirjam de Bruin, casemanager dementie Zandloper", {"Zandloper"}},
+        {"Aanmelder: K. Verbeek, woonconsulent Veltmaar, tel. volgt", {"Veltmaar"}},
+        {"- Anouk Verschuren, casemanager dementie Kestrel", {"Kestrel"}},
+        {"- Pieter Halsema, jobcoach Talentwerk", {"Talentwerk"}},
+        {"- Anouk Verschuren, casemanager dementie Zandloper", {"Zandloper"}},
     }, true);
     // A role without a name before it, a given name, a place, a degree or
     // a field of care after the role.
@@ -238,7 +238,7 @@ TEST(InstitutionSlots, OrganisationAfterAPersonsNameAndRole) {
         "Aanwezig: moeder, casemanager Pieters",
         "Kopie: dr. A. Bos, huisarts Veldhoven.",
         "- Jan Smit, verpleegkundige Anja",
-        "Joris Plomp, fysiotherapeut MSc",
+        "Ruben Kalf, ergotherapeut MSc",
         "- Jan Bos, verpleegkundige Oncologie",
     }, true);
 }
