@@ -2,9 +2,10 @@
 // groups share one scan of the tokens (keys and lexicon flags are looked up
 // once per token), and later groups see what earlier ones found. The rule
 // families run in the order of FAMILIES below: places (locations.cpp),
-// institutions (institutions.cpp, institutions_recall.cpp), names
-// (names.cpp, names_recall.cpp, names_roles.cpp, names_initials.cpp,
-// names_staff.cpp); each file lists its rules.
+// institutions (institutions.cpp, institutions_recall.cpp,
+// institutions_context.cpp), names (names.cpp, names_recall.cpp,
+// names_roles.cpp, names_initials.cpp, names_staff.cpp); each file lists
+// its rules.
 #include <algorithm>
 #include <bit>
 
@@ -27,9 +28,10 @@ struct Family {
 };
 
 constexpr Family FAMILIES[] = {
-    {find_locations, false},    {find_institutions, false}, {find_institutions_recall, false},
-    {find_names, true},         {find_names_recall, true},  {find_names_roles, true},
-    {find_names_initials, true}, {find_names_staff, true},
+    {find_locations, false},      {find_institutions, false}, {find_institutions_recall, false},
+    {find_institutions_context, false},
+    {find_names, true},           {find_names_recall, true},  {find_names_roles, true},
+    {find_names_initials, true},  {find_names_staff, true},
 };
 
 }  // namespace

@@ -23,7 +23,8 @@
 // listed name of one word that is also a word counts by its capital inside
 // a sentence: institution_listed_word_inside_sentence; a listed acronym
 // before a date is no other abbreviation; a unit after a slash belongs to
-// it, "X/Toeslagen"; a listed name with a prefix in lower case, "i-X"),
+// it, "X/Toeslagen"; a listed name with a prefix in lower case, "i-X"; an
+// ampersand for the "en" of a listed name, "Kind & Gezin"),
 // institution_hospital_compound, institution_name_before_type and
 // institution_type_before_name (tried in this order at each word);
 // institution_employer; place_after_institution (a location);
@@ -44,7 +45,7 @@
 // ("Zwem- en Reddingsbrigade X") and institution_phrase_in_name ("Tandzorg
 // in de Wijk X") widen a type-first find; a name may open with "Gebr." and
 // the particles of a surname ("Transportbedrijf Gebr. van der Wiel"); institution_group_with_town
-// ("AZ Oostkust Brugge") and institution_type_of_region ("ROC van
+// ("AZ Oostkust Brugge": the town of the campus stays a place) and institution_type_of_region ("ROC van
 // Flevoland"); institution_descriptor_before_abbreviation leaves a type
 // word in lower case before a type written short ("dagverzorgingscentrum
 // WZC X": the recall rules take "WZC X"); institution_school_branch takes
@@ -313,8 +314,8 @@ bool ordinary_phrase_at_start(const Scan& s, std::size_t a, std::size_t b) {
 
 // Rule institution_listed_word_inside_sentence: a listed name of one word
 // that is also a word ("Humanitas", "OKRA") counts where its capital says
-// so: inside a sentence after a word in lower case or an opening bracket,
-// not among the most frequent words, terms of medicine or eponyms.
+// so: inside a sentence after a word in lower case, an opening bracket or
+// the comma of a list, not among the most frequent words, terms of medicine or eponyms.
 bool capital_inside_sentence(const Scan& s, std::size_t i) {
     if (s.lex_has(i, LEX_FREQUENT_WORD | LEX_MEDICAL_WORD | LEX_EPONYM) || s.line_start(i) || s.sentence_start(i))
         return false;
@@ -324,7 +325,35 @@ bool capital_inside_sentence(const Scan& s, std::size_t i) {
     const std::size_t p = s.prev(i);
     if (p == NONE) return false;
     if (s.ch(p, U'(')) return true;
+    // In a list: after a comma that follows a word in lower case or a
+    // closing bracket ("schulden bij X (premie), Y"), not in a row of
+    // capitalised words ("Wonen, Zorg").
+    if (s.ch(p, U',')) {
+        const std::size_t q = s.prev(p);
+        return q != NONE && (s.ch(q, U')') || (s.word(q) && s.lower(q)));
+    }
     return s.word(p) && s.lower(p);
+}
+
+// Whether the words [i, j] of a listed name being read and "en" open a
+// listed name; then `k` holds that key and a space. `sep1` is the separator
+// after word i while `k` is still empty (see listed_end).
+bool ampersand_as_en(const Scan& s, std::size_t i, std::size_t j, char sep1, std::string& k) {
+    std::string t;
+    if (j == i) {
+        t = s.key(i);
+    } else if (sep1 != 0) {
+        t = s.key(i);
+        t += sep1;
+        s.key_into(j, t);
+    } else {
+        t = k;
+    }
+    t += " en";
+    if (!(s.lex.lookup(t) & LEX_PREFIX)) return false;
+    k = std::move(t);
+    k += ' ';
+    return true;
 }
 
 // Rule institution_listed: the longest listed institution at capitalised
@@ -383,6 +412,14 @@ std::size_t listed_end(const Scan& s, std::size_t i, std::string& k,
         if ((f & LEX_PREFIX) && s.inline_space(j + 1) && s.word(j + 2)) {
             join(' ');
             j += 2;
+            continue;
+        }
+        // "Kind & Gezin", "X Sport & Cultuur": an ampersand for the "en" of
+        // a listed name.
+        if (s.inline_space(j + 1) && s.ch(j + 2, U'&') && s.inline_space(j + 3) && s.word(j + 4) && s.cap(j + 4) &&
+            ampersand_as_en(s, i, j, sep1, k)) {
+            sep1 = 0;
+            j += 4;
             continue;
         }
         break;
@@ -1127,12 +1164,12 @@ std::size_t listed_institution(const Scan& s, std::size_t i, std::size_t best, s
         }
     }
     // Rule institution_group_with_town: "AZ Oostkust Brugge": a Belgian
-    // hospital group written short, its name and the town of its campus
-    // are one name.
+    // hospital group written short and its name; the town of its campus
+    // after it stays a place.
     if (const std::size_t te = best > i + 1 && s.len(i) <= 3 && s.caps(i) ? group_town_end(s, i, best, k) : NONE;
         te != NONE) {
-        add(i, te, i, te, "institution_group_with_town");
-        return te;
+        add(i, best, i, best, "institution_group_with_town");
+        return best;
     }
     if (const std::size_t be = best > i + 1 ? school_branch_end(s, best) : NONE; be != NONE) {
         add(i, be, i, best, "institution_school_branch");

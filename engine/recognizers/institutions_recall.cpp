@@ -117,7 +117,7 @@
 // rule_type_word_with_place also takes crisis services, police, courts,
 // prosecutors and Flemish services ("Crisisdienst X", "FACT-team X-Zuid",
 // "parket X", "Eerstelijnszone X"), types of several words ("Sociaal Huis
-// X", "Hof van Beroep X") and a place of several words ("rechtbank Den
+// X", "Hof van Beroep X", "Maatschappelijk Werk X") and a place of several words ("rechtbank Den
 // Haag"); rule_public_body_with_town ("VDAB Gent") and
 // rule_insurer_branch_town ("CM Leuven") take the town after a body or a
 // health fund; rule_extra_type_word_organisation takes an article with a
@@ -129,8 +129,9 @@
 //   organisation, and rule_arrears_organisation "huurachterstand X";
 //   rule_club_abbreviation takes the clubs of the word data.
 // - rule_inner_capital_in_slot: a word written like a brand ("WoonGoed",
-//   "VluchtelingenWerk") after a preposition, a role, a label or in
-//   brackets; no app, drug or device;
+//   "VluchtelingenWerk") after a preposition (also with an article
+//   between: "in de X"), a role, a label or in brackets; no app, drug or
+//   device;
 // - rule_descriptor_before_brand: the organisation after a kind of care in
 //   lower case or written short, the kind outside ("gezinszorg
 //   Familiehulp", "wijkverpl. X", "de thuiszorg (X)").
@@ -140,6 +141,8 @@
 //   "D66-woordvoerder", "Westerlo-trainer").
 // - rule_recall_later_mention: a one-word organisation found by these
 //   rules, written again with its capital.
+// - rule_referral_organisation: a word in no list after a referral or a
+//   move and "naar" ("verwezen naar X", "overplaatsing naar de X");
 // - rule_organisation_after_role: in a list of staff or of those present,
 //   the organisation after a person's role and a comma ("Anke Smit
 //   verzorgende, Zorgvliet", "K. de Wit (wijkverpleegkundige, Zorgpunt)").
@@ -218,7 +221,8 @@
 //   from it or after "via" in brackets ("tolk (X)", "taxi (via X)"), not a
 //   person, a language, a place or an app;
 // - rule_collector_organisation: the firm after a word of collecting a debt
-//   ("incasso X", "deurwaarder X"), not a person's name;
+//   ("incasso X", "deurwaarder X"), also a surname alone, not a person's
+//   given name or full name;
 // - rule_creditor_table: the first cells of a table of debts whose head
 //   opens with the creditor ("schuldeiser | soort | bedrag"), not a person
 //   or an ordinary word alone ("Totaal").
@@ -1204,9 +1208,17 @@ private:
         // In brackets the word stands alone ("(ZorgPlus)", "(ZorgPlus, ...)"),
         // not before the score of a test ("(ScreeLing fonologie 18/24)").
         bool slot = (s_.ch(p, U'(') && (s_.ch(i + 1, U')') || s_.ch(i + 1, U','))) || s_.ch(p, U':');
-        if (!slot && s_.word(p) && !s_.cap(p))
-            for (std::string_view k : {"bij", "via", "vanuit", "namens", "door", "van", "voor", "aan", "naar"})
-                if (s_.is(p, k)) slot = true;
+        // After a preposition, also with an article between ("in de X").
+        // There the word is written in camel case ("KunstHal"), not with
+        // an abbreviation in capitals before a word ("de CTscan").
+        std::size_t q = p;
+        if (s_.word(q) && !s_.cap(q) && (s_.is(q, "de") || s_.is(q, "het")) && s_.prev(q) != NONE &&
+            s_.len(i) >= 2 && !is_uppercase_letter(s_.doc.text()[s_.start_of(i) + 1]))
+            q = s_.prev(q);
+        if (!slot && s_.word(q) && !s_.cap(q))
+            for (std::string_view k :
+                 {"bij", "via", "vanuit", "namens", "door", "van", "voor", "aan", "naar", "in", "op", "uit"})
+                if (s_.is(q, k)) slot = true;
         if (!slot && s_.word(p) &&
             (s_.ctx_has(p, CW_ROLE | CW_LABEL | CW_ROLE_SUFFIX) || rf_.has(p, RW_EMPLOYER_LABEL | RW_ROLE_WORD | RW_OCCUPATION)))
             slot = true;
@@ -1434,6 +1446,13 @@ private:
         add(__func__, a, i - 1);
     }
 
+    // A surname alone after a word of collecting a debt ("deurwaarder X,"):
+    // no given name, no second capitalised word after it.
+    bool collector_surname(std::size_t b) const {
+        return s_.lex_has(b, LEX_SURNAME) && !s_.lex_has(b, LEX_FIRST_NAME | LEX_PLACE | LEX_MEDICAL_WORD) &&
+               !s_.caps(b) && !(s_.inline_space(b + 1) && s_.word(b + 2) && s_.cap(b + 2));
+    }
+
     // "in zorg bij X", "aangemeld bij X", "lid van X".
     void rule_care_context_organisation(std::size_t i) {
         const std::size_t b = after_space(i);
@@ -1446,9 +1465,17 @@ private:
             return;
         }
         // Rule collector_organisation: "incasso X", "deurwaarder X": the
-        // firm that collects a debt, the word outside; a person's name stays.
-        if (s_.lower(i) && s_.cap(b) && !claimed_[b] && collector_word(i) && (org_word(s_, b) || slot_word(b))) {
+        // firm that collects a debt, the word outside; a given name stays a
+        // person's, a surname alone names the firm it runs.
+        if (s_.lower(i) && s_.cap(b) && !claimed_[b] && collector_word(i) &&
+            (org_word(s_, b) || slot_word(b) || collector_surname(b))) {
             add("rule_collector_organisation", b, hyphen_end(s_, b));
+            return;
+        }
+        // Rule referral_organisation: "verwezen naar X", "overplaatsing naar
+        // de X": a word in no list after a referral or a move.
+        if (s_.is(b, "naar")) {
+            rule_referral_organisation(i, b);
             return;
         }
         if (!(s_.is(b, "bij") || s_.is(b, "van"))) return;
@@ -1489,6 +1516,19 @@ private:
         // type word.
         if (s_.inline_space(j + 1) && rf_.has(j + 2, RW_LOCAL_BODY)) return;
         add(__func__, j, hyphen_end(s_, j));
+    }
+
+    void rule_referral_organisation(std::size_t i, std::size_t b) {
+        bool referral = false;
+        for (std::string_view k : {"verwezen", "doorverwezen", "verwijzing", "doorverwijzing", "verwijzen",
+                                   "doorverwijzen", "overgeplaatst", "overplaatsing"})
+            if (s_.is(i, k)) referral = true;
+        std::size_t j = referral ? after_space(b) : NONE;
+        if (j != NONE && s_.word(j) && !s_.cap(j) && (s_.is(j, "de") || s_.is(j, "het"))) j = after_space(j);
+        if (j == NONE || claimed_[j] || rf_[j] != 0 || !org_word(s_, j) || s_.lex_has(j, LEX_INSTITUTION)) return;
+        if (s_.ch(j + 1, U'-') && s_.lower(j + 2)) return;
+        if (s_.inline_space(j + 1) && s_.word(j + 2) && s_.cap(j + 2)) return;  // a longer name or a person
+        add("rule_referral_organisation", j, hyphen_end(s_, j));
     }
 
     bool sport_word(std::size_t i) const {

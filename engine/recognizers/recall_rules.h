@@ -14,6 +14,9 @@ namespace nimbrel::engine::dutch {
 
 // After find_institutions, before find_names.
 void find_institutions_recall(const Scan& s, std::vector<Candidate>& out, EntityState& st);
+// After find_institutions_recall, before find_names: rules that widen or add
+// institution finds from the words around them (institutions_context.cpp).
+void find_institutions_context(const Scan& s, std::vector<Candidate>& out, EntityState& st);
 // After find_names.
 void find_names_recall(const Scan& s, std::vector<Candidate>& out, EntityState& st);
 // After find_names_recall, which leaves its marks of the tokens in

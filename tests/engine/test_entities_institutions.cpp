@@ -134,9 +134,15 @@ TEST(EntityInstitutions, ListedWordsByTheirPlaceInTheSentence) {
         {"Maatjescontact (Humanitas) loopt. Later belt Humanitas terug.", {"Humanitas", "Humanitas"}},
         {"Indicatie VV5 (besluit CIZ 4 januari 2024) ontvangen.", {"CIZ"}},
         {"Herstel bij de Belastingdienst/Toeslagen loopt nog.", {"Belastingdienst/Toeslagen"}},
+        // In a list after a comma that follows lower case or a bracket.
+        {"Schuldeisers: huur (2 mnd), Belastingdienst/Toeslagen, energie.", {"Belastingdienst/Toeslagen"}},
+        {"Hulp bij de administratie, Humanitas komt wekelijks.", {"Humanitas"}},
+        // An ampersand for the "en" of a listed name.
+        {"Aanvraag bij Kind & Gezin gedaan.", {"Kind & Gezin"}},
     }, true);
     check_no_finds("institutions", {
         "Familiehulp is nodig. Verder geen bijzonderheden.",
+        "Thema's: Wonen, Familiehulp, Werk.",
         "Score NPI-Q: onrust en dwalen.",
         "Advies: RT 5x5 Gy en chemo (TNT), daarna evaluatie.",
         "Eerst een UWV-traject, dan verder kijken.",

@@ -156,6 +156,8 @@ TEST(InstitutionFamilies, FirmOfATradeAndItsOwnersName) {
         {"Zij gaat elke maand naar Kapsalon Sandra.", {"Kapsalon Sandra"}},
         {"Afspraak bij Salon Sophie in de Dorpsstraat.", {"Salon Sophie"}},
         {"Vader werkt bij Marco Motors in Tiel.", {"Marco Motors"}},
+        {"Hij woont via Flexwonen Housing in Tilburg.", {"Flexwonen Housing"}},
+        {"Hij werkt via Polder Staffing als orderpicker.", {"Polder Staffing"}},
     }, true);
     // A trade as a crime or a sector, and a person after "werkt bij".
     check_no_finds("institutions", {

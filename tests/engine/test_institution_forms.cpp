@@ -184,7 +184,12 @@ TEST(InstitutionForms, TypesWrittenShortWithANameOrRegion) {
         {"Leefgeld via het OCMW van Genk.", {"OCMW van Genk"}},
         {"Poetshulp via OCMW-Zottegem sinds mei.", {"OCMW-Zottegem"}},
         {"Opvolging door het LDC Ter Weide.", {"LDC Ter Weide"}},
+        // A team written short and the district it serves, also a listed one.
+        {"Aanmelding bij SWT Noord.", {"SWT Noord"}},
+        {"Betrokken: OKT Kanaleneiland (jeugdverpleegkundige).", {"OKT Kanaleneiland"}},
     }, true);
+    // The month written short stays a date.
+    check_no_finds("institutions", {"Sinds Okt. 2023 bekend.", "Gezien op 3 okt Jansen."}, true);
     // An asylum seekers' centre and its town: the town is a place.
     check_finds("locations", {{"Eerst in AZC Gilze, daarna in Assen.", {"Gilze", "Assen"}}}, true);
     // The unit for whom, the abbreviation alone, a compound; a role written
@@ -210,6 +215,84 @@ TEST(InstitutionForms, LowerCaseDictatedNote) {
     check_no_finds("institutions", {
         "Dictaat van de poli.\nZij woont bij zorgcentrum de wilgenweide.\nGeen bijzonderheden.\nVerder goed.\n",
     }, true);
+}
+
+TEST(InstitutionForms, AdjectiveBeforeTypeWordOpensTheName) {
+    check_finds("institutions", {
+        {"School: Vrije Basisschool De Wilgenhoek, Belsele", {"Vrije Basisschool De Wilgenhoek"}},
+        {"Psychiatrisch Ziekenhuis Sint-Amandus\nKerkstraat 4, 8200 Brugge", {"Psychiatrisch Ziekenhuis Sint-Amandus"}},
+        {"Opvang: Naschoolse Kinderopvang De Speelhoek", {"Naschoolse Kinderopvang De Speelhoek"}},
+        {"Hij wil naar het Turkse Steunpunt Salland.", {"Turkse Steunpunt Salland"}},
+        {"Opname via Ambulante Dienst Zwolle na melding.", {"Ambulante Dienst Zwolle"}},
+        // A service named after a place before the type word of its kind.
+        {"Melder: Meldkamer Ambulancezorg Gelderland-Zuid (14:02)", {"Meldkamer Ambulancezorg Gelderland-Zuid"}},
+        // An adjective that points at the thing, at a sentence's start.
+        {"Huidige Thuiszorg Zonnedael komt 2x per dag.", {"Thuiszorg Zonnedael"}},
+        {"Vorige Basisschool De Wilg was te ver.", {"Basisschool De Wilg"}},
+        // A noun ending in e whose stem is a word opens a sentence.
+        {"Opname Kinderopvang De Speelhoek gepland.", {"Kinderopvang De Speelhoek"}},
+        {"Ronde Kinderopvang De Speelhoek gepland.", {"Kinderopvang De Speelhoek"}},
+    }, true);
+}
+
+TEST(InstitutionForms, TownAfterBelgianHospitalGroupIsAPlace) {
+    check_finds("institutions", {{"Opgenomen in AZ Klina Brasschaat, dr. Peeters.", {"AZ Klina"}}}, true);
+    check_finds("locations", {{"Opgenomen in AZ Klina Brasschaat, dr. Peeters.", {"Brasschaat"}}}, true);
+}
+
+TEST(InstitutionForms, OrganisationNamedAfterTheCountryItServes) {
+    check_finds("institutions", {
+        {"Lotgenotencontact via Darmkanker Vlaanderen.", {"Darmkanker Vlaanderen"}},
+        {"Hij is lid van Dove Jongeren Vlaanderen.", {"Dove Jongeren Vlaanderen"}},
+        {"Vervoer via Rode Kruis Vlaanderen vrijwilligers.", {"Rode Kruis Vlaanderen"}},
+        // A listed name takes the country in.
+        {"Folder van Hartstichting Nederland meegegeven.", {"Hartstichting Nederland"}},
+    }, true);
+    check_no_finds("institutions", {
+        "Zij woont sinds 1990 in Nederland.",
+        "Verhuisd van Utrecht Nederland naar Gent.",
+        "Het klimaat in Oost Nederland.",
+        "In Nederland geboren.",
+        "Jan Nederland belde.",
+        "OVERDRACHT NEDERLAND",
+    }, true);
+}
+
+// Letters in capitals before a capitalised type word name its organisation;
+// a clinical abbreviation, a role or a heading there names none.
+TEST(InstitutionForms, AcronymBeforeATypeWord) {
+    check_finds("institutions", {
+        {"Zij krijgt zorg van KVB Thuiszorg.", {"KVB Thuiszorg"}},
+        {"Hij zit op RSG Scholengroep.", {"RSG Scholengroep"}},
+        {"Ilse Bos\nCasemanager dementie\nHBZ Zorggroep - team Oost\n", {"HBZ Zorggroep"}},
+    }, true);
+    check_no_finds("institutions", {
+        "Verwezen naar de KNO Kliniek.",
+        "Controle op de MDL Poli.",
+        "Via de SPV Thuiszorg geregeld.",
+        "VERSLAG THUISZORG",
+    }, true);
+}
+
+// Lodgings where a patient stays or works: the type word and its name.
+TEST(InstitutionForms, CampingsAndHolidayParks) {
+    check_finds("institutions", {
+        {"Verblijft op Vakantiepark Het Zeepaard, Duinweg 3.", {"Vakantiepark Het Zeepaard"}},
+        {"Hij logeert op Camping De Duinrand.", {"Camping De Duinrand"}},
+    }, true);
+    check_no_finds("institutions", {"Hij logeert op een camping in Zeeland."}, true);
+}
+
+TEST(InstitutionForms, NameGoesOnOverAParticle) {
+    check_finds("institutions", {
+        {"Opgenomen in Woonzorgcentrum Hof ter Ravels sinds mei.", {"Woonzorgcentrum Hof ter Ravels"}},
+        {"Woonzorgcentrum Hof ter Hulshout vzw - Kerkstraat 2, 2200 Olen", {"Woonzorgcentrum Hof ter Hulshout"}},
+        {"HA: dr. Bos, Huisartsenpraktijk Achter de Kerk; melder.", {"Huisartsenpraktijk Achter de Kerk"}},
+        // "te" and "in de" say where.
+        {"Thuiszorg Zonnedael te Zwolle belde.", {"Thuiszorg Zonnedael"}},
+        {"Apotheek De Vijzelhoek in de Meern belde.", {"Apotheek De Vijzelhoek"}},
+    }, true);
+    check_finds("locations", {{"Thuiszorg Zonnedael te Zwolle belde.", {"Zwolle"}}}, true);
 }
 
 }  // namespace

@@ -106,12 +106,14 @@ TEST(InstitutionShapes, CollectorAndCreditorOfADebt) {
     check_finds("institutions", {
         {"Energie: achterstand, incasso Kollectis sinds maart.", {"Kollectis"}},
         {"Brief van deurwaarder Vorderink ontvangen.", {"Vorderink"}},
+        // A surname alone names the firm it runs.
+        {"Brief via deurwaarder Grevelink; regeling volgt.", {"Grevelink"}},
         {"schuldeiser | soort | bedrag\nWoonzorg Oost | huur | € 2.100\nEnexis | energie | € 640\n"
          "Petra Jansen (zus) | lening | € 500\nTotaal | | € 3.240\n\nMarvelo | los\n",
          {"Woonzorg Oost", "Enexis"}},
         {"Crediteur   | bedrag\nMediplan    | € 1.200\n", {"Mediplan"}},
     }, true);
-    // A bailiff's name is a person; a table of other heads names nobody.
+    // A bailiff's given name is a person; a table of other heads names nobody.
     check_no_finds("institutions", {
         "Daarna belt deurwaarder Jansen terug.",
         "Incasso gestart.",
@@ -143,6 +145,7 @@ TEST(InstitutionShapes, SiteOfAnOrganisationAndShortListedForms) {
 TEST(InstitutionShapes, ProviderOfAServiceInBrackets) {
     check_finds("institutions", {
         {"Gesprek met Turkse tolk (Tolkpunt Zuid) om 14:00.", {"Tolkpunt Zuid"}},
+        {"De ongediertebestrijding (Kilpest) komt dinsdag.", {"Kilpest"}},
         {"Vervoer per taxi (via Rijlijn) geregeld.", {"Rijlijn"}},
     }, true);
     check_no_finds("institutions", {
@@ -159,6 +162,9 @@ TEST(InstitutionShapes, BrandLikeNameInASlotOrAfterAKindOfCare) {
         {"Huurder van een woning van WoonGoed in de wijk.", {"WoonGoed"}},
         {"Begeleider: mw. P. Smit (ZorgPlus), tel. volgt.", {"ZorgPlus"}},
         {"Begeleider VluchtelingenWerk is aanwezig.", {"VluchtelingenWerk"}},
+        // After "in", "op" or "uit", also with an article between.
+        {"Na een feest in KunstHal deed hij raar.", {"KunstHal"}},
+        {"Opname in het ZorgHuis tot maandag.", {"ZorgHuis"}},
         {"Pt reed als bezorger (werkgever FlitsMaal B.V., eigen scooter).", {"FlitsMaal B.V."}},
         {"Hij krijgt gezinszorg Familiehulp twee keer per week.", {"Familiehulp"}},
         {"Wijkverpl. Carinova komt 1x per dag.", {"Carinova"}},
@@ -174,6 +180,8 @@ TEST(InstitutionShapes, BrandLikeNameInASlotOrAfterAKindOfCare) {
         "Insuline via FlexPen.",
         "Verwezen via ZorgDomein.",
         "Contact via WhatsApp.",
+        "Bericht in WhatsApp gestuurd.",
+        "Zij oefent met NovoRapid.",
         "Inloggen met DigiD.",
         "Brief van VanDijk ontvangen.",
         "Afasie (ScreeLing fonologie 18/24).",

@@ -70,6 +70,7 @@ TEST(InstitutionSlots, TypeWordWithPlaceOrDistrict) {
         {"Zij is lid van de PKN gemeente Wolvega.", {"PKN gemeente Wolvega"}},
         {"lid van de Hervormde gemeente Haaksbergen", {"Hervormde gemeente Haaksbergen"}},
         {"Nachtwacht Haarlem belde om 03:00.", {"Nachtwacht Haarlem"}},
+        {"Maatschappelijk Werk Dalfsen belde terug.", {"Maatschappelijk Werk Dalfsen"}},
         // A practice of a therapy, also a compound cut short before "en".
         {"Advies via Logopedie Oosterhout.", {"Logopedie Oosterhout"}},
         {"Verwezen naar Fysio- en Oefentherapie Oosterhout.", {"Fysio- en Oefentherapie Oosterhout"}},
@@ -149,6 +150,15 @@ TEST(InstitutionSlots, OrganisationAfterWorkOrCarePhrase) {
         {"Eerder in zorg bij Madelief, nu thuis.", {"Madelief"}},
         // Two capitalised words of no person.
         {"Aanmelding bij Open Poort is gedaan.", {"Open Poort"}},
+        // A referral or a move to an organisation.
+        {"Verwezen naar Zorgkompas voor verdere behandeling.", {"Zorgkompas"}},
+        {"Overplaatsing naar de Velmarke volgt.", {"Velmarke"}},
+    }, true);
+    // After "naar": a person, a place or a kind of care stays out.
+    check_no_finds("institutions", {
+        "Verwezen naar Jansen voor verdere behandeling.",
+        "Verwezen naar Utrecht.",
+        "Verwezen naar Dagbehandeling.",
     }, true);
     // A person, a specialist, an ordinary word and pain on exertion stay out.
     check_no_finds("institutions", {
@@ -163,6 +173,8 @@ TEST(InstitutionSlots, OrganisationAfterWorkOrCarePhrase) {
 
 TEST(InstitutionSlots, SportsClubByAbbreviation) {
     check_finds("institutions", {
+        // The letters of a club before a listed club open its name.
+        {"Hij vertelt over voetbal bij SC Cambuur (jeugd).", {"SC Cambuur"}},
         {"Zij speelt hockey bij HC Duinrand.", {"HC Duinrand"}},
         {"Hij voetbalt bij VV Heidebloem.", {"VV Heidebloem"}},
         {"Vader traint bij RKSV Kloosterhoek.", {"RKSV Kloosterhoek"}},
@@ -210,6 +222,48 @@ TEST(InstitutionSlots, OrganisationAfterARoleInAStaffList) {
         "Hij is verpleegkundige, Vader van twee kinderen.",
         "Ik heb gebeld met de verzorgende, Revalis weet ervan.",
         "Ria (dochter, Amsterdam) belt.",
+    }, true);
+}
+
+TEST(InstitutionSlots, OrganisationAfterAPersonsNameAndRole) {
+    check_finds("institutions", {
+        {"Aanmelder: K. Verbeek, woonconsulent Veltmaar, tel. volgt", {"Veltmaar"}},
+        {"- Anouk Verschuren, casemanager dementie Kestrel", {"Kestrel"}},
+        {"- Pieter Halsema, jobcoach Talentwerk", {"Talentwerk"}},
+        {"- Anouk Verschuren, casemanager dementie Zandloper", {"Zandloper"}},
+    }, true);
+    // A role without a name before it, a given name, a place, a degree or
+    // a field of care after the role.
+    check_no_finds("institutions", {
+        "Aanwezig: moeder, casemanager Pieters",
+        "Kopie: dr. A. Bos, huisarts Veldhoven.",
+        "- Jan Smit, verpleegkundige Anja",
+        "Ruben Kalf, ergotherapeut MSc",
+        "- Jan Bos, verpleegkundige Oncologie",
+    }, true);
+}
+
+// A label of a form that names a kind of organisation, and its value.
+TEST(InstitutionSlots, OrganisationAfterALabelOfItsKind) {
+    check_finds("institutions", {
+        {"School: De Wilgenhoek, groep 5", {"De Wilgenhoek"}},
+        {"Dagbesteding: De Schakel (3x/wk)", {"De Schakel"}},
+        {"Thuiszorg: Zonnedael", {"Zonnedael"}},
+        {"Zorgaanbieder: Kervelhof Wonen & Zorg", {"Kervelhof Wonen & Zorg"}},
+        {"Naam | Kind\nSchool: Het Baken | groep 3", {"Het Baken"}},
+    }, true);
+    // An answer, a kind of care, a person, a place, a date or lower case.
+    check_no_finds("institutions", {
+        "Thuiszorg: Geen",
+        "Dagbesteding: Ja, 2x per week",
+        "School: groep 5",
+        "Thuiszorg: Wijkverpleging 2x/dag",
+        "Zorgaanbieder: Jan Smit",
+        "Zorgaanbieder: HJ Smit",
+        "Apotheek: dr. Bos",
+        "Apotheek: Utrecht",
+        "Stage: Januari 2024",
+        "Ziekenhuis: Nee",
     }, true);
 }
 
