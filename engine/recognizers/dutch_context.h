@@ -13,6 +13,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -103,6 +104,23 @@ void for_each_word(const WordRow* rows, std::size_t count, F&& f) {
     for (std::size_t r = 0; r < count; ++r)
         for_each_key(rows[r].words, [&](std::string_view k) { f(k, rows[r].flags); });
 }
+
+// The flags of each word of a word table, or-ed over the rows that hold it;
+// 0 for a word of no row. For tables asked rarely, by a folded key.
+class WordKinds {
+public:
+    template <std::size_t N>
+    explicit WordKinds(const WordRow (&rows)[N]) {
+        for_each_word(rows, N, [this](std::string_view k, std::uint32_t f) { kinds_[std::string(k)] |= f; });
+    }
+    std::uint32_t operator()(std::string_view key) const {
+        const auto it = kinds_.find(std::string(key));
+        return it == kinds_.end() ? 0 : it->second;
+    }
+
+private:
+    std::unordered_map<std::string, std::uint32_t> kinds_;
+};
 
 // True when `key` (folded) ends in a street suffix (straat, laan, weg, ...)
 // and has something before it.

@@ -84,25 +84,13 @@ enum InitialsWord : std::uint8_t {
     IW_CLOSING = 1u << 4,
 };
 
-struct InitialsRow {
-    const char* words;
-    std::uint8_t kind;
-};
-
 // The kinds of a folded key, 0 when none.
 std::uint8_t initials_word_kind(std::string_view key) {
-    static const std::unordered_map<std::string, std::uint8_t> table = [] {
-        static constexpr InitialsRow rows[] = {
+    static constexpr WordRow rows[] = {
 #include "engine/lang/nl/initials_words.inc"
-        };
-        std::unordered_map<std::string, std::uint8_t> m;
-        for (const InitialsRow& r : rows) {
-            for_each_key(r.words, [&](std::string_view k) { m[std::string(k)] |= r.kind; });
-        }
-        return m;
-    }();
-    const auto it = table.find(std::string(key));
-    return it == table.end() ? 0 : it->second;
+    };
+    static const WordKinds kinds(rows);
+    return static_cast<std::uint8_t>(kinds(key));
 }
 
 // Abbreviations that look like a staff code (code_abbreviations.inc).

@@ -56,25 +56,13 @@ enum StaffWord : std::uint8_t {
     SW_HEAD = 1u << 6,
 };
 
-struct StaffRow {
-    const char* words;
-    std::uint8_t kind;
-};
-
 // The kinds of a folded key, 0 when none.
 std::uint8_t staff_word_kind(std::string_view key) {
-    static const std::unordered_map<std::string, std::uint8_t> table = [] {
-        static constexpr StaffRow rows[] = {
+    static constexpr WordRow rows[] = {
 #include "engine/lang/nl/staff_slot_words.inc"
-        };
-        std::unordered_map<std::string, std::uint8_t> m;
-        for (const StaffRow& r : rows) {
-            for_each_key(r.words, [&](std::string_view k) { m[std::string(k)] |= r.kind; });
-        }
-        return m;
-    }();
-    const auto it = table.find(std::string(key));
-    return it == table.end() ? 0 : it->second;
+    };
+    static const WordKinds kinds(rows);
+    return static_cast<std::uint8_t>(kinds(key));
 }
 
 // How sure a slot makes a person: `weak` and `strong` take a given name

@@ -78,16 +78,21 @@ std::string generated_text(std::mt19937& rng, const Pieces& from, std::size_t co
 
 using Find = std::tuple<std::size_t, std::size_t, Group, std::string>;
 
-// The finds of the three scans, in order, with the rules that made them.
-std::vector<Find> entity_finds(const Text& text, bool plain) {
+// The finds, in order, with the rules that made them: of the three main
+// scans, or with `all` of every family.
+std::vector<Find> entity_finds(const Text& text, bool plain, bool all = false) {
     const Document doc(text);
     const dutch::Scan scan(doc, lookup_data());
     dutch::EntityState state;
     state.plain = plain;
     std::vector<Candidate> out;
-    dutch::find_locations(scan, out, state);
-    dutch::find_institutions(scan, out, state);
-    dutch::find_names(scan, out, state);
+    if (all) {
+        dutch::find_entities(scan, out, state, true);
+    } else {
+        dutch::find_locations(scan, out, state);
+        dutch::find_institutions(scan, out, state);
+        dutch::find_names(scan, out, state);
+    }
     std::vector<Find> finds;
     for (const auto& c : out) finds.emplace_back(c.start, c.end, c.group, c.rule);
     return finds;
@@ -201,19 +206,6 @@ const std::vector<std::string> RECALL_PIECES = {
     "ROEPNAAM", "Roepnaam", "VAN", "PARAAF:", "Groeten", "Vpk", "ZUS", "Huisarts", "AGENTEN", "FEMKE",
 };
 
-// The finds of every family, in order, with the rules that made them.
-std::vector<Find> all_entity_finds(const Text& text, bool plain) {
-    const Document doc(text);
-    const dutch::Scan scan(doc, lookup_data());
-    dutch::EntityState state;
-    state.plain = plain;
-    std::vector<Candidate> out;
-    dutch::find_entities(scan, out, state, true);
-    std::vector<Find> finds;
-    for (const auto& c : out) finds.emplace_back(c.start, c.end, c.group, c.rule);
-    return finds;
-}
-
 // The recall rules of names skip words by what the word alone lets
 // through (decided once per distinct word) and by the marks around it:
 // on generated text the finds are those of the plain walk, with words in
@@ -224,8 +216,8 @@ TEST(EntityWalk, RecallOfNamesAgreesWithThePlainWalk) {
     for (int round = 0; round < 600; ++round) {
         const std::string s = generated_text(rng, RECALL_PIECES, 8 + rng() % 80);
         const Text text = T(s);
-        const auto fast = all_entity_finds(text, false);
-        ASSERT_EQ(fast, all_entity_finds(text, true)) << "round " << round << ": " << s;
+        const auto fast = entity_finds(text, false, true);
+        ASSERT_EQ(fast, entity_finds(text, true, true)) << "round " << round << ": " << s;
         for (const auto& f : fast)
             if (std::get<2>(f) == Group::names) rules.insert(std::get<3>(f));
     }
