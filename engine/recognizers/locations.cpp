@@ -1024,12 +1024,33 @@ bool rule_place_ends_line(const Scan& s, std::size_t i, std::size_t last, std::s
     return s.ch(p, U'-') || s.ch(p, U',') || (s.lower(p) && !s.func(p));
 }
 
+// Per token, whether it ends a postal code or follows a postal code or an
+// address: two bits in one byte, and no storage until the first mark (most
+// texts hold few postal codes or none). Tokens up to two past the last may
+// be marked; any token may be asked.
+class PostalMarks {
+public:
+    explicit PostalMarks(std::size_t n_tok) : n_(n_tok + 2) {}
+    void mark_last(std::size_t t) { set(t, LAST); }
+    void mark_after(std::size_t t) { set(t, AFTER); }
+    bool last(std::size_t t) const { return t < bits_.size() && (bits_[t] & LAST) != 0; }
+    bool after(std::size_t t) const { return t < bits_.size() && (bits_[t] & AFTER) != 0; }
+
+private:
+    static constexpr std::uint8_t LAST = 1, AFTER = 2;
+    void set(std::size_t t, std::uint8_t bit) {
+        if (bits_.empty()) bits_.assign(n_, 0);
+        bits_[t] |= bit;
+    }
+    std::size_t n_;
+    std::vector<std::uint8_t> bits_;
+};
+
 // Whether an ambiguous place at i (also an ordinary word or a name) has
 // the context that makes it a place. `last` is its last token.
 bool place_context(const Scan& s, std::size_t i, std::size_t last, std::uint32_t best_flags,
-                   const std::vector<std::uint8_t>& after_postal, const std::vector<std::uint8_t>& postal_last,
-                   const EntityState& st) {
-    bool context = after_postal[i] != 0;
+                   const PostalMarks& postal, const EntityState& st) {
+    bool context = postal.after(i);
     // "in Antwerpen en Gent": a place listed after another.
     if (const std::size_t c = s.prev(i); c != NONE && (s.ch(c, U',') || s.is(c, "en") || s.is(c, "of"))) {
         const std::size_t q = s.prev(c);
@@ -1058,7 +1079,7 @@ bool place_context(const Scan& s, std::size_t i, std::size_t last, std::uint32_t
             std::size_t back = s.prev(i, false);
             if (back != NONE && (s.word(back) || s.number(back))) {
                 // previous line ends in a postal code or a street
-                if (postal_last[back]) context = true;
+                if (postal.last(back)) context = true;
             }
         }
     }
@@ -1270,8 +1291,8 @@ std::size_t place_site_end(const Scan& s, std::size_t i) {
 // places: the town right after a postal code on its line ("6621 BK
 // Dinxhoven", "9000 GENT-ZUID"), also a hyphen compound; not a word of a
 // label or a month. Returns the end of the town or NONE.
-std::size_t place_after_postal_code_end(const Scan& s, std::size_t i, const std::vector<std::uint8_t>& postal_last) {
-    if (i < 2 || !s.inline_space(i - 1, 2) || !postal_last[i - 2]) return NONE;
+std::size_t place_after_postal_code_end(const Scan& s, std::size_t i, const PostalMarks& postal) {
+    if (i < 2 || !s.inline_space(i - 1, 2) || !postal.last(i - 2)) return NONE;
     if (s.func(i) || s.common(i) || s.ctx_has(i, CW_LABEL | CW_MONTH_DAY | CW_TITLE | CW_NOT_PLACE) ||
         s.lex_has(i, LEX_COUNTRY | LEX_MEDICAL_WORD | LEX_FIRST_NAME) || s.ch(i + 1, U':'))
         return NONE;
@@ -1284,8 +1305,8 @@ std::size_t place_after_postal_code_end(const Scan& s, std::size_t i, const std:
 // NONE. may_start_place lets through every capitalised word where one can
 // fire.
 std::size_t take_unlisted_place(const Scan& s, std::size_t i, std::vector<Candidate>& out, EntityState& st,
-                                const std::vector<std::uint8_t>& postal_last) {
-    if (const std::size_t e = place_after_postal_code_end(s, i, postal_last); e != NONE) {
+                                const PostalMarks& postal) {
+    if (const std::size_t e = place_after_postal_code_end(s, i, postal); e != NONE) {
         emit(s, out, i, e, Group::locations, "place_after_postal_code");
         st.places.push_back({i, e});
         return e;
@@ -1319,11 +1340,10 @@ bool may_end_street(const Scan& s, std::size_t i) {
 }
 
 // Postal codes and streets with a house number, in one walk from number to
-// number. Marks the tokens that end a postal code (`postal_last`) and those
-// that follow a postal code or an address (`after_postal`).
+// number. Marks in `postal` the tokens that end a postal code and those
+// that follow a postal code or an address.
 void find_postal_codes_and_streets(const Scan& s, std::vector<Candidate>& out, EntityState& st,
-                                   std::vector<std::uint8_t>& after_postal, std::vector<std::uint8_t>& postal_last,
-                                   std::string& k) {
+                                   PostalMarks& postal, std::string& k) {
     const std::size_t n_tok = s.size();
     for (std::size_t i = s.next_number(0); i < n_tok; i = s.next_number(i + 1)) {
         // Only four digits, the first no 0, make a postal code.
@@ -1333,8 +1353,8 @@ void find_postal_codes_and_streets(const Scan& s, std::vector<Candidate>& out, E
         if (pe > i) {
             emit(s, out, i, pe, Group::locations, "postal_code");
             st.postal_codes.push_back({i, pe});
-            postal_last[pe - 1] = 1;
-            if (std::size_t p = s.next(pe - 1); p != NONE) after_postal[p] = 1;
+            postal.mark_last(pe - 1);
+            if (std::size_t p = s.next(pe - 1); p != NONE) postal.mark_after(p);
             i = pe - 1;
             continue;
         }
@@ -1343,8 +1363,8 @@ void find_postal_codes_and_streets(const Scan& s, std::vector<Candidate>& out, E
         if (const std::size_t be = after_cap_word || !four ? i : belgian_postal_code_at(s, i, k); be > i) {
             emit(s, out, i, be, Group::locations, "postal_code_belgian");
             st.postal_codes.push_back({i, be});
-            postal_last[be - 1] = 1;
-            after_postal[be + 1] = 1;
+            postal.mark_last(be - 1);
+            postal.mark_after(be + 1);
             i = be - 1;
             continue;
         }
@@ -1363,7 +1383,7 @@ void find_postal_codes_and_streets(const Scan& s, std::vector<Candidate>& out, E
         st.streets.push_back({begin, he});
         // "Dorpsplein 4, Velp": the place after an address.
         if (std::size_t p = s.next(he - 1); p != NONE && s.ch(p, U',')) {
-            if (std::size_t q = s.next(p); q != NONE) after_postal[q] = 1;
+            if (std::size_t q = s.next(p); q != NONE) postal.mark_after(q);
         }
         i = he - 1;
     }
@@ -1423,9 +1443,8 @@ bool is_apos(const Scan& s, std::size_t i) { return s.ch(i, U'\'') || s.ch(i, U'
 // at most capitalised words, decided once per distinct word.
 struct PlaceWalk {
     // `plain`: the plain walk decides every word's gate afresh.
-    PlaceWalk(std::size_t n_tok, bool plain) : after_postal(n_tok + 2, 0), postal_last(n_tok + 2, 0), plain_(plain) {}
-    std::vector<std::uint8_t> after_postal;  // token follows a postal code
-    std::vector<std::uint8_t> postal_last;   // token ends a postal code
+    PlaceWalk(std::size_t n_tok, bool plain) : postal(n_tok), plain_(plain) {}
+    PostalMarks postal;                      // tokens that end or follow a postal code
     std::vector<std::size_t> again;          // places that needed context, found there
     std::string k;
 
@@ -1488,7 +1507,7 @@ std::size_t take_listed_place(const Scan& s, std::size_t i, bool apos, std::size
     if (!place_shape_ok(s, i, apos, best_end, pw.k)) return i + 1;
     const bool ambiguous = last == i && best_end == i + 1 && ambiguous_place(s, i, best_flags);
     if ((ambiguous || article_phrase_place(s, i, last)) &&
-        !place_context(s, i, last, best_flags, pw.after_postal, pw.postal_last, st))
+        !place_context(s, i, last, best_flags, pw.postal, st))
         return i + 1;
     const std::size_t begin = place_district_extent(s, i, best_end);
     emit(s, out, begin, best_end, Group::locations, "place_listed");
@@ -1522,7 +1541,7 @@ std::size_t places_at(const Scan& s, std::size_t i, std::vector<Candidate>& out,
     std::uint32_t best_flags = 0;
     const std::size_t best_end = place_phrase_end(s, i, &best_flags, pw.k);
     if (best_end != NONE) return take_listed_place(s, i, apos, best_end, best_flags, out, st, pw);
-    const std::size_t e = take_unlisted_place(s, i, out, st, pw.postal_last);
+    const std::size_t e = take_unlisted_place(s, i, out, st, pw.postal);
     return e != NONE ? e : i + 1;
 }
 
@@ -1550,7 +1569,7 @@ bool may_start_place(const Scan& s, std::size_t i, PlaceWalk& pw) {
         const char32_t f = s.first(i + 2) | 0x20;
         if (f == U'b' || f == U'k') return true;
     }
-    if (i >= 2 && pw.postal_last[i - 2]) return true;
+    if (i >= 2 && pw.postal.last(i - 2)) return true;
     if (s.len(i) >= 5 && s.cap(i + 2)) {
         const char32_t* e = s.doc.text().data() + s.end_of(i);
         if (e[-2] == U's' && e[-1] == U'e') return true;
@@ -1568,7 +1587,7 @@ void find_locations(const Scan& s, std::vector<Candidate>& out, EntityState& st)
     const std::size_t n_tok = s.size();
     PlaceWalk pw(n_tok, st.plain);
 
-    find_postal_codes_and_streets(s, out, st, pw.after_postal, pw.postal_last, pw.k);
+    find_postal_codes_and_streets(s, out, st, pw.postal, pw.k);
 
     // Places from the gazetteer and in no list, at the words: the other
     // tokens start none, but an apostrophe before "s" or "t"

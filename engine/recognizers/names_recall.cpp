@@ -523,6 +523,44 @@ std::size_t after_space(const Scan& s, std::size_t i) { return s.inline_space(i 
 
 namespace {
 
+// The tokens inside the institutions found before: their ranges, joined
+// where they meet and kept in order, asked by a binary search instead of a
+// byte per token. Tokens taken from an institution later are kept apart
+// (a rule rarely does so). Any token may be asked, also past the text.
+class InstitutionTokens {
+public:
+    void assign(const std::vector<TokenRange>& ranges, std::size_t n_tok) {
+        ranges_.clear();
+        for (TokenRange r : ranges) {
+            r.second = std::min(r.second, n_tok);
+            if (r.first < r.second) ranges_.push_back(r);
+        }
+        std::sort(ranges_.begin(), ranges_.end());
+        std::size_t m = 0;
+        for (const TokenRange& r : ranges_) {
+            if (m > 0 && r.first <= ranges_[m - 1].second)
+                ranges_[m - 1].second = std::max(ranges_[m - 1].second, r.second);
+            else
+                ranges_[m++] = r;
+        }
+        ranges_.resize(m);
+    }
+    bool has(std::size_t t) const {
+        const auto it = std::upper_bound(ranges_.begin(), ranges_.end(), t,
+                                         [](std::size_t v, const TokenRange& r) { return v < r.first; });
+        if (it == ranges_.begin() || t >= std::prev(it)->second) return false;
+        for (const TokenRange& d : dropped_)
+            if (t >= d.first && t < d.second) return false;
+        return true;
+    }
+    // Tokens [a, b) are no longer inside an institution.
+    void drop(std::size_t a, std::size_t b) { dropped_.emplace_back(a, b); }
+
+private:
+    std::vector<TokenRange> ranges_;   // disjoint, in order
+    std::vector<TokenRange> dropped_;
+};
+
 class NameRules {
     // What word i alone lets through, decided once per distinct word
     // (word_gate): each bit is a condition that the dispatch of some rules,
@@ -2388,7 +2426,7 @@ private:
                 trim_name_at(v);
                 continue;
             }
-            const bool org = in_institution_[o] != 0;
+            const bool org = in_institution_.has(o);
             if (!org && !(s_.lex_has(o, LEX_INSTITUTION) || (s_.ctx_has(o, CW_INST_COMPOUND) && s_.cap(o))))
                 continue;
             // A name found with the organisation in it ends before "van".
@@ -3031,7 +3069,7 @@ private:
         if (!(s_.is(n, "van") || s_.is(n, "bij")) || !s_.inline_space(n + 1)) return false;
         std::size_t k = n + 2;
         if ((s_.is(k, "de") || s_.is(k, "het")) && s_.inline_space(k + 1)) k += 2;
-        return in_institution_[k] != 0 || (s_.word(k) && (s_.ctx_has(k, CW_INST_TYPE | CW_INST_COMPOUND) ||
+        return in_institution_.has(k) || (s_.word(k) && (s_.ctx_has(k, CW_INST_TYPE | CW_INST_COMPOUND) ||
                                                           rf_.has(k, RW_ORG_TYPE | RW_CARE_TYPE | RW_PLACE_ORG)));
     }
     bool list_mark(std::size_t t) const { return s_.ch(t, U'/') || s_.ch(t, U'+') || s_.ch(t, U'&'); }
@@ -4385,10 +4423,8 @@ private:
                 continue;
             }
             out_[c].end = out_[c].start;  // dropped: empty
-            for (std::size_t t = a; t <= last; ++t) {
-                claimed_[t] = 0;
-                in_institution_[t] = 0;
-            }
+            for (std::size_t t = a; t <= last; ++t) claimed_[t] = 0;
+            in_institution_.drop(a, last + 1);
             add(__func__, g, e);
         }
     }
@@ -4812,8 +4848,8 @@ private:
     }
 
 public:
-    // One byte per token: inside an institution found before.
-    std::vector<std::uint8_t> in_institution_;
+    // The tokens inside an institution found before.
+    InstitutionTokens in_institution_;
 
     // Leaves the marks of the tokens to the family of rules after this one.
     void hand_over(RecallMemo& memo) {
@@ -4829,9 +4865,7 @@ public:
 void find_names_recall(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
     const RecallTokens rf(s, st.recall.words);
     NameRules rules(s, out, rf, st.recall, st.plain);
-    rules.in_institution_.assign(s.size() + MARK_PAD, 0);
-    for (const auto& r : st.institutions)
-        for (std::size_t t = r.first; t < r.second && t < s.size(); ++t) rules.in_institution_[t] = 1;
+    rules.in_institution_.assign(st.institutions, s.size());
     rules.run();
     rules.hand_over(st.recall);
 }
