@@ -106,7 +106,9 @@ public:
         std::vector<Candidate> fast;
         list_[0]->find(RecognizerContext{doc, lex_.get(), ALL_GROUPS}, fast);
         EXPECT_EQ(spans(fast), spans(plain_walk(doc))) << s;
-        if (finds) EXPECT_FALSE(fast.empty()) << s;
+        if (finds) {
+            EXPECT_FALSE(fast.empty()) << s;
+        }
     }
 
 private:
