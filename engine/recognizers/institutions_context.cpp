@@ -514,8 +514,14 @@ void national_organisation_at(const Scan& s, std::vector<Candidate>& out, Entity
 // word before a colon rule_organisation_after_label, at a capitalised word
 // rule_national_organisation and rule_acronym_before_type, at a role in
 // lower case after a comma rule_organisation_after_person_role. Each asks
-// the shape of its word and of one or two around it first.
+// the shape of its word and of one or two around it first; whether a word
+// is a role is decided once per distinct word (the plain walk asks at each).
 void walk_tokens(const Scan& s, const RecallTokens& rf, std::vector<Candidate>& out, EntityState& st) {
+    WordMemo roles;
+    const auto is_role = [&](std::size_t w) {
+        const auto test = [&](std::size_t x) { return role_word(s, rf, x); };
+        return st.plain ? test(w) : roles(s, w, test);
+    };
     for (const std::uint32_t w : s.word_tokens()) {
         const std::size_t t = w;
         // A label and its colon ("School:").
@@ -530,7 +536,7 @@ void walk_tokens(const Scan& s, const RecallTokens& rf, std::vector<Candidate>& 
             if (s.ctx_has(t, CW_INST_TYPE | CW_INST_COMPOUND) && s.word(t - 2) && s.caps(t - 2))
                 if (const std::size_t a = rule_acronym_before_type(s, rf, out, t); a != NONE)
                     add_find(s, out, st, a, t + 1, "rule_acronym_before_type");
-        } else if (t >= 3 && s.ch(t - 2, U',') && s.cap(t - 3) && s.inline_space(t + 1) && role_word(s, rf, t)) {
+        } else if (t >= 3 && s.ch(t - 2, U',') && s.cap(t - 3) && s.inline_space(t + 1) && is_role(t)) {
             if (const std::size_t x = rule_organisation_after_person_role(s, rf, out, t); x != NONE)
                 add_find(s, out, st, x, x + 1, "rule_organisation_after_person_role");
         }

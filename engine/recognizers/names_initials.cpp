@@ -65,6 +65,7 @@
 //   letters of a list of items at line starts are no initials.
 #include <algorithm>
 #include <string>
+#include <span>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
@@ -124,12 +125,11 @@ public:
         }
     }
 
-    void run() {
+    void run(std::span<const std::uint32_t> capitals) {
         // Every rule starts at a capitalised word (a code, an initial, a
-        // surname), taken from the list of words; a label, a table's head or
-        // a given name before it is looked up from there.
-        for (const std::uint32_t w : s_.word_tokens())
-            if (s_.cap(w)) at_capitalised_word(w);
+        // surname), taken from the shared list of capitals; a label, a
+        // table's head or a given name before it is looked up from there.
+        for (const std::uint32_t w : capitals) at_capitalised_word(w);
         const std::size_t count = out_.size();
         for (std::size_t c = 0; c < count; ++c) {
             if (out_[c].group != Group::names || out_[c].end <= out_[c].start) continue;
@@ -1222,7 +1222,7 @@ private:
 void find_names_initials(const Scan& s, std::vector<Candidate>& out, EntityState& st) {
     const RecallTokens rf(s, st.recall.words);
     InitialsRules rules(s, out, rf, st.recall);
-    rules.run();
+    rules.run(capital_words(s, st));
     rules.leave_marks(st.recall);
 }
 

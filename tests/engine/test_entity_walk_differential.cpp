@@ -204,6 +204,12 @@ const std::vector<std::string> RECALL_PIECES = {
     "Nachtploeg: tessa / joris", "overname van femke", "ilse", "daan", "rik",
     // The same words in other cases: one word id, written otherwise.
     "ROEPNAAM", "Roepnaam", "VAN", "PARAAF:", "Groeten", "Vpk", "ZUS", "Huisarts", "AGENTEN", "FEMKE",
+    // Roles after a person and a comma, before the organisation: listed,
+    // or a compound ending in an occupation, in any case (a role is decided
+    // once per distinct word).
+    "A. Bos,", "woonconsulent", "Woonconsulent", "WOONCONSULENT", "magazijnmedewerker", "Magazijnmedewerker",
+    "fietsenmaker", "Wilgenhof", "Qorvana", "A. Bos, woonconsulent Qorvana,", "K. Verbeek, fietsenmaker Wilgenhof\n",
+    "R. Smeets, magazijnmedewerker Qorvana)", "R. Smeets, Woonconsulent Qorvana,",
 };
 
 // The recall rules of names skip words by what the word alone lets
@@ -225,6 +231,30 @@ TEST(EntityWalk, RecallOfNamesAgreesWithThePlainWalk) {
     std::size_t recall_rules = 0;
     for (const std::string& r : rules) recall_rules += r.rfind("rule_", 0) == 0;
     EXPECT_GT(recall_rules, 40u);
+}
+
+// A role after a person and a comma is decided once per distinct word: the
+// organisation after it is found by both walks, when the same role comes
+// again, in another case, or written outside ASCII, and a capitalised role
+// takes none.
+TEST(EntityWalk, RolesBeforeAnOrganisationAgree) {
+    const std::vector<std::pair<const char*, bool>> cases = {
+        {"Aanmelder: K. Verbeek, woonconsulent Veltmaar, tel. volgt", true},
+        {"A. Bos, woonconsulent Qorvana, en later R. Smeets, woonconsulent Wilgenhof,", true},
+        {"R. Smeets, Woonconsulent Qorvana, daarna A. Bos, woonconsulent Veltmaar,", true},
+        {"K. Verbeek, magazijnmedewerker Qorvana; A. Bos, magazijnmedewerker Wilgenhof;", true},
+        {"K. Verbeek, fietsenmakér Qorvana, A. Bos, fietsenmakér Wilgenhof,", false},
+    };
+    for (const auto& [s, fires] : cases) {
+        const Text text = T(s);
+        const auto fast = entity_finds(text, false, true);
+        EXPECT_EQ(fast, entity_finds(text, true, true)) << s;
+        std::size_t found = 0;
+        for (const auto& f : fast) found += std::get<3>(f) == "rule_organisation_after_person_role";
+        if (fires) {
+            EXPECT_GT(found, 0u) << s;
+        }
+    }
 }
 
 // A place phrase is asked for only where one may start: at every token of
