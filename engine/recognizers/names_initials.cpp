@@ -25,6 +25,13 @@
 //   letter: both parts;
 // - rule_code_in_brackets: a code in capitals in brackets after a person
 //   find whose initials it spells ("J. Bakker (JB)");
+// - rule_code_declared_after_person: a staff code declared in brackets
+//   that close an item of a list of those present or a header, after a
+//   person and only roles between ("- Anna Visser, huisarts, vz (AV)",
+//   "W. Kok (diëtist, WiK), notulen", "Y. Kaya (SPV; IK)"), whatever
+//   letters it has; its uses later as a speaker or owner are the same
+//   person (rule_code_said_again), also a code that is an abbreviation or
+//   a word;
 // - rule_code_in_owner_column: codes in the "wie" or "door" column of a
 //   table of action items ("| bellen huisarts | WR | 14-03 |");
 // - rule_codes_of_those_present: the codes in a list of those present or
@@ -83,6 +90,8 @@ enum InitialsWord : std::uint8_t {
     IW_ROMANCE_PARTICLE = 1u << 2,
     IW_CODE_PARTICLE = 1u << 3,
     IW_CLOSING = 1u << 4,
+    IW_MEETING_ROLE = 1u << 5,
+    IW_NOT_DECLARED = 1u << 6,
 };
 
 // The kinds of a folded key, 0 when none.
@@ -182,6 +191,10 @@ private:
     std::size_t first_initial_find_ = NONE;
     // Codes in capitals found in a strong slot, folded.
     std::unordered_set<std::string> slot_codes_;
+    // Codes declared in brackets after a person, folded.
+    std::unordered_set<std::string> declared_codes_;
+    // Codes in mixed case that an institution find holds ("PdL").
+    std::vector<std::size_t> held_mixed_codes_;
     // Codes in capitals of two or three letters standing alone, those that
     // open a line before a colon (a speaker), and those in the owner's slot
     // of an action item ("Actie: KL", "... (KL)", "door KL").
@@ -569,6 +582,8 @@ private:
         else if (!caps && s_.line_start(i) && s_.ch(i + 1, U':')) tag_codes_.push_back(i);
         if (s_.ch(i + 1, U'/') && s_.line_start(i)) rule_dictation_code(i);
         if (caps && s_.ch(i - 1, U'(') && s_.ch(i + 1, U')')) rule_code_in_brackets(i);
+        if (s_.ch(i + 1, U')')) rule_code_declared_after_person(i);
+        if (!caps && claimed_[i] && name_cover_[i] == 0) held_mixed_codes_.push_back(i);
         if (caps && s_.len(i) <= 4 && wide_space(i - 1) && line_end(i + 1)) line_end_capitals_.push_back(i);
     }
 
@@ -761,6 +776,79 @@ private:
         if (ascii_lower(code[0]) != ascii_lower(first) || ascii_lower(code[s_.len(i) - 1]) != ascii_lower(s_.first(w)))
             return;
         if (take(__func__, i, i + 1)) note_slot_code(i, i + 1);
+    }
+
+    // "- Anna Visser, huisarts, vz (AV)", "P. Smit (fysiotherapeut, PiS),
+    // notulen": code i closes the brackets that end an item of a list or a
+    // header, alone or after a comma or semicolon in them, and a person
+    // find stands before them with only roles, titles and commas between.
+    void rule_code_declared_after_person(std::size_t i) {
+        if (!declared_code_shape(i) || !item_closes(i + 2)) return;
+        std::size_t q = i - 1;
+        if (!s_.ch(q, U'(')) {
+            if (s_.inline_space(q)) --q;
+            if (!s_.ch(q, U',') && !s_.ch(q, U';')) return;
+            for (int n = 0; n < 12 && q > 0 && !s_.ch(q, U'(') && !s_.ch(q, U')') && !line_end(q); ++n) --q;
+            if (!s_.ch(q, U'(')) return;
+        }
+        if (q < 2 || !s_.inline_space(q - 1) || !person_before_roles(q - 2)) return;
+        if (claimed_[i] && !free_institution_code(i)) return;
+        if (!take(__func__, i, i + 1)) return;
+        note_slot_code(i, i + 1);
+        declared_codes_.insert(s_.key(i));
+    }
+
+    // Word i has the shape of a declared code: two to four capitals, or
+    // capitals around a particle, no role, specialty, body, unit or
+    // language written short.
+    bool declared_code_shape(std::size_t i) const {
+        const Code shape = code_shape(i);
+        if (shape != Code::capitals && shape != Code::mixed) return false;
+        if (rf_.has(i, RW_ROLE_ABBR | RW_SPECIALTY | RW_PUBLIC_BODY | RW_FLEMISH_TYPE | RW_LANGUAGE | RW_PLACE_ORG)) return false;
+        if (s_.lex_has(i, LEX_INSTITUTION | LEX_PLACE | LEX_COUNTRY)) return false;
+        return !(kind(i) & IW_NOT_DECLARED);
+    }
+
+    // Token k after the closing bracket ends a list item or a header: the
+    // line ends, a comma, semicolon or "en" follows, or a stop that ends
+    // the line.
+    bool item_closes(std::size_t k) const {
+        if (line_end(k) || s_.ch(k, U',') || s_.ch(k, U';')) return true;
+        if (s_.ch(k, U'.')) return line_end(k + 1);
+        return s_.inline_space(k) && s_.word(k + 1) && s_.is(k + 1, "en");
+    }
+
+    // A person find ends at token t, or before it with only roles, titles,
+    // meeting roles ("vz") and commas between.
+    bool person_before_roles(std::size_t t) {
+        for (int n = 0; n < 12 && t > 0 && !line_end(t); ++n, --t) {
+            if (find_ending_at(t) != nullptr) return true;
+            if (s_.inline_space(t) || s_.ch(t, U',')) continue;
+            if (s_.ch(t, U'.') && s_.word(t - 1) && s_.ctx_has(t - 1, CW_TITLE)) continue;
+            // "specialist ouderengeneeskunde": a word in lower case after a role.
+            const bool after_role = s_.lower(t) && !s_.func(t) && t >= 2 && s_.inline_space(t - 1) &&
+                                    s_.word(t - 2) && role_between(t - 2);
+            if (!s_.word(t) || !(role_between(t) || after_role)) return false;
+        }
+        return false;
+    }
+    bool role_between(std::size_t w) const {
+        if (s_.ctx_has(w, CW_ROLE | CW_ROLE_SUFFIX | CW_RELATION | CW_TITLE)) return true;
+        if (rf_.has(w, RW_ROLE_ABBR | RW_ROLE_WORD | RW_SPECIALTY | RW_OCCUPATION)) return true;
+        return (kind(w) & IW_MEETING_ROLE) != 0;
+    }
+
+    // An institution find over code i alone gives way to the person the
+    // declaration names ("(fysiotherapeut, PdL)").
+    bool free_institution_code(std::size_t i) {
+        if (name_cover_[i] != 0) return false;
+        for (Candidate& c : out_)
+            if (c.group == Group::institutions && c.start == s_.start_of(i) && c.end == s_.end_of(i)) {
+                c.end = c.start;
+                claimed_[i] = 0;
+                return true;
+            }
+        return false;
     }
 
     // The cells of the column headed by word i ("| wie |", "| door |") in
@@ -996,6 +1084,7 @@ private:
     // an entry line after a wide gap, or anywhere it stands alone ("JV:
     // opent", "overdracht JV/KL", "(KL)").
     void rule_code_said_again() {
+        if (!declared_codes_.empty()) declared_mixed_said_again();
         if (slot_codes_.empty()) return;
         for (const std::size_t i : line_end_capitals_) {
             if (claimed_[i] || rf_.has(i, RW_ROLE_ABBR) || s_.ctx(i) != 0) continue;
@@ -1006,8 +1095,18 @@ private:
         // before a colon, in brackets, after "door", beside a slash.
         for (const std::size_t i : lone_codes_) {
             if (claimed_[i] || !slot_codes_.count(s_.key(i))) continue;
-            if (plain_code(i) || (plain_code(i, true) && person_slot(i))) take(__func__, i, i + 1);
+            const bool declared = declared_codes_.count(s_.key(i)) != 0 && alone(i);
+            if (plain_code(i) || ((plain_code(i, true) || declared) && person_slot(i))) take(__func__, i, i + 1);
         }
+    }
+
+    // A declared code in mixed case said again, which an institution find
+    // took: the person.
+    void declared_mixed_said_again() {
+        for (const std::size_t i : held_mixed_codes_)
+            if (declared_codes_.count(s_.key(i)) && claimed_[i] && name_cover_[i] == 0 && alone(i) &&
+                !s_.word(i + 1) && free_institution_code(i))
+                take("rule_code_said_again", i, i + 1);
     }
 
     bool person_slot(std::size_t i) const {
@@ -1019,8 +1118,11 @@ private:
     // Code i of two or three capitals is no abbreviation, role, word or
     // other context word, and stands alone: nothing glued before or after.
     // With `loose`, an abbreviation or a word in capitals counts too.
+    bool alone(std::size_t i) const {
+        return !(s_.ch(i - 1, U'-') || s_.ch(i - 1, U'.') || s_.word(i - 1) || s_.number(i - 1));
+    }
     bool plain_code(std::size_t i, bool loose = false) const {
-        if (s_.ch(i - 1, U'-') || s_.ch(i - 1, U'.') || s_.word(i - 1) || s_.number(i - 1)) return false;
+        if (!alone(i)) return false;
         if (slot_code_end(i, loose) != i + 1) return false;
         return loose || !s_.lex_has(i, LEX_COMMON_WORD | LEX_FREQUENT_WORD | LEX_MEDICAL_WORD | LEX_COUNTRY | LEX_INSTITUTION |
                                   LEX_PLACE | LEX_PLACE_ABROAD);

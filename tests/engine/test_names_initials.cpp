@@ -195,5 +195,35 @@ TEST(NamesInitials, StaffCodesInMinutes) {
     });
 }
 
+TEST(NamesInitials, CodesDeclaredAfterAPersonInMinutes) {
+    // Codes declared in brackets after those present, whatever their
+    // letters, are the same persons as speakers and owners later; an
+    // abbreviation or a word in capitals too, once declared.
+    check_finds("names", {
+        {"Aanwezig:\n"
+         "- Joke Haverkamp, specialist ouderengeneeskunde (JT)\n"
+         "- dr. B. Oosterhof, huisarts, vz (HB)\n"
+         "- Lieke van Dam, EVV (LvD), notulen\n"
+         "Aanwezigen: G. Postma (ergotherapeut, GdP), S. Yilmaz (SPV; IK)\n"
+         "\n"
+         "JT: slaapt onrustig.\n"
+         "HB: Hb volgt.\n"
+         "IK: rolstoel aanpassen.\n"
+         "- bellen zoon (GdP)\n",
+         {"Joke Haverkamp", "JT", "B. Oosterhof", "HB", "Lieke van Dam", "LvD", "G. Postma", "GdP", "S. Yilmaz",
+          "IK", "JT", "HB", "IK", "GdP"}},
+    });
+    // No code of the person: a role, ward or language in the brackets, sex
+    // or age, an organisation before them, a bracket inside a sentence;
+    // and a code never declared keeps its other readings.
+    check_finds("names", {
+        {"Aanwezig: Anouk Verbeek, verpleegkundige (IC)\nIC: bedden vol.", {"Anouk Verbeek"}},
+        {"Aanwezig: Jan Smeets (VP), Karin Dijkstra (V)", {"Jan Smeets", "Karin Dijkstra"}},
+        {"Aanwezig: Hamid Bakri, tolk (TR), Sanne Groen (67)", {"Hamid Bakri", "Sanne Groen"}},
+        {"Aanwezig: Wim de Graaf (MW)\nHB 7,2; IK ben moe.", {"Wim de Graaf"}},
+        {"Gebeld met Anouk Verbeek (HB) over de uitslag die volgt.", {"Anouk Verbeek"}},
+    });
+}
+
 }  // namespace
 }  // namespace nimbrel::testing
