@@ -791,7 +791,7 @@ private:
             for (int n = 0; n < 12 && q > 0 && !s_.ch(q, U'(') && !s_.ch(q, U')') && !line_end(q); ++n) --q;
             if (!s_.ch(q, U'(')) return;
         }
-        if (q < 2 || !s_.inline_space(q - 1) || !person_before_roles(q - 2)) return;
+        if (q < 2 || !s_.inline_space(q - 1) || !person_before_roles(q - 2) || !list_or_header_line(q)) return;
         if (claimed_[i] && !free_institution_code(i)) return;
         if (!take(__func__, i, i + 1)) return;
         note_slot_code(i, i + 1);
@@ -830,6 +830,15 @@ private:
                                     s_.word(t - 2) && role_between(t - 2);
             if (!s_.word(t) || !(role_between(t) || after_role)) return false;
         }
+        return false;
+    }
+    // The line of token q is an item of a list or a header: it opens with a
+    // list mark or a person, or a label's colon stands before q.
+    bool list_or_header_line(std::size_t q) const {
+        const std::size_t h = line_start_token(q);
+        if (action_item_line(q) || name_cover_[h] != 0) return true;
+        for (std::size_t t = h; t < q && t < h + 40; ++t)
+            if (s_.ch(t, U':')) return true;
         return false;
     }
     bool role_between(std::size_t w) const {

@@ -212,6 +212,10 @@ TEST(NamesInitials, CodesDeclaredAfterAPersonInMinutes) {
          "- bellen zoon (GdP)\n",
          {"Joke Haverkamp", "JT", "B. Oosterhof", "HB", "Lieke van Dam", "LvD", "G. Postma", "GdP", "S. Yilmaz",
           "IK", "JT", "HB", "IK", "GdP"}},
+        // A header, and items that run on after the brackets.
+        {"Voorzitter: Marleen Hofstra (RT)\nRT: opent de vergadering.", {"Marleen Hofstra", "RT", "RT"}},
+        {"Aanwezig: Kees Bos (fysiotherapeut; DK) en Ria Mol, diëtist (AB).\nAB: gewicht stabiel.",
+         {"Kees Bos", "DK", "Ria Mol", "AB", "AB"}},
     });
     // No code of the person: a role, ward or language in the brackets, sex
     // or age, an organisation before them, a bracket inside a sentence;
@@ -222,6 +226,7 @@ TEST(NamesInitials, CodesDeclaredAfterAPersonInMinutes) {
         {"Aanwezig: Hamid Bakri, tolk (TR), Sanne Groen (67)", {"Hamid Bakri", "Sanne Groen"}},
         {"Aanwezig: Wim de Graaf (MW)\nHB 7,2; IK ben moe.", {"Wim de Graaf"}},
         {"Gebeld met Anouk Verbeek (HB) over de uitslag die volgt.", {"Anouk Verbeek"}},
+        {"Uitslag besproken met Anouk Verbeek (HB)\nHB: volgt.", {"Anouk Verbeek"}},
     });
 }
 
