@@ -65,7 +65,8 @@
 //   at the end of an entry line ("... wel flatus   FY"), unless it is also
 //   a care abbreviation; and again wherever it stands alone ("overdracht
 //   JV/KL"), an abbreviation only where a person is plain (a speaker, in
-//   brackets, after "door", beside a slash);
+//   brackets, after "door", beside a slash); a code declared after a
+//   person there and as the owner of an action item too, whatever it spells;
 // - rule_given_name_before_code: in a shift header, a given name in lower
 //   case before a slash and a staff code ("15.00-23.30  bas / B.vd.M");
 // - drop_list_item_letters: "A. Colon ascendens", "B. Maagmucosa": the
@@ -825,6 +826,9 @@ private:
             if (find_ending_at(t) != nullptr) return true;
             if (s_.inline_space(t) || s_.ch(t, U',')) continue;
             if (s_.ch(t, U'.') && s_.word(t - 1) && s_.ctx_has(t - 1, CW_TITLE)) continue;
+            // "arts i.o.", "vz.": a role's short word in lower case.
+            if (s_.ch(t, U'.') && s_.word(t - 1) && s_.lower(t - 1) && s_.len(t - 1) <= 4) continue;
+            if (s_.word(t) && s_.lower(t) && s_.len(t) <= 4 && s_.ch(t + 1, U'.')) continue;
             // "specialist ouderengeneeskunde": a word in lower case after a role.
             const bool after_role = s_.lower(t) && !s_.func(t) && t >= 2 && s_.inline_space(t - 1) &&
                                     s_.word(t - 2) && role_between(t - 2);
@@ -1093,7 +1097,7 @@ private:
     // an entry line after a wide gap, or anywhere it stands alone ("JV:
     // opent", "overdracht JV/KL", "(KL)").
     void rule_code_said_again() {
-        if (!declared_codes_.empty()) declared_mixed_said_again();
+        if (!declared_codes_.empty()) declared_said_again();
         if (slot_codes_.empty()) return;
         for (const std::size_t i : line_end_capitals_) {
             if (claimed_[i] || rf_.has(i, RW_ROLE_ABBR) || s_.ctx(i) != 0) continue;
@@ -1109,9 +1113,14 @@ private:
         }
     }
 
-    // A declared code in mixed case said again, which an institution find
-    // took: the person.
-    void declared_mixed_said_again() {
+    // A declared code said again as an owner, and one in mixed case that
+    // an institution find took: the person.
+    void declared_said_again() {
+        // In the owner's slot of an action item, or closing an entry line.
+        for (const auto* codes : {&owner_codes_, &closing_codes_})
+            for (const std::size_t i : *codes)
+                if (!claimed_[i] && declared_codes_.count(s_.key(i)) && alone(i) && owner_field_end(i + 1))
+                    take("rule_code_said_again", i, i + 1);
         for (const std::size_t i : held_mixed_codes_)
             if (declared_codes_.count(s_.key(i)) && claimed_[i] && name_cover_[i] == 0 && alone(i) &&
                 !s_.word(i + 1) && free_institution_code(i))

@@ -212,6 +212,11 @@ TEST(NamesInitials, CodesDeclaredAfterAPersonInMinutes) {
          "- bellen zoon (GdP)\n",
          {"Joke Haverkamp", "JT", "B. Oosterhof", "HB", "Lieke van Dam", "LvD", "G. Postma", "GdP", "S. Yilmaz",
           "IK", "JT", "HB", "IK", "GdP"}},
+        // Said again as an owner, beside a slash, after "door"; not as a
+        // lab value.
+        {"Aanwezig:\n- Tom Bril, arts i.o. (HB)\n- Sara Dekker (psycholoog, MO)\n\n- actie: HB\n"
+         "- bloeddruk meten door MO\n- HB/MO bellen familie\nHB 7,2 mmol/l, MO 12.",
+         {"Tom Bril", "HB", "Sara Dekker", "MO", "HB", "MO", "HB", "MO"}},
         // A header, and items that run on after the brackets.
         {"Voorzitter: Marleen Hofstra (RT)\nRT: opent de vergadering.", {"Marleen Hofstra", "RT", "RT"}},
         {"Aanwezig: Kees Bos (fysiotherapeut; DK) en Ria Mol, diëtist (AB).\nAB: gewicht stabiel.",
