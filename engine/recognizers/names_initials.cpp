@@ -805,7 +805,9 @@ private:
     bool declared_code_shape(std::size_t i) const {
         const Code shape = code_shape(i);
         if (shape != Code::capitals && shape != Code::mixed) return false;
-        if (rf_.has(i, RW_ROLE_ABBR | RW_SPECIALTY | RW_PUBLIC_BODY | RW_FLEMISH_TYPE | RW_LANGUAGE | RW_PLACE_ORG)) return false;
+        if (rf_.has(i, RW_ROLE_ABBR | RW_SPECIALTY | RW_PUBLIC_BODY | RW_FLEMISH_TYPE | RW_LANGUAGE | RW_PLACE_ORG |
+                           RW_PAYER | RW_ORG_TYPE | RW_LOCAL_BODY | RW_CARE_TYPE | RW_INST_AFTER))
+            return false;
         if (s_.lex_has(i, LEX_INSTITUTION | LEX_PLACE | LEX_COUNTRY)) return false;
         return !(kind(i) & IW_NOT_DECLARED);
     }

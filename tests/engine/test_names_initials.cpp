@@ -230,6 +230,8 @@ TEST(NamesInitials, CodesDeclaredAfterAPersonInMinutes) {
         {"Aanwezig: Jan Smeets (VP), Karin Dijkstra (V)", {"Jan Smeets", "Karin Dijkstra"}},
         {"Aanwezig: Hamid Bakri, tolk (TR), Sanne Groen (67)", {"Hamid Bakri", "Sanne Groen"}},
         {"Aanwezig: Wim de Graaf (MW)\nHB 7,2; IK ben moe.", {"Wim de Graaf"}},
+        {"Aanwezig: Ellen Maas, casemanager (WMO), Bram Smits (BIG), Kim Bos (RN)",
+         {"Ellen Maas", "Bram Smits", "Kim Bos"}},
         {"Gebeld met Anouk Verbeek (HB) over de uitslag die volgt.", {"Anouk Verbeek"}},
         {"Uitslag besproken met Anouk Verbeek (HB)\nHB: volgt.", {"Anouk Verbeek"}},
     });
