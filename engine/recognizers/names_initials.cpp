@@ -769,14 +769,16 @@ private:
         if (claimed_[i] || i < 3 || !s_.inline_space(i - 2)) return;
         Candidate* c = find_ending_at(i - 3);
         if (c == nullptr || slot_code_end(i, true) != i + 1) return;
-        const char32_t first = s_.doc.text()[c->start];
-        const std::size_t last = i - 3;
-        std::size_t w = last;
-        while (w > 0 && s_.start_of(w) > c->start && !(s_.space(w - 1) && s_.cap(w))) --w;
+        if (spells_initials(*c, i) && take(__func__, i, i + 1)) note_slot_code(i, i + 1);
+    }
+    // Code i begins with the first letter of person find c and ends with
+    // the first letter of its last word.
+    bool spells_initials(const Candidate& c, std::size_t i) const {
+        std::size_t w = s_.doc.token_at(c.end - 1);
+        while (w > 0 && s_.start_of(w) > c.start && !(s_.space(w - 1) && s_.cap(w))) --w;
         const char32_t* code = s_.doc.text().data() + s_.start_of(i);
-        if (ascii_lower(code[0]) != ascii_lower(first) || ascii_lower(code[s_.len(i) - 1]) != ascii_lower(s_.first(w)))
-            return;
-        if (take(__func__, i, i + 1)) note_slot_code(i, i + 1);
+        return ascii_lower(code[0]) == ascii_lower(s_.doc.text()[c.start]) &&
+               ascii_lower(code[s_.len(i) - 1]) == ascii_lower(s_.first(w));
     }
 
     // "- Anna Visser, huisarts, vz (AV)", "P. Smit (fysiotherapeut, PiS),
@@ -786,13 +788,21 @@ private:
     void rule_code_declared_after_person(std::size_t i) {
         if (!declared_code_shape(i) || !item_closes(i + 2)) return;
         std::size_t q = i - 1;
+        bool role = false;
         if (!s_.ch(q, U'(')) {
             if (s_.inline_space(q)) --q;
             if (!s_.ch(q, U',') && !s_.ch(q, U';')) return;
-            for (int n = 0; n < 12 && q > 0 && !s_.ch(q, U'(') && !s_.ch(q, U')') && !line_end(q); ++n) --q;
+            for (int n = 0; n < 12 && q > 0 && !s_.ch(q, U'(') && !s_.ch(q, U')') && !line_end(q); ++n, --q)
+                role = role || (s_.word(q) && care_role(q));
             if (!s_.ch(q, U'(')) return;
         }
-        if (q < 2 || !s_.inline_space(q - 1) || !person_before_roles(q - 2) || !list_or_header_line(q)) return;
+        if (q < 2 || !s_.inline_space(q - 1)) return;
+        const Candidate* c = person_before_roles(q - 2, role);
+        if (c == nullptr || !list_or_header_line(q, role)) return;
+        // A code that is also an abbreviation or a word ("(CVA)", "(MS)")
+        // after a patient is a diagnosis: it counts beside a care role, or
+        // where it spells the person's initials.
+        if (!role && !plain_code(i) && !spells_initials(*c, i)) return;
         if (claimed_[i] && !free_institution_code(i)) return;
         if (!take(__func__, i, i + 1)) return;
         note_slot_code(i, i + 1);
@@ -821,11 +831,12 @@ private:
         return s_.inline_space(k) && s_.word(k + 1) && s_.is(k + 1, "en");
     }
 
-    // A person find ends at token t, or before it with only roles, titles,
-    // meeting roles ("vz") and commas between.
-    bool person_before_roles(std::size_t t) {
+    // The person find that ends at token t, or before it with only roles,
+    // titles, meeting roles ("vz") and commas between, or nullptr; `role`
+    // is set where a role in care or in the meeting stands there.
+    const Candidate* person_before_roles(std::size_t t, bool& role) {
         for (int n = 0; n < 12 && t > 0 && !line_end(t); ++n, --t) {
-            if (find_ending_at(t) != nullptr) return true;
+            if (const Candidate* c = find_ending_at(t)) return c;
             if (s_.inline_space(t) || s_.ch(t, U',')) continue;
             if (s_.ch(t, U'.') && s_.word(t - 1) && s_.ctx_has(t - 1, CW_TITLE)) continue;
             // "arts i.o.", "vz.": a role's short word in lower case.
@@ -834,21 +845,31 @@ private:
             // "specialist ouderengeneeskunde": a word in lower case after a role.
             const bool after_role = s_.lower(t) && !s_.func(t) && t >= 2 && s_.inline_space(t - 1) &&
                                     s_.word(t - 2) && role_between(t - 2);
-            if (!s_.word(t) || !(role_between(t) || after_role)) return false;
+            if (!s_.word(t) || !(role_between(t) || after_role)) return nullptr;
+            role = role || care_role(t);
         }
-        return false;
+        return nullptr;
     }
     // The line of token q is an item of a list or a header: it opens with a
-    // list mark or a person, or a label's colon stands before q.
-    bool list_or_header_line(std::size_t q) const {
+    // list mark or a person, or a label's colon stands before q; `role` is
+    // set where the label is a role ("Voorzitter:").
+    bool list_or_header_line(std::size_t q, bool& role) const {
         const std::size_t h = line_start_token(q);
         if (action_item_line(q) || name_cover_[h] != 0) return true;
         for (std::size_t t = h; t < q && t < h + 40; ++t)
-            if (s_.ch(t, U':')) return true;
+            if (s_.ch(t, U':')) {
+                const std::size_t w = s_.inline_space(t - 1) ? t - 2 : t - 1;
+                role = role || (t > h && s_.word(w) && care_role(w));
+                return true;
+            }
         return false;
     }
     bool role_between(std::size_t w) const {
-        if (s_.ctx_has(w, CW_ROLE | CW_ROLE_SUFFIX | CW_RELATION | CW_TITLE)) return true;
+        return s_.ctx_has(w, CW_RELATION | CW_TITLE) || care_role(w);
+    }
+    // A role in care or in the meeting, no relation or title.
+    bool care_role(std::size_t w) const {
+        if (s_.ctx_has(w, CW_ROLE | CW_ROLE_SUFFIX)) return true;
         if (rf_.has(w, RW_ROLE_ABBR | RW_ROLE_WORD | RW_SPECIALTY | RW_OCCUPATION)) return true;
         return (kind(w) & IW_MEETING_ROLE) != 0;
     }

@@ -217,6 +217,10 @@ TEST(NamesInitials, CodesDeclaredAfterAPersonInMinutes) {
         {"Aanwezig:\n- Tom Bril, arts i.o. (HB)\n- Sara Dekker (psycholoog, MO)\n\n- actie: HB\n"
          "- bloeddruk meten door MO\n- HB/MO bellen familie\nHB 7,2 mmol/l, MO 12.",
          {"Tom Bril", "HB", "Sara Dekker", "MO", "HB", "MO", "HB", "MO"}},
+        // A word in capitals with no role beside it, where it spells the
+        // person's initials.
+        {"Aanwezig:\n- Ingrid Koster (IK)\n- mw. Smit, dochter (DM)\nIK: belt de apotheek.\n",
+         {"Ingrid Koster", "IK", "Smit", "IK"}},
         // A header, and items that run on after the brackets.
         {"Voorzitter: Marleen Hofstra (RT)\nRT: opent de vergadering.", {"Marleen Hofstra", "RT", "RT"}},
         {"Aanwezig: Kees Bos (fysiotherapeut; DK) en Ria Mol, diëtist (AB).\nAB: gewicht stabiel.",
@@ -230,6 +234,9 @@ TEST(NamesInitials, CodesDeclaredAfterAPersonInMinutes) {
         {"Aanwezig: Jan Smeets (VP), Karin Dijkstra (V)", {"Jan Smeets", "Karin Dijkstra"}},
         {"Aanwezig: Hamid Bakri, tolk (TR), Sanne Groen (67)", {"Hamid Bakri", "Sanne Groen"}},
         {"Aanwezig: Wim de Graaf (MW)\nHB 7,2; IK ben moe.", {"Wim de Graaf"}},
+        // A diagnosis after a patient discussed.
+        {"Besproken:\n- mw. A. de Vries (CVA)\n- dhr. Bakker, zoon (MS), 78\n- Kees Mol (ALS)",
+         {"A. de Vries", "Bakker", "Kees Mol"}},
         {"Aanwezig: Ellen Maas, casemanager (WMO), Bram Smits (BIG), Kim Bos (RN)",
          {"Ellen Maas", "Bram Smits", "Kim Bos"}},
         {"Gebeld met Anouk Verbeek (HB) over de uitslag die volgt.", {"Anouk Verbeek"}},
