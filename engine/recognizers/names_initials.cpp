@@ -28,10 +28,11 @@
 // - rule_code_declared_after_person: a staff code declared in brackets
 //   that close an item of a list of those present or a header, after a
 //   person and only roles between ("- Anna Visser, huisarts, vz (AV)",
-//   "W. Kok (diëtist, WiK), notulen", "Y. Kaya (SPV; IK)"), whatever
-//   letters it has; its uses later as a speaker or owner are the same
-//   person (rule_code_said_again), also a code that is an abbreviation or
-//   a word;
+//   "W. de Kok (diëtist, WdK), notulen", "Y. Kaya (SPV; IK)"), whatever
+//   letters it has (an abbreviation or a word beside a care role or
+//   spelling the initials, so that "mw. Smit (CVA)" stays a diagnosis);
+//   its uses later as a speaker or owner are the same person
+//   (rule_code_said_again);
 // - rule_code_in_owner_column: codes in the "wie" or "door" column of a
 //   table of action items ("| bellen huisarts | WR | 14-03 |");
 // - rule_codes_of_those_present: the codes in a list of those present or
