@@ -9,8 +9,10 @@
 //   ("zorgverzekeraar Zeewind", "Liberale Mutualiteit"), the name alone
 //   after a label ("Zorgverzekeraar: Zeewind");
 // - rule_public_body: national bodies known by their acronym (UWV, SVB);
-// - rule_municipality_as_payer: "gemeente X" where the municipality employs
-//   or pays, with "gemeente" inside the span (else X is a place);
+// - rule_municipality_as_payer: "gemeente X" (also Flemish "stad X", "OCMW
+//   X") where the municipality employs, pays, is asked, decides, reports or
+//   writes ("toegekend door de gemeente X", "Aan: gemeente X", "gemeente
+//   X, afdeling Jeugd"), with "gemeente" inside the span (else X is a place);
 // - rule_region_extends_institution: a name that ends in a region is one
 //   span ("Stichting Thuishulp Zuid-Kennemerland");
 // - rule_company_employer: an employer after an occupation ("taxichauffeur

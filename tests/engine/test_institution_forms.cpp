@@ -137,6 +137,7 @@ TEST(InstitutionForms, MunicipalityActingAsBody) {
         {"Contact met gemeente Tiel, cluster Zorg over de woning.", {"gemeente Tiel"}},
         {"Zie gemeente Delft - Wmo-loket voor de aanvraag.", {"gemeente Delft"}},
         {"Contactpersoon: gemeente Hengelo / Jeugdteam", {"gemeente Hengelo"}},
+        {"Hij werkt bij stad Lier als poetsman.", {"stad Lier"}},
     }, true);
     check_finds("locations", {
         {"Verhuisd van gemeente Tiel naar gemeente Oss.", {"Tiel", "Oss"}},
@@ -149,6 +150,8 @@ TEST(InstitutionForms, MunicipalityActingAsBody) {
         "De gemeente Ede telt veel inwoners.",
         "Zij woont binnen gemeente Hoorn - vlak bij haar dochter.",
         "Geboren in de gemeente Delft, opgegroeid in Gouda.",
+        "Zij woont bij haar zus in de stad Lier.",
+        "De stad Lier is mooi in de zomer.",
     }, true);
 }
 
