@@ -2691,11 +2691,17 @@ private:
             if (s_.ctx_has(p, CW_WORK_PREP) || rf_.has(p, RW_PAYER | RW_OCCUPATION)) payer = true;
             if (agent && (in_words(p, MUNICIPALITY_ACT_WORDS) || benefit_word(p))) payer = true;
         }
+        // As the subject of a sentence, what it does after it ("De gemeente
+        // X heeft besloten", "Gemeente X wijst de aanvraag af").
+        std::size_t lead = at;
+        const std::size_t pa = s_.prev(at);
+        if (pa != NONE && s_.word(pa) && (s_.is(pa, "de") || s_.is(pa, "het"))) lead = pa;
+        const bool subject = s_.sentence_start(lead) || s_.line_start(lead);
         std::size_t q = e - 1;
         for (int ahead = 0; ahead < 4 && !payer; ++ahead) {
             q = s_.next(q);
             if (q == NONE || !s_.word(q)) break;
-            if (rf_.has(q, RW_PAYER)) payer = true;
+            if (rf_.has(q, RW_PAYER) || (subject && in_words(q, MUNICIPALITY_ACT_WORDS))) payer = true;
         }
         if (payer) add(__func__, i, e, true);
     }

@@ -138,6 +138,7 @@ TEST(InstitutionForms, MunicipalityActingAsBody) {
         {"Zie gemeente Delft - Wmo-loket voor de aanvraag.", {"gemeente Delft"}},
         {"Contactpersoon: gemeente Hengelo / Jeugdteam", {"gemeente Hengelo"}},
         {"Hij werkt bij stad Lier als poetsman.", {"stad Lier"}},
+        {"Eerder dit jaar. De gemeente Ede heeft besloten tot een traplift.", {"gemeente Ede"}},
     }, true);
     check_finds("locations", {
         {"Verhuisd van gemeente Tiel naar gemeente Oss.", {"Tiel", "Oss"}},
@@ -148,6 +149,8 @@ TEST(InstitutionForms, MunicipalityActingAsBody) {
         "Verhuisd van gemeente Tiel naar gemeente Oss.",
         "Hij woont in de gemeente Zwolle, samen met zijn vrouw.",
         "De gemeente Ede telt veel inwoners.",
+        "Eerder dit jaar. De gemeente Ede heeft veel inwoners.",
+        "Zij woont in gemeente Hoorn en heeft contact met haar zus.",
         "Zij woont binnen gemeente Hoorn - vlak bij haar dochter.",
         "Geboren in de gemeente Delft, opgegroeid in Gouda.",
         "Zij woont bij haar zus in de stad Lier.",
