@@ -2654,6 +2654,23 @@ private:
         return false;
     }
 
+    // A few words after "gemeente X" that make it a payer ("gemeente X,
+    // uitkering"); as the subject of a sentence, also what it does ("De
+    // gemeente X heeft besloten", "Gemeente X wijst de aanvraag af").
+    bool payer_after(std::size_t at, std::size_t e) const {
+        std::size_t lead = at;
+        const std::size_t pa = s_.prev(at);
+        if (pa != NONE && s_.word(pa) && (s_.is(pa, "de") || s_.is(pa, "het"))) lead = pa;
+        const bool subject = s_.sentence_start(lead) || s_.line_start(lead);
+        std::size_t q = e - 1;
+        for (int ahead = 0; ahead < 4; ++ahead) {
+            q = s_.next(q);
+            if (q == NONE || !s_.word(q)) return false;
+            if (rf_.has(q, RW_PAYER) || (subject && in_words(q, MUNICIPALITY_ACT_WORDS))) return true;
+        }
+        return false;
+    }
+
     // "werkt bij de gemeente Zuidwolde", "uitkering via gemeente X",
     // "Gemeente X" heading a letter; the town alone is a place otherwise.
     void rule_municipality_as_payer(std::size_t i) {
@@ -2691,18 +2708,7 @@ private:
             if (s_.ctx_has(p, CW_WORK_PREP) || rf_.has(p, RW_PAYER | RW_OCCUPATION)) payer = true;
             if (agent && (in_words(p, MUNICIPALITY_ACT_WORDS) || benefit_word(p))) payer = true;
         }
-        // As the subject of a sentence, what it does after it ("De gemeente
-        // X heeft besloten", "Gemeente X wijst de aanvraag af").
-        std::size_t lead = at;
-        const std::size_t pa = s_.prev(at);
-        if (pa != NONE && s_.word(pa) && (s_.is(pa, "de") || s_.is(pa, "het"))) lead = pa;
-        const bool subject = s_.sentence_start(lead) || s_.line_start(lead);
-        std::size_t q = e - 1;
-        for (int ahead = 0; ahead < 4 && !payer; ++ahead) {
-            q = s_.next(q);
-            if (q == NONE || !s_.word(q)) break;
-            if (rf_.has(q, RW_PAYER) || (subject && in_words(q, MUNICIPALITY_ACT_WORDS))) payer = true;
-        }
+        if (!payer) payer = payer_after(at, e);
         if (payer) add(__func__, i, e, true);
     }
 
