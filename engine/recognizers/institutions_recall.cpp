@@ -9,8 +9,10 @@
 //   ("zorgverzekeraar Zeewind", "Liberale Mutualiteit"), the name alone
 //   after a label ("Zorgverzekeraar: Zeewind");
 // - rule_public_body: national bodies known by their acronym (UWV, SVB);
-// - rule_municipality_as_payer: "gemeente X" where the municipality employs
-//   or pays, with "gemeente" inside the span (else X is a place);
+// - rule_municipality_as_payer: "gemeente X" (also Flemish "stad X", "OCMW
+//   X") where the municipality employs, pays, is asked, decides, reports or
+//   writes ("toegekend door de gemeente X", "Aan: gemeente X", "gemeente
+//   X, afdeling Jeugd"), with "gemeente" inside the span (else X is a place);
 // - rule_region_extends_institution: a name that ends in a region is one
 //   span ("Stichting Thuishulp Zuid-Kennemerland");
 // - rule_company_employer: an employer after an occupation ("taxichauffeur
@@ -318,6 +320,18 @@ constexpr std::string_view INNER_CAPITAL_NON_ORGANISATIONS[] = {
 };
 constexpr std::string_view INNER_CAPITAL_DEVICE_TAILS[] = {
 #include "engine/lang/nl/inner_capital_device_tails.inc"
+};
+// Acts of asking, deciding, paying or reporting before "bij/door/aan
+// gemeente X"; the parts of a municipality after it; the labels of a
+// letter's parties.
+constexpr std::string_view MUNICIPALITY_ACT_WORDS[] = {
+#include "engine/lang/nl/municipality_act_words.inc"
+};
+constexpr std::string_view MUNICIPALITY_DESK_WORDS[] = {
+#include "engine/lang/nl/municipality_desk_words.inc"
+};
+constexpr std::string_view LETTER_PARTY_LABELS[] = {
+#include "engine/lang/nl/letter_party_labels.inc"
 };
 // Benefits and pay: "via X" after one names the payer.
 constexpr std::string_view BENEFIT_WORDS[] = {
@@ -2596,6 +2610,67 @@ private:
         return i;
     }
 
+    template <std::size_t N>
+    bool in_words(std::size_t p, const std::string_view (&words)[N]) const {
+        for (std::string_view k : words)
+            if (s_.is(p, k)) return true;
+        return false;
+    }
+    // "bij", "door", "van", "via", "aan", "namens", "met" right before
+    // "[de] gemeente": the municipality may act there.
+    bool agent_prep_before(std::size_t at) const {
+        std::size_t b = s_.prev(at);
+        if (b != NONE && s_.word(b) && (s_.is(b, "de") || s_.is(b, "het"))) b = s_.prev(b);
+        if (b == NONE || !s_.word(b)) return false;
+        for (std::string_view k : {"bij", "door", "van", "via", "aan", "namens", "met", "vanuit"})
+            if (s_.is(b, k)) return true;
+        return false;
+    }
+    // A municipality as a letter's party ("Aan: gemeente X"), after a bar
+    // behind a team ("Wijkteam Noord | gemeente X") or before one of its
+    // parts ("gemeente X, afdeling Jeugd", "gemeente X - Wmo-loket").
+    bool municipality_slot(std::size_t at, std::size_t e) const {
+        std::size_t b = s_.prev(at);
+        if (b != NONE && s_.ch(b, U':')) {
+            const std::size_t l = s_.prev(b);
+            if (l != NONE && s_.word(l) && s_.line_start(l) && in_words(l, LETTER_PARTY_LABELS)) return true;
+        }
+        if (b != NONE && s_.ch(b, U'|')) {
+            const std::size_t t = s_.prev(b);
+            if (t != NONE && s_.word(t) && inst_cover_[t] != 0) return true;
+        }
+        std::size_t d = e;
+        if (s_.inline_space(d)) ++d;
+        const bool sep = s_.ch(d, U',') || s_.ch(d, U'-') || s_.ch(d, U'/') || s_.ch(d, U'|');
+        if (!sep) return false;
+        const std::size_t w = after_space(d);
+        if (w == NONE || !s_.word(w)) return false;
+        // "Wmo-loket", "Jeugdteam": the last part of the word names the desk.
+        std::size_t last = w;
+        while (s_.ch(last + 1, U'-') && s_.word(last + 2)) last += 2;
+        if (in_words(last, MUNICIPALITY_DESK_WORDS)) return true;
+        for (std::string_view k : {"loket", "team", "balie"})
+            if (ends_with(s_, last, k, 2)) return true;
+        return false;
+    }
+
+    // A few words after "gemeente X" that make it a payer ("gemeente X,
+    // uitkering"); as the subject of a sentence, also what it does ("De
+    // gemeente X heeft besloten", "Gemeente X wijst de aanvraag af").
+    bool payer_after(std::size_t at, std::size_t e) const {
+        std::size_t lead = at;
+        const std::size_t pa = s_.prev(at);
+        if (pa != NONE && s_.word(pa) && (s_.is(pa, "de") || s_.is(pa, "het"))) lead = pa;
+        const bool subject = s_.sentence_start(lead) || s_.line_start(lead);
+        std::size_t q = e - 1;
+        for (int ahead = 0; ahead < 4; ++ahead) {
+            q = s_.next(q);
+            if (q == NONE || !s_.word(q)) return false;
+            if (rf_.has(q, RW_PAYER) || (subject && in_words(q, MUNICIPALITY_ACT_WORDS))) return true;
+        }
+        return false;
+    }
+
     // "werkt bij de gemeente Zuidwolde", "uitkering via gemeente X",
     // "Gemeente X" heading a letter; the town alone is a place otherwise.
     void rule_municipality_as_payer(std::size_t i) {
@@ -2617,23 +2692,23 @@ private:
             if (b != NONE && s_.word(b) && (s_.is(b, "de") || s_.is(b, "het"))) b = s_.prev(b);
             if (b != NONE && s_.ch(b, U':')) b = s_.prev(b);
             // "Beschikking: gemeente X": a label of what a payer gives.
-            payer = b != NONE && s_.word(b) && rf_.has(b, RW_ON_BEHALF | RW_EMPLOYER_LABEL | RW_PAYER_LABEL | RW_PAYER);
+            payer = b != NONE && s_.word(b) &&
+                    (rf_.has(b, RW_ON_BEHALF | RW_EMPLOYER_LABEL | RW_PAYER_LABEL | RW_PAYER) || benefit_word(b));
         }
+        if (!payer) payer = municipality_slot(at, e);
         // The words before it in the same sentence, also over the comma of
-        // a list ("bijstand, gemeente X"), and a few after it.
+        // a list ("bijstand, gemeente X") and a bracket ("hulp (Wmo) van
+        // gemeente X"), and a few after it.
+        const bool agent = agent_prep_before(at);
         std::size_t p = at;
         for (int back = 0; back < 8 && !payer; ++back) {
             p = s_.prev(p);
-            if (p != NONE && s_.ch(p, U',')) p = s_.prev(p);
+            if (p != NONE && (s_.ch(p, U',') || s_.ch(p, U')') || s_.ch(p, U'('))) p = s_.prev(p);
             if (p == NONE || !(s_.word(p) || s_.number(p))) break;
             if (s_.ctx_has(p, CW_WORK_PREP) || rf_.has(p, RW_PAYER | RW_OCCUPATION)) payer = true;
+            if (agent && (in_words(p, MUNICIPALITY_ACT_WORDS) || benefit_word(p))) payer = true;
         }
-        std::size_t q = e - 1;
-        for (int ahead = 0; ahead < 4 && !payer; ++ahead) {
-            q = s_.next(q);
-            if (q == NONE || !s_.word(q)) break;
-            if (rf_.has(q, RW_PAYER)) payer = true;
-        }
+        if (!payer) payer = payer_after(at, e);
         if (payer) add(__func__, i, e, true);
     }
 

@@ -124,6 +124,40 @@ TEST(InstitutionForms, MunicipalityAsPayer) {
     check_finds("locations", {{"De gemeente Kampen ligt aan de IJssel.", {"Kampen"}}}, true);
 }
 
+// A municipality that is asked, decides, pays or writes, or one of its
+// desks, is a body; where it is only where someone lives, its town is a place.
+TEST(InstitutionForms, MunicipalityActingAsBody) {
+    check_finds("institutions", {
+        {"Moeder wil een beschikking aanvragen bij gemeente Zwolle.", {"gemeente Zwolle"}},
+        {"Zorgen zijn gemeld aan gemeente Breda en aan de huisarts.", {"gemeente Breda"}},
+        {"Besluit van de gemeente Haarlem volgt.", {"gemeente Haarlem"}},
+        {"Huishoudelijke hulp (Wmo) van gemeente Weert is gestart.", {"gemeente Weert"}},
+        {"Zij heeft een PGB gemeente Gouda voor begeleiding.", {"gemeente Gouda"}},
+        {"Aan: gemeente Venlo\nBetreft: mw. Jansen", {"gemeente Venlo"}},
+        {"Contact met gemeente Tiel, cluster Zorg over de woning.", {"gemeente Tiel"}},
+        {"Zie gemeente Delft - Wmo-loket voor de aanvraag.", {"gemeente Delft"}},
+        {"Contactpersoon: gemeente Hengelo / Jeugdteam", {"gemeente Hengelo"}},
+        {"Hij werkt bij stad Lier als poetsman.", {"stad Lier"}},
+        {"Eerder dit jaar. De gemeente Ede heeft besloten tot een traplift.", {"gemeente Ede"}},
+    }, true);
+    check_finds("locations", {
+        {"Verhuisd van gemeente Tiel naar gemeente Oss.", {"Tiel", "Oss"}},
+        {"Hij woont in de gemeente Zwolle, samen met zijn vrouw.", {"Zwolle"}},
+        {"Contact met vrienden in gemeente Breda.", {"Breda"}},
+    }, true);
+    check_no_finds("institutions", {
+        "Verhuisd van gemeente Tiel naar gemeente Oss.",
+        "Hij woont in de gemeente Zwolle, samen met zijn vrouw.",
+        "De gemeente Ede telt veel inwoners.",
+        "Eerder dit jaar. De gemeente Ede heeft veel inwoners.",
+        "Zij woont in gemeente Hoorn en heeft contact met haar zus.",
+        "Zij woont binnen gemeente Hoorn - vlak bij haar dochter.",
+        "Geboren in de gemeente Delft, opgegroeid in Gouda.",
+        "Zij woont bij haar zus in de stad Lier.",
+        "De stad Lier is mooi in de zomer.",
+    }, true);
+}
+
 TEST(LocationForms, StreetsNeighbourhoodsAndDistricts) {
     check_finds("locations", {
         {"Adres: Havenweg Noord 12, Zwolle.", {"Havenweg Noord 12", "Zwolle"}},
