@@ -13,7 +13,6 @@
 #include "base/text.h"
 #include "engine/recognizers/dutch_context.h"
 #include "engine/recognizers/initials.h"
-#include "engine/recognizers/recall_words.h"
 
 namespace nimbrel::engine::dutch {
 
@@ -22,7 +21,7 @@ using TokenRange = std::pair<std::size_t, std::size_t>;  // tokens [first, secon
 // What the recall passes for institutions and for names share over one
 // text (recall_rules.h).
 struct RecallMemo {
-    RecallStore words;                       // recall flags per token, padded (RecallTokens)
+    std::vector<std::uint32_t> words;        // recall flags per token, padded (RecallTokens)
     std::vector<std::uint32_t> find_tokens;  // per find, the token it starts at
     std::vector<std::uint8_t> claimed;       // per token, whether finds hold it
     std::size_t claimed_finds = 0;           // the first finds, whose tokens `claimed` marks

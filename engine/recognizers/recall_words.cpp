@@ -269,25 +269,20 @@ const RecallTable& recall_table() {
 
 }  // namespace
 
-RecallTokens::RecallTokens(const Scan& s, RecallStore& store) : n_(s.size()) {
+RecallTokens::RecallTokens(const Scan& s, std::vector<std::uint32_t>& store) : n_(s.size()) {
     constexpr std::size_t PAD = Scan::PAD;
-    if (store.size != n_ + 2 * PAD) {
-        store.size = n_ + 2 * PAD;
-        store.flags.reset(new std::uint32_t[store.size]);  // each entry is written below
+    if (store.size() != n_ + 2 * PAD) {
+        store.assign(n_ + 2 * PAD, 0);
         const RecallTable& table = recall_table();
-        std::uint32_t* flags = store.flags.get() + PAD;
-        std::fill(flags - PAD, flags, 0u);
+        std::uint32_t* flags = store.data() + PAD;
         // An ASCII word's flags follow from its folded key, which its word
         // id stands for: each distinct word is looked up once. Entries hold
         // the flags with bit 32 set once filled. Other words are looked up
         // by their letters (their folded keys may join words the table
-        // tells apart). The tokens between words get 0.
+        // tells apart).
         std::vector<std::uint64_t> by_id(s.word_ids());
-        std::size_t next = 0;  // the first token not yet written
         for (const std::uint32_t w : s.word_tokens()) {
             const std::size_t i = w;
-            std::fill(flags + next, flags + i, 0u);
-            next = i + 1;
             const std::uint32_t id = s.word_id(i);
             if (id <= 1 || !s.ascii(i)) {
                 flags[i] = table.find(s, i);
@@ -297,9 +292,8 @@ RecallTokens::RecallTokens(const Scan& s, RecallStore& store) : n_(s.size()) {
             if (e == 0) e = table.find(s, i) | (std::uint64_t(1) << 32);
             flags[i] = static_cast<std::uint32_t>(e);
         }
-        std::fill(flags + next, flags + n_ + PAD, 0u);
     }
-    flags_ = store.flags.get() + PAD;
+    flags_ = store.data() + PAD;
 }
 
 std::uint32_t recall_word_flags(const Scan& s, std::size_t i) { return s.word(i) ? recall_table().find(s, i) : 0; }

@@ -8,7 +8,6 @@
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -51,14 +50,6 @@ enum RecallFlag : std::uint32_t {
     RW_COMPANY = 1u << 31,      // logistics, bouw, group: a company word after a name
 };
 
-// The flags of the tokens of one text with Scan::PAD entries on both sides,
-// as RecallTokens leaves them. Made without zeroing: the first pass writes
-// every entry once.
-struct RecallStore {
-    std::unique_ptr<std::uint32_t[]> flags;
-    std::size_t size = 0;
-};
-
 // The recall flags of every token of one text, looked up once. Most words
 // are turned away by their first two letters and their length before any
 // key is made.
@@ -66,7 +57,7 @@ struct RecallStore {
 // first fills it.
 class RecallTokens {
 public:
-    RecallTokens(const Scan& s, RecallStore& store);
+    RecallTokens(const Scan& s, std::vector<std::uint32_t>& store);
     // 0 past either end: the store holds Scan::PAD empty entries on both
     // sides, like the token shapes.
     std::uint32_t operator[](std::size_t i) const {

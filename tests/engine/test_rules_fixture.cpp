@@ -103,7 +103,7 @@ TEST(FlagCaches, TokenTestsPastEitherEndAnswerAsNoToken) {
         const Text text = T(t);
         const Document doc(text);
         const dutch::Scan scan(doc, lex.get());
-        dutch::RecallStore store;
+        std::vector<std::uint32_t> store;
         const dutch::RecallTokens rf(scan, store);
         const std::size_t n = doc.size();
         const auto pad = static_cast<std::ptrdiff_t>(dutch::Scan::PAD);
@@ -299,7 +299,7 @@ TEST(FlagCaches, RecallFlagsPerWordAgreeWithPlainLookup) {
         const Text text = T(t);
         const Document doc(text);
         const dutch::Scan scan(doc, lex.get());
-        dutch::RecallStore store;
+        std::vector<std::uint32_t> store;
         const dutch::RecallTokens rf(scan, store);
         for (std::size_t i = 0; i < doc.size(); ++i)
             ASSERT_EQ(rf[i], dutch::recall_word_flags(scan, i)) << U8(Text(doc.view(doc[i])));
