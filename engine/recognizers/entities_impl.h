@@ -33,7 +33,7 @@ struct RecallMemo {
     std::vector<std::uint32_t> spare_cover;
     // The capitalised words, in order: left with `claimed` by the names
     // recall pass, whose walk met them all.
-    std::vector<std::size_t> capitalised;
+    std::vector<std::uint32_t> capitalised;
 };
 
 struct EntityState {

@@ -823,7 +823,7 @@ public:
 
     // The rules that start at a capitalised word.
     void at_capitalised_word(std::size_t i, const At& at) {
-        capitalised_.push_back(i);
+        capitalised_.push_back(static_cast<std::uint32_t>(i));
         if (s_.len(i) == 1 && s_.is(i, "a")) lone_a_.push_back(i);
         if (surname_in_capitals_slot(i, at)) rule_surname_in_capitals_first(i);
         // The item's mark before the space, the one the rule asks first
@@ -1200,7 +1200,8 @@ private:
     std::vector<TokenRange> mine_;
     // Filled by the walk over all words: the words "van", and the words with
     // a capital, for the rules that look at them alone.
-    std::vector<std::size_t> vans_, ins_, capitalised_, lone_a_, greetings_, before_bracket_;
+    std::vector<std::size_t> vans_, ins_, lone_a_, greetings_, before_bracket_;
+    std::vector<std::uint32_t> capitalised_;  // handed on (RecallMemo::capitalised)
 
     // The person find that covers exactly tokens [a, b), or nullptr.
     Candidate* name_find_at(std::size_t a, std::size_t b) {

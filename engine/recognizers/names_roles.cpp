@@ -69,7 +69,7 @@ public:
         } else {
             mark_tokens(s_, out_, claimed_, Group::names, &name_cover_, memo);
             for (std::size_t i = s_.next_cap(0); i < s_.size(); i = s_.next_cap(i + 1))
-                if (s_.word(i)) capitalised_.push_back(i);
+                if (s_.word(i)) capitalised_.push_back(static_cast<std::uint32_t>(i));
         }
         memo.claimed.clear();
         memo.name_cover.clear();
@@ -117,7 +117,7 @@ private:
     RecallMemo& memo_;
     std::vector<std::uint8_t> claimed_;
     std::vector<std::uint32_t> name_cover_;
-    std::vector<std::size_t> capitalised_;  // the capitalised words, in order
+    std::vector<std::uint32_t> capitalised_;  // the capitalised words, in order
     // The folded surnames of the finds of these rules, for their later
     // mentions.
     std::unordered_set<std::string> found_;
