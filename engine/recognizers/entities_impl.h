@@ -28,9 +28,6 @@ struct RecallMemo {
     // Per token, 1 + the index of the first person find over it, or 0: left
     // with `claimed` by the names recall pass for the family after it.
     std::vector<std::uint32_t> name_cover;
-    // The buffer of a cover the institutions recall pass is done with, kept
-    // for the names recall pass to fill again instead of allocating its own.
-    std::vector<std::uint32_t> spare_cover;
     // The capitalised words, in order: left with `claimed` by the names
     // recall pass, whose walk met them all.
     std::vector<std::uint32_t> capitalised;

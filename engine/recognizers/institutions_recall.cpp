@@ -460,11 +460,9 @@ public:
 
     // The marks of all finds so far go to the names pass: until then finds
     // are only added.
-    // Its own cover is left as a spare buffer for the names pass.
     void hand_over() {
         st_.recall.claimed = std::move(claimed_);
         st_.recall.claimed_finds = out_.size();
-        st_.recall.spare_cover = std::move(inst_cover_);
     }
 
     void run() {

@@ -323,13 +323,7 @@ void mark_tokens(const Scan& s, const std::vector<Candidate>& out, std::vector<s
     }
     memo.claimed.clear();
     memo.claimed_finds = 0;
-    if (cover != nullptr) {
-        // A spare buffer of an earlier pass is filled again: its pages are
-        // already mapped.
-        if (cover->capacity() < memo.spare_cover.capacity()) cover->swap(memo.spare_cover);
-        memo.spare_cover = std::vector<std::uint32_t>();
-        cover->assign(s.size() + MARK_PAD, 0);
-    }
+    if (cover != nullptr) cover->assign(s.size() + MARK_PAD, 0);
     std::vector<std::uint32_t>& first = memo.find_tokens;
     first.resize(out.size(), NO_TOKEN);
     for (std::size_t c = 0; c < out.size(); ++c) {

@@ -97,9 +97,6 @@ inline constexpr std::size_t FORM_GAP = 32;
 // finds (finds are only added between the passes, never changed), those
 // are taken over and only the finds after them are walked in full; of the
 // earlier ones only those of `group` are walked, for `cover`.
-// `cover` takes over the buffer of `memo.spare_cover` when that one is larger
-// (an earlier pass done with its cover) and refills it; the spare is then
-// dropped.
 // `claimed` and `cover` hold MARK_PAD entries of 0 past the last token, as
 // the scan pads its own arrays: a rule may read the marks of a token a few
 // places beyond the text without testing its index.
