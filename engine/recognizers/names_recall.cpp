@@ -4852,10 +4852,6 @@ public:
     // The tokens inside an institution found before.
     InstitutionTokens in_institution_;
 
-    // Room for the capitalised words the walk lists, when their number is
-    // known: the list then grows without being copied.
-    void expect_capitals(std::size_t n) { capitalised_.reserve(n); }
-
     // Leaves the marks of the tokens to the family of rules after this one.
     void hand_over(RecallMemo& memo) {
         memo.claimed = std::move(claimed_);
@@ -4871,7 +4867,6 @@ void find_names_recall(const Scan& s, std::vector<Candidate>& out, EntityState& 
     const RecallTokens rf(s, st.recall.words);
     NameRules rules(s, out, rf, st.recall, st.plain);
     rules.in_institution_.assign(st.institutions, s.size());
-    if (st.capitals_listed) rules.expect_capitals(st.capital_count);
     rules.run();
     rules.hand_over(st.recall);
 }
