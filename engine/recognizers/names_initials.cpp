@@ -10,7 +10,8 @@
 //   Smit-Jansen");
 // - rule_given_name_with_initial: a given name with the initial of its
 //   surname ("08:00 - Marieke V.", "Jeroen M. / S. Lemmens", "Fatima el
-//   H.", "Ricardo M. zou ..."); the bare initial said again later
+//   H.", "Karim El M.", "Ricardo M. zou ..."), also an Arabic prefix in
+//   capitals alone with the initial ("volgens El H."); the bare initial said again later
 //   ("M. zelf zei", "heeft M. al", "maakte M. misbruik") is the same
 //   person (rule_initial_said_again);
 // - rule_mixed_case_code: a staff code with a particle in lower case
@@ -617,10 +618,20 @@ private:
     }
 
     // "Marieke V.", "Fatima el H.": at the single capital i with its dot.
+    // An Arabic prefix in capitals belongs to the surname written short
+    // ("Karim El M."), and with the initial alone it is a name too ("de
+    // advocaat van Ben A.", "volgens El H."), where a frequent word that
+    // opens a sentence ("Al") stays out.
     void rule_given_name_with_initial(std::size_t i) {
         std::size_t g = i - 2;
-        if (!s_.cap(g) && s_.ctx_has(g, CW_INFIX) && g >= 2 && s_.inline_space(g - 1)) g -= 2;  // "el H."
-        if (!given_name(g)) return;
+        bool prefix_alone = false;
+        if (!s_.cap(g) && s_.ctx_has(g, CW_INFIX) && g >= 2 && s_.inline_space(g - 1)) {
+            g -= 2;  // "el H."
+        } else if (s_.cap(g) && !s_.caps(g) && rf_.has(g, RW_MULTIPART)) {
+            if (g >= 2 && s_.inline_space(g - 1) && given_name(g - 2)) g -= 2;
+            else prefix_alone = !(s_.common(g) && (s_.line_start(g) || s_.sentence_start(g)));
+        }
+        if (!prefix_alone && !given_name(g)) return;
         // The initial ends the name: no surname after it.
         const std::size_t d = i + 2;
         if (!(line_end(d) || !s_.space(d) || wide_space(d) ||
@@ -636,7 +647,7 @@ private:
             const std::size_t p = s_.prev(g);
             const bool slot = s_.line_start(g) || (p != NONE && (s_.ch(p, U'-') || s_.ch(p, U'/') || s_.ch(p, U':') ||
                                                                   s_.ch(p, U'\u2013')));
-            if (s_.common(g) && !slot) return;
+            if (s_.common(g) && !slot && !prefix_alone) return;
             if (!take(__func__, a, i + 2)) return;
         }
         initial_letters_ |= letter_bit(i);
