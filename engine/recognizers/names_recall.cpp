@@ -71,7 +71,9 @@
 //   rule_unlisted_capital_name, rule_reported_or_function_name and
 //   rule_speaker_before_quote;
 // rule_reported_or_function_name also, after a function, a surname that
-// is an ordinary word or a street ("premier Visser zei"), after "volgens" a
+// is an ordinary word or a street ("premier Visser zei"), also after
+// particles in capitals, a place of one word and a double surname too
+// ("wethouder Van der Linden", "minister De Jonge-Verbeek"), after "volgens" a
 // listed surname that is a word, and after a compound that ends in a
 // function ("Cultuurminister X"); news functions such as schepen, procureur
 // and aanvoerder are in the word table. rule_person_context_over_place also
@@ -2565,12 +2567,18 @@ private:
     // that is an ordinary word ("premier Visser zei", "burgemeester Snijders
     // liet"): no place, country, drug or organisation, and a lower-case word
     // or a stop follows.
+    // After particles in capitals ("wethouder Van der Linden", "minister De
+    // Jonge-Verbeek") the surname may be an ordinary word or a place of one
+    // word too, and a double surname; a place that opens with the particle
+    // ("Den Haag") stays a place.
     bool function_surname(std::size_t i, std::size_t j, std::size_t w, std::size_t e) const {
-        if (w != j || e != j + 1 || s_.caps(w) || s_.len(w) < 3 || !s_.inline_space(i + 1)) return false;
-        if (s_.ctx_has(w, CW_NOT_NAME) || inner_capital(s_, w)) return false;
-        if (s_.lex_has(w, LEX_PLACE | LEX_PLACE_ABROAD | LEX_COUNTRY | LEX_INSTITUTION | LEX_MEDICAL_WORD |
-                              LEX_EPONYM))
+        if (s_.caps(w) || s_.len(w) < 3 || !s_.inline_space(i + 1)) return false;
+        const bool particles = w != j;
+        if (particles ? !(s_.cap(j) && parse_infixes(s_, j) == w - 1 && e == hyphen_end(s_, w)) : e != j + 1)
             return false;
+        if (s_.ctx_has(w, CW_NOT_NAME) || inner_capital(s_, w)) return false;
+        const std::uint32_t place = particles ? 0 : LEX_PLACE | LEX_PLACE_ABROAD;
+        if (s_.lex_has(w, place | LEX_COUNTRY | LEX_INSTITUTION | LEX_MEDICAL_WORD | LEX_EPONYM)) return false;
         if (drug_ending(s_, w) || language_word(w)) return false;
         return s_.ch(e, U',') || s_.ch(e, U'.') || s_.ch(e, U':') || s_.ch(e, U')') ||
                (s_.inline_space(e) && s_.word(e + 1) && s_.lower(e + 1) && !s_.ctx_has(e + 1, CW_INFIX));

@@ -203,11 +203,20 @@ TEST(RecallNames, FunctionsOfNewsTextBeforeSurnameAlone) {
         // A compound that ends in a function.
         {"Cultuurminister Snijders feliciteerde hem.", {"Snijders"}},
         {"Later sprak onderzoeksrechter Snijders met de pers.", {"Snijders"}},
+        // Particles in capitals before a surname that is a word or a place
+        // of one word, also a double surname.
+        {"Dat zei wethouder Van der Linden gisteren.", {"Van der Linden"}},
+        {"Gisteren zei schepen De Smet dat het klopt.", {"De Smet"}},
+        {"Dat zei minister De Jonge-Verbeek gisteren.", {"De Jonge-Verbeek"}},
+        {"Burgemeester Van Dam, die al jaren in functie is, reageerde.", {"Van Dam"}},
     });
     check_no_finds("names", {
         "Hij kijkt graag naar de Premier League op tv.",
         "Dat zei minister Steenwijk gisteren.",
         "Daarna volgde de premier Weerman Holding naar de beurs.",
+        // A place that opens with the particle, a ministry in capitals.
+        "Hij werd burgemeester Den Haag in 2010.",
+        "Dat zei de minister Van Buitenlandse Zaken gisteren.",
     });
 }
 
