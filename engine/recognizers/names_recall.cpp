@@ -91,6 +91,10 @@
 //   alone the first part named before with it ("volgens Ait Taleb");
 // - rule_salutation_outside_name: a greeting that opens a line stays
 //   outside the name after it ("Beste Hidde," -> "Hidde");
+// - rule_genitive_outside_name: a full name whose last word ends in "s"
+//   before a word in lower case ends before that s where the surname
+//   stands alone elsewhere in the text, which is a name there too ("Kees
+//   Weerdenburgs plan ... Weerdenburg zei");
 // rule_action_item_name also a surname with a capital particle that the
 // places rule took ("- Ter Horst: ..."); drop_non_persons also a unit
 // letter after a number before a lab term ("2,1 L. Ureum 9").
@@ -651,6 +655,7 @@ public:
         rule_lowercase_name_throughout();
         rule_lowercase_given_takes_surname();
         rule_salutation_outside_name();
+        rule_genitive_outside_name();
         drop_non_persons();
     }
 
@@ -2957,6 +2962,48 @@ private:
             if (name_cover_[t] != 0 && &out_[name_cover_[t] - 1] == &cand) name_cover_[t] = 0;
             if (name_cover_[t] == 0) claimed_[t] = 0;
         }
+    }
+
+    // "Kees Opdebeecks nieuwe boek ... Opdebeeck zei": a name of two words
+    // or more whose last word ends in "s" before a word in lower case ends
+    // before that genitive s where the surname without it stands alone in
+    // the text; those mentions alone are names too.
+    void rule_genitive_outside_name() {
+        std::vector<std::pair<std::size_t, std::size_t>> owners;  // find, last token
+        for (std::size_t c = 0; c < out_.size(); ++c) {
+            const Candidate& cand = out_[c];
+            if (cand.group != Group::names || cand.end <= cand.start || s_.doc.text()[cand.end - 1] != U's') continue;
+            const std::size_t l = last_token(c);
+            if (l < 2 || s_.end_of(l) != cand.end || s_.len(l) < 5 || !s_.cap(l) || s_.caps(l)) continue;
+            if (!s_.inline_space(l - 1) || s_.start_of(l - 1) <= cand.start || !s_.inline_space(l + 1) ||
+                !s_.word(l + 2) || !s_.lower(l + 2))
+                continue;
+            owners.emplace_back(c, l);
+        }
+        if (owners.empty()) return;
+        std::unordered_set<std::string> stems;
+        for (const auto& [c, l] : owners) {
+            std::string k = s_.key(l);
+            k.pop_back();
+            stems.insert(std::move(k));
+        }
+        std::unordered_set<std::string> seen;
+        std::vector<std::size_t> alone;
+        for (const std::uint32_t w : s_.word_tokens()) {
+            if (!s_.cap(w) || s_.caps(w) || s_.len(w) < 4) continue;
+            std::string k = s_.key(w);
+            if (stems.count(k) == 0) continue;
+            if (!claimed_[w] && !s_.common(w)) alone.push_back(w);
+            seen.insert(std::move(k));
+        }
+        for (const auto& [c, l] : owners) {
+            std::string k = s_.key(l);
+            k.pop_back();
+            if (seen.count(k) == 0) continue;
+            out_[c].end -= 1;
+            out_[c].rule = __func__;
+        }
+        for (const std::size_t w : alone) add(__func__, w, w + 1);
     }
 
     // "Beste Hidde,", "Hoi Sjoerd": a greeting that opens a line was taken

@@ -220,6 +220,21 @@ TEST(RecallNames, FunctionsOfNewsTextBeforeSurnameAlone) {
     });
 }
 
+TEST(RecallNames, GenitiveSOutsideFullName) {
+    // The surname named alone elsewhere tells that the s is a genitive;
+    // the mention alone is the same person, before or after.
+    check_finds("names", {
+        {"Het was Bartel Weerdenburgs plan. Later zei Weerdenburg dat het klopt.",
+         {"Bartel Weerdenburg", "Weerdenburg"}},
+        {"Weerdenburg wil het zo. Janneke Weerdenburgs voorstel kreeg steun.", {"Weerdenburg", "Janneke Weerdenburg"}},
+    });
+    // A surname that ends in s stays whole without that mention.
+    check_finds("names", {
+        {"Dat is Lieve Peeters nieuwe boek. Peeters zei het zelf.", {"Lieve Peeters", "Peeters"}},
+        {"Het was Bartel Weerdenburgs plan om te stoppen.", {"Bartel Weerdenburgs"}},
+    });
+}
+
 TEST(RecallNames, FullNameEndsBeforeParty) {
     check_finds("names", {
         {"Raadslid Janneke Wijnstra van het CDA wil uitstel.", {"Janneke Wijnstra"}},
