@@ -81,7 +81,8 @@
 // "aldus" before a verb or stop, and after a listed given name ("hoogleraar
 // Ilse Bunnik"), and where a person find before ends in it ("Ilse Bunnik
 // ... Bunnik wil"), not after a place preposition.
-// rule_particle_joins_name also at the start of a sentence where the same
+// rule_particle_joins_name also before the first part of a double surname
+// whose later part was found ("schepen Van den Weerd-Snijders"), and at the start of a sentence where the same
 // surname with its particle was named before ("Vanden Bossche' zaak");
 // rule_name_before_organisation also after a double surname.
 // - rule_name_before_title: a full name ends before "in" and a title with
@@ -2723,17 +2724,26 @@ private:
             Candidate& cand = out_[c];
             if ((cand.group != Group::names && cand.group != Group::locations) || cand.end <= cand.start) continue;
             const std::size_t t = start_token(c);
-            if (t < 3 || !s_.inline_space(t - 1) || !s_.cap(t)) continue;
+            if (t < 3 || !s_.cap(t)) continue;
+            // A person find that is the later part of a double surname
+            // ("Van den Eynde-Peeters"): the particles stand before its
+            // first part.
+            std::size_t h = t;
+            if (cand.group == Group::names)
+                while (h >= 4 && s_.ch(h - 1, U'-') && s_.word(h - 2) && s_.cap(h - 2) && !s_.caps(h - 2) &&
+                       s_.len(h - 2) > 1 && !claimed_[h - 2] && !claimed_[h - 1])
+                    h -= 2;
+            if (!s_.inline_space(h - 1)) continue;
             std::size_t k = NONE;
             for (std::size_t back : {std::size_t{6}, std::size_t{4}, std::size_t{2}}) {
-                if (t < back) continue;
-                const std::size_t q = t - back;
-                if (s_.word(q) && s_.cap(q) && s_.ctx_has(q, CW_INFIX) && parse_infixes(s_, q) == t - 1) {
+                if (h < back) continue;
+                const std::size_t q = h - back;
+                if (s_.word(q) && s_.cap(q) && s_.ctx_has(q, CW_INFIX) && parse_infixes(s_, q) == h - 1) {
                     k = q;
                     break;
                 }
             }
-            if (k == NONE || !free(k, t - 1)) continue;
+            if (k == NONE || !free(k, h - 1)) continue;
             const bool trigger = trigger_at(k) || function_before(k);
             if (cand.group == Group::locations) {
                 // A place takes a particle only as a surname after a role

@@ -1127,6 +1127,9 @@ TEST(RecallNames, NewsFunctionsBylinesAndLookAlikes) {
         // After a function, also one that ends a compound, a particle and a
         // place taken alone are one surname.
         {"Als justitieminister Van Tielt zegt dat het kan.", {"Van Tielt"}},
+        // Particles before the first part of a double surname.
+        {"Gisteren zei schepen Van den Weerd-Snijders dat het klopt.", {"Van den Weerd-Snijders"}},
+        {"Dat zei dokter De Clercq-Willems gisteren.", {"De Clercq-Willems"}},
         // A listed given name before a surname found alone.
         {"Volgens econoom Pieter Wuyts van de bank. Later zei econoom Wuyts nog iets.", {"Pieter Wuyts", "Wuyts"}},
         // A given name with the ending of an adjective of a people.
@@ -1141,6 +1144,8 @@ TEST(RecallNames, NewsFunctionsBylinesAndLookAlikes) {
         "Het geld ging op aan een Porsche en een boot.",
         "Zij zingt graag Friese dansliedjes en Limburgse schlagers.",
         "Eten gaat slecht volgens mw. Slaapt wel voldoende.",
+        // A place that opens with a particle and has a district after it.
+        "Dat zei de wethouder in De Bilt-West gisteren.",
     });
 }
 
