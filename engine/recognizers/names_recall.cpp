@@ -29,7 +29,9 @@
 //   de Walle", "SO Van Ommeren"): one person find;
 // - rule_given_name_taken_as_place: a given name that is also a place
 //   ("Ans", "Jo") where a person is meant: a role in brackets follows, it
-//   heads an action item, or a surname found as a name follows;
+//   heads an action item, or a surname found as a name follows, or a
+//   double surname that no rule took with a listed surname in it ("Ans
+//   Wolfkamp-Smits");
 // - rule_person_context_over_place: any word taken for a place after a
 //   title, courtesy word, relation or role ("dr. Zelhem", "collega Borne");
 // - rule_role_specialty_surname, rule_compound_role_surname: a surname after
@@ -307,6 +309,7 @@
 // a listed surname that is a frequent word, a trade or a function ("dr.
 // koning").
 #include <algorithm>
+#include <array>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -2884,6 +2887,25 @@ private:
 
     // "Triage Ans (SEH-vpk)", "- Jo: belt de wijkagent", "echtgenoot Jo
     // Verhoeks": a given name that the places rule took.
+    // The end of a double surname in capitals that no rule took after the
+    // given name at token t ("Annelies Wolfkamp-Smits"): parts in no list
+    // of places, streets or organisations, one of them a listed surname;
+    // NONE where there is none.
+    std::size_t double_surname_after(std::size_t t) const {
+        if (!s_.inline_space(t + 1) || !s_.word(t + 2) || !s_.ch(t + 3, U'-')) return NONE;
+        const std::size_t e = hyphen_end(s_, t + 2);
+        if (e < t + 5 || s_.word(e) || s_.ch(e, U'-')) return NONE;
+        bool surname = false;
+        for (std::size_t w = t + 2; w < e; w += 2) {
+            if (claimed_[w] || claimed_[w + 1] || s_.caps(w) || s_.len(w) < 3) return NONE;
+            if (s_.lex_has(w, LEX_PLACE | LEX_PLACE_ABROAD | LEX_COUNTRY | LEX_STREET | LEX_INSTITUTION) ||
+                s_.ctx_has(w, CW_DIRECTION | CW_NOT_NAME))
+                return NONE;
+            if (s_.lex_has(w, LEX_SURNAME)) surname = true;
+        }
+        return surname ? e : NONE;
+    }
+
     void rule_given_name_taken_as_place() {
         const std::size_t count = out_.size();
         std::unordered_set<std::string> persons;
@@ -2911,6 +2933,14 @@ private:
                 }
             }
             if (!person) {
+                if (const std::size_t e = double_surname_after(t); e != NONE) {
+                    out_[c].end = s_.end_of(e - 1);
+                    out_[c].group = Group::names;
+                    out_[c].rule = __func__;
+                    cover(t, e, &out_[c]);
+                    persons.insert(s_.key(t));
+                    continue;
+                }
                 others.push_back({c, t});
                 continue;
             }
@@ -2992,15 +3022,24 @@ private:
         }
         if (owners.empty()) return;
         std::unordered_set<std::string> stems;
+        // The lengths and first letters of the stems: most words are
+        // passed over on these before a key is built.
+        std::array<std::uint32_t, 32> shapes{};  // per length, a bit per first letter
+        auto letter = [this](std::size_t w) {
+            const char32_t f = ascii_lower(s_.first(w));
+            return f >= U'a' && f <= U'z' ? 1u << (f - U'a') : 1u << 26;
+        };
         for (const auto& [c, l] : owners) {
             std::string k = s_.key(l);
             k.pop_back();
             stems.insert(std::move(k));
+            shapes[std::min<std::size_t>(s_.len(l) - 1, 31)] |= letter(l);
         }
         std::unordered_set<std::string> seen;
         std::vector<std::size_t> alone;
-        for (const std::uint32_t w : s_.word_tokens()) {
-            if (!s_.cap(w) || s_.caps(w) || s_.len(w) < 4) continue;
+        for (const std::size_t w : capitalised_) {
+            const std::size_t n = s_.len(w);
+            if (n < 4 || (shapes[std::min<std::size_t>(n, 31)] & letter(w)) == 0 || s_.caps(w)) continue;
             std::string k = s_.key(w);
             if (stems.count(k) == 0) continue;
             if (!claimed_[w] && !s_.common(w)) alone.push_back(w);

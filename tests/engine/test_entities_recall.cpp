@@ -166,10 +166,18 @@ TEST(RecallNames, GivenNameThatIsAlsoAPlace) {
         {"Triage Axel (SEH-vpk): geel", {"Axel"}},
         {"Acties:\n- Axel: belt de wijkagent\n- Bree: plant het MDO", {"Axel", "Bree"}},
         {"Broer Axel Dekkers belde. Later kwam Axel zelf langs.", {"Axel Dekkers", "Axel"}},
+        // A double surname that no rule took, with a listed surname in it.
+        {"Axel Wolfkamp-Smits, 52, reageerde verrast.", {"Axel Wolfkamp-Smits"}},
+        {"Dat vindt ook Bree Smits-Olderkamp.", {"Bree Smits-Olderkamp"}},
     }, true);
     check_finds("locations", {
         {"Ze woont in Axel sinds 2019.", {"Axel"}},
         {"Verhuisd van Bree naar Axel (Zeeland).", {"Bree", "Axel"}},
+    }, true);
+    // A place with a district or a word of no surname after it.
+    check_no_finds("names", {
+        "Ze woont in Axel-Oost sinds 2019.",
+        "De bus rijdt van Axel Terneuzen-Zuid in.",
     }, true);
 }
 
