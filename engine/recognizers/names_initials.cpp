@@ -45,7 +45,9 @@
 //   title stands before it ("naamgenoot, VAN DEN HEEDE Didier °...",
 //   "dhr. MOERMANS Wim"), not in a heading in capitals;
 // - rule_apostrophe_surname: a given name before a surname with an
-//   apostrophe ("Koen D'hondt", "Lies d'Haese");
+//   apostrophe ("Koen D'hondt", "Lies d'Haese"); the surname alone
+//   elsewhere in the text is the same person
+//   (rule_apostrophe_surname_said_again);
 // Then at the person finds made before:
 // - rule_given_names_before_capitals_surname: "Laura Sophie DEKKER";
 // - rule_surname_comma_initials: after a title, "Kaplan, E." in a list;
@@ -154,6 +156,7 @@ public:
             rule_particle_chain_runs_on(c, last);
         }
         rule_initial_said_again();
+        rule_apostrophe_surname_said_again();
         rule_codes_in_minutes();
         rule_code_said_again();
         rule_given_name_before_code();
@@ -187,7 +190,7 @@ private:
     // Seen in the walk: the single capitals with a dot (for the initials
     // said again), the capitals alone at the end of a line (for the codes
     // said again), the letters that open a line, the words before a slash.
-    std::vector<std::size_t> bare_initials_, line_end_capitals_, item_letters_, before_slash_, tables_done_;
+    std::vector<std::size_t> bare_initials_, line_end_capitals_, item_letters_, before_slash_, tables_done_, apostrophe_letters_;
     // The letters of the initials taken after a given name (bit per letter
     // A-Z), and the first such find.
     std::uint32_t initial_letters_ = 0;
@@ -470,8 +473,10 @@ private:
         const std::size_t n = s_.len(i);
         if (n >= 3 && lower_ascii(s_.doc.text()[s_.end_of(i) - 1])) {
             // "d'Haese".
-            if ((s_.ch(i - 1, U'\'') || s_.ch(i - 1, U'\u2019')) && (s_.shape(i - 2) & SHAPE_LEN1) && s_.lower(i - 2))
+            if ((s_.ch(i - 1, U'\'') || s_.ch(i - 1, U'\u2019')) && (s_.shape(i - 2) & SHAPE_LEN1) && s_.lower(i - 2)) {
+                apostrophe_letters_.push_back(i - 2);
                 rule_apostrophe_surname(i - 2);
+            }
             return;
         }
         at_short_or_capital_word(i, n);
@@ -494,7 +499,10 @@ private:
         }
         // "D'hondt".
         if (n == 1) {
-            if (s_.ch(i + 1, U'\'') || s_.ch(i + 1, U'\u2019')) rule_apostrophe_surname(i);
+            if (s_.ch(i + 1, U'\'') || s_.ch(i + 1, U'\u2019')) {
+                apostrophe_letters_.push_back(i);
+                rule_apostrophe_surname(i);
+            }
             return;
         }
         const bool caps = s_.caps(i);
@@ -1105,6 +1113,28 @@ private:
         if (a == U't' || a == U'd') return true;
         if (a == U'e') return b == U't' || b == U'd';
         return a == U'n' && b == U'e' && (c == U't' || c == U'd');
+    }
+
+    // "Sarah D'hooghe ... Volgens D'hooghe kan het": a surname with an
+    // apostrophe that a person find holds, alone elsewhere in the text, is
+    // the same person, before or after that find.
+    void rule_apostrophe_surname_said_again() {
+        if (apostrophe_letters_.size() < 2) return;
+        std::unordered_set<std::string> keys;
+        for (const std::size_t i : apostrophe_letters_) {
+            const std::size_t w = i + 2;
+            if (!s_.word(w) || name_cover_[i] == 0 || name_cover_[i] != name_cover_[w]) continue;
+            if (out_[name_cover_[i] - 1].group == Group::names) keys.insert(s_.key(i) + s_.key(w));
+        }
+        if (keys.empty()) return;
+        for (const std::size_t i : apostrophe_letters_) {
+            const std::size_t w = i + 2;
+            if (claimed_[i] || !s_.word(w) || s_.caps(w) || s_.len(w) < 3 || !(s_.cap(i) || s_.cap(w))) continue;
+            if (keys.count(s_.key(i) + s_.key(w)) == 0) continue;
+            std::size_t e = w + 1;
+            while (s_.ch(e, U'-') && s_.word(e + 1) && s_.cap(e + 1)) e += 2;
+            take(__func__, i, e);
+        }
     }
 
     void rule_initial_said_again() {

@@ -90,7 +90,8 @@
 // - rule_name_before_title: a full name ends before "in" and a title with
 //   a capital article ("X Y in De Standaard");
 // - rule_given_name_takes_surname: a given name found alone takes the
-//   surname after it ("Wout D'Hondt", "Henk Jan X"), and a surname found
+//   surname after it ("Wout D'Hondt", "Henk Jan X", also "Inge O'Neill"
+//   where "Neill" was found alone), and a surname found
 //   alone the first part named before with it ("volgens Ait Taleb");
 // - rule_salutation_outside_name: a greeting that opens a line stays
 //   outside the name after it ("Beste Hidde," -> "Hidde");
@@ -2807,9 +2808,8 @@ private:
                 continue;
             }
             std::size_t e = NONE;
-            if (s_.len(j) == 1 && (s_.ch(j + 1, U'\'') || s_.ch(j + 1, U'\u2019')) && s_.word(j + 2) &&
-                s_.cap(j + 2) && !s_.caps(j + 2) && !claimed_[j + 2]) {
-                e = hyphen_end(s_, j + 2);  // "D'Hondt", "O'Brien"
+            if (apostrophe_surname_at(j)) {
+                e = free_apostrophe_surname(j);  // "D'Hondt", "O'Brien"
             } else if (s_.lex_has(j, LEX_FIRST_NAME) && !s_.func(j) && s_.inline_space(j + 1) &&
                        surname_word(s_, j + 2) && !s_.common(j + 2) && !claimed_[j + 2] &&
                        !s_.lex_has(j + 2, LEX_FIRST_NAME)) {
@@ -2822,6 +2822,26 @@ private:
             cand.rule = __func__;
             cover(j, e, &cand);
         }
+    }
+
+    // A surname of a capital letter, an apostrophe and a capitalised word
+    // at token j ("D'Hondt", "O'Neill").
+    bool apostrophe_surname_at(std::size_t j) const {
+        return s_.word(j) && s_.len(j) == 1 && s_.cap(j) && (s_.ch(j + 1, U'\'') || s_.ch(j + 1, U'\u2019')) &&
+               s_.word(j + 2) && s_.cap(j + 2) && !s_.caps(j + 2) && s_.len(j + 2) > 1;
+    }
+    // The end of the apostrophe surname at token j, where its last part is
+    // free or a person find by itself ("Neill" found alone), which is
+    // dropped so that the whole surname can be taken; NONE otherwise.
+    std::size_t free_apostrophe_surname(std::size_t j) {
+        const std::size_t e = hyphen_end(s_, j + 2);
+        if (claimed_[j] || claimed_[j + 1]) return NONE;
+        if (!claimed_[j + 2]) return e;
+        Candidate* part = name_find_at(j + 2, e);
+        if (part == nullptr) return NONE;
+        part->end = part->start;  // dropped: empty
+        for (std::size_t t = j + 2; t < e; ++t) claimed_[t] = name_cover_[t] = 0;
+        return e;
     }
 
     // "Volgens econoom Pieter" + "Wuyts" found alone at token t by find c:

@@ -142,7 +142,14 @@ TEST(NamesInitials, ApostropheSurnamesAndParticleChains) {
         {"Hugo Da Silva Pereira en Maria dos Santos Ferreira", {"Hugo Da Silva Pereira", "Maria dos Santos Ferreira"}},
         // A place after the chain is no part of it.
         {"Maria dos Santos Amsterdam", {"Maria dos Santos"}},
+        // The surname alone elsewhere is the same person, before or after,
+        // and a given name takes an apostrophe surname found in part.
+        {"Het idee komt van Sarah D'hooghe. Volgens D'hooghe kan het snel.", {"Sarah D'hooghe", "D'hooghe"}},
+        {"D'Haese wil door. Dat zegt Lies D'Haese zelf.", {"D'Haese", "Lies D'Haese"}},
+        {"Inge O'Neill leidt het team. O'Neill is tevreden.", {"Inge O'Neill", "O'Neill"}},
     });
+    // Without a person who holds it, the word with an apostrophe stays.
+    check_no_finds("names", {"Het café D'Artagnan sloot. Later opende D'Artagnan opnieuw."});
 }
 
 TEST(NamesInitials, ListLettersSegmentsAndFieldLabels) {
