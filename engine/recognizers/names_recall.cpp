@@ -78,7 +78,8 @@
 // ("wethouder Van der Linden", "minister De Jonge-Verbeek"), after "volgens" a
 // listed surname that is a word, and after a compound that ends in a
 // function ("Cultuurminister X"); news functions such as schepen, procureur
-// and aanvoerder are in the word table. rule_person_context_over_place also
+// and aanvoerder are in the word table, and so are the words for a family
+// or a couple named by its surname ("de familie X", "het echtpaar De Y"). rule_person_context_over_place also
 // takes a place listed as a surname after a function, after "volgens" or
 // "aldus" before a verb or stop, and after a listed given name ("hoogleraar
 // Ilse Bunnik"), and where a person find before ends in it ("Ilse Bunnik

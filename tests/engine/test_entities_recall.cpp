@@ -217,6 +217,10 @@ TEST(RecallNames, FunctionsOfNewsTextBeforeSurnameAlone) {
         {"Gisteren zei schepen De Smet dat het klopt.", {"De Smet"}},
         {"Dat zei minister De Jonge-Verbeek gisteren.", {"De Jonge-Verbeek"}},
         {"Burgemeester Van Dam, die al jaren in functie is, reageerde.", {"Van Dam"}},
+        // A family, a household or a couple named by its surname.
+        {"De familie Weerdenburg woont al jaren in het dorp.", {"Weerdenburg"}},
+        {"Het echtpaar De Wolf viert zijn zestigste huwelijksdag.", {"De Wolf"}},
+        {"Het gezin Snijders kreeg hulp van de buren.", {"Snijders"}},
     });
     check_no_finds("names", {
         "Hij kijkt graag naar de Premier League op tv.",
@@ -225,6 +229,9 @@ TEST(RecallNames, FunctionsOfNewsTextBeforeSurnameAlone) {
         // A place that opens with the particle, a ministry in capitals.
         "Hij werd burgemeester Den Haag in 2010.",
         "Dat zei de minister Van Buitenlandse Zaken gisteren.",
+        "Overleg met familie. Morgen volgt de uitslag.",
+        "Het gezin Amsterdam verlaten, zei hij.",
+        "Steun voor het gezin Jeugdzorg Noord ingeschakeld.",
     });
 }
 
