@@ -10,7 +10,8 @@
 //   Smit-Jansen");
 // - rule_given_name_with_initial: a given name with the initial of its
 //   surname ("08:00 - Marieke V.", "Jeroen M. / S. Lemmens", "Fatima el
-//   H.", "Ricardo M. zou ..."); the bare initial said again later
+//   H.", "Karim El M.", "Ricardo M. zou ..."), also an Arabic prefix in
+//   capitals alone with the initial ("volgens El H."); the bare initial said again later
 //   ("M. zelf zei", "heeft M. al", "maakte M. misbruik") is the same
 //   person (rule_initial_said_again);
 // - rule_mixed_case_code: a staff code with a particle in lower case
@@ -44,7 +45,9 @@
 //   title stands before it ("naamgenoot, VAN DEN HEEDE Didier °...",
 //   "dhr. MOERMANS Wim"), not in a heading in capitals;
 // - rule_apostrophe_surname: a given name before a surname with an
-//   apostrophe ("Koen D'hondt", "Lies d'Haese");
+//   apostrophe ("Koen D'hondt", "Lies d'Haese"); the surname alone
+//   elsewhere in the text is the same person
+//   (rule_apostrophe_surname_said_again);
 // Then at the person finds made before:
 // - rule_given_names_before_capitals_surname: "Laura Sophie DEKKER";
 // - rule_surname_comma_initials: after a title, "Kaplan, E." in a list;
@@ -153,6 +156,7 @@ public:
             rule_particle_chain_runs_on(c, last);
         }
         rule_initial_said_again();
+        rule_apostrophe_surname_said_again();
         rule_codes_in_minutes();
         rule_code_said_again();
         rule_given_name_before_code();
@@ -186,7 +190,7 @@ private:
     // Seen in the walk: the single capitals with a dot (for the initials
     // said again), the capitals alone at the end of a line (for the codes
     // said again), the letters that open a line, the words before a slash.
-    std::vector<std::size_t> bare_initials_, line_end_capitals_, item_letters_, before_slash_, tables_done_;
+    std::vector<std::size_t> bare_initials_, line_end_capitals_, item_letters_, before_slash_, tables_done_, apostrophe_letters_;
     // The letters of the initials taken after a given name (bit per letter
     // A-Z), and the first such find.
     std::uint32_t initial_letters_ = 0;
@@ -469,8 +473,10 @@ private:
         const std::size_t n = s_.len(i);
         if (n >= 3 && lower_ascii(s_.doc.text()[s_.end_of(i) - 1])) {
             // "d'Haese".
-            if ((s_.ch(i - 1, U'\'') || s_.ch(i - 1, U'\u2019')) && (s_.shape(i - 2) & SHAPE_LEN1) && s_.lower(i - 2))
+            if ((s_.ch(i - 1, U'\'') || s_.ch(i - 1, U'\u2019')) && (s_.shape(i - 2) & SHAPE_LEN1) && s_.lower(i - 2)) {
+                apostrophe_letters_.push_back(i - 2);
                 rule_apostrophe_surname(i - 2);
+            }
             return;
         }
         at_short_or_capital_word(i, n);
@@ -493,7 +499,10 @@ private:
         }
         // "D'hondt".
         if (n == 1) {
-            if (s_.ch(i + 1, U'\'') || s_.ch(i + 1, U'\u2019')) rule_apostrophe_surname(i);
+            if (s_.ch(i + 1, U'\'') || s_.ch(i + 1, U'\u2019')) {
+                apostrophe_letters_.push_back(i);
+                rule_apostrophe_surname(i);
+            }
             return;
         }
         const bool caps = s_.caps(i);
@@ -617,10 +626,20 @@ private:
     }
 
     // "Marieke V.", "Fatima el H.": at the single capital i with its dot.
+    // An Arabic prefix in capitals belongs to the surname written short
+    // ("Karim El M."), and with the initial alone it is a name too ("de
+    // advocaat van Ben A.", "volgens El H."), where a frequent word that
+    // opens a sentence ("Al") stays out.
     void rule_given_name_with_initial(std::size_t i) {
         std::size_t g = i - 2;
-        if (!s_.cap(g) && s_.ctx_has(g, CW_INFIX) && g >= 2 && s_.inline_space(g - 1)) g -= 2;  // "el H."
-        if (!given_name(g)) return;
+        bool prefix_alone = false;
+        if (!s_.cap(g) && s_.ctx_has(g, CW_INFIX) && g >= 2 && s_.inline_space(g - 1)) {
+            g -= 2;  // "el H."
+        } else if (s_.cap(g) && !s_.caps(g) && rf_.has(g, RW_MULTIPART)) {
+            if (g >= 2 && s_.inline_space(g - 1) && given_name(g - 2)) g -= 2;
+            else prefix_alone = !(s_.common(g) && (s_.line_start(g) || s_.sentence_start(g)));
+        }
+        if (!prefix_alone && !given_name(g)) return;
         // The initial ends the name: no surname after it.
         const std::size_t d = i + 2;
         if (!(line_end(d) || !s_.space(d) || wide_space(d) ||
@@ -636,7 +655,7 @@ private:
             const std::size_t p = s_.prev(g);
             const bool slot = s_.line_start(g) || (p != NONE && (s_.ch(p, U'-') || s_.ch(p, U'/') || s_.ch(p, U':') ||
                                                                   s_.ch(p, U'\u2013')));
-            if (s_.common(g) && !slot) return;
+            if (s_.common(g) && !slot && !prefix_alone) return;
             if (!take(__func__, a, i + 2)) return;
         }
         initial_letters_ |= letter_bit(i);
@@ -1094,6 +1113,28 @@ private:
         if (a == U't' || a == U'd') return true;
         if (a == U'e') return b == U't' || b == U'd';
         return a == U'n' && b == U'e' && (c == U't' || c == U'd');
+    }
+
+    // "Sarah D'hooghe ... Volgens D'hooghe kan het": a surname with an
+    // apostrophe that a person find holds, alone elsewhere in the text, is
+    // the same person, before or after that find.
+    void rule_apostrophe_surname_said_again() {
+        if (apostrophe_letters_.size() < 2) return;
+        std::unordered_set<std::string> keys;
+        for (const std::size_t i : apostrophe_letters_) {
+            const std::size_t w = i + 2;
+            if (!s_.word(w) || name_cover_[i] == 0 || name_cover_[i] != name_cover_[w]) continue;
+            if (out_[name_cover_[i] - 1].group == Group::names) keys.insert(s_.key(i) + s_.key(w));
+        }
+        if (keys.empty()) return;
+        for (const std::size_t i : apostrophe_letters_) {
+            const std::size_t w = i + 2;
+            if (claimed_[i] || !s_.word(w) || s_.caps(w) || s_.len(w) < 3 || !(s_.cap(i) || s_.cap(w))) continue;
+            if (keys.count(s_.key(i) + s_.key(w)) == 0) continue;
+            std::size_t e = w + 1;
+            while (s_.ch(e, U'-') && s_.word(e + 1) && s_.cap(e + 1)) e += 2;
+            take(__func__, i, e);
+        }
     }
 
     void rule_initial_said_again() {

@@ -29,7 +29,9 @@
 //   de Walle", "SO Van Ommeren"): one person find;
 // - rule_given_name_taken_as_place: a given name that is also a place
 //   ("Ans", "Jo") where a person is meant: a role in brackets follows, it
-//   heads an action item, or a surname found as a name follows;
+//   heads an action item, or a surname found as a name follows, or a
+//   double surname that no rule took with a listed surname in it ("Ans
+//   Wolfkamp-Smits");
 // - rule_person_context_over_place: any word taken for a place after a
 //   title, courtesy word, relation or role ("dr. Zelhem", "collega Borne");
 // - rule_role_specialty_surname, rule_compound_role_surname: a surname after
@@ -71,24 +73,33 @@
 //   rule_unlisted_capital_name, rule_reported_or_function_name and
 //   rule_speaker_before_quote;
 // rule_reported_or_function_name also, after a function, a surname that
-// is an ordinary word or a street ("premier Visser zei"), after "volgens" a
+// is an ordinary word or a street ("premier Visser zei"), also after
+// particles in capitals, a place of one word and a double surname too
+// ("wethouder Van der Linden", "minister De Jonge-Verbeek"), after "volgens" a
 // listed surname that is a word, and after a compound that ends in a
 // function ("Cultuurminister X"); news functions such as schepen, procureur
-// and aanvoerder are in the word table. rule_person_context_over_place also
+// and aanvoerder are in the word table, and so are the words for a family
+// or a couple named by its surname ("de familie X", "het echtpaar De Y"). rule_person_context_over_place also
 // takes a place listed as a surname after a function, after "volgens" or
 // "aldus" before a verb or stop, and after a listed given name ("hoogleraar
 // Ilse Bunnik"), and where a person find before ends in it ("Ilse Bunnik
 // ... Bunnik wil"), not after a place preposition.
-// rule_particle_joins_name also at the start of a sentence where the same
+// rule_particle_joins_name also before the first part of a double surname
+// whose later part was found ("schepen Van den Weerd-Snijders"), and at the start of a sentence where the same
 // surname with its particle was named before ("Vanden Bossche' zaak");
 // rule_name_before_organisation also after a double surname.
 // - rule_name_before_title: a full name ends before "in" and a title with
 //   a capital article ("X Y in De Standaard");
 // - rule_given_name_takes_surname: a given name found alone takes the
-//   surname after it ("Wout D'Hondt", "Henk Jan X"), and a surname found
+//   surname after it ("Wout D'Hondt", "Henk Jan X", also "Inge O'Neill"
+//   where "Neill" was found alone), and a surname found
 //   alone the first part named before with it ("volgens Ait Taleb");
 // - rule_salutation_outside_name: a greeting that opens a line stays
 //   outside the name after it ("Beste Hidde," -> "Hidde");
+// - rule_genitive_outside_name: a full name whose last word ends in "s"
+//   before a word in lower case ends before that s where the surname
+//   stands alone elsewhere in the text, which is a name there too ("Kees
+//   Weerdenburgs plan ... Weerdenburg zei");
 // rule_action_item_name also a surname with a capital particle that the
 // places rule took ("- Ter Horst: ..."); drop_non_persons also a unit
 // letter after a number before a lab term ("2,1 L. Ureum 9").
@@ -300,6 +311,7 @@
 // a listed surname that is a frequent word, a trade or a function ("dr.
 // koning").
 #include <algorithm>
+#include <array>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -649,6 +661,7 @@ public:
         rule_lowercase_name_throughout();
         rule_lowercase_given_takes_surname();
         rule_salutation_outside_name();
+        rule_genitive_outside_name();
         drop_non_persons();
     }
 
@@ -2566,12 +2579,18 @@ private:
     // that is an ordinary word ("premier Visser zei", "burgemeester Snijders
     // liet"): no place, country, drug or organisation, and a lower-case word
     // or a stop follows.
+    // After particles in capitals ("wethouder Van der Linden", "minister De
+    // Jonge-Verbeek") the surname may be an ordinary word or a place of one
+    // word too, and a double surname; a place that opens with the particle
+    // ("Den Haag") stays a place.
     bool function_surname(std::size_t i, std::size_t j, std::size_t w, std::size_t e) const {
-        if (w != j || e != j + 1 || s_.caps(w) || s_.len(w) < 3 || !s_.inline_space(i + 1)) return false;
-        if (s_.ctx_has(w, CW_NOT_NAME) || inner_capital(s_, w)) return false;
-        if (s_.lex_has(w, LEX_PLACE | LEX_PLACE_ABROAD | LEX_COUNTRY | LEX_INSTITUTION | LEX_MEDICAL_WORD |
-                              LEX_EPONYM))
+        if (s_.caps(w) || s_.len(w) < 3 || !s_.inline_space(i + 1)) return false;
+        const bool particles = w != j;
+        if (particles ? !(s_.cap(j) && parse_infixes(s_, j) == w - 1 && e == hyphen_end(s_, w)) : e != j + 1)
             return false;
+        if (s_.ctx_has(w, CW_NOT_NAME) || inner_capital(s_, w)) return false;
+        const std::uint32_t place = particles ? 0 : LEX_PLACE | LEX_PLACE_ABROAD;
+        if (s_.lex_has(w, place | LEX_COUNTRY | LEX_INSTITUTION | LEX_MEDICAL_WORD | LEX_EPONYM)) return false;
         if (drug_ending(s_, w) || language_word(w)) return false;
         return s_.ch(e, U',') || s_.ch(e, U'.') || s_.ch(e, U':') || s_.ch(e, U')') ||
                (s_.inline_space(e) && s_.word(e + 1) && s_.lower(e + 1) && !s_.ctx_has(e + 1, CW_INFIX));
@@ -2711,17 +2730,26 @@ private:
             Candidate& cand = out_[c];
             if ((cand.group != Group::names && cand.group != Group::locations) || cand.end <= cand.start) continue;
             const std::size_t t = start_token(c);
-            if (t < 3 || !s_.inline_space(t - 1) || !s_.cap(t)) continue;
+            if (t < 3 || !s_.cap(t)) continue;
+            // A person find that is the later part of a double surname
+            // ("Van den Eynde-Peeters"): the particles stand before its
+            // first part.
+            std::size_t h = t;
+            if (cand.group == Group::names)
+                while (h >= 4 && s_.ch(h - 1, U'-') && s_.word(h - 2) && s_.cap(h - 2) && !s_.caps(h - 2) &&
+                       s_.len(h - 2) > 1 && !claimed_[h - 2] && !claimed_[h - 1])
+                    h -= 2;
+            if (!s_.inline_space(h - 1)) continue;
             std::size_t k = NONE;
             for (std::size_t back : {std::size_t{6}, std::size_t{4}, std::size_t{2}}) {
-                if (t < back) continue;
-                const std::size_t q = t - back;
-                if (s_.word(q) && s_.cap(q) && s_.ctx_has(q, CW_INFIX) && parse_infixes(s_, q) == t - 1) {
+                if (h < back) continue;
+                const std::size_t q = h - back;
+                if (s_.word(q) && s_.cap(q) && s_.ctx_has(q, CW_INFIX) && parse_infixes(s_, q) == h - 1) {
                     k = q;
                     break;
                 }
             }
-            if (k == NONE || !free(k, t - 1)) continue;
+            if (k == NONE || !free(k, h - 1)) continue;
             const bool trigger = trigger_at(k) || function_before(k);
             if (cand.group == Group::locations) {
                 // A place takes a particle only as a surname after a role
@@ -2782,9 +2810,8 @@ private:
                 continue;
             }
             std::size_t e = NONE;
-            if (s_.len(j) == 1 && (s_.ch(j + 1, U'\'') || s_.ch(j + 1, U'\u2019')) && s_.word(j + 2) &&
-                s_.cap(j + 2) && !s_.caps(j + 2) && !claimed_[j + 2]) {
-                e = hyphen_end(s_, j + 2);  // "D'Hondt", "O'Brien"
+            if (apostrophe_surname_at(j)) {
+                e = free_apostrophe_surname(j);  // "D'Hondt", "O'Brien"
             } else if (s_.lex_has(j, LEX_FIRST_NAME) && !s_.func(j) && s_.inline_space(j + 1) &&
                        surname_word(s_, j + 2) && !s_.common(j + 2) && !claimed_[j + 2] &&
                        !s_.lex_has(j + 2, LEX_FIRST_NAME)) {
@@ -2797,6 +2824,26 @@ private:
             cand.rule = __func__;
             cover(j, e, &cand);
         }
+    }
+
+    // A surname of a capital letter, an apostrophe and a capitalised word
+    // at token j ("D'Hondt", "O'Neill").
+    bool apostrophe_surname_at(std::size_t j) const {
+        return s_.word(j) && s_.len(j) == 1 && s_.cap(j) && (s_.ch(j + 1, U'\'') || s_.ch(j + 1, U'\u2019')) &&
+               s_.word(j + 2) && s_.cap(j + 2) && !s_.caps(j + 2) && s_.len(j + 2) > 1;
+    }
+    // The end of the apostrophe surname at token j, where its last part is
+    // free or a person find by itself ("Neill" found alone), which is
+    // dropped so that the whole surname can be taken; NONE otherwise.
+    std::size_t free_apostrophe_surname(std::size_t j) {
+        const std::size_t e = hyphen_end(s_, j + 2);
+        if (claimed_[j] || claimed_[j + 1]) return NONE;
+        if (!claimed_[j + 2]) return e;
+        Candidate* part = name_find_at(j + 2, e);
+        if (part == nullptr) return NONE;
+        part->end = part->start;  // dropped: empty
+        for (std::size_t t = j + 2; t < e; ++t) claimed_[t] = name_cover_[t] = 0;
+        return e;
     }
 
     // "Volgens econoom Pieter" + "Wuyts" found alone at token t by find c:
@@ -2862,6 +2909,25 @@ private:
 
     // "Triage Ans (SEH-vpk)", "- Jo: belt de wijkagent", "echtgenoot Jo
     // Verhoeks": a given name that the places rule took.
+    // The end of a double surname in capitals that no rule took after the
+    // given name at token t ("Annelies Wolfkamp-Smits"): parts in no list
+    // of places, streets or organisations, one of them a listed surname;
+    // NONE where there is none.
+    std::size_t double_surname_after(std::size_t t) const {
+        if (!s_.inline_space(t + 1) || !s_.word(t + 2) || !s_.ch(t + 3, U'-')) return NONE;
+        const std::size_t e = hyphen_end(s_, t + 2);
+        if (e < t + 5 || s_.word(e) || s_.ch(e, U'-')) return NONE;
+        bool surname = false;
+        for (std::size_t w = t + 2; w < e; w += 2) {
+            if (claimed_[w] || claimed_[w + 1] || s_.caps(w) || s_.len(w) < 3) return NONE;
+            if (s_.lex_has(w, LEX_PLACE | LEX_PLACE_ABROAD | LEX_COUNTRY | LEX_STREET | LEX_INSTITUTION) ||
+                s_.ctx_has(w, CW_DIRECTION | CW_NOT_NAME))
+                return NONE;
+            if (s_.lex_has(w, LEX_SURNAME)) surname = true;
+        }
+        return surname ? e : NONE;
+    }
+
     void rule_given_name_taken_as_place() {
         const std::size_t count = out_.size();
         std::unordered_set<std::string> persons;
@@ -2889,6 +2955,14 @@ private:
                 }
             }
             if (!person) {
+                if (const std::size_t e = double_surname_after(t); e != NONE) {
+                    out_[c].end = s_.end_of(e - 1);
+                    out_[c].group = Group::names;
+                    out_[c].rule = __func__;
+                    cover(t, e, &out_[c]);
+                    persons.insert(s_.key(t));
+                    continue;
+                }
                 others.push_back({c, t});
                 continue;
             }
@@ -2950,6 +3024,57 @@ private:
             if (name_cover_[t] != 0 && &out_[name_cover_[t] - 1] == &cand) name_cover_[t] = 0;
             if (name_cover_[t] == 0) claimed_[t] = 0;
         }
+    }
+
+    // "Kees Opdebeecks nieuwe boek ... Opdebeeck zei": a name of two words
+    // or more whose last word ends in "s" before a word in lower case ends
+    // before that genitive s where the surname without it stands alone in
+    // the text; those mentions alone are names too.
+    void rule_genitive_outside_name() {
+        std::vector<std::pair<std::size_t, std::size_t>> owners;  // find, last token
+        for (std::size_t c = 0; c < out_.size(); ++c) {
+            const Candidate& cand = out_[c];
+            if (cand.group != Group::names || cand.end <= cand.start || s_.doc.text()[cand.end - 1] != U's') continue;
+            const std::size_t l = last_token(c);
+            if (l < 2 || s_.end_of(l) != cand.end || s_.len(l) < 5 || !s_.cap(l) || s_.caps(l)) continue;
+            if (!s_.inline_space(l - 1) || s_.start_of(l - 1) <= cand.start || !s_.inline_space(l + 1) ||
+                !s_.word(l + 2) || !s_.lower(l + 2))
+                continue;
+            owners.emplace_back(c, l);
+        }
+        if (owners.empty()) return;
+        std::unordered_set<std::string> stems;
+        // The lengths and first letters of the stems: most words are
+        // passed over on these before a key is built.
+        std::array<std::uint32_t, 32> shapes{};  // per length, a bit per first letter
+        auto letter = [this](std::size_t w) {
+            const char32_t f = ascii_lower(s_.first(w));
+            return f >= U'a' && f <= U'z' ? 1u << (f - U'a') : 1u << 26;
+        };
+        for (const auto& [c, l] : owners) {
+            std::string k = s_.key(l);
+            k.pop_back();
+            stems.insert(std::move(k));
+            shapes[std::min<std::size_t>(s_.len(l) - 1, 31)] |= letter(l);
+        }
+        std::unordered_set<std::string> seen;
+        std::vector<std::size_t> alone;
+        for (const std::size_t w : capitalised_) {
+            const std::size_t n = s_.len(w);
+            if (n < 4 || (shapes[std::min<std::size_t>(n, 31)] & letter(w)) == 0 || s_.caps(w)) continue;
+            std::string k = s_.key(w);
+            if (stems.count(k) == 0) continue;
+            if (!claimed_[w] && !s_.common(w)) alone.push_back(w);
+            seen.insert(std::move(k));
+        }
+        for (const auto& [c, l] : owners) {
+            std::string k = s_.key(l);
+            k.pop_back();
+            if (seen.count(k) == 0) continue;
+            out_[c].end -= 1;
+            out_[c].rule = __func__;
+        }
+        for (const std::size_t w : alone) add(__func__, w, w + 1);
     }
 
     // "Beste Hidde,", "Hoi Sjoerd": a greeting that opens a line was taken

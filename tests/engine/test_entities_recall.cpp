@@ -166,10 +166,18 @@ TEST(RecallNames, GivenNameThatIsAlsoAPlace) {
         {"Triage Axel (SEH-vpk): geel", {"Axel"}},
         {"Acties:\n- Axel: belt de wijkagent\n- Bree: plant het MDO", {"Axel", "Bree"}},
         {"Broer Axel Dekkers belde. Later kwam Axel zelf langs.", {"Axel Dekkers", "Axel"}},
+        // A double surname that no rule took, with a listed surname in it.
+        {"Axel Wolfkamp-Smits, 52, reageerde verrast.", {"Axel Wolfkamp-Smits"}},
+        {"Dat vindt ook Bree Smits-Olderkamp.", {"Bree Smits-Olderkamp"}},
     }, true);
     check_finds("locations", {
         {"Ze woont in Axel sinds 2019.", {"Axel"}},
         {"Verhuisd van Bree naar Axel (Zeeland).", {"Bree", "Axel"}},
+    }, true);
+    // A place with a district or a word of no surname after it.
+    check_no_finds("names", {
+        "Ze woont in Axel-Oost sinds 2019.",
+        "De bus rijdt van Axel Terneuzen-Zuid in.",
     }, true);
 }
 
@@ -203,11 +211,42 @@ TEST(RecallNames, FunctionsOfNewsTextBeforeSurnameAlone) {
         // A compound that ends in a function.
         {"Cultuurminister Snijders feliciteerde hem.", {"Snijders"}},
         {"Later sprak onderzoeksrechter Snijders met de pers.", {"Snijders"}},
+        // Particles in capitals before a surname that is a word or a place
+        // of one word, also a double surname.
+        {"Dat zei wethouder Van der Linden gisteren.", {"Van der Linden"}},
+        {"Gisteren zei schepen De Smet dat het klopt.", {"De Smet"}},
+        {"Dat zei minister De Jonge-Verbeek gisteren.", {"De Jonge-Verbeek"}},
+        {"Burgemeester Van Dam, die al jaren in functie is, reageerde.", {"Van Dam"}},
+        // A family, a household or a couple named by its surname.
+        {"De familie Weerdenburg woont al jaren in het dorp.", {"Weerdenburg"}},
+        {"Het echtpaar De Wolf viert zijn zestigste huwelijksdag.", {"De Wolf"}},
+        {"Het gezin Snijders kreeg hulp van de buren.", {"Snijders"}},
     });
     check_no_finds("names", {
         "Hij kijkt graag naar de Premier League op tv.",
         "Dat zei minister Steenwijk gisteren.",
         "Daarna volgde de premier Weerman Holding naar de beurs.",
+        // A place that opens with the particle, a ministry in capitals.
+        "Hij werd burgemeester Den Haag in 2010.",
+        "Dat zei de minister Van Buitenlandse Zaken gisteren.",
+        "Overleg met familie. Morgen volgt de uitslag.",
+        "Het gezin Amsterdam verlaten, zei hij.",
+        "Steun voor het gezin Jeugdzorg Noord ingeschakeld.",
+    });
+}
+
+TEST(RecallNames, GenitiveSOutsideFullName) {
+    // The surname named alone elsewhere tells that the s is a genitive;
+    // the mention alone is the same person, before or after.
+    check_finds("names", {
+        {"Het was Bartel Weerdenburgs plan. Later zei Weerdenburg dat het klopt.",
+         {"Bartel Weerdenburg", "Weerdenburg"}},
+        {"Weerdenburg wil het zo. Janneke Weerdenburgs voorstel kreeg steun.", {"Weerdenburg", "Janneke Weerdenburg"}},
+    });
+    // A surname that ends in s stays whole without that mention.
+    check_finds("names", {
+        {"Dat is Lieve Peeters nieuwe boek. Peeters zei het zelf.", {"Lieve Peeters", "Peeters"}},
+        {"Het was Bartel Weerdenburgs plan om te stoppen.", {"Bartel Weerdenburgs"}},
     });
 }
 
@@ -1103,6 +1142,9 @@ TEST(RecallNames, NewsFunctionsBylinesAndLookAlikes) {
         // After a function, also one that ends a compound, a particle and a
         // place taken alone are one surname.
         {"Als justitieminister Van Tielt zegt dat het kan.", {"Van Tielt"}},
+        // Particles before the first part of a double surname.
+        {"Gisteren zei schepen Van den Weerd-Snijders dat het klopt.", {"Van den Weerd-Snijders"}},
+        {"Dat zei dokter De Clercq-Willems gisteren.", {"De Clercq-Willems"}},
         // A listed given name before a surname found alone.
         {"Volgens econoom Pieter Wuyts van de bank. Later zei econoom Wuyts nog iets.", {"Pieter Wuyts", "Wuyts"}},
         // A given name with the ending of an adjective of a people.
@@ -1117,6 +1159,8 @@ TEST(RecallNames, NewsFunctionsBylinesAndLookAlikes) {
         "Het geld ging op aan een Porsche en een boot.",
         "Zij zingt graag Friese dansliedjes en Limburgse schlagers.",
         "Eten gaat slecht volgens mw. Slaapt wel voldoende.",
+        // A place that opens with a particle and has a district after it.
+        "Dat zei de wethouder in De Bilt-West gisteren.",
     });
 }
 

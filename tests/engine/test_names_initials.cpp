@@ -22,6 +22,12 @@ TEST(NamesInitials, GivenNameWithTheInitialOfItsSurname) {
         {"Laboranten: Jeroen M. / S. Lemmens", {"Jeroen M.", "S. Lemmens"}},
         {"De 38-jarige Fatima el H. werd aangehouden.", {"Fatima el H."}},
         {"08:00 - Jan-Willem K.\nok", {"Jan-Willem K."}},
+        // An Arabic prefix in capitals is part of the surname written
+        // short, with or without the given name before it.
+        {"De zaak tegen Karim El M. en Said B. werd uitgesteld.", {"Karim El M.", "Said B."}},
+        {"De advocaat van Youssef Ben A., mr. Kok, vroeg vrijspraak.", {"Youssef Ben A.", "Kok"}},
+        {"Volgens El H. was hij er niet bij.", {"El H."}},
+        {"De raadsman van Abu T. vroeg uitstel.", {"Abu T."}},
         // The bare initial said again is the same person.
         {"Ricardo M. zou de auto hebben gestolen. M. zelf ontkent alles.", {"Ricardo M.", "M."}},
         // Also after a finite verb or an ordinary word in lower case.
@@ -35,6 +41,9 @@ TEST(NamesInitials, GivenNameWithTheInitialOfItsSurname) {
         "kweek: groep A. streptokokken",
         // No given name with its initial before: a letter alone stays.
         "M. zelf ontkent alles.",
+        // A frequent word that opens a sentence is no prefix of a name.
+        "Al C. was gemeten, de rest volgt.",
+        "Ben A. of B. het antwoord?",
     });
     // A letter after a word that is no verb stays a letter.
     check_finds("names", {{"Jeltje K. kwam. Gestart met vitamine K. daarna beter.", {"Jeltje K."}}});
@@ -133,7 +142,14 @@ TEST(NamesInitials, ApostropheSurnamesAndParticleChains) {
         {"Hugo Da Silva Pereira en Maria dos Santos Ferreira", {"Hugo Da Silva Pereira", "Maria dos Santos Ferreira"}},
         // A place after the chain is no part of it.
         {"Maria dos Santos Amsterdam", {"Maria dos Santos"}},
+        // The surname alone elsewhere is the same person, before or after,
+        // and a given name takes an apostrophe surname found in part.
+        {"Het idee komt van Sarah D'hooghe. Volgens D'hooghe kan het snel.", {"Sarah D'hooghe", "D'hooghe"}},
+        {"D'Haese wil door. Dat zegt Lies D'Haese zelf.", {"D'Haese", "Lies D'Haese"}},
+        {"Inge O'Neill leidt het team. O'Neill is tevreden.", {"Inge O'Neill", "O'Neill"}},
     });
+    // Without a person who holds it, the word with an apostrophe stays.
+    check_no_finds("names", {"Het café D'Artagnan sloot. Later opende D'Artagnan opnieuw."});
 }
 
 TEST(NamesInitials, ListLettersSegmentsAndFieldLabels) {
