@@ -113,8 +113,26 @@ void advise_huge_pages(const void* data, std::size_t bytes) {
 #endif
 }
 
+// The C library's heap is tuned and trimmed only where it is the heap in
+// use: under AddressSanitizer every allocation goes to the sanitizer's own
+// allocator, and trimming the library's unused arena from two runs at once
+// races on its first set-up.
+#if defined(__SANITIZE_ADDRESS__)
+#define NIMBREL_LIBC_HEAP 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define NIMBREL_LIBC_HEAP 0
+#endif
+#endif
+#if !defined(NIMBREL_LIBC_HEAP) && defined(__GLIBC__)
+#define NIMBREL_LIBC_HEAP 1
+#endif
+#ifndef NIMBREL_LIBC_HEAP
+#define NIMBREL_LIBC_HEAP 0
+#endif
+
 void keep_freed_memory() {
-#ifdef __GLIBC__
+#if NIMBREL_LIBC_HEAP
     static const bool done = [] {
         mallopt(M_MMAP_THRESHOLD, 32 << 20);
         mallopt(M_TRIM_THRESHOLD, 256 << 20);
@@ -125,7 +143,7 @@ void keep_freed_memory() {
 }
 
 void release_free_memory() {
-#ifdef __GLIBC__
+#if NIMBREL_LIBC_HEAP
     malloc_trim(0);
 #endif
 }
