@@ -339,13 +339,6 @@ bool item_ends(const Scan& s, std::size_t e) {
     return s.space(e) && (s.shape(e) & SHAPE_NEWLINE) != 0;
 }
 
-// A person's role or occupation written as a word.
-bool role_word(const Scan& s, const RecallTokens& rf, std::size_t w) {
-    if (!s.word(w)) return false;
-    if (s.ctx_has(w, CW_ROLE | CW_ROLE_SUFFIX) || rf.has(w, RW_ROLE_WORD | RW_OCCUPATION | RW_FUNCTION)) return true;
-    return occupation_word(s, rf, w);
-}
-
 // A capital after the first letter ("MSc", "PhD", "WoonGoed").
 bool capital_inside(const Scan& s, std::size_t w) {
     const char32_t* t = s.doc.text().data();
@@ -360,7 +353,7 @@ std::size_t rule_organisation_after_person_role(const Scan& s, const RecallToken
                                                 const std::vector<Candidate>& out, std::size_t r) {
     if (r < 3 || s.cap(r) || !s.inline_space(r - 1) || !s.ch(r - 2, U',')) return NONE;
     const std::size_t n = r - 3;  // the last word of the person's name
-    if (!s.word(n) || !s.cap(n) || s.caps(n) || s.plain(n) || role_word(s, rf, n) ||
+    if (!s.word(n) || !s.cap(n) || s.caps(n) || s.plain(n) || role_or_occupation(s, rf, n) ||
         s.lex_has(n, LEX_PLACE | LEX_INSTITUTION))
         return NONE;
     if (!s.inline_space(r + 1) || !s.word(r + 2)) return NONE;
@@ -519,7 +512,7 @@ void national_organisation_at(const Scan& s, std::vector<Candidate>& out, Entity
 void walk_tokens(const Scan& s, const RecallTokens& rf, std::vector<Candidate>& out, EntityState& st) {
     WordMemo roles;
     const auto is_role = [&](std::size_t w) {
-        const auto test = [&](std::size_t x) { return role_word(s, rf, x); };
+        const auto test = [&](std::size_t x) { return role_or_occupation(s, rf, x); };
         return st.plain ? test(w) : roles(s, w, test);
     };
     for (const std::uint32_t w : s.word_tokens()) {

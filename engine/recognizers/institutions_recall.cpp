@@ -1783,12 +1783,9 @@ private:
         }
         return false;
     }
+    // role_or_occupation(), or a role written short in capitals.
     bool role_word(std::size_t w) const {
-        if (!s_.word(w)) return false;
-        if (s_.ctx_has(w, CW_ROLE | CW_ROLE_SUFFIX)) return true;
-        if (rf_.has(w, RW_ROLE_WORD | RW_OCCUPATION | RW_FUNCTION)) return true;
-        if (rf_.has(w, RW_ROLE_ABBR) && s_.caps(w)) return true;
-        return occupation_word(s_, rf_, w);
+        return role_or_occupation(s_, rf_, w) || (s_.word(w) && rf_.has(w, RW_ROLE_ABBR) && s_.caps(w));
     }
 
     // Rule organisation_before_branch: "revalidatie bij Zeegras, locatie

@@ -331,6 +331,12 @@ bool occupation_word(const Scan& s, const RecallTokens& rf, std::size_t i) {
     return false;
 }
 
+bool role_or_occupation(const Scan& s, const RecallTokens& rf, std::size_t w) {
+    if (!s.word(w)) return false;
+    if (s.ctx_has(w, CW_ROLE | CW_ROLE_SUFFIX) || rf.has(w, RW_ROLE_WORD | RW_OCCUPATION | RW_FUNCTION)) return true;
+    return occupation_word(s, rf, w);
+}
+
 bool meeting_word(const Scan& s, std::size_t w) {
     if (!s.word(w) || s.len(w) < 5) return false;
     // The last two letters turn most words away.

@@ -78,6 +78,9 @@ std::uint32_t recall_word_flags(const Scan& s, std::size_t i);
 // An occupation: listed, or a compound ending in one ("taxichauffeur",
 // "fietsenmaker", "magazijnmedewerker").
 bool occupation_word(const Scan& s, const RecallTokens& rf, std::size_t i);
+// A person's role or occupation written as a word: a role or its ending, a
+// role, occupation or function of the recall words, or occupation_word().
+bool role_or_occupation(const Scan& s, const RecallTokens& rf, std::size_t w);
 
 // True when word token i ends in `tail` (folded, ASCII) with more than
 // `more` letters before it; no key is made.
